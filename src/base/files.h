@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+/// Says what was tried, on which file, and the system's reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws `FileError`.
+[[nodiscard]] std::string ReadFile(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+
+/// The one way to write a file: aside, synced, then renamed, so that it is always either old or
+/// new. Makes missing folders. Only the user can read it. Throws `FileError`.
+void WriteFile(const std::filesystem::path& path, std::string_view content);
+
+/// True for a name that stays in its folder: not empty, no separator, no "..", no control character.
+[[nodiscard]] bool IsPlainFileName(std::string_view name);
+
+/// `root` / `relative`, with backslashes read as slashes; none when that could leave `root`.
+[[nodiscard]] std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& root,
+                                                                 std::string_view relative);
+
+}  // namespace base

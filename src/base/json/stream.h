@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json/value.h"
+
+namespace base::json {
+
+/// How closely an object must match its record.
+enum class Strictness {
+    Lenient,        // unknown keys are ignored, absent ones keep their defaults
+    NoUnknownKeys,  // for files written by hand
+    Exact,          // and every field that is not a `std::optional` must be there, and not null
+};
+
+/// A view of one value of a `Document`. Asking for the wrong kind throws `Error`.
+class Node {
+public:
+    [[nodiscard]] Kind GetKind() const;
+    [[nodiscard]] bool IsNull() const { return GetKind() == Kind::Null; }
+    [[nodiscard]] Strictness GetStrictness() const { return _strictness; }
+
+    [[nodiscard]] bool AsBool() const;
+    /// Takes 3.0 too, but not 3.5.
+    [[nodiscard]] std::int64_t AsInt64() const;
+    [[nodiscard]] double AsDouble() const;
+    [[nodiscard]] std::string_view AsString() const;
+    /// Of an array or an object.
+    [[nodiscard]] size_t Size() const;
+    /// None when the object lacks the key.
+    [[nodiscard]] std::optional<Node> Find(std::string_view key) const;
+    [[nodiscard]] std::string ToText() const;
+
+    /// An `Error` from the visitor gets the index or key added to its path.
+    template <class Visitor>
+    void ForEachElement(Visitor visitor) const {
+        VisitElements([](void* self, Node element) { (*static_cast<Visitor*>(self))(element); }, &visitor);
+    }
+    template <class Visitor>
+    void ForEachMember(Visitor visitor) const {
+        VisitMembers([](void* self, std::string_view key, Node value) { (*static_cast<Visitor*>(self))(key, value); },
+                     &visitor);
+    }
+
+private:
+    friend struct NodeAccess;
+    void VisitElements(void (*visit)(void*, Node), void* visitor) const;
+    void VisitMembers(void (*visit)(void*, std::string_view, Node), void* visitor) const;
+
+    const void* _handle[2] = {};
+    Strictness _strictness = Strictness::Lenient;
+};
+
+/// Parsed text. Throws `Error` for malformed JSON, invalid UTF-8 or nesting deeper than 128.
+class Document {
+public:
+    explicit Document(std::string_view text, Strictness strictness = Strictness::Lenient);
+    Document(Document&& other) noexcept;
+    ~Document();
+
+    /// Valid while the document lives.
+    [[nodiscard]] Node Root() const { return _root; }
+
+private:
+    struct Storage;
+    std::unique_ptr<Storage> _storage;
+    Node _root;
+};
+
+/// Writes compact JSON and puts in the commas. A number that is not finite is written as null.
+class Writer {
+public:
+    void Null();
+    void Bool(bool value);
+    void Integer(std::int64_t value);
+    void Double(double value);
+    void Float(float value);
+    void String(std::string_view value);
+    void BeginArray();
+    void EndArray();
+    void BeginObject();
+    void Key(std::string_view key);
+    void EndObject();
+
+    [[nodiscard]] std::string Take() { return std::move(_text); }
+
+private:
+    void Separate();
+
+    std::string _text;
+};
+
+}  // namespace base::json

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Facts about the machine. The game sees it as an Android device.
+class Device {
+public:
+    static constexpr std::string_view PLATFORM = "Android";
+    static constexpr bool IS_DEVICE = true;
+
+    /// Random, made on first use and kept in the data folder. Throws when it cannot be kept.
+    static std::string UniqueId();
+    static std::string Model();
+    static std::string OperatingSystem();
+    /// Two letters, from the locale.
+    static std::string Language();
+    static int MemoryMegabytes();
+    static int ProcessorCount();
+    /// 0 when the system does not say.
+    static int ProcessorMegahertz();
+};
+
+/// Shows an http, https or mailto address in the user's own program. False for any other address,
+/// or when no program could be started.
+bool OpenUrl(std::string_view url);
+/// Replaces the program that `OpenUrl` starts; null puts the desktop's back.
+void SetUrlOpener(bool (*opener)(std::string_view url));
+
+}  // namespace platform
