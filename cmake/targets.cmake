@@ -1,0 +1,33 @@
+# Every .cpp below the given folders, relative to the current one.
+function(find_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    if(NOT sources)
+        file(TOUCH ${PROJECT_BINARY_DIR}/empty.cpp)
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(use_project_settings target)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${ARGN})
+endfunction()
+
+# A library from src/<name>, whose include path holds that folder alone.
+function(add_layer name)
+    set(includes ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${includes})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${includes}/${name} SYMBOLIC)
+
+    find_sources(sources src/${name})
+    add_library(tidecrown_${name} STATIC ${sources})
+    use_project_settings(tidecrown_${name})
+    target_include_directories(tidecrown_${name} PUBLIC ${includes})
+    # Journeys spend their time in these layers, and the layers seldom change.
+    target_compile_options(tidecrown_${name} PRIVATE $<$<CONFIG:Check>:-O1>)
+endfunction()
+
+function(add_program name)
+    add_executable(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)  # names in stack traces
+endfunction()
