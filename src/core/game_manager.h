@@ -111,7 +111,8 @@ public:
 
 private:
     template <class Manager>
-    base::Ref<Manager> CreateManager();
+    void CreateManager(base::Ref<Manager>& member);
+    void Broadcast(void (BaseManager::*operation)());
 
     std::vector<base::Ref<BaseManager>> _managers;
 };

@@ -1,0 +1,140 @@
+#include "core/game_manager.h"
+
+#include "base/globals.h"
+#include "city/buildings/buildings_manager.h"
+#include "city/camera/camera_manager.h"
+#include "city/raiders/npc_city_mechanic.h"
+#include "content/audio_manager.h"
+#include "core/game_loader_manager.h"
+#include "core/input_controller.h"
+#include "core/on_demand_loading_manager.h"
+#include "core/user_manager.h"
+#include "economy/crafting/crafting_manager.h"
+#include "economy/energy_manager.h"
+#include "economy/heroes/heroes_manager.h"
+#include "economy/items/consumable_manager.h"
+#include "economy/modifiers/modifiers_manager.h"
+#include "economy/research/research_manager.h"
+#include "economy/resources/resources_manager.h"
+#include "economy/rewards/rewards_animation_manager.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/shortcuts_manager.h"
+#include "economy/statistics_manager.h"
+#include "economy/timers/timers_manager.h"
+#include "economy/troops/troops_manager.h"
+#include "events/fp_achievements_manager.h"
+#include "events/game_event_manager.h"
+#include "events/gift_manager.h"
+#include "events/quests/misc_quests_manager.h"
+#include "events/quests/quests_manager.h"
+#include "events/quests/timed_quests_manager.h"
+#include "events/rate_app_manager.h"
+#include "events/timed_reward_manager.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/pending_response_manager.h"
+#include "network/online_manager.h"
+#include "social/alliance/alliance_manager.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/ejabberd_events_manager.h"
+#include "social/mail/mailing_manager.h"
+#include "social/notifications/bubble_notification_manager.h"
+#include "social/notifications/notification_manager.h"
+#include "store/online_services_manager.h"
+#include "store/store_manager.h"
+#include "tracking/tracking_manager.h"
+#include "tutorial/ftue_manager.h"
+
+namespace tidecrown {
+namespace {
+
+struct CurrentRegistry {
+    base::Ref<GameManager> instance;
+};
+
+}  // namespace
+
+GameManager& GameManager::Instance() {
+    base::Ref<GameManager>& instance = base::Global<CurrentRegistry>().instance;
+    if (!instance) {
+        // Stored first, so that the managers can reach the registry while they are made.
+        instance = base::Make<GameManager>();
+        instance->CreateManager(instance->online);
+        instance->CreateManager(instance->onlineServices);
+        instance->CreateManager(instance->tracking);
+    }
+    return *instance;
+}
+
+template <class Manager>
+void GameManager::CreateManager(base::Ref<Manager>& member) {
+    member = base::Make<Manager>();
+    _managers.emplace_back(member);
+}
+
+void GameManager::CreateManagers() {
+    CreateManager(inputController);
+    CreateManager(timers);
+    CreateManager(buildings);
+    CreateManager(NPCCityMechanic);
+    CreateManager(troops);
+    CreateManager(kingdom);
+    CreateManager(user);
+    CreateManager(research);
+    CreateManager(alliance);
+    CreateManager(modifiers);
+    CreateManager(resources);
+    CreateManager(mail);
+    CreateManager(consumables);
+    CreateManager(heroes);
+    CreateManager(chat);
+    CreateManager(ejabberdEvents);
+    CreateManager(gameLoader);
+    CreateManager(gameEventManager);
+    CreateManager(giftManager);
+    CreateManager(questsManager);
+    CreateManager(miscQuestsManager);
+    CreateManager(cargo);
+    CreateManager(rewards);
+    CreateManager(rewardsAnimations);
+    CreateManager(notifications);
+    CreateManager(cameraManager);
+    CreateManager(craftingMechanic);
+    CreateManager(shortcuts);
+    CreateManager(statistics);
+    CreateManager(bubbleNotification);
+    CreateManager(ftue);
+    CreateManager(store);
+    CreateManager(timedRewards);
+    CreateManager(energy);
+    CreateManager(audio);
+    CreateManager(rateApp);
+    CreateManager(pendingResponse);
+    CreateManager(achievements);
+    CreateManager(OnDemandLoading);
+}
+
+void GameManager::Reset() {
+    Broadcast(&BaseManager::Reset);
+    // Only now: a manager's reset may still need the others.
+    for (const base::Ref<BaseManager>& manager : _managers) {
+        manager->MarkDestroyed();
+    }
+    MarkDestroyed();
+    base::Global<CurrentRegistry>().instance = nullptr;
+}
+
+void GameManager::Close() {
+    Broadcast(&BaseManager::Close);
+}
+
+void GameManager::GameDataLoaded() {
+    Broadcast(&BaseManager::GameDataLoaded);
+}
+
+void GameManager::Broadcast(void (BaseManager::*operation)()) {
+    for (const base::Ref<BaseManager>& manager : _managers) {
+        (*manager.*operation)();
+    }
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text/text_parameters.h"
+
+namespace tidecrown {
+
+/// The short way to a text in the player's language.
+class LM {
+public:
+    /// A key without a text is shown as it is.
+    [[nodiscard]] static std::string _(std::string_view key, const TextParameters& parameters = {});
+    /// The name of a stat of the design data, or else its id.
+    [[nodiscard]] static std::string Stat(const std::string& statId);
+    /// The name of a modifier of the design data, or else its id.
+    [[nodiscard]] static std::string Modifier(const std::string& modifierId);
+};
+
+}  // namespace tidecrown
