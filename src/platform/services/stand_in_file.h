@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "platform/folders.h"
+
+/// A stand-in for one of the phone's services keeps its answers in `<data>/stand-ins/<name>.json`,
+/// where `name` is `Record::FILE_NAME`. The file is read at every question, so it can be changed at any time.
+namespace platform {
+
+template <class Record>
+[[nodiscard]] std::filesystem::path StandInPath() {
+    return Folders::Data() / "stand-ins" / (std::string(Record::FILE_NAME) + ".json");
+}
+
+/// The defaults when the file is missing or damaged.
+template <class Record>
+[[nodiscard]] Record ReadStandIn() {
+    return base::json::TryDecode<Record>(base::TryReadFile(StandInPath<Record>()).value_or("{}")).value_or(Record{});
+}
+
+template <class Record>
+void WriteStandIn(const Record& record) {
+    base::WriteFile(StandInPath<Record>(), base::json::Encode(record));
+}
+
+}  // namespace platform
