@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/curve.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+
+/// Curves that drive the nodes under an animator, and the operations that it calls on the way.
+class Clip final : public Asset {
+public:
+    struct Track {
+        std::string node;       // a path from the animator's node
+        std::string behaviour;  // empty for the node's position, rotation, scale or active
+        std::string field;
+        Curve curve;
+    };
+
+    /// A ".clip.json".
+    static base::Ref<Clip> Read(AssetSource& source, const std::string& path);
+
+    /// Seconds.
+    [[nodiscard]] float Length() const { return _length; }
+    [[nodiscard]] bool Loops() const { return _loops; }
+    [[nodiscard]] const std::vector<Track>& Tracks() const { return _tracks; }
+    /// In order of time.
+    [[nodiscard]] const std::vector<ClipEvent>& Events() const { return _events; }
+
+    /// False for a key that is not a clip's.
+    bool ReadMember(std::string_view key, base::json::Node value);
+
+private:
+    void AddTrack(std::string_view target, base::json::Node keys);
+
+    float _length = 0;
+    bool _loops = false;
+    std::vector<Track> _tracks;
+    std::vector<ClipEvent> _events;
+};
+
+}  // namespace engine

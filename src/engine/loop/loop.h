@@ -1,0 +1,119 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "engine/loop/window_event.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class DrawList;
+class Texture;
+
+enum class LoopMode {
+    Window,
+    OffScreen,  // draws when a picture is asked for
+    Undrawn,    // needs neither a display nor OpenGL
+};
+
+struct LoopOptions {
+    LoopMode mode = LoopMode::Undrawn;
+    /// Of the window. None fits a window to the desktop, and is 720 x 1280 without one.
+    std::optional<IVec2> size{};
+    std::string title{};
+    /// The folders of the built-in resources.
+    std::vector<std::filesystem::path> resources{};
+    /// Without a window the clock is simulated unless this is set.
+    bool realClock = false;
+};
+
+/// In the order of a frame. An exception that leaves one is logged. All are cleared when the loop goes.
+struct LoopEvents {
+    /// Each piece of input that came since the last frame.
+    base::Event<const WindowEvent&> OnWindowEvent;
+    /// Input is dispatched here. Then come posted work, `WhenStarted` and `EachFrame`.
+    base::Event<> OnBeforeFrame;
+    /// Then come tasks, animators and `AfterFrame`.
+    base::Event<> OnFrame;
+    base::Event<> OnAfterFrame;
+    /// The last changes before drawing; raised in every mode, and before a picture is taken.
+    base::Event<> OnLayout;
+    /// Draws over every camera, in screen pixels. Raised only when something is drawn.
+    base::Event<DrawList&> OnDrawOverlay;
+    base::Event<> OnEndOfFrame;
+
+    base::Event<> OnScreenResized;
+    /// The application went to the background (true) or came back.
+    base::Event<bool> OnPause;
+    base::Event<bool> OnFocus;
+    /// Once, after the frame in which a quit was asked for, while the scene still stands.
+    base::Event<> OnQuit;
+    /// The loop is going and every node is gone: the time to reset process-wide state.
+    base::Event<> OnShutdown;
+};
+
+/// What one frame asks of the graphics device.
+struct DrawStats {
+    int drawCalls = 0;
+    int vertices = 0;
+};
+
+/// Runs frames. There is one at a time, and when it goes it takes every node, task, resource and
+/// sound with it, so that another can start afresh.
+class Loop {
+public:
+    static constexpr double SIMULATED_FRAME = 1.0 / 60;
+
+    /// Throws `std::runtime_error`, saying what is missing, without a display or OpenGL ES 3.
+    explicit Loop(const LoopOptions& options = {});
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+    ~Loop();
+
+    /// Throws when there is none.
+    static Loop& Current();
+    [[nodiscard]] static bool Exists();
+    static LoopEvents& Events();
+
+    /// Ends `Run` after this frame. The first status that is not 0 stays.
+    static void Quit(int status = 0);
+    /// 0 or less follows the display.
+    static void SetTargetFrameRate(int framesPerSecond);
+    [[nodiscard]] static int TargetFrameRate();
+    /// Input for the next frame.
+    static void Post(WindowEvent event);
+
+    /// Runs frames until a quit, and gives its status.
+    int Run();
+    /// One frame. On a simulated clock it lasts `seconds`. Does nothing after a quit.
+    void Step(double seconds = SIMULATED_FRAME);
+    /// Simulated frames, until that much time has passed.
+    void StepFor(double seconds);
+    [[nodiscard]] bool HasQuit() const;
+    [[nodiscard]] int ExitStatus() const;
+    [[nodiscard]] LoopMode Mode() const;
+
+    /// The screen as it is now. These two throw when undrawn.
+    [[nodiscard]] Bitmap Screenshot();
+    void SaveScreenshot(const std::filesystem::path& png);
+    /// Draws the screen as it is now into a `Texture::Target`. Does nothing when undrawn.
+    void DrawInto(Texture& target);
+    /// Does all the work of drawing a frame short of the graphics device, in any mode.
+    DrawStats MeasureDrawing();
+
+private:
+    struct State;
+
+    void ReadInput();
+    void Draw();
+    void FinishQuit();
+
+    std::unique_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/ref.h"
+#include "engine/render/vertex.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+/// Triangles to draw. The spans need only last for the call that takes them.
+struct Drawing {
+    std::span<const Vertex> vertices{};
+    /// Empty when the vertices are quads, four by four, as for `QUAD_TRIANGLES`.
+    std::span<const std::uint32_t> indices{};
+    Mat4 transform{1};             // into the world, or into screen pixels for the overlay
+    Texture* texture = nullptr;    // null is white
+    Material* material = nullptr;  // null draws the tinted texture
+    Color tint{};
+};
+
+/// What one camera, or the overlay, draws in a frame. Later drawings cover earlier ones; there is no
+/// depth buffer. A drawing joins an earlier draw call of the same texture, material and clip whenever
+/// nothing drawn since lies under it, so callers need not sort by texture.
+class DrawList {
+public:
+    enum class Stencil : std::uint8_t { Test, Raise, Lower };
+
+    struct State {
+        Texture* texture = nullptr;
+        size_t materialKey = 0;
+        Rect clip;  // pixels
+        int maskDepth = 0;
+        Stencil stencil = Stencil::Test;
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// One draw call.
+    struct Batch {
+        State state;
+        base::Ref<Texture> texture;
+        base::Ref<Material> material;
+        std::vector<std::uint32_t> indices;
+    };
+
+    DrawList();
+    ~DrawList();
+
+    /// Empties the list. `toClip` takes transformed vertices to -1..1 across a target of `pixels`.
+    void Begin(const Mat4& toClip, IVec2 pixels);
+    /// What lies wholly outside the target or the clip is dropped.
+    void Add(const Drawing& drawing);
+
+    /// Cuts what follows to a rectangle of the target's pixels, within the clip so far.
+    void PushClip(Rect pixels);
+    void PopClip();
+    [[nodiscard]] Rect Clip() const { return _clips.back(); }
+    /// Cuts what follows to where `shape` is not transparent. The shape itself is not shown.
+    void PushMask(const Drawing& shape);
+    void PopMask();
+
+    [[nodiscard]] const Mat4& ToClip() const { return _toClip; }
+    [[nodiscard]] IVec2 TargetSize() const { return _pixels; }
+    [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
+    [[nodiscard]] std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+
+private:
+    struct Mask;
+
+    /// Copies the vertices in, and gives the pixels that they cover.
+    Rect AppendVertices(const Drawing& drawing, Color tint);
+    void AddWith(const Drawing& drawing, Stencil stencil);
+    Batch& BatchFor(const State& state, Material* material, Rect area);
+
+    Mat4 _toClip{1};
+    IVec2 _pixels{1};
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;  // kept between frames for their memory
+    size_t _batchCount = 0;
+    std::vector<std::uint32_t> _topBatchOfCell;
+    std::vector<Rect> _clips;
+    std::vector<Mask> _masks;
+};
+
+}  // namespace engine

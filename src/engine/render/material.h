@@ -1,0 +1,110 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <span>
+
+#include "base/enum_names.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// GLSL ES 3 that defines `vec4 Shade()`, giving a colour with its alpha multiplied in. It can use
+/// `Sample()` (the texture times the vertex colour), `v_uv`, `v_uv2`, `v_color`, `v_world`, `_MainTex`,
+/// `_Time` and uniforms of its own; a material's keywords are defined as macros. After a line
+/// "#vertex" may follow `void Place(inout vec3 world, inout vec2 uv)`, which can read `a_uv2`,
+/// `_Time`, `_CameraRight` and `_CameraUp`.
+class Shader final : public Asset {
+public:
+    /// A ".glsl".
+    static base::Ref<Shader> Read(AssetSource& source, const std::string& path);
+    /// "Shaders/<name>" among the resources; null when absent.
+    static base::Ref<Shader> Find(std::string_view name);
+
+    Shader(std::string file, std::string_view source);
+
+    [[nodiscard]] const std::string& File() const { return _file; }
+    [[nodiscard]] const std::string& FragmentCode() const { return _fragment; }
+    /// Empty when vertices stay where they are.
+    [[nodiscard]] const std::string& VertexCode() const { return _vertex; }
+    /// Equal for equal code.
+    [[nodiscard]] size_t Hash() const { return _hash; }
+
+private:
+    std::string _file;
+    std::string _fragment;
+    std::string _vertex;
+    size_t _hash;
+};
+
+/// Named values for shaders. What was never set reads as zero.
+class ShaderValues {
+public:
+    /// Seen by every shader, unless its material has a value of that name.
+    static ShaderValues& Global();
+
+    void SetFloat(std::string_view name, float value) { SetFloats(name, {&value, 1}); }
+    void SetVector(std::string_view name, Vec4 value);
+    void SetColor(std::string_view name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
+    void SetFloats(std::string_view name, std::span<const float> values);
+    /// Any but "_MainTex" repeats beyond 0..1.
+    void SetTexture(std::string_view name, base::Ref<Texture> texture);
+
+    [[nodiscard]] bool Has(std::string_view name) const;
+    [[nodiscard]] float GetFloat(std::string_view name) const { return GetVector(name).x; }
+    [[nodiscard]] Vec4 GetVector(std::string_view name) const;
+    [[nodiscard]] Color GetColor(std::string_view name) const;
+    [[nodiscard]] std::span<const float> GetFloats(std::string_view name) const;
+    [[nodiscard]] base::Ref<Texture> GetTexture(std::string_view name) const;
+
+protected:
+    std::map<std::string, std::vector<float>, std::less<>> _numbers;
+    std::map<std::string, base::Ref<Texture>, std::less<>> _textures;
+    mutable bool _changed = true;
+};
+
+NAMED_ENUM(Blend, Alpha, Additive, Multiply);
+
+/// A shader with its values. "_Color" tints the vertices and "_MainTex" replaces the drawn texture,
+/// whatever the shader; materials that differ in nothing else are drawn together.
+class Material final : public Asset, public ShaderValues {
+public:
+    /// What drawing needs, worked out once after each change.
+    struct Summary {
+        size_t stateKey = 0;  // equal for materials that can share a draw call; 0 for plain drawing
+        Color tint;
+        Texture* mainTexture = nullptr;
+        bool movesVertices = false;
+    };
+
+    /// A ".material.json".
+    static base::Ref<Material> Read(AssetSource& source, const std::string& path);
+
+    /// Without a shader it draws the tinted texture.
+    explicit Material(base::Ref<Shader> shader = nullptr) : _shader(std::move(shader)) {}
+
+    [[nodiscard]] base::Ref<Material> Copy() const { return base::Make<Material>(*this); }
+
+    [[nodiscard]] const base::Ref<Shader>& GetShader() const { return _shader; }
+    void SetShader(base::Ref<Shader> shader);
+    [[nodiscard]] Blend GetBlend() const { return _blend; }
+    void SetBlend(Blend blend);
+
+    void SetKeyword(std::string_view keyword, bool enabled);
+    void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
+    void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
+    [[nodiscard]] bool HasKeyword(std::string_view keyword) const { return _keywords.contains(keyword); }
+    [[nodiscard]] const std::set<std::string, std::less<>>& Keywords() const { return _keywords; }
+
+    [[nodiscard]] const Summary& GetSummary() const;
+
+private:
+    [[nodiscard]] size_t StateKey() const;
+
+    base::Ref<Shader> _shader;
+    std::set<std::string, std::less<>> _keywords;
+    Blend _blend = Blend::Alpha;
+    mutable Summary _summary;
+};
+
+}  // namespace engine

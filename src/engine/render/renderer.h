@@ -1,0 +1,133 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/vertex.h"
+#include "engine/resources/asset_source.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class DrawList;
+class Material;
+class Sprite;
+
+/// Something that cameras draw: by `order`, and within one order from far to near by the node's
+/// position. Fields: material, order, depthBias, color.
+class Renderer : public Behaviour {
+public:
+    /// The live ones, in no order.
+    static std::span<Renderer* const> All();
+
+    Renderer();
+    ~Renderer() override;
+
+    /// Shared, not a copy; may be null.
+    [[nodiscard]] const base::Ref<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(base::Ref<Material> material);
+    /// A copy that is this renderer's alone, made at the first call.
+    base::Ref<Material> OwnMaterial();
+
+    [[nodiscard]] Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    [[nodiscard]] int Order() const { return _order; }
+    void SetOrder(int order) { _order = order; }
+    /// World units by which it counts as nearer than it is.
+    [[nodiscard]] float DepthBias() const { return _depthBias; }
+    void SetDepthBias(float bias) { _depthBias = bias; }
+    /// Of two at one depth, the one enabled later is drawn later.
+    [[nodiscard]] std::uint64_t Sequence() const { return _sequence; }
+
+    [[nodiscard]] virtual Bounds LocalBounds() const = 0;
+    [[nodiscard]] const Bounds& WorldBounds() const;
+    /// Called when its bounds are in view.
+    virtual void Draw(DrawList& list) = 0;
+
+    void DescribeFields(Fields& fields) override;
+
+protected:
+    /// Call it whenever `LocalBounds` changes.
+    void InvalidateBounds() { _boundsVersion = 0; }
+
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void WhenFieldsChanged() override { InvalidateBounds(); }
+
+private:
+    base::Ref<Material> _material;
+    Color _color;
+    int _order = 0;
+    float _depthBias = 0;
+    bool _ownsMaterial = false;
+    size_t _slot = 0;
+    std::uint64_t _sequence = 0;
+    mutable Bounds _worldBounds;
+    mutable std::uint32_t _boundsVersion = 0;
+};
+
+/// A sprite in its node's x-y plane. Fields: sprite, flipX, flipY, size, frames, frame, faceCamera.
+class SpriteRenderer final : public Renderer {
+public:
+    SpriteRenderer();
+    ~SpriteRenderer() override;
+
+    [[nodiscard]] const base::Ref<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(base::Ref<Sprite> sprite);
+    void SetFlip(bool x, bool y = false);
+    /// In world units. A 0 follows the other side in proportion; two give the sprite's own size.
+    void SetSize(Vec2 size);
+    /// Draws it upright towards the camera, however the node is turned.
+    void SetFaceCamera(bool face);
+
+    [[nodiscard]] Bounds LocalBounds() const override;
+    void Draw(DrawList& list) override;
+    void DescribeFields(Fields& fields) override;
+
+private:
+    void WhenFieldsChanged() override;
+    [[nodiscard]] Vec3 Stretch() const;
+
+    base::Ref<Sprite> _sprite;
+    std::vector<base::Ref<Sprite>> _frames;  // for clips, which pick one through `_frame`
+    int _frame = 0;
+    Vec2 _size{0};
+    bool _flipX = false;
+    bool _flipY = false;
+    bool _faceCamera = false;
+};
+
+/// Triangles, which never change once made.
+class Mesh final : public Asset {
+public:
+    /// A ".mesh.json", or the unit squares "Quad" (in x-y) and "Ground" (in x-z).
+    static base::Ref<Mesh> Read(AssetSource& source, const std::string& path);
+
+    /// Throws `std::invalid_argument` for an index without a vertex or an unfinished triangle.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> triangles);
+
+    [[nodiscard]] const std::vector<Vertex>& Vertices() const { return _vertices; }
+    [[nodiscard]] const std::vector<std::uint32_t>& Triangles() const { return _triangles; }
+    [[nodiscard]] const Bounds& GetBounds() const { return _bounds; }
+
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _triangles;
+    Bounds _bounds;
+};
+
+/// A mesh, textured by its material's "_MainTex". Fields: mesh.
+class MeshRenderer final : public Renderer {
+public:
+    [[nodiscard]] const base::Ref<Mesh>& GetMesh() const { return _mesh; }
+    void SetMesh(base::Ref<Mesh> mesh);
+
+    [[nodiscard]] Bounds LocalBounds() const override;
+    void Draw(DrawList& list) override;
+    void DescribeFields(Fields& fields) override;
+
+private:
+    base::Ref<Mesh> _mesh;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/resources/asset_source.h"
+
+namespace engine {
+
+/// A picture to draw with. Texture coordinates run from (0, 0) at the TOP left, the first pixel in
+/// memory, to (1, 1). It reaches the graphics device when it is first drawn, so all of this works undrawn.
+class Texture final : public Asset {
+public:
+    enum class Kind { File, Pixels, Coverage, Target };
+
+    /// A ".png".
+    static base::Ref<Texture> Read(AssetSource& source, const std::string& path);
+    /// Throws `AssetError`.
+    static base::Ref<Texture> FromPng(std::string bytes, std::string file);
+    static base::Ref<Texture> FromBitmap(const Bitmap& bitmap);
+    /// One byte a pixel, all 0 at first, drawn as white of that opacity: for glyphs.
+    static base::Ref<Texture> Coverage(IVec2 size);
+    /// For a camera or the loop to draw into.
+    static base::Ref<Texture> Target(IVec2 size);
+
+    Texture(Kind kind, IVec2 size);
+    ~Texture() override;
+
+    [[nodiscard]] IVec2 Size() const { return _size; }
+    [[nodiscard]] int Width() const { return _size.x; }
+    [[nodiscard]] int Height() const { return _size.y; }
+
+    /// Replaces a block of a coverage texture; `rows` is tightly packed, top row first.
+    void Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> rows);
+
+private:
+    friend class Device;
+
+    Kind _kind;
+    IVec2 _size;
+    std::string _file;
+    std::string _data;  // the PNG, or the pixels
+    int _staleTop = 0;  // the rows that the device has not seen
+    int _staleBottom = 0;
+    std::uint64_t _id;
+};
+
+}  // namespace engine

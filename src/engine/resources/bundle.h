@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/resources/asset_source.h"
+
+namespace engine {
+
+/// A zip archive of assets with a "manifest.json": {"name": "...", "assets": ["path", ...], "dependencies": [...]}.
+/// What its assets refer to is looked for in the bundle, then among the built-in resources.
+class Bundle final : public AssetSource {
+public:
+    /// These throw `AssetError` for anything but a sound archive with a manifest.
+    static base::Ref<Bundle> FromFile(const std::filesystem::path& file);
+    static base::Ref<Bundle> FromBytes(std::string bytes, const std::string& nameInErrors);
+
+    Bundle();
+    ~Bundle() override;
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    /// As the manifest lists them.
+    [[nodiscard]] const std::vector<std::string>& AssetPaths() const { return _assetPaths; }
+    [[nodiscard]] const std::vector<std::string>& Dependencies() const { return _dependencies; }
+
+private:
+    struct Archive;
+
+    std::string ReadFile(const std::string& name) override;
+    void ReadManifest();
+
+    std::unique_ptr<Archive> _archive;
+    std::string _name;
+    std::vector<std::string> _assetPaths;
+    std::vector<std::string> _dependencies;
+};
+
+}  // namespace engine

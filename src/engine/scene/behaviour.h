@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/ref.h"
+#include "base/task.h"
+
+namespace engine {
+
+class Fields;
+class Node;
+
+/// What gives a node its looks or its conduct. Made by `Node::Add`, or by name from a scene or a
+/// template (see `BehaviourTable`). The constructor runs before there is a node: use `WhenWoken`.
+/// An exception that leaves a hook is logged.
+class Behaviour : public base::Object {
+public:
+    using Factory = base::Ref<Behaviour> (*)();
+
+    Behaviour();
+    ~Behaviour() override;
+
+    /// Still there after the behaviour or the node is destroyed.
+    [[nodiscard]] Node& GetNode() const { return *_node; }
+
+    [[nodiscard]] bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on a node that is active in the scene.
+    [[nodiscard]] bool IsLive() const { return _live; }
+
+    /// Removes this behaviour alone.
+    void Destroy();
+
+    /// The task ends when the node is deactivated or the behaviour destroyed. On an inactive node it does not start.
+    base::TaskHandle StartTask(base::Task task);
+    void StopAllTasks() { _ownTasks.StopAll(); }
+
+    /// Lists what files can set, copies take over and clips can drive or call (see `Fields`).
+    /// An override calls its base class's first.
+    virtual void DescribeFields(Fields& fields);
+
+protected:
+    /// Once, when the node is first active in the scene, enabled or not. Fields are set by then.
+    virtual void WhenWoken() {}
+    virtual void WhenEnabled() {}
+    /// Once, before the first `EachFrame`.
+    virtual void WhenStarted() {}
+    virtual void WhenDisabled() {}
+    /// Only if it woke. Weak handles to it still work during the call.
+    virtual void WhenDestroyed() {}
+
+    /// At once when put on a node, active or not, before its fields are read or copied.
+    virtual void WhenAttached() {}
+    /// A file, a copy or a clip has written to the fields directly.
+    virtual void WhenFieldsChanged() {}
+    /// The node, or one above it, has another parent. Also on inactive nodes.
+    virtual void WhenParentChanged() {}
+    /// The node has gained, lost or reordered children. Also on inactive nodes.
+    virtual void WhenChildrenChanged() {}
+
+private:
+    friend class Node;
+    friend class Scheduler;
+    friend class BehaviourAccess;
+
+    // Override these two freely. They are private because the default takes the behaviour off the
+    // frame's list, so an override must not call it.
+    virtual void EachFrame();
+    /// After every `EachFrame`, the tasks and the animators.
+    virtual void AfterFrame();
+
+    void Refresh();
+    void End();
+
+    base::Ref<Node> _node;  // a ring, which destroying the node opens
+    base::TaskHolder _ownTasks;
+    Factory _factory = nullptr;
+    std::uint8_t _wantedPhases = 0xFF;
+    std::uint8_t _listedPhases = 0;
+    bool _enabled = true;
+    bool _woken = false;
+    bool _live = false;
+    bool _ending = false;
+};
+
+template <class T>
+base::Ref<Behaviour> MakeBehaviour() {
+    return base::Make<T>();
+}
+
+}  // namespace engine
