@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/enum_names.h"
+
+namespace tidecrown {
+
+/// The values are stored, so `Chest` stays behind `Count`.
+NAMED_ENUM(ItemType, Boost, Shield, AntiScout, RssPack, SpeedUp, SailSpeedUp, Teleport, Count, Chest);
+
+/// The tabs of the shop and the inventory.
+NAMED_ENUM(ItemTab, Special, Resources, Speed_Ups, War, Treasures, Count);
+
+/// Of materials, equipment and cargo. There is no rarity 0.
+NAMED_ENUM(Rarity, BASIC = 1, COMMON, UNCOMMON, RARE, EPIC, LEGENDARY);
+
+}  // namespace tidecrown
