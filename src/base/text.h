@@ -33,6 +33,8 @@ namespace base {
 [[nodiscard]] inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
+/// Of the ASCII ones, which end a header line or a file name.
+[[nodiscard]] bool HasControlCharacter(std::string_view text);
 [[nodiscard]] std::string Trim(std::string_view text);
 [[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces, so there is always at least one.

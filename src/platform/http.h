@@ -66,6 +66,9 @@ public:
     [[nodiscard]] const std::string& ErrorText() const;
 
 private:
+    friend class Http;
+    void Block() const;
+
     std::shared_ptr<Transfer> _transfer;
 };
 

@@ -23,6 +23,9 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    /// Starts a program that lives on by itself. False when it cannot be started.
+    static bool Launch(const std::vector<std::string>& arguments);
+
     /// None at the end of the output or after the time-out.
     std::optional<std::string> ReadLine(double timeoutSeconds);
     /// The exit status, or 128 plus the signal; none while it still runs after the time-out.
