@@ -1,0 +1,26 @@
+#include "kingdom/kingdom_manager.h"
+
+#include "base/log.h"
+#include "kingdom/kingdom_user_action_manager.h"
+#include "kingdom/marches/kingdom_marches_controller.h"
+#include "kingdom/rallies/kingdom_rallies_controller.h"
+#include "kingdom/users/kingdom_users_data.h"
+
+namespace tidecrown {
+
+KingdomManager::KingdomManager()
+    : UsersData(base::Make<KingdomUsersData>()),
+      MarchController(base::Make<KingdomMarchesController>()),
+      RallyController(base::Make<KingdomRalliesController>()),
+      UserActionController(base::Make<KingdomUserActionManager>()) {}
+
+base::Ref<UserData> KingdomManager::GetUserData(const std::string& userId) {
+    return UsersData->GetUser(userId);
+}
+
+std::string KingdomManager::GetUserIdByTile(int /*tileIndex*/) const {
+    NotBuiltYet("KingdomManager::GetUserIdByTile");
+    return {};
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/event.h"
+
+namespace tidecrown {
+
+class MarchData;
+
+/// Turns march timers into marches on the map.
+class KingdomMarchesController final : public base::Object {
+public:
+    base::Event<const base::Ref<MarchData>&> marchCreatedEvent;
+    base::Event<const base::Ref<MarchData>&> marchCompletedEvent;
+    base::Event<const base::Ref<MarchData>&> marchCanceledEvent;
+};
+
+}  // namespace tidecrown

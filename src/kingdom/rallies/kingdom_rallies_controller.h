@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "base/event.h"
+#include "base/ordered_map.h"
+
+namespace tidecrown {
+
+class RallyData;
+
+/// The rallies that concern the player's alliance.
+class KingdomRalliesController final : public base::Object {
+public:
+    /// Null for an unknown rally.
+    [[nodiscard]] base::Ref<RallyData> GetRallyById(const std::string& id) const { return _rallyDict.ValueOr(id); }
+
+    base::Event<const base::Ref<RallyData>&> OnRallyStatusUpdate;
+
+private:
+    base::OrderedMap<std::string, base::Ref<RallyData>> _rallyDict;
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "base/log.h"
+#include "kingdom/tiles/tile_data.h"
+
+namespace tidecrown {
+
+/// A gathering spot. Its owner is whoever occupies it.
+class GatherData final : public TileData {
+public:
+    GatherData() { elementType = MapElementType::GATHERING; }
+
+    [[nodiscard]] bool IsLair() const { return !lairID.empty(); }
+    [[nodiscard]] double GetGatherSpeed() const {
+        NotBuiltYet("GatherData::GetGatherSpeed");
+        return 0;
+    }
+
+    std::string resource;
+    int level = 0;
+    /// Set when the spot is the lair that a defeated raider left.
+    std::string lairID;
+};
+
+}  // namespace tidecrown

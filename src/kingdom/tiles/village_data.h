@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kingdom/tiles/tile_data.h"
+
+namespace tidecrown {
+
+/// A player's port city on the map.
+class VillageData final : public TileData {
+public:
+    VillageData(int tileIndex, base::Weak<UserData> owner) {
+        elementType = MapElementType::VILLAGE;
+        AddTileIndex(tileIndex);
+        OwnerUser = std::move(owner);
+    }
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "kingdom/users/user_data.h"
+
+namespace tidecrown {
+
+/// Every user seen on the map, the player included.
+class KingdomUsersData final : public base::Object {
+public:
+    /// An unknown id gets a new record, as an enemy.
+    base::Ref<UserData> GetUser(const std::string& userId) {
+        base::Ref<UserData>& user = users[userId];
+        if (!user) {
+            user = base::Make<UserData>(userId, UserStatus::Enemy);
+        }
+        return user;
+    }
+
+    base::OrderedMap<std::string, base::Ref<UserData>> users;
+};
+
+}  // namespace tidecrown

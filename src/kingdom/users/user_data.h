@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/event.h"
+#include "base/listeners.h"
+#include "base/ordered_map.h"
+#include "kingdom/users/user_listeners.h"
+
+namespace tidecrown {
+
+class EncampData;
+class GatherData;
+class MarchData;
+class VillageData;
+
+/// One user as the map knows them: name, relation to the player, city and fleets.
+class UserData final : public base::Object {
+public:
+    explicit UserData(std::string userId = {}, UserStatus status = UserStatus::Enemy);
+
+    void UpdateUserInfo(std::string userId, std::string name, std::string allianceTag, UserStatus status,
+                        std::int64_t helpsOffered);
+
+    [[nodiscard]] UserStatus Status() const { return _status; }
+    void SetStatus(UserStatus status);
+
+    /// "[TAG]Name", or the name alone.
+    [[nodiscard]] std::string FullName() const;
+    /// An empty name is ignored.
+    void ChangeVillageName(const std::string& name);
+    void ChangeAllianceTag(const std::string& tag);
+
+    void AddMarch(const std::string& timerId, const base::Ref<MarchData>& march);
+    void RemoveMarch(const std::string& timerId);
+    void AddIncomingMarch(const std::string& timerId, const base::Ref<MarchData>& march);
+    void RemoveIncomingMarch(const std::string& timerId, const base::Ref<MarchData>& march);
+
+    [[nodiscard]] bool HasOffensiveMarches() const;
+    /// No kingdom has such waters.
+    [[nodiscard]] bool IsInDangerousWaters() const { return false; }
+
+    std::string UserId;
+    std::int64_t HelpsOffered = 0;
+    std::string UserName;
+    std::string AllianceTag;
+    base::Ref<VillageData> village;
+    base::OrderedMap<int, base::Ref<EncampData>> encampments;             // by tile
+    base::OrderedMap<int, base::Ref<GatherData>> gatherings;              // by tile
+    base::OrderedMap<std::string, base::Ref<MarchData>> marches;          // by timer id
+    base::OrderedMap<std::string, base::Ref<MarchData>> incomingMarches;  // by timer id
+
+    base::ListenerList<IUserNameChangeListener> nameListeners;
+    base::ListenerList<IUserStatusChangeListener> userStatusListener;
+    /// Timer id and march; the march is null when it was removed.
+    base::Event<const std::string&, const base::Ref<MarchData>&> onMarchUpdate;
+    base::Event<const std::string&, const base::Ref<MarchData>&> onIncomingMarchAdded;
+    base::Event<const std::string&, const base::Ref<MarchData>&> onIncomingMarchRemoved;
+
+private:
+    UserStatus _status;
+};
+
+}  // namespace tidecrown
