@@ -12,7 +12,7 @@
 
 namespace tidecrown {
 
-class BuildingInfo;
+struct BuildingInfo;
 class HeroData;
 class HeroPreset;
 class ReportResponseData;

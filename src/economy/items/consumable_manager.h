@@ -82,9 +82,9 @@ public:
 
     base::Event<const base::Ref<ItemData>&> OnSecondaryShopTrack;
     /// Code, count, action, and the timer id of a speed-up.
-    static inline base::Event<const std::string&, int, ShopItemAction, const std::string&> OnConsumableAction;
+    static base::Event<const std::string&, int, ShopItemAction, const std::string&>& OnConsumableAction();
     /// The code of an item that was used, whatever its type.
-    static inline base::Event<const std::string&> OnTemporaryBoostAction;
+    static base::Event<const std::string&>& OnTemporaryBoostAction();
 
 private:
     struct Use;

@@ -16,7 +16,7 @@ namespace tidecrown {
 
 class ModifierData;
 class TimerCalv;
-struct DRData;
+class DRData;
 enum class ModifierOperation;
 
 /// How strong each stat modifier is for this player, and the arithmetic that applies modifiers to a value.

@@ -12,7 +12,7 @@
 namespace tidecrown {
 
 class BuildingContext;
-class BuildingInfo;
+struct BuildingInfo;
 class MarchData;
 class ReportResponseData;
 enum class BuildAction;

@@ -13,7 +13,7 @@
 
 namespace tidecrown {
 
-class BuildingInfo;
+struct BuildingInfo;
 class MarchData;
 enum class BuildingId;
 enum class GameFlowState;

@@ -15,7 +15,7 @@
 
 namespace tidecrown {
 
-class BuildingInfo;
+struct BuildingInfo;
 class RallyData;
 class TimerCalv;
 class UnitsContext;
