@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+
+namespace tidecrown {
+
+/// Names the settings file, the key and what was expected there.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An environment whose design data comes from a web server. Each host is "name" or "name:port".
+struct ServerHosts {
+    std::string game;
+    std::string design_data;
+};
+JSON_FIELDS(ServerHosts, game, design_data);
+
+/// A developer's or an office's environment.
+struct InHouseServer : ServerHosts {
+    std::string name;
+};
+JSON_DERIVED_FIELDS(InHouseServer, ServerHosts, name);
+
+/// The hosts of every server configuration.
+struct ServerSettings {
+    std::string production;
+    std::string staging;
+    std::string uat;
+    ServerHosts playtest;
+    ServerHosts test;
+    ServerHosts test_design_data;
+    ServerHosts latest_design_data;
+    ServerHosts localhost;
+    std::array<InHouseServer, 8> in_house;
+};
+JSON_FIELDS(ServerSettings, production, staging, uat, playtest, test, test_design_data, latest_design_data, localhost,
+            in_house);
+
+/// How bodies are scrambled. The server must use the same values.
+struct ScramblerSettings {
+    std::string alphabet;      // replaces the 64 Base64 digits and "=", position by position
+    int marker_reference = 0;  // a junk prefix starts with the character of this code plus its length
+    int min_junk = 0;
+    int max_junk = 0;  // excluded
+};
+JSON_FIELDS(ScramblerSettings, alphabet, marker_reference, min_junk, max_junk);
+
+struct SupportSettings {
+    std::string game_id;  // the game's id in the ticket service
+};
+JSON_FIELDS(SupportSettings, game_id);
+
+/// Every deployment value, from one JSON file. `config/settings.json` holds the defaults.
+struct GameSettings {
+    /// Throws `SettingsError` for a missing, unknown or malformed value.
+    [[nodiscard]] static GameSettings Load(const std::filesystem::path& file);
+    /// The installed copy of the defaults.
+    [[nodiscard]] static std::filesystem::path DefaultFile();
+
+    /// Makes these the settings of the process. No other thread may be running.
+    static void Use(GameSettings settings);
+    /// The defaults, until `Use` is called.
+    [[nodiscard]] static const GameSettings& Current();
+
+    /// The XMPP account from which the server of that name pushes events.
+    [[nodiscard]] std::string EventsSender(std::string_view serverName) const;
+
+    std::string trusted_certificate;  // a PEM file, relative to the settings file; empty trusts the system's
+    ServerSettings servers;
+    ScramblerSettings scrambler;
+    std::string events_sender;  // "{server_name}" stands for the name that the login gives
+    SupportSettings support;
+};
+JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, support);
+
+}  // namespace tidecrown

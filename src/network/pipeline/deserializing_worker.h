@@ -1,0 +1,46 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace tidecrown {
+
+class ServerEnvelope;
+
+/// An answer's text and the envelope to make of it. The outcome is left in the item itself, so an
+/// answer that nobody waits for any more is freed with it.
+class ResponseTextAndType {
+public:
+    using Factory = std::unique_ptr<ServerEnvelope> (*)();
+
+    ResponseTextAndType(std::string text, Factory factory);
+    ~ResponseTextAndType();
+
+    const std::string data;
+    const Factory type;
+
+private:
+    friend class DeserializingWorker;
+
+    std::unique_ptr<ServerEnvelope> _result;
+    std::exception_ptr _exception;
+};
+
+/// Reads answers on a thread of its own, in order of arrival. The thread is started on demand and
+/// ends when its queue is empty. These are called from the main thread.
+class RequestsDeserializingThreadManager {
+public:
+    static void EnqueueServerResponse(std::shared_ptr<ResponseTextAndType> item);
+    static void TryStartDeserialization();
+    /// Lets the item in hand finish and joins the thread; the rest stays queued.
+    static void TryStopDeserialization();
+
+    /// Each takes the outcome out of the item; null while there is none.
+    [[nodiscard]] static std::unique_ptr<ServerEnvelope> GetResult(ResponseTextAndType& item);
+    [[nodiscard]] static std::exception_ptr TryGetException(ResponseTextAndType& item);
+
+    [[nodiscard]] static bool IsBusy();
+};
+
+}  // namespace tidecrown
