@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "base/enum_names.h"
+#include "base/ref.h"
 
 namespace tidecrown {
 
 enum class ModifierOperation;
-struct ModifierData;
-struct StatData;
+class ModifierData;
+class StatData;
 
 /// Every display form of durations, dates, amounts, stats and modifiers. Durations are seconds.
 class Formatter {
@@ -114,10 +115,11 @@ public:
     static std::string FormatModifier(double value, ModifierOperation modifierOperation,
                                       ModifierFormatOption formatOptions);
     /// The rows may be null.
-    static std::string FormatModifier(double value, const ModifierData* modifierData,
+    static std::string FormatModifier(double value, const base::Ref<ModifierData>& modifierData,
                                       ModifierFormatOption formatOptions);
-    static std::string FormatModifier(double value, const StatData* statData, ModifierFormatOption formatOptions);
-    static std::string FormatBuildingModifier(double value, const ModifierData* modifierData = nullptr);
+    static std::string FormatModifier(double value, const base::Ref<StatData>& statData,
+                                      ModifierFormatOption formatOptions);
+    static std::string FormatBuildingModifier(double value, const base::Ref<ModifierData>& modifierData = nullptr);
 
 private:
     static std::string FormatDate(double dateTime);

@@ -1,0 +1,16 @@
+#include "core/helpers/pool_manager.h"
+
+#include "base/globals.h"
+
+namespace tidecrown {
+
+PoolManager& PoolManager::Instance() {
+    return base::Global<PoolManager>();
+}
+
+void PoolManager::Clear() {
+    _poolList.clear();
+    _gameObjectList.clear();
+}
+
+}  // namespace tidecrown

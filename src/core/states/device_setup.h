@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/flow/flow_state.h"
+#include "core/visuals/render_info.h"
+#include "engine/math.h"
+
+namespace tidecrown {
+
+/// Picks the graphics quality that the device can bear.
+class DeviceSetup final : public FlowState {
+public:
+    static constexpr int TARGET_FRAME_RATE = 30;
+
+    /// `memory` in megabytes, `frequency` in megahertz, `refreshRate` in hertz.
+    static void ChooseQuality(int memory, int frequency, int refreshRate);
+
+    void Enter() override;
+    [[nodiscard]] bool CanRestart() const override { return false; }
+
+private:
+    static void DownscaleResolution(int maxSize);
+};
+
+}  // namespace tidecrown

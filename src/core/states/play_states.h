@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/flow/flow_state.h"
+
+namespace tidecrown {
+
+/// The game's main loop: ticks the screens and the managers once a frame, in a fixed order.
+class GameState : public FlowState {
+public:
+    /// Seconds for which the UI stays deaf after loading.
+    static constexpr float INTERRACTION_DELAY = 0.8F;
+
+    /// What is left of that delay; it runs down only while a play state ticks.
+    [[nodiscard]] static float TimeToEnableUIInteraction();
+
+    void Enter() override;
+    void UpdateState(float deltaTime) override;
+};
+
+/// The player's port city.
+class VillageState final : public GameState {
+public:
+    void Enter() override;
+    void Exit() override;
+};
+
+/// The shared sea map.
+class KingdomState final : public GameState {
+public:
+    void Enter() override;
+    void UpdateState(float deltaTime) override;
+    void Exit() override;
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,57 @@
+#include "core/text/localization_manager.h"
+
+#include "base/text.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/fields.h"
+
+namespace tidecrown {
+namespace {
+
+bool IsKeyCharacter(char character) {
+    return character == '_' || (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
+           (character >= 'a' && character <= 'z');
+}
+
+}  // namespace
+
+std::string LocalizationManager::GetValue(std::string_view key, const TextParameters& parameters) {
+    if (key.empty()) {
+        return {};
+    }
+    const std::string* text = HasInstance() ? Instance()._dictionary.Find(key) : nullptr;
+    return ApplyParameters(text ? *text : std::string(key), parameters);
+}
+
+std::string LocalizationManager::ApplyParameters(std::string source, const TextParameters& parameters) {
+    for (const TextParameter& parameter : parameters) {
+        source = base::ReplaceAll(source, parameter.name, parameter.text);
+    }
+    return source;
+}
+
+void LocalizationManager::Load(Language language) {
+    curentLanguage = language;
+    if (const std::string* path = _languageCSV.Find(base::EnumName(language))) {
+        AddRecords(engine::Resources::Require<engine::TextAsset>(*path)->Text());
+    }
+}
+
+void LocalizationManager::AddRecords(std::string_view records) {
+    std::vector<std::string> pieces = base::Split(records, endline);
+    pieces.pop_back();  // what follows the last separator is no record
+    for (const std::string& piece : pieces) {
+        std::vector<std::string> parts = base::Split(piece, {&DELIMITATOR, 1});
+        std::erase_if(parts[0], std::not_fn(IsKeyCharacter));
+        if (parts.size() > 1 && !parts[0].empty()) {
+            _dictionary[std::move(parts[0])] = std::move(parts[1]);
+        }
+    }
+}
+
+void LocalizationManager::DescribeFields(engine::Fields& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Add("languageCSV", _languageCSV);
+    fields.Add("curentLanguage", curentLanguage);
+}
+
+}  // namespace tidecrown
