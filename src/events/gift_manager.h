@@ -1,9 +1,15 @@
 #pragma once
 
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
-class GiftManager final : public BaseManager {};
+struct GetAllGiftsResponseData;
+
+class GiftManager final : public BaseManager {
+public:
+    void OnGetAllGiftsSuccess(const GetAllGiftsResponseData& /*data*/) { NotBuiltYet("GiftManager::OnGetAllGiftsSuccess"); }
+};
 
 }  // namespace tidecrown

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
-class TimedRewardManager final : public BaseManager {};
+struct TimedRewardsData;
+
+class TimedRewardManager final : public BaseManager {
+public:
+    void Init(const TimedRewardsData& /*data*/) { NotBuiltYet("TimedRewardManager::Init"); }
+    void Update() { NotBuiltYet("TimedRewardManager::Update"); }
+};
 
 }  // namespace tidecrown

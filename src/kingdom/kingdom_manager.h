@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+#include "base/log.h"
 #include <string>
 
 #include "core/base_manager.h"
 
 namespace tidecrown {
+
+struct GetAllRalliesResponseData;
+struct TimerData;
 
 class KingdomMapController;
 class KingdomMarchesController;
@@ -16,6 +21,10 @@ class UserData;
 /// The client's copy of the shared sea map, and the way to each of its parts.
 class KingdomManager final : public BaseManager {
 public:
+    void Init(const GetAllRalliesResponseData& /*rallies*/, const std::vector<TimerData>& /*timers*/) { NotBuiltYet("KingdomManager::Init"); }
+    void EnterKingdom() { NotBuiltYet("KingdomManager::EnterKingdom"); }
+    void LeaveKingdom() { NotBuiltYet("KingdomManager::LeaveKingdom"); }
+    void Update() { NotBuiltYet("KingdomManager::Update"); }
     KingdomManager();
 
     /// An unknown id gets a new record, as an enemy.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+#include "base/log.h"
 #include <cstdint>
 
 #include "base/event.h"
@@ -8,9 +10,12 @@
 
 namespace tidecrown {
 
+struct UserBuildingInfo;
+
 /// The buildings of the player's city.
 class BuildingsManager final : public BaseManager {
 public:
+    void Init(const std::vector<UserBuildingInfo>& /*buildings*/) { NotBuiltYet("BuildingsManager::Init"); }
     [[nodiscard]] static bool ConstructorOrUpdateFinised(BuildAction action, BuildEvent event);
 
     [[nodiscard]] bool HasBuildingWithLevelOrAbove(BuildingId code, int level) const;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
-class CameraManager final : public BaseManager {};
+class CameraManager final : public BaseManager {
+public:
+    void Update(float /*deltaTime*/) { NotBuiltYet("CameraManager::Update"); }
+};
 
 }  // namespace tidecrown

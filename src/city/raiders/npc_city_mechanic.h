@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/log.h"
 #include "base/event.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
+
+struct NPCCitySpawnAndGetResponse;
 
 struct NPCCityAttackRequestData;
 struct NPCCityAttackResponseData;
@@ -11,6 +14,8 @@ struct NPCCityAttackResponseData;
 /// The raiders who appear in the city, and the battles against them.
 class NPCCityMechanic final : public BaseManager {
 public:
+    void Init(const NPCCitySpawnAndGetResponse& /*data*/) { NotBuiltYet("NPCCityMechanic::Init"); }
+    void Update(float /*deltaTime*/) { NotBuiltYet("NPCCityMechanic::Update"); }
     /// The server has answered the attack.
     base::Event<const NPCCityAttackRequestData&, const NPCCityAttackResponseData&> OnCityNpcBattleStart;
     /// The fight has played out.

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
-class TimedQuestsManager final : public BaseManager {};
+struct TimedQuestsGetResponseData;
+
+class TimedQuestsManager final : public BaseManager {
+public:
+    void Init(const TimedQuestsGetResponseData& /*data*/) { NotBuiltYet("TimedQuestsManager::Init"); }
+};
 
 }  // namespace tidecrown

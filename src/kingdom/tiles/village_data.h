@@ -12,6 +12,10 @@ public:
         AddTileIndex(tileIndex);
         OwnerUser = std::move(owner);
     }
+
+    [[nodiscard]] int VillageLevel() const { return townHallLevel; }
+
+    int townHallLevel = 0;
 };
 
 }  // namespace tidecrown

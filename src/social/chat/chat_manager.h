@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/base_manager.h"
+#include "social/chat/chat_service_base_manager.h"
 
 namespace tidecrown {
 
-class ChatManager final : public BaseManager {};
+class ChatManager final : public ChatServiceBaseManager {};
 
 }  // namespace tidecrown

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/base_manager.h"
+#include "social/chat/chat_service_base_manager.h"
 
 namespace tidecrown {
 
-class EjabberdEventsManager final : public BaseManager {};
+class EjabberdEventsManager final : public ChatServiceBaseManager {};
 
 }  // namespace tidecrown

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <vector>
+#include "network/messages/mail_messages.h"
+#include "network/messages/report_messages.h"
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
-class MailingManager final : public BaseManager {};
+class MailingManager final : public BaseManager {
+public:
+    void Init(const std::vector<base::Ref<ReportResponseData>>& /*reports*/, const std::vector<ListMailResponseData>& /*inbox*/, const std::vector<int>& /*outbox*/, const std::vector<int>& /*saved*/) { NotBuiltYet("MailingManager::Init"); }
+};
 
 }  // namespace tidecrown

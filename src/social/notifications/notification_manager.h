@@ -1,9 +1,13 @@
 #pragma once
 
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
-class NotificationManager final : public BaseManager {};
+class NotificationManager final : public BaseManager {
+public:
+    void Update(double /*deltaTime*/) { NotBuiltYet("NotificationManager::Update"); }
+};
 
 }  // namespace tidecrown

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include "kingdom/tiles/tile_data.h"
+
+namespace tidecrown {
+
+/// A raider fleet on the map.
+class NPCData final : public TileData {
+public:
+    NPCData() { elementType = MapElementType::NPC; }
+
+    std::string code;
+    int level = 0;
+};
+
+}  // namespace tidecrown

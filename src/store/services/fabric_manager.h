@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/log.h"
+#include <string>
+
+namespace tidecrown {
+
+/// The game's side of crash reporting.
+class FabricManager final : public base::Object {
+public:
+    void ServerSelected() { NotBuiltYet("FabricManager::ServerSelected"); }
+    static void AddCustomKey(const std::string& /*key*/, const std::string& /*data*/) { NotBuiltYet("FabricManager::AddCustomKey"); }
+};
+
+}  // namespace tidecrown
