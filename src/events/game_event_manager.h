@@ -12,7 +12,9 @@ enum class GameEventManagerState { Default, Initialization, Active };
 
 class GameEventManager final : public BaseManager {
 public:
-    void Init(const GameEventsResponseData& /*events*/, const GameEventLaunchesResponseData& /*launches*/) { NotBuiltYet("GameEventManager::Init"); }
+    void Init(const GameEventsResponseData& /*events*/, const GameEventLaunchesResponseData& /*launches*/) {
+        NotBuiltYet("GameEventManager::Init");
+    }
     void UpdateActiveState(float /*deltaTime*/) { NotBuiltYet("GameEventManager::UpdateActiveState"); }
 
     GameEventManagerState state = GameEventManagerState::Default;

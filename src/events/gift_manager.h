@@ -9,7 +9,9 @@ struct GetAllGiftsResponseData;
 
 class GiftManager final : public BaseManager {
 public:
-    void OnGetAllGiftsSuccess(const GetAllGiftsResponseData& /*data*/) { NotBuiltYet("GiftManager::OnGetAllGiftsSuccess"); }
+    void OnGetAllGiftsSuccess(const GetAllGiftsResponseData& /*data*/) {
+        NotBuiltYet("GiftManager::OnGetAllGiftsSuccess");
+    }
 };
 
 }  // namespace tidecrown

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-#include "base/log.h"
 #include <string>
+#include <vector>
 
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
@@ -21,7 +21,9 @@ class UserData;
 /// The client's copy of the shared sea map, and the way to each of its parts.
 class KingdomManager final : public BaseManager {
 public:
-    void Init(const GetAllRalliesResponseData& /*rallies*/, const std::vector<TimerData>& /*timers*/) { NotBuiltYet("KingdomManager::Init"); }
+    void Init(const GetAllRalliesResponseData& /*rallies*/, const std::vector<TimerData>& /*timers*/) {
+        NotBuiltYet("KingdomManager::Init");
+    }
     void EnterKingdom() { NotBuiltYet("KingdomManager::EnterKingdom"); }
     void LeaveKingdom() { NotBuiltYet("KingdomManager::LeaveKingdom"); }
     void Update() { NotBuiltYet("KingdomManager::Update"); }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
-#include "store/services/fabric_manager.h"
+
 #include "base/log.h"
 #include "core/base_manager.h"
+#include "store/services/fabric_manager.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "base/log.h"
 #include "core/base_manager.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-#include "base/log.h"
 #include <cstdint>
+#include <vector>
 
 #include "base/event.h"
+#include "base/log.h"
 #include "city/buildings/building_info.h"
 #include "core/base_manager.h"
 

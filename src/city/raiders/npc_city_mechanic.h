@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/log.h"
 #include "base/event.h"
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {

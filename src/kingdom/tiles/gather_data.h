@@ -12,7 +12,10 @@ class ResourceTileData;
 /// A gathering spot. Its owner is whoever occupies it.
 class GatherData final : public TileData {
 public:
-    [[nodiscard]] base::Ref<ResourceTileData> GetResourceData() const { NotBuiltYet("GatherData::GetResourceData"); return nullptr; }
+    [[nodiscard]] base::Ref<ResourceTileData> GetResourceData() const {
+        NotBuiltYet("GatherData::GetResourceData");
+        return nullptr;
+    }
     GatherData() { elementType = MapElementType::GATHERING; }
 
     [[nodiscard]] bool IsLair() const { return !lairID.empty(); }

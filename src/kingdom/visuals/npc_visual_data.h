@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/log.h"
 #include <string>
+
+#include "base/log.h"
 
 namespace tidecrown {
 
@@ -10,7 +11,10 @@ class NPCData;
 /// How raiders look on the map, and what they are called.
 class NPCVisualData {
 public:
-    [[nodiscard]] static std::string GetNPCName(const NPCData& /*npcData*/) { NotBuiltYet("NPCVisualData::GetNPCName"); return {}; }
+    [[nodiscard]] static std::string GetNPCName(const NPCData& /*npcData*/) {
+        NotBuiltYet("NPCVisualData::GetNPCName");
+        return {};
+    }
 };
 
 }  // namespace tidecrown

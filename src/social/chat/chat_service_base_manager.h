@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/log.h"
 #include <string>
+
+#include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
@@ -12,7 +13,10 @@ struct UserProfileData;
 /// One XMPP link, kept connected.
 class ChatServiceBaseManager : public BaseManager {
 public:
-    virtual void Init(const ChatServerData& /*serverInfo*/, const std::string& /*customName*/, const UserProfileData& /*user*/) { NotBuiltYet("ChatServiceBaseManager::Init"); }
+    virtual void Init(const ChatServerData& /*serverInfo*/, const std::string& /*customName*/,
+                      const UserProfileData& /*user*/) {
+        NotBuiltYet("ChatServiceBaseManager::Init");
+    }
     virtual void Update(float /*deltaTime*/) { NotBuiltYet("ChatServiceBaseManager::Update"); }
 };
 

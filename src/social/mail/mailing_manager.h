@@ -1,16 +1,21 @@
 #pragma once
 
 #include <vector>
-#include "network/messages/mail_messages.h"
-#include "network/messages/report_messages.h"
+
 #include "base/log.h"
 #include "core/base_manager.h"
+#include "network/messages/mail_messages.h"
+#include "network/messages/report_messages.h"
 
 namespace tidecrown {
 
 class MailingManager final : public BaseManager {
 public:
-    void Init(const std::vector<base::Ref<ReportResponseData>>& /*reports*/, const std::vector<ListMailResponseData>& /*inbox*/, const std::vector<int>& /*outbox*/, const std::vector<int>& /*saved*/) { NotBuiltYet("MailingManager::Init"); }
+    void Init(const std::vector<base::Ref<ReportResponseData>>& /*reports*/,
+              const std::vector<ListMailResponseData>& /*inbox*/, const std::vector<int>& /*outbox*/,
+              const std::vector<int>& /*saved*/) {
+        NotBuiltYet("MailingManager::Init");
+    }
 };
 
 }  // namespace tidecrown

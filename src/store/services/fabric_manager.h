@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/log.h"
 #include <string>
+
+#include "base/log.h"
 
 namespace tidecrown {
 
@@ -9,7 +10,9 @@ namespace tidecrown {
 class FabricManager final : public base::Object {
 public:
     void ServerSelected() { NotBuiltYet("FabricManager::ServerSelected"); }
-    static void AddCustomKey(const std::string& /*key*/, const std::string& /*data*/) { NotBuiltYet("FabricManager::AddCustomKey"); }
+    static void AddCustomKey(const std::string& /*key*/, const std::string& /*data*/) {
+        NotBuiltYet("FabricManager::AddCustomKey");
+    }
 };
 
 }  // namespace tidecrown

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/log.h"
 #include "base/globals.h"
+#include "base/log.h"
 
 namespace tidecrown {
 
