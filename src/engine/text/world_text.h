@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/renderer.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+class Font;
+class Texture;
+
+/// Unwrapped text in its node's x-y plane, drawn by the cameras and sharp at every zoom.
+/// Fields: text, font, style, size, anchor, shadowColor, and those of `Renderer`.
+class WorldText final : public Renderer {
+public:
+    WorldText();
+    ~WorldText() override;
+
+    [[nodiscard]] const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    void SetFont(base::Ref<Font> font, FontStyle style = FontStyle::Normal);
+    /// The height of an em, in the node's units.
+    void SetSize(float size);
+    /// The point of the text that lies on the node.
+    void SetAnchor(Alignment anchor);
+    void SetShadowColor(Color color) { _shadowColor = color; }
+
+    /// In the world, as if the node were not rotated. Zero for an empty text.
+    [[nodiscard]] Vec3 MeasuredSize() const;
+
+    [[nodiscard]] Bounds LocalBounds() const override;
+    void Draw(DrawList& list) override;
+    void DescribeFields(Fields& fields) override;
+
+private:
+    void WhenFieldsChanged() override;
+    [[nodiscard]] const ShapedText& Shaped() const;
+    [[nodiscard]] Vec2 LocalSize() const;
+
+    std::string _text;
+    base::Ref<Font> _font;
+    FontStyle _style = FontStyle::Normal;
+    float _size = 1;
+    Alignment _anchor = Alignment::MiddleCenter;
+    Color _shadowColor = Color::CLEAR;
+
+    mutable std::optional<ShapedText> _shaped;
+    std::vector<Vertex> _quads;  // in pixels of `_quadsEm`
+    float _quadsEm = 0;
+    base::Ref<Texture> _glyphPage;
+};
+
+}  // namespace engine
