@@ -17,7 +17,7 @@ struct PointerEvent {
     Vec2 position{0};
     Vec2 delta{0};  // since the last event of this press
     Vec2 pressPosition{0};
-    Vec2 wheel{0};  // notches
+    Vec2 wheel{0};               // notches
     base::Weak<Node> pressed{};  // the node of the graphic that was hit
     bool dragging = false;
 };

@@ -139,7 +139,8 @@ std::vector<ShapedText::Run> ShapedText::SplitIntoRuns() const {
         if (u_charType(static_cast<UChar32>(character.code)) == U_CONTROL_CHAR) {
             continue;
         }
-        Run* open = !runs.empty() && runs.back().end == i && runs.back().level == character.level ? &runs.back() : nullptr;
+        Run* open =
+            !runs.empty() && runs.back().end == i && runs.back().level == character.level ? &runs.back() : nullptr;
         const bool joins = open && !character.caretMayStop && open->typeface->Has(character.code);
         const Typeface* typeface = joins ? open->typeface : TypefaceFor(character.code);
         const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character.code);

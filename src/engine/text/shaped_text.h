@@ -33,7 +33,7 @@ public:
         std::uint8_t level = 0;  // odd in right-to-left runs
         std::uint8_t paragraphLevel = 0;
         bool startsCluster = true;
-        bool caretMayStop = true;  // before this character
+        bool caretMayStop = true;   // before this character
         bool lineMayBreak = false;  // likewise
     };
 

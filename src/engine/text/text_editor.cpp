@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-bool ExtendsLetter(char32_t code) { return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_GRAPHEME_EXTEND) != 0; }
+bool ExtendsLetter(char32_t code) {
+    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_GRAPHEME_EXTEND) != 0;
+}
 
 }  // namespace
 

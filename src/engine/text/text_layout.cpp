@@ -14,9 +14,13 @@ using Character = ShapedText::Character;
 /// A box that was sized to a text must hold it despite rounding.
 constexpr float TOLERANCE = 0.01F;
 
-bool IsLineBreak(char32_t code) { return code == U'\n' || code == U'\u2028' || code == U'\u2029'; }
+bool IsLineBreak(char32_t code) {
+    return code == U'\n' || code == U'\u2028' || code == U'\u2029';
+}
 
-bool IsBlank(char32_t code) { return code == U' ' || code == U'\r' || code == U'\u3000' || IsLineBreak(code); }
+bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\r' || code == U'\u3000' || IsLineBreak(code);
+}
 
 struct BrokenLine {
     int end = 0;
@@ -71,7 +75,9 @@ float HeightOf(int lines, float lineHeight, float lineSpacing) {
     return lineHeight * (1 + static_cast<float>(lines - 1) * lineSpacing);
 }
 
-float WrapWidth(const TextBox& box) { return box.horizontal == HorizontalWrap::Wrap ? box.size.x : UNLIMITED_WIDTH; }
+float WrapWidth(const TextBox& box) {
+    return box.horizontal == HorizontalWrap::Wrap ? box.size.x : UNLIMITED_WIDTH;
+}
 
 struct Extent {
     glm::vec2 size{};

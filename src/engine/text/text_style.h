@@ -7,8 +7,8 @@
 namespace engine {
 
 /// One of nine places in a rectangle, row by row from the upper left.
-NAMED_ENUM(Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-           LowerCenter, LowerRight);
+NAMED_ENUM(Alignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
+           LowerRight);
 
 /// The share of the free room that lies to the left of (x) and above (y) what is aligned.
 [[nodiscard]] inline glm::vec2 LeadingShare(Alignment alignment) {

@@ -81,22 +81,34 @@ Typeface::Typeface(std::string bytes, const std::string& origin)
 
 Typeface::~Typeface() = default;
 
-bool Typeface::IsBold() const { return (_handles->face->style_flags & FT_STYLE_FLAG_BOLD) != 0; }
+bool Typeface::IsBold() const {
+    return (_handles->face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+}
 
-bool Typeface::IsItalic() const { return (_handles->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
+bool Typeface::IsItalic() const {
+    return (_handles->face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+}
 
 bool Typeface::Has(char32_t character) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(_handles->shaper, character, &glyph) != 0;
 }
 
-float Typeface::UnitsPerEm() const { return _handles->face->units_per_EM; }
+float Typeface::UnitsPerEm() const {
+    return _handles->face->units_per_EM;
+}
 
-float Typeface::Ascent() const { return static_cast<float>(_handles->face->ascender) / UnitsPerEm(); }
+float Typeface::Ascent() const {
+    return static_cast<float>(_handles->face->ascender) / UnitsPerEm();
+}
 
-float Typeface::Descent() const { return -static_cast<float>(_handles->face->descender) / UnitsPerEm(); }
+float Typeface::Descent() const {
+    return -static_cast<float>(_handles->face->descender) / UnitsPerEm();
+}
 
-hb_font_t* Typeface::Shaper() const { return _handles->shaper; }
+hb_font_t* Typeface::Shaper() const {
+    return _handles->shaper;
+}
 
 GlyphBitmap Typeface::Rasterise(const GlyphLook& look) const {
     FT_Face face = _handles->face;
