@@ -1,0 +1,160 @@
+#include "platform/http.h"
+
+#include <future>
+#include <latch>
+
+#include <httplib.h>
+
+#include "platform/certificate.h"
+#include "support/test_support.h"
+
+namespace platform {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using testing::HasSubstr;
+
+class HttpClient : public testing::Test {
+protected:
+    void SetUp() override {
+        std::signal(SIGPIPE, SIG_IGN);
+        const auto certificate = test::TempDir() / "server.crt";
+        const auto key = test::TempDir() / "server.key";
+        WriteSelfSignedCertificate(certificate, key, {"IP:127.0.0.1"});
+        Http::SetTrustedCertificate(certificate);
+
+        _server = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
+        _server->new_task_queue = [] { return new httplib::ThreadPool(64); };
+        _server->set_socket_options([this](int socket) { _listener = socket; });
+        AddRoutes();
+        _port = _server->bind_to_any_port("127.0.0.1");
+        listen(_listener, 128);
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        ASSERT_TRUE(Fetch({.url = Url("/echo")})->IsSuccess());
+    }
+
+    void TearDown() override {
+        _release.set_value();
+        Http::Shutdown();
+        Http::SetTrustedCertificate({});
+        _server->stop();
+        _thread.join();
+    }
+
+    std::string Url(std::string_view path) const { return fmt::format("https://127.0.0.1:{}{}", _port, path); }
+
+    static base::Ref<HttpExchange> Fetch(HttpRequest request) {
+        auto exchange = Http::Send(std::move(request));
+        Http::WaitFor(*exchange);
+        return exchange;
+    }
+
+private:
+    void AddRoutes() {
+        const auto echo = [](const Request& request, Response& response) {
+            response.set_header("X-Port", std::to_string(request.remote_port));
+            response.set_content(request.method + request.get_header_value("Authorization") + request.body,
+                                 "text/plain");
+        };
+        _server->Get("/echo|/bucket/a b.json", echo).Post("/echo", echo);
+        _server->Get("/crowd", [this](const Request&, Response&) { _crowd.arrive_and_wait(); });
+        _server->Get("/silent", [this](const Request&, Response&) { _released.wait(); });
+        _server->Get("/escape",
+                     [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        _server->Get("/endless", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                return sink.write(std::string(4096, 'x').data(), 4096);
+            });
+        });
+        _server->Get("/half", [this](const Request&, Response& response) {
+            response.set_content_provider(8, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("half", 4);
+                _released.wait();
+                return false;
+            });
+        });
+    }
+
+    std::unique_ptr<httplib::SSLServer> _server;
+    std::thread _thread;
+    int _listener = -1;
+    int _port = 0;
+    std::latch _crowd{60};
+    std::promise<void> _release;
+    std::shared_future<void> _released = _release.get_future().share();
+};
+
+TEST_F(HttpClient, PostsOverOneKeptConnectionAndReportsAnyStatus) {
+    const std::string body("a\0b", 3);
+    const auto first =
+        Fetch({.method = HttpMethod::Post, .url = Url("/echo"), .headers = {{"Authorization", "-"}}, .body = body});
+    EXPECT_EQ(first->Body(), "POST-" + body);
+    EXPECT_EQ(Fetch({.url = Url("/echo")})->Header("x-port"), first->Header("X-Port"));
+
+    const auto missing = Fetch({.url = Url("/nowhere")});
+    EXPECT_EQ(missing->State(), HttpState::Finished);
+    EXPECT_EQ(missing->StatusCode(), 404);
+    EXPECT_FALSE(missing->IsSuccess());
+}
+
+TEST_F(HttpClient, SixtyRequestsAreInFlightAtOnce) {
+    std::vector<base::Ref<HttpExchange>> exchanges(60);
+    std::ranges::generate(exchanges, [&] { return Http::Send({.url = Url("/crowd")}); });
+    for (const auto& exchange : exchanges) {
+        Http::WaitFor(*exchange);
+        EXPECT_TRUE(exchange->IsSuccess()) << exchange->ErrorText();
+    }
+}
+
+TEST_F(HttpClient, EveryFailureEndsInANamedStateWithAReason) {
+    const std::tuple<HttpRequest, HttpState, const char*> cases[] = {
+        {{.url = "file:///etc/passwd"}, HttpState::Error, "Not an http"},
+        {{.url = Url("/escape"), .followRedirects = true}, HttpState::Error, "file"},
+        {{.url = Url("/echo"), .headers = {{"A", "b\r\nC: d"}}}, HttpState::Error, "control character"},
+        {{.url = "https://127.0.0.1:1/"}, HttpState::Error, "connect"},
+        {{.url = Url("/endless"), .maxResponseSize = 100'000}, HttpState::Error, "longer than"},
+        {{.url = Url("/half"), .maxResponseSize = 6}, HttpState::Error, "longer than"},
+        {{.url = Url("/silent"), .timeout = 0.2}, HttpState::TimedOut, ""},
+        {{.url = Url("/silent"), .timeout = 0, .stallTimeout = 0.2}, HttpState::TimedOut, ""},
+    };
+    for (const auto& [request, state, reason] : cases) {
+        const auto exchange = Fetch(request);
+        // A busy machine may run out of time before it has connected.
+        const HttpState ended =
+            exchange->State() == HttpState::ConnectionTimedOut ? HttpState::TimedOut : exchange->State();
+        EXPECT_EQ(ended, state) << request.url;
+        EXPECT_THAT(exchange->ErrorText(), HasSubstr(reason));
+        EXPECT_EQ(exchange->Body(), "");
+    }
+}
+
+TEST_F(HttpClient, RefusesAnUntrustedCertificateAndAWrongName) {
+    std::string byName = Url("/echo");
+    EXPECT_EQ(Fetch({.url = byName.replace(8, 9, "localhost")})->State(), HttpState::Error);
+
+    WriteSelfSignedCertificate(test::TempDir() / "other.crt", test::TempDir() / "other.key", {"IP:127.0.0.1"});
+    Http::SetTrustedCertificate(test::TempDir() / "other.crt");
+    EXPECT_THAT(Fetch({.url = Url("/echo")})->ErrorText(), HasSubstr("certificate"));
+}
+
+TEST_F(HttpClient, ShowsProgressAndCanBeAborted) {
+    const auto exchange = Http::Send({.url = Url("/half")});
+    while (exchange->ReceivedBytes() == 0 && !exchange->IsDone()) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(exchange->Progress(), 0.5F);
+    exchange->Abort();
+    Http::WaitFor(*exchange);
+    EXPECT_EQ(exchange->State(), HttpState::Aborted);
+}
+
+TEST_F(HttpClient, SignsAStorageReadWithoutSendingTheSecret) {
+    const auto exchange = ReadStoredObject(Url("/"), "bucket", "a b.json", {"north-1", "KEY", "hidden"});
+    Http::WaitFor(*exchange);
+    EXPECT_THAT(exchange->Body(), testing::ContainsRegex("Credential=KEY/[0-9]+/north-1/s3/.*Signature=[0-9a-f]{64}"));
+    EXPECT_THAT(exchange->Body(), testing::Not(HasSubstr("hidden")));
+}
+
+}  // namespace
+}  // namespace platform
