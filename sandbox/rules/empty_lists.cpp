@@ -1,0 +1,36 @@
+#include "rules/rules.h"
+
+namespace sandbox {
+namespace {
+
+Json None() {
+    return Json::array();
+}
+
+Json NoMail(const Call&) {
+    return None();
+}
+
+}  // namespace
+
+/// The login asks for all of these. The sandbox has no rules that would put anything in them.
+Rules EmptyListRules() {
+    return {.endpoints = {
+                {"/cargo_quests/get_cargo_quests",
+                 [](const Call&) -> Json {
+                     return {{"normal_cargo_quests", Json::object()}, {"alliance_cargo_quests", Json::object()}};
+                 }},
+                {"/gifts/all", [](const Call&) -> Json { return {{"gifts", None()}}; }},
+                {"/mailbox/list_mails_simple", NoMail},
+                {"/mailbox/list_outbox_mails_simple", NoMail},
+                {"/mailbox/list_saved_mails_simple", NoMail},
+                {"/marches/rally/get_all_rallies",
+                 [](const Call&) -> Json { return {{"incoming_rallies", None()}, {"outgoing_rallies", None()}}; }},
+                {"/quest/events", [](const Call&) -> Json { return {{"events", None()}}; }},
+                {"/quest/events/launches", [](const Call&) -> Json { return {{"launches", None()}}; }},
+                {"/quest/get_completed_quests", [](const Call&) -> Json { return {{"quests", Json::object()}}; }},
+                {"/quest/get_events_progress", [](const Call&) -> Json { return {{"progression", None()}}; }},
+            }};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "world/realm.h"
+
+namespace sandbox {
+
+/// A request of a logged-in player. A key that the body lacks, or has with a wrong type, refuses it.
+struct Call {
+    Realm& realm;
+    Player& player;
+    const Json& body;
+
+    [[nodiscard]] std::string Text(const char* key) const { return body.at(key); }
+    [[nodiscard]] int Number(const char* key) const { return body.at(key); }
+    [[nodiscard]] bool Flag(const char* key) const { return Optional<bool>(body, key); }
+};
+
+/// Returns the answer's `data`.
+using Endpoint = Json (*)(const Call& call);
+using Finisher = void (*)(Realm& realm, Player& owner, const Timer& timer);
+using PlayerHook = void (*)(Realm& realm, Player& player);
+
+/// What one subject adds to the server.
+struct Rules {
+    std::map<std::string, Endpoint> endpoints;  // by path
+    std::map<std::string, Finisher> finishers;  // by a timer's whole name, or by its kind
+    void (*onNewWorld)(Realm& realm) = nullptr;
+    PlayerHook onNewPlayer = nullptr;
+    PlayerHook onDeletePlayer = nullptr;
+    PlayerHook catchUp = nullptr;  // brings what grows with time up to now
+};
+
+Rules AccountRules();
+Rules EmptyListRules();
+
+/// Null when there is none.
+Endpoint FindEndpoint(const std::string& path);
+Finisher FindFinisher(const Timer& timer);
+
+void PopulateWorld(Realm& realm);
+/// An empty name gets a numbered one.
+Player& CreatePlayer(Realm& realm, std::string name = {});
+void DeletePlayer(Realm& realm, Player& player);
+void CatchUp(Realm& realm, Player& player);
+
+}  // namespace sandbox

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/faults.h"
+#include "world/realm.h"
+
+namespace sandbox {
+
+/// What tests can do under "/sandbox/". Bodies and answers are plain JSON.
+class Controls {
+public:
+    Controls(Realm& realm, Faults& faults) : _realm(realm), _faults(faults) {}
+
+    void Record(Json request);
+    /// Throws for an unknown command or a bad body.
+    Json Run(const std::string& command, const Json& body);
+
+private:
+    /// The one that the body names, else the last to have logged in.
+    Player& Subject(const Json& body);
+
+    Json MoveClock(const Json& body);
+    Json AddFault(const Json& body);
+    Json ClearFaults(const Json& body);
+    Json CountHeld(const Json& body);
+    Json ReadLog(const Json& body);
+    Json PushEvent(const Json& body);
+    Json AddPlayer(const Json& body);
+    Json EditPlayer(const Json& body);
+    Json EditWorld(const Json& body);
+    Json Act(const Json& body);
+
+    Realm& _realm;
+    Faults& _faults;
+    std::deque<Json> _log;
+};
+
+}  // namespace sandbox

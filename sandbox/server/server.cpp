@@ -1,0 +1,200 @@
+#include "server/server.h"
+
+#include <httplib.h>
+
+#include "base/clock.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "platform/certificate.h"
+#include "platform/folders.h"
+#include "rules/rules.h"
+#include "server/game_api.h"
+
+namespace sandbox {
+namespace {
+
+constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr const char* DEFAULT_HOST = "127.0.0.1:8443";  // in the default settings, whatever the sandbox serves
+constexpr const char* WORLD_FILE = "world.json";
+constexpr const char* CERTIFICATE_FILE = "server.crt";
+constexpr const char* KEY_FILE = "server.key";
+
+std::filesystem::path BuiltFiles() {
+    return platform::Folders::Installation() / "sandbox";
+}
+
+std::function<double()> ClockFrom(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return base::Clock::UtcNow;
+    }
+    return [file] {
+        double now = 0;
+        base::ReadFile(file).copy(reinterpret_cast<char*>(&now), sizeof now);
+        return now;
+    };
+}
+
+void SpoilAnswer(httplib::Response& response, const Fault& fault) {
+    const std::string half = response.body.substr(0, response.body.size() / 2);
+    if (fault.truncate) {
+        response.body = half;
+    } else if (fault.drop) {
+        response.body.clear();
+        response.headers.clear();
+        response.set_content_provider(half.size() + 1, "text/plain", [half](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(half.data(), half.size());
+            return false;
+        });
+    }
+}
+
+}  // namespace
+
+Server::Server(const Options& options)
+    : _state(std::filesystem::absolute(options.state)),
+      _settings(Json::parse(base::ReadFile(BuiltFiles() / "settings.json"))),
+      _scrambler(_settings.at("scrambler")),
+      _files(BuiltFiles(), _state / "published", Optional<Json>(_settings, "storage")),
+      _realm(exists(_state / WORLD_FILE) ? World::Load(_state / WORLD_FILE) : World(), BuiltFiles() / "design",
+             ClockFrom(options.clockFile)) {
+    if (!exists(_state / CERTIFICATE_FILE)) {
+        platform::WriteSelfSignedCertificate(_state / CERTIFICATE_FILE, _state / KEY_FILE,
+                                             {"IP:127.0.0.1", "DNS:localhost"});
+    }
+    if (!exists(_state / WORLD_FILE)) {
+        PopulateWorld(_realm);
+    }
+    WriteClientSettings(Listen(options.port));
+
+    _listener = std::thread([this] { _https->listen_after_bind(); });
+    while (!_https->is_running()) {
+        std::this_thread::yield();  // a stop before this would be lost
+    }
+    _timekeeper = std::jthread([this](const std::stop_token& stop) { KeepTime(stop); });
+}
+
+Server::~Server() {
+    _faults.Clear();
+    _https->stop();
+    _listener.join();
+    _timekeeper = {};
+    Save();
+}
+
+int Server::Listen(int port) {
+    // The library's backlog of 5 and its few threads would stall the burst of requests at login.
+    constexpr int BACKLOG = 512;
+    constexpr int THREADS = 128;
+
+    _https = std::make_unique<httplib::SSLServer>((_state / CERTIFICATE_FILE).c_str(), (_state / KEY_FILE).c_str());
+    _https->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    _https->set_tcp_nodelay(true).set_keep_alive_max_count(1000).set_keep_alive_timeout(1);
+
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        Handle(request, response);
+    };
+    _https->Get(".*", handle).Post(".*", handle);
+
+    auto listener = std::make_shared<int>(-1);
+    _https->set_socket_options([listener](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listener = socket;
+    });
+    const int bound = port == 0 ? _https->bind_to_any_port(LOOPBACK) : _https->bind_to_port(LOOPBACK, port) ? port : -1;
+    if (bound <= 0 || listen(*listener, BACKLOG) != 0) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", LOOPBACK, port));
+    }
+    return bound;
+}
+
+void Server::WriteClientSettings(int port) const {
+    Json settings = _settings;
+    settings["trusted_certificate"] = CERTIFICATE_FILE;
+    base::WriteFile(SettingsFile(),
+                    base::ReplaceAll(settings.dump(2), DEFAULT_HOST, fmt::format("{}:{}", LOOPBACK, port)));
+}
+
+void Server::Handle(const httplib::Request& request, httplib::Response& response) {
+    if (request.path.starts_with("/sandbox/")) {
+        return HandleControl(request, response);
+    }
+    const Json body = request.body.empty()
+                          ? Json::object()
+                          : Json::parse(_scrambler.Unscramble(request.body).value_or(""), nullptr, false);
+    Record(request, body);
+
+    const Fault fault = _faults.Meet(request.path);
+    if (fault.status != 0 || fault.body.is_string()) {
+        response.status = fault.status != 0 ? fault.status : 200;
+        response.set_content(fault.body.is_string() ? fault.body.get<std::string>() : "", "text/plain");
+    } else if (!_files.Serve(request, response)) {
+        const std::string envelope = RunApi(request, body, fault).dump(-1, ' ', false, Json::error_handler_t::replace);
+        response.set_content(_scrambler.Scramble(envelope), "application/json");
+    }
+    SpoilAnswer(response, fault);
+}
+
+void Server::HandleControl(const httplib::Request& request, httplib::Response& response) {
+    const std::scoped_lock lock(_mutex);
+    _realm.Settle();
+    _unsaved = true;
+    try {
+        const Json body = request.body.empty() ? Json::object() : Json::parse(request.body);
+        response.set_content(_controls.Run(base::Split(request.path, "/").back(), body).dump(), "application/json");
+    } catch (const std::exception& error) {
+        response.status = 400;
+        response.set_content(error.what(), "text/plain");
+    }
+}
+
+void Server::Record(const httplib::Request& request, const Json& body) {
+    const std::scoped_lock lock(_mutex);
+    _controls.Record({{"method", request.method},
+                      {"path", base::SanitizeUtf8(request.path)},
+                      {"user_id", base::SanitizeUtf8(request.get_header_value("user_id"))},
+                      {"body", body.is_discarded() ? Json() : body}});
+}
+
+Json Server::RunApi(const httplib::Request& request, const Json& body, const Fault& fault) {
+    const std::scoped_lock lock(_mutex);
+    _realm.Settle();
+    _unsaved = true;
+    if (fault.code != 0) {
+        return Envelope(_realm, fault.code, fault.data);
+    }
+    if (!body.is_object()) {
+        return Envelope(_realm, Refusal::GENERAL, "The body is not a scrambled JSON object");
+    }
+    return Answer(_realm, {request.path, [&](const char* name) { return request.get_header_value(name); }, body});
+}
+
+void Server::KeepTime(const std::stop_token& stop) {
+    constexpr auto TICK = std::chrono::milliseconds(50);
+    constexpr int TICKS_BETWEEN_SAVES = 40;
+
+    for (int tick = 1; !stop.stop_requested(); ++tick) {
+        std::this_thread::sleep_for(TICK);
+        base::CatchAndLog([this] {
+            const std::scoped_lock lock(_mutex);
+            _unsaved |= _realm.Settle();
+        });
+        if (tick % TICKS_BETWEEN_SAVES == 0) {
+            Save();
+        }
+    }
+}
+
+void Server::Save() {
+    base::CatchAndLog([this] {
+        std::unique_lock lock(_mutex);
+        if (std::exchange(_unsaved, false)) {
+            const std::string text = _realm.world.Serialize();
+            lock.unlock();
+            base::WriteFile(_state / WORLD_FILE, text);
+        }
+    });
+}
+
+}  // namespace sandbox

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <thread>
+
+#include "server/controls.h"
+#include "server/file_hosts.h"
+#include "server/scrambler.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace sandbox {
+
+struct Options {
+    std::filesystem::path state;
+    int port = 0;
+    std::filesystem::path clockFile;  // holds the time as one binary double; empty for the system's clock
+};
+
+/// The sandbox's one HTTPS port, and the thread that lets its world go on between requests.
+class Server {
+public:
+    /// Listens when this returns. Throws when it cannot.
+    explicit Server(const Options& options);
+    /// Saves the world.
+    ~Server();
+
+    /// For the client.
+    [[nodiscard]] std::filesystem::path SettingsFile() const { return _state / "settings.json"; }
+
+private:
+    int Listen(int port);
+    void WriteClientSettings(int port) const;
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    void HandleControl(const httplib::Request& request, httplib::Response& response);
+    void Record(const httplib::Request& request, const Json& body);
+    Json RunApi(const httplib::Request& request, const Json& body, const Fault& fault);
+    void KeepTime(const std::stop_token& stop);
+    void Save();
+
+    std::filesystem::path _state;
+    Json _settings;
+    Scrambler _scrambler;
+    FileHosts _files;
+    Faults _faults;
+
+    std::mutex _mutex;  // guards the three below
+    Realm _realm;
+    Controls _controls{_realm, _faults};
+    bool _unsaved = true;
+
+    std::unique_ptr<httplib::SSLServer> _https;
+    std::thread _listener;
+    std::jthread _timekeeper;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "json.h"
+
+namespace sandbox {
+
+using Counts = std::map<std::string, int>;
+using Amounts = std::map<std::string, double>;
+
+struct Building {
+    int slot = 0;
+    std::string code;
+    int level = 0;
+};
+STORED_FIELDS(Building, slot, code, level);
+
+struct Troops {
+    Counts alive;  // at home
+    Counts injured;
+    Counts marching;
+};
+STORED_FIELDS(Troops, alive, injured, marching);
+
+struct Preset {
+    Counts skills;
+    std::map<std::string, std::map<std::string, std::string>> equipment;  // slot type, cell, instance id
+    std::map<std::string, std::string> supporters;                        // cell, hero code
+};
+STORED_FIELDS(Preset, skills, equipment, supporters);
+
+struct Hero {
+    int level = 0;
+    std::map<std::string, Preset> presets;
+    std::string march_id;  // empty while at home
+    std::string march_type;
+};
+STORED_FIELDS(Hero, level, presets, march_id, march_type);
+
+struct Gear {
+    std::string code;
+    int rarity = 1;
+};
+STORED_FIELDS(Gear, code, rarity);
+
+/// An enemy standing on one of the city's battle slots.
+struct Raider {
+    int slot = 0;
+    std::string code;
+    int level = 1;
+};
+STORED_FIELDS(Raider, slot, code, level);
+
+struct Account {
+    std::string device_id;
+    std::string platform_id;
+    std::string ticket;
+    double ticket_expiry = 0;
+    std::string chat_password;
+    std::string push_token;
+    Counts push_options;
+    std::map<std::string, std::vector<int>> backup;
+};
+STORED_FIELDS(Account, device_id, platform_id, ticket, ticket_expiry, chat_password, push_token, push_options, backup);
+
+struct Player {
+    std::string id;
+    std::string name;
+    Account account;
+    int tile = 0;
+    std::string alliance_id;
+    std::string alliance_tag;
+
+    Amounts resources;
+    Amounts protected_resources;
+    double produced_until = 0;
+    double energy = 0;
+    double energy_time = 0;
+    double created_at = 0;
+
+    std::vector<Building> buildings;
+    Counts researches;
+    Troops troops;
+    Counts items;
+    std::vector<Raider> raiders;
+
+    std::map<std::string, Hero> heroes;
+    Counts shards;
+    std::string leader;
+    std::string leader_preset;
+    std::map<std::string, Counts> materials;  // code, rarity as text
+    std::map<std::string, Gear> gear;         // by instance id
+
+    Json statistics = Json::object();
+    std::vector<Json> reports;
+    std::vector<Json> notifications;  // go out with the next answer
+};
+STORED_FIELDS(Player, id, name, account, tile, alliance_id, alliance_tag, resources, protected_resources,
+              produced_until, energy, energy_time, created_at, buildings, researches, troops, items, raiders, heroes,
+              shards, leader, leader_preset, materials, gear, statistics, reports, notifications);
+
+}  // namespace sandbox
