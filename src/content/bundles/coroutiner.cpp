@@ -1,0 +1,84 @@
+#include "content/bundles/coroutiner.h"
+
+#include <algorithm>
+
+namespace tidecrown::AssetBundles {
+namespace {
+
+base::Ref<DefaultCoroutiner> instance;
+
+bool Holds(const std::vector<base::Ref<Routine>>& routines, const base::Ref<Routine>& routine) {
+    return std::ranges::find(routines, routine) != routines.end();
+}
+
+}  // namespace
+
+DefaultCoroutiner& DefaultCoroutiner::Instance() {
+    if (!instance) {
+        instance = base::Make<DefaultCoroutiner>();
+    }
+    return *instance;
+}
+
+void DefaultCoroutiner::DestroyInstance() {
+    if (const base::Ref<DefaultCoroutiner> runner = std::exchange(instance, nullptr)) {
+        runner->_tasks.StopAll();
+        // A routine that has not started holds its loader, which holds the routine.
+        for (const auto* routines : {&runner->_activeCoroutines, &runner->_toAdd}) {
+            for (const base::Ref<Routine>& routine : *routines) {
+                routine->_task.reset();
+            }
+        }
+    }
+}
+
+void DefaultCoroutiner::StartCoroutine(const base::Ref<Routine>& routine) {
+    if (!Holds(_activeCoroutines, routine)) {
+        (_mainCoroutineRuns ? _toAdd : _activeCoroutines).push_back(routine);
+    }
+    TryRunMainCoroutine();
+}
+
+void DefaultCoroutiner::StopCoroutine(const base::Ref<Routine>& routine) {
+    if (Holds(_activeCoroutines, routine)) {
+        _toRemove.push_back(routine);
+    } else if (std::erase(_toAdd, routine) > 0) {
+        routine->_task.reset();
+    }
+}
+
+void DefaultCoroutiner::TryRunMainCoroutine() {
+    if (!_mainCoroutineRuns && !_activeCoroutines.empty()) {
+        _mainCoroutineRuns = true;
+        _tasks.Start(MainCoroutine());
+    }
+}
+
+base::Task DefaultCoroutiner::MainCoroutine() {
+    while (!_activeCoroutines.empty() || !_toAdd.empty()) {
+        Step();
+        co_await base::NextFrame();
+    }
+    _mainCoroutineRuns = false;
+}
+
+// Once started, a routine is resumed by the frame loop like any other task.
+void DefaultCoroutiner::Step() {
+    for (const base::Ref<Routine>& routine : _activeCoroutines) {
+        if (std::optional<base::Task> task = std::exchange(routine->_task, std::nullopt)) {
+            routine->_handle = _tasks.Start(std::move(*task));
+        }
+    }
+    std::erase_if(_activeCoroutines, [](const base::Ref<Routine>& routine) { return !routine->_handle.IsRunning(); });
+
+    for (base::Ref<Routine>& routine : std::exchange(_toAdd, {})) {
+        _activeCoroutines.push_back(std::move(routine));
+    }
+    for (const base::Ref<Routine>& routine : std::exchange(_toRemove, {})) {
+        std::erase(_activeCoroutines, routine);
+        routine->_handle.Stop();
+        OnCoroutineStopped.Raise(*this, {routine});
+    }
+}
+
+}  // namespace tidecrown::AssetBundles
