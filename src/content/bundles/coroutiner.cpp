@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/globals.h"
+
 namespace tidecrown::AssetBundles {
 namespace {
-
-base::Ref<DefaultCoroutiner> instance;
 
 bool Holds(const std::vector<base::Ref<Routine>>& routines, const base::Ref<Routine>& routine) {
     return std::ranges::find(routines, routine) != routines.end();
@@ -14,20 +14,14 @@ bool Holds(const std::vector<base::Ref<Routine>>& routines, const base::Ref<Rout
 }  // namespace
 
 DefaultCoroutiner& DefaultCoroutiner::Instance() {
-    if (!instance) {
-        instance = base::Make<DefaultCoroutiner>();
-    }
-    return *instance;
+    return base::Global<DefaultCoroutiner>();
 }
 
-void DefaultCoroutiner::DestroyInstance() {
-    if (const base::Ref<DefaultCoroutiner> runner = std::exchange(instance, nullptr)) {
-        runner->_tasks.StopAll();
-        // A routine that has not started holds its loader, which holds the routine.
-        for (const auto* routines : {&runner->_activeCoroutines, &runner->_toAdd}) {
-            for (const base::Ref<Routine>& routine : *routines) {
-                routine->_task.reset();
-            }
+DefaultCoroutiner::~DefaultCoroutiner() {
+    // A routine that has not started holds its loader, which holds the routine.
+    for (const auto* routines : {&_activeCoroutines, &_toAdd}) {
+        for (const base::Ref<Routine>& routine : *routines) {
+            routine->_task.reset();
         }
     }
 }
@@ -50,16 +44,17 @@ void DefaultCoroutiner::StopCoroutine(const base::Ref<Routine>& routine) {
 void DefaultCoroutiner::TryRunMainCoroutine() {
     if (!_mainCoroutineRuns && !_activeCoroutines.empty()) {
         _mainCoroutineRuns = true;
-        _tasks.Start(MainCoroutine());
+        _tasks.Start(MainCoroutine(this));
     }
 }
 
-base::Task DefaultCoroutiner::MainCoroutine() {
-    while (!_activeCoroutines.empty() || !_toAdd.empty()) {
-        Step();
+// Not a method, which would keep the runner from ever going: the runner stops it when it goes.
+base::Task DefaultCoroutiner::MainCoroutine(DefaultCoroutiner* runner) {
+    while (!runner->_activeCoroutines.empty() || !runner->_toAdd.empty()) {
+        runner->Step();
         co_await base::NextFrame();
     }
-    _mainCoroutineRuns = false;
+    runner->_mainCoroutineRuns = false;
 }
 
 // Once started, a routine is resumed by the frame loop like any other task.

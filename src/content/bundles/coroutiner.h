@@ -41,7 +41,7 @@ public:
 class DefaultCoroutiner final : public ICoroutiner {
 public:
     static DefaultCoroutiner& Instance();
-    static void DestroyInstance();
+    ~DefaultCoroutiner() override;
 
     /// An idle runner takes the routine's first step at once.
     void StartCoroutine(const base::Ref<Routine>& routine) override;
@@ -50,7 +50,7 @@ public:
 
 private:
     void TryRunMainCoroutine();
-    base::Task MainCoroutine();
+    static base::Task MainCoroutine(DefaultCoroutiner* runner);
     void Step();
 
     base::TaskHolder _tasks;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/globals.h"
+
 namespace tidecrown::AssetBundles {
 
 Notification& Notification::SetData(std::string_view key, std::any value) {
@@ -18,8 +20,7 @@ const std::any* Notification::GetData(std::string_view key) const {
 }
 
 Notifications& Notifications::Instance() {
-    static Notifications instance;
-    return instance;
+    return base::Global<Notifications>();
 }
 
 void Notifications::Unsubscribe(const INotificationsListener* listener) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/ref.h"
+
+namespace engine {
+class Bundle;
+}
+
+namespace tidecrown::AssetBundles {
+
+/// The downloaded bundles on disk: one version of each, named by its hash, which is the MD5 of its
+/// bytes. A cache that cannot be read or written only costs another download.
+class BundleCache {
+public:
+    [[nodiscard]] static bool IsVersionCached(std::string_view name, std::string_view hash);
+    /// Null when that version is absent or damaged.
+    [[nodiscard]] static base::Ref<engine::Bundle> Open(std::string_view name, std::string_view hash);
+    /// Replaces the bundle's older versions.
+    static void Store(std::string_view name, std::string_view hash, std::string_view bytes);
+    static void Remove(std::string_view name, std::string_view hash);
+};
+
+}  // namespace tidecrown::AssetBundles

@@ -1,0 +1,101 @@
+#include "content/bundles/web_request.h"
+
+#include <fmt/core.h>
+
+#include "base/encoding.h"
+#include "content/bundles/bundle_cache.h"
+#include "engine/resources/bundle.h"
+#include "platform/http.h"
+
+namespace tidecrown::AssetBundles {
+namespace {
+
+constexpr double STALL_TIMEOUT = 20;  // seconds
+
+/// Throws for a file whose checksum is wrong.
+void ReadEveryFile(engine::Bundle& bundle) {
+    for (const std::string& name : bundle.FileNames()) {
+        std::ignore = bundle.Load<engine::TextAsset>(name);
+    }
+    bundle.ForgetLoaded();
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string uri) : _uri(std::move(uri)) {}
+
+void WebRequest::Send() {
+    _exchange =
+        platform::Http::Send({.url = _uri, .timeout = 0, .stallTimeout = STALL_TIMEOUT, .followRedirects = true});
+}
+
+bool WebRequest::Poll() {
+    if (!_done && _exchange && _exchange->IsDone()) {
+        Finish();
+    }
+    return _done;
+}
+
+void WebRequest::Finish() {
+    _done = true;
+    if (_exchange->State() != platform::HttpState::Finished) {
+        Reject(fmt::format("{}: {}", base::EnumName(_exchange->State()), _exchange->ErrorText()));
+        return;
+    }
+    _responseCode = _exchange->StatusCode();
+    if (!_exchange->IsSuccess()) {
+        Reject(fmt::format("HTTP status {}", _responseCode));
+        return;
+    }
+    try {
+        Receive(_exchange->Body());
+    } catch (const std::exception& error) {
+        Reject(error.what());
+    }
+}
+
+void WebRequest::Reject(std::string reason) {
+    _error = std::move(reason);
+}
+
+float WebRequest::Progress() const {
+    return _exchange ? _exchange->Progress() : 0;
+}
+
+std::uint64_t WebRequest::DownloadedBytes() const {
+    return _exchange ? _exchange->ReceivedBytes() : 0;
+}
+
+const std::string& WebRequest::Text() const {
+    return _exchange->Body();
+}
+
+BundleRequest::BundleRequest(std::string uri, std::string name, std::string hash)
+    : WebRequest(std::move(uri)), _name(std::move(name)), _hash(std::move(hash)) {}
+
+void BundleRequest::Send() {
+    _bundle = BundleCache::Open(_name, _hash);
+    if (_bundle) {
+        FinishWithoutExchange();
+    } else {
+        WebRequest::Send();
+    }
+}
+
+void BundleRequest::Receive(const std::string& body) {
+    _bundle = engine::Bundle::FromBytes(body, Uri());
+    if (base::Md5Hex(body) == _hash) {
+        BundleCache::Store(_name, _hash, body);
+    } else {
+        // Either damaged, or published anew since the manifest was read: then it serves for this run.
+        ReadEveryFile(*_bundle);
+    }
+}
+
+void BundleRequest::Reject(std::string reason) {
+    WebRequest::Reject(std::move(reason));
+    _bundle = nullptr;
+    BundleCache::Remove(_name, _hash);
+}
+
+}  // namespace tidecrown::AssetBundles

@@ -1,0 +1,173 @@
+#include "base/globals.h"
+#include "base/log.h"
+#include "content/registry/atlas_resolver.h"
+#include "content/registry/project_resources.h"
+#include "content/registry/sprites.h"
+
+namespace tidecrown {
+namespace {
+
+using SpriteRef = base::Ref<engine::Sprite>;
+
+constexpr std::array<std::string_view, 18> EXTENSIONS_BY_PRIORITY = {
+    ".png", ".jpg", ".tif", ".tiff", ".jpeg", ".bmp", ".psd", ".gif", ".tga",
+    ".PNG", ".JPG", ".TIF", ".TIFF", ".JPEG", ".BMP", ".PSD", ".GIF", ".TGA"};
+
+/// What a caller asked for, kept while the atlas is fetched.
+struct SpriteWish {
+    [[nodiscard]] base::Ref<SpriteRequest> RequestFor(std::string assetPath) const {
+        return base::Make<SpriteRequest>(std::move(assetPath), tag, checker, callback);
+    }
+
+    std::string path;
+    SpriteRequest::AssetRequestCallback callback;
+    SpriteRequest::ExpectingChecker checker;
+    std::any tag;
+};
+
+std::string SpritePath(std::string_view path) {
+    return fmt::format("{}{}", Sprites::SPRITES_PATH, path);
+}
+
+std::string FilePath(std::string_view path, std::string_view extension) {
+    return fmt::format("{}{}{}", Sprites::RESOURCES_PATH, SpritePath(path), extension);
+}
+
+void WarnNotFound(std::string_view path) {
+    base::Log::Warning("[ShowInUI]Sprite {} was not found", path);
+}
+
+/// The pictures and atlases loaded so far.
+class SpriteCache {
+public:
+    static SpriteCache& Instance() { return base::Global<SpriteCache>(); }
+
+    /// The asset path of the atlas that holds a picture; none for a single file.
+    std::optional<std::string> AtlasPathOf(std::string_view path) {
+        const std::optional<std::string> atlas = Resolver()[SpritePath(path)];
+        return atlas ? std::optional(fmt::format("{}{}_ref.asset", Sprites::RESOURCES_PATH, *atlas)) : std::nullopt;
+    }
+
+    base::Ref<AtlasRef> LoadAtlas(const std::string& assetPath) {
+        base::Ref<AtlasRef>& atlas = _loadedAtlasRefs[assetPath];
+        if (!atlas && (atlas = ProjectResources::GetAsset<AtlasRef>(assetPath))) {
+            atlas->Init();
+        }
+        return atlas;
+    }
+
+    SpriteRef LoadFile(const std::string& path) {
+        if (path.empty()) {
+            return nullptr;
+        }
+        SpriteRef& sprite = _loadedSprites[SpritePath(path)];
+        for (size_t i = 0; !sprite && i < EXTENSIONS_BY_PRIORITY.size(); ++i) {
+            sprite = ProjectResources::GetAsset<engine::Sprite>(FilePath(path, EXTENSIONS_BY_PRIORITY[i]));
+        }
+        return sprite;
+    }
+
+private:
+    // The fallback serves until the bundles bring the full resolver.
+    const AtlasResolver& Resolver() {
+        const auto load = [](const std::string& path) { return ProjectResources::GetAsset<AtlasResolver>(path); };
+        if (!_resolver) {
+            _resolver = AtlasResolver::Create(load);
+        } else if (_resolver->IsDefault) {
+            const base::Ref<AtlasResolver> full = AtlasResolver::TryCreateNotDefault(load);
+            _resolver = full ? full : _resolver;
+        }
+        return *_resolver;
+    }
+
+    base::Ref<AtlasResolver> _resolver;
+    std::unordered_map<std::string, SpriteRef> _loadedSprites;
+    std::unordered_map<std::string, base::Ref<AtlasRef>> _loadedAtlasRefs;
+};
+
+SpriteRef FindInAtlas(const AtlasRef& atlas, std::string_view path) {
+    const auto found = atlas.RefsByName.find(SpritePath(path));
+    if (found == atlas.RefsByName.end()) {
+        base::Log::Warning("[ShowInUI] atlas {} doesn't contains sprite with path={}", atlas.Name(), SpritePath(path));
+        return nullptr;
+    }
+    return found->second;
+}
+
+bool RequestFile(const SpriteWish& wish) {
+    if (const SpriteRef sprite = SpriteCache::Instance().LoadFile(wish.path)) {
+        wish.RequestFor(FilePath(wish.path, EXTENSIONS_BY_PRIORITY[0]))->TryInvokeCallback(SpriteResponse{sprite, true});
+        return true;
+    }
+    for (const std::string_view extension : EXTENSIONS_BY_PRIORITY) {
+        if (ProjectResources::IsOnDemand(FilePath(wish.path, extension))) {
+            return ProjectResources::GetAssetAsync(wish.RequestFor(FilePath(wish.path, extension)));
+        }
+    }
+    WarnNotFound(wish.path);
+    // Loaded bundles still take the request on, to answer it with a failure.
+    return !wish.path.empty() &&
+           ProjectResources::GetAssetAsync(wish.RequestFor(FilePath(wish.path, EXTENSIONS_BY_PRIORITY[0])));
+}
+
+void DeliverFromAtlas(const AtlasRef& atlas, const SpriteWish& wish) {
+    if (const SpriteRef sprite = FindInAtlas(atlas, wish.path)) {
+        wish.RequestFor(SpritePath(wish.path))->TryInvokeCallback(SpriteResponse{sprite, true});
+    } else {
+        RequestFile(wish);
+    }
+}
+
+void DoOnAtlasLoaded(const AssetRequest<AtlasRef>& request, const AssetResponse<AtlasRef>& response) {
+    if (response.IsSuccess) {
+        DeliverFromAtlas(*SpriteCache::Instance().LoadAtlas(request.AssetPath()),
+                         std::any_cast<const SpriteWish&>(request.Tag));
+    } else {
+        base::Log::Warning("[ShowInUI] Atlas not found: " + request.AssetPath());
+    }
+}
+
+// The caller's own check is asked when its sprite is delivered.
+bool CheckIfAtlasStillNeeded(const AssetRequest<AtlasRef>& /*request*/) {
+    return true;
+}
+
+}  // namespace
+
+base::Ref<engine::Sprite> Sprites::GetSprite(const std::string& path) {
+    SpriteCache& cache = SpriteCache::Instance();
+    SpriteRef sprite;
+    if (const std::optional<std::string> atlasPath = cache.AtlasPathOf(path)) {
+        const base::Ref<AtlasRef> atlas = cache.LoadAtlas(*atlasPath);
+        if (!atlas) {
+            base::Log::Warning("[ShowInUI]Could not load atlas " + *atlasPath);
+            return nullptr;
+        }
+        sprite = FindInAtlas(*atlas, path);
+    }
+    if (!sprite && !(sprite = cache.LoadFile(path))) {
+        WarnNotFound(path);
+    }
+    return sprite;
+}
+
+bool Sprites::TryGetSpriteAsync(const std::string& path, SpriteRequest::AssetRequestCallback callback,
+                                SpriteRequest::ExpectingChecker checker, std::any tag) {
+    if (!callback || !checker) {
+        WarnNotFound(path);
+        return false;
+    }
+    SpriteWish wish{path, std::move(callback), std::move(checker), std::move(tag)};
+    const std::optional<std::string> atlasPath = SpriteCache::Instance().AtlasPathOf(path);
+    if (!atlasPath) {
+        return RequestFile(wish);
+    }
+    if (const base::Ref<AtlasRef> atlas = SpriteCache::Instance().LoadAtlas(*atlasPath)) {
+        DeliverFromAtlas(*atlas, wish);
+        return true;
+    }
+    return ProjectResources::GetAssetAsync(
+        base::Make<AssetRequest<AtlasRef>>(*atlasPath, std::move(wish), CheckIfAtlasStillNeeded, DoOnAtlasLoaded));
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/asset_request.h"
+#include "content/registry/sprite_config.h"
+#include "engine/render/sprite.h"
+
+namespace tidecrown {
+
+using SpriteRequest = AssetRequest<engine::Sprite>;
+using SpriteResponse = AssetResponse<engine::Sprite>;
+
+/// Every picture of the interface, by constant, id or path. The constants are generated from the
+/// tables in assets/sprites.
+class Sprites {
+public:
+    static constexpr std::string_view RESOURCES_PATH = "Assets/Resources/";
+    static constexpr std::string_view SPRITES_PATH = "UI/Sprites/";
+    static constexpr std::string_view MATERIALS_PATH = "MaterialsAndGear/{0}";
+    static constexpr std::string_view RARITIES_PATH = "Crafting/Rarity_{0}";
+    static constexpr std::string_view CRATES_PATH = "Crates/Crate_Rarity_{0}";
+
+    /// Null, with a warning, when there is none.
+    [[nodiscard]] static const SpriteConfig* GetSpriteConfigById(std::string_view id);
+    /// The last one made for the path; null when there is none.
+    [[nodiscard]] static const SpriteConfig* GetSpriteConfigByPath(std::string_view path);
+    [[nodiscard]] static const SpriteConfig* GetBackgroundForRarity(std::string_view rarity);
+    [[nodiscard]] static const SpriteConfig* GetCrateForRarity(int rarity);
+    [[nodiscard]] static const SpriteConfig* GetAliianceIconConfig(std::string_view path);
+    /// In the order in which they were made.
+    [[nodiscard]] static const std::vector<const SpriteConfig*>& SpriteConfigList();
+
+    // These make the reference when there is none, so they never answer null. A known id wins over the path.
+    [[nodiscard]] static const SpriteConfig* GetSpriteConfig(std::string_view folder, std::string_view id);
+    [[nodiscard]] static const SpriteConfig* CreateSpriteConfig(std::string_view id, std::string_view path);
+    [[nodiscard]] static const SpriteConfig* GetMaterialOrGearByIcon(std::string_view icon);
+    [[nodiscard]] static const SpriteConfig* GetResourceSpriteConfig(std::string_view resourceId);
+    /// The placeholder for a modifier that the design data lacks.
+    [[nodiscard]] static const SpriteConfig* GetModifierConfig(const std::string& modifierId);
+
+    /// `path` is a reference's. Null, with a warning, when no loaded source has the picture.
+    [[nodiscard]] static base::Ref<engine::Sprite> GetSprite(const std::string& path);
+    /// Answers at once, or after a download if `checker` still says yes then. False when nothing can serve it.
+    static bool TryGetSpriteAsync(const std::string& path, SpriteRequest::AssetRequestCallback callback,
+                                  SpriteRequest::ExpectingChecker checker, std::any tag = {});
+
+#define SPRITE(constant, id, path) static const SpriteConfig* const constant;
+#include "content/sprite_table.inc"
+#undef SPRITE
+
+    static const SpriteConfig* const MAIL_SCOUT_AVOIDED;
+    static const SpriteConfig* const BACK;
+    static const SpriteConfig* const INFO;
+    static const SpriteConfig* const BUTTON;
+    static const std::array<const SpriteConfig*, 8> ALLIANCE_ICONS;
+
+    // Ids in the design data's table of icons.
+    static constexpr std::string_view CHEST_ICON = "Icon_246";
+    static constexpr std::string_view CRAFTED_EQUIPMENTS_ICON = "Icon_425";
+    static constexpr std::string_view CRAFTING_ICON = "Icon_426";
+    static constexpr std::string_view CRAFTING_INCREDIENTS_ICON = "Icon_427";
+};
+
+}  // namespace tidecrown
