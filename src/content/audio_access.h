@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "engine/audio/audio.h"
+
+namespace tidecrown {
+
+/// The node that owns the game's three audio channels, and outlives every scene.
+class AudioAccess final : public SingleBehaviour<AudioAccess> {
+public:
+    static constexpr const char* SNAPSHOT_NORMAL = "normal";
+    static constexpr const char* SNAPSHOT_MUTED = "muted";
+
+    base::Weak<engine::AudioSource> sfxASource;
+    base::Weak<engine::AudioSource> musicASource;  // through a mixer with the two snapshots
+    base::Weak<engine::AudioSource> voiceASource;
+
+private:
+    void OnAwake() override;
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,19 @@
+#include "content/registry/game_configuration.h"
+
+#include "content/data_asset.h"
+#include "engine/render/material.h"
+#include "engine/resources/resources.h"
+
+namespace tidecrown {
+
+void ShaderVariantCollection::WarmUp() const {
+    for (const std::string& path : materials) {
+        std::ignore = engine::Resources::Require<engine::Material>(path)->GetSummary();
+    }
+}
+
+base::Ref<GameConfiguration> GameConfiguration::Read(engine::AssetSource& source, const std::string& path) {
+    return ReadDataAsset<GameConfiguration>(source, path);
+}
+
+}  // namespace tidecrown
