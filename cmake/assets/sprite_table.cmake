@@ -1,5 +1,5 @@
 set(sprite_table ${TIDECROWN_GENERATED}/content/sprite_table.inc)
 add_asset_step(sprite_table
-    COMMAND python3 -B tools/art/sprite_table.py assets/sprites ${sprite_table}
+    COMMAND ${Python3_EXECUTABLE} -B tools/art/sprite_table.py assets/sprites ${sprite_table}
     INPUTS tools/art/sprite_table.py assets/sprites/*.tsv
     HEADERS ${sprite_table})

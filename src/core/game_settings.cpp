@@ -75,6 +75,8 @@ void Validate(const GameSettings& settings) {
     Validate(settings.servers);
     Validate(settings.scrambler);
     Expect(!settings.events_sender.empty(), "events_sender", "an account name");
+    Expect(platform::IsHttpUrl(settings.content.service_url) && !base::Contains(settings.content.service_url, "?"),
+           "content.service_url", "an http or https address without a query");
     const std::string& gameId = settings.support.game_id;
     Expect(gameId.size() == 32 && gameId.find_first_not_of("0123456789abcdef") == std::string::npos, "support.game_id",
            "32 lower-case hexadecimal digits");

@@ -53,6 +53,14 @@ struct ScramblerSettings {
 };
 JSON_FIELDS(ScramblerSettings, alphabet, marker_reference, min_junk, max_junk);
 
+/// The service that says where the bundles are published.
+struct ContentSettings {
+    bool enabled = false;     // off, the game draws from its built-in resources alone
+    std::string service_url;  // of the environment command, without a query
+    int product_id = 0;
+};
+JSON_FIELDS(ContentSettings, enabled, service_url, product_id);
+
 struct SupportSettings {
     std::string game_id;  // the game's id in the ticket service
 };
@@ -77,8 +85,9 @@ struct GameSettings {
     ServerSettings servers;
     ScramblerSettings scrambler;
     std::string events_sender;  // "{server_name}" stands for the name that the login gives
+    ContentSettings content;
     SupportSettings support;
 };
-JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, support);
+JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, content, support);
 
 }  // namespace tidecrown

@@ -13,8 +13,8 @@ bool IsOpen(const std::vector<base::Ref<Bundle>>& bundles, std::string_view name
 }
 
 base::Ref<BundleLoader> FindLoader(const std::vector<base::Ref<BundleLoader>>& loaders, std::string_view name) {
-    const auto found =
-        std::ranges::find_if(loaders, [&](const base::Ref<BundleLoader>& loader) { return loader->BundleName() == name; });
+    const auto found = std::ranges::find_if(
+        loaders, [&](const base::Ref<BundleLoader>& loader) { return loader->BundleName() == name; });
     return found == loaders.end() ? nullptr : *found;
 }
 
@@ -342,7 +342,8 @@ void Bundles::NotifyAboutCountOfBundlesInLoading() {
 }
 
 void Bundles::NotifyAboutRequest(EventType type, const base::Ref<AbstractAssetRequest>& request) {
-    const ContentItem item = _onDemandContent.TryGetContentItemByAssetPath(request->RoutedPath()).value_or(ContentItem());
+    const ContentItem item =
+        _onDemandContent.TryGetContentItemByAssetPath(request->RoutedPath()).value_or(ContentItem());
     Notifications::Instance().Nofity(Notification(type)
                                          .SetSender(this)
                                          .SetData(Notification::ASSET_REQUEST, request)

@@ -59,7 +59,7 @@ void FontConfiguration::Set(engine::Text& text) const {
     text.SetFont(Font());
     text.SetColor(_colorConfiguration->Color());
     text.SetFontSize(_fontSize);
-    text.SetFontStyle(_fontStyle);
+    text.SetStyle(_fontStyle);
     text.SetText(_title);
 }
 

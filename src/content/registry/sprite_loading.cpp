@@ -96,7 +96,8 @@ SpriteRef FindInAtlas(const AtlasRef& atlas, std::string_view path) {
 
 bool RequestFile(const SpriteWish& wish) {
     if (const SpriteRef sprite = SpriteCache::Instance().LoadFile(wish.path)) {
-        wish.RequestFor(FilePath(wish.path, EXTENSIONS_BY_PRIORITY[0]))->TryInvokeCallback(SpriteResponse{sprite, true});
+        wish.RequestFor(FilePath(wish.path, EXTENSIONS_BY_PRIORITY[0]))
+            ->TryInvokeCallback(SpriteResponse{sprite, true});
         return true;
     }
     for (const std::string_view extension : EXTENSIONS_BY_PRIORITY) {

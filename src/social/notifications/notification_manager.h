@@ -1,13 +1,32 @@
 #pragma once
 
+#include "base/globals.h"
 #include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
+class NotificationData;
+
 class NotificationManager final : public BaseManager {
 public:
+    /// Raised when a banner starts showing. Its listeners outlive the manager.
+    static base::Event<const base::Ref<NotificationData>&>& OnNotifShow() { return base::Global<Listeners>().show; }
+    template <class Owner, class Method>
+    static void SubscribeToNotifShow(Owner* owner, Method method) {
+        OnNotifShow().Add(owner, method);
+    }
+    template <class Owner, class Method>
+    static void UnsubscribeFromNotifShow(Owner* owner, Method method) {
+        OnNotifShow().Remove(owner, method);
+    }
+
     void Update(double /*deltaTime*/) { NotBuiltYet("NotificationManager::Update"); }
+
+private:
+    struct Listeners {
+        base::Event<const base::Ref<NotificationData>&> show;
+    };
 };
 
 }  // namespace tidecrown
