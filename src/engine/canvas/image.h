@@ -59,6 +59,7 @@ protected:
 private:
     template <class T>
     void Change(T& field, T value);
+    void BuildStrips(CanvasMesh& mesh, const Rect& rect, float amount) const;
     [[nodiscard]] Rect SpriteRect() const;
 
     base::Ref<Sprite> _sprite;

@@ -91,7 +91,7 @@ public:
 private:
     friend class Layout;
 
-    void WhenAttached() override { Refresh(); }
+    void WhenAttached() override;
     void WhenFieldsChanged() override { Refresh(); }
     void WhenParentChanged() override { Refresh(); }
     void WhenChildrenChanged() override;
@@ -104,6 +104,7 @@ private:
     void Refresh();
     void AnnounceNewRect(bool resized);
     void AnnouncePresence();
+    void InvalidateParentReach();
 
     Vec2 _anchorMin{0.5F};
     Vec2 _anchorMax{0.5F};

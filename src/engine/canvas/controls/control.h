@@ -34,10 +34,11 @@ protected:
     void WhenEnabled() override { ShowState(); }
     void WhenDisabled() override;
 
+    ControlColors _colors;
+
 private:
     void ShowState();
 
-    ControlColors _colors;
     base::Weak<Graphic> _target;
     bool _interactable = true;
     bool _pressed = false;

@@ -87,6 +87,7 @@ private:
     void HandleKey(const WindowEvent& event);
     void HandleShortcut(Key key);
     [[nodiscard]] std::optional<int> CaretAfterKey(const WindowEvent& event) const;
+    [[nodiscard]] int CaretMovedBy(float units, float lines) const;
     [[nodiscard]] int CaretAt(Vec2 screenPoint) const;
     void Insert(const std::string& text);
     void Erase(int direction);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "base/enum_names.h"
@@ -42,7 +41,7 @@ public:
     void SetInertia(bool on) { _inertia = on; }
 
     /// 0 shows the left or bottom end and 1 the right or top; beyond them while pulled past an end.
-    /// Content that fits reads 1 vertically and 0 horizontally at rest. These do due layout first.
+    /// Content that fits reads 0 at rest. These do due layout first.
     [[nodiscard]] Vec2 NormalizedPosition() const;
     [[nodiscard]] float HorizontalPosition() const { return NormalizedPosition().x; }
     [[nodiscard]] float VerticalPosition() const { return NormalizedPosition().y; }
@@ -78,7 +77,16 @@ private:
         float high = 0;
         float view = 0;
 
+        [[nodiscard]] float Length() const { return high - low; }
         [[nodiscard]] float Overshoot(float position) const { return position - std::clamp(position, low, high); }
+    };
+
+    struct Placement {
+        Vec2 position;
+        Vec2 contentSize;
+        Vec2 viewSize;
+
+        bool operator==(const Placement&) const = default;
     };
 
     void AfterFrame() override;
@@ -89,6 +97,8 @@ private:
     void Pull(Axis axis, float distance);
     void Glide(Axis axis, float seconds);
     void Coast(Axis axis, float seconds);
+    void Spring(Axis axis, float seconds);
+    [[nodiscard]] bool IsPastEnd(Axis axis) const;
     void FinishWheelPull();
     void ReportChange();
 
@@ -107,7 +117,7 @@ private:
     Vec2 _dragged{0};    // in this frame
     Vec2 _wheelLeft{0};  // units still to glide
     bool _wheelPulled = false;
-    std::optional<std::array<Vec2, 3>> _reported;  // the content's position and both sizes
+    std::optional<Placement> _reported;
 };
 
 }  // namespace engine

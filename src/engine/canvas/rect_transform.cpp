@@ -1,0 +1,229 @@
+#include "engine/canvas/rect_transform.h"
+
+#include <cmath>
+
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout/layout_groups.h"
+#include "engine/scene/fields.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect EVERYWHERE{-1e7F, -1e7F, 2e7F, 2e7F};
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+/// The box around a rectangle whose axes and origin are given in another space.
+Rect BoxAround(const Rect& rect, Vec2 xAxis, Vec2 yAxis, Vec2 origin) {
+    const Vec2 center = origin + xAxis * (rect.x + rect.width / 2) + yAxis * (rect.y + rect.height / 2);
+    const Vec2 extents = (glm::abs(xAxis * rect.width) + glm::abs(yAxis * rect.height)) / 2.0F;
+    return Rect::FromCorners(center - extents, center + extents);
+}
+
+Rect ReachInParent(const Node& node) {
+    const RectTransform* rect = RectTransform::Find(node);
+    if (!rect) {
+        return EVERYWHERE;
+    }
+    const Vec3 scale = node.LocalScale();
+    return BoxAround(rect->Reach(), node.LocalRotation() * RIGHT * scale.x, node.LocalRotation() * UP * scale.y,
+                     node.LocalPosition());
+}
+
+}  // namespace
+
+RectTransform& RectTransform::Of(Node& node) {
+    RectTransform* found = Find(node);
+    return found ? *found : *node.Add<RectTransform>();
+}
+
+RectTransform* RectTransform::Find(const Node& node) {
+    return dynamic_cast<RectTransform*>(node.GetPlacer());
+}
+
+base::Ref<RectTransform> RectTransform::Create(std::string name, const base::Ref<Node>& parent) {
+    return Node::Create(std::move(name), parent)->Add<RectTransform>();
+}
+
+RectTransform* RectTransform::Parent() const {
+    const Node* parent = GetNode().RawParent();
+    return parent ? Find(*parent) : nullptr;
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+    Refresh();
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    _pivot = pivot;
+    Refresh();
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    _sizeDelta = sizeDelta;
+    Refresh();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    _anchoredPosition = position;
+    Refresh();
+}
+
+Vec2 RectTransform::OffsetMin() const {
+    return _anchoredPosition - _sizeDelta * _pivot;
+}
+
+Vec2 RectTransform::OffsetMax() const {
+    return _anchoredPosition + _sizeDelta * (1.0F - _pivot);
+}
+
+void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
+    _sizeDelta = max - min;
+    _anchoredPosition = min + _sizeDelta * _pivot;
+    Refresh();
+}
+
+void RectTransform::Stretch(float margin) {
+    _anchorMin = Vec2(0);
+    _anchorMax = Vec2(1);
+    SetOffsets(Vec2(margin), Vec2(-margin));
+}
+
+void RectTransform::SetSize(Axis axis, float size) {
+    _sizeDelta[axis] = size - ParentRect().Size()[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    Refresh();
+}
+
+void RectTransform::SetInsetAndSize(Axis axis, float inset, float size) {
+    _anchorMin[axis] = _anchorMax[axis] = axis == HORIZONTAL ? 0 : 1;
+    _sizeDelta[axis] = size;
+    _anchoredPosition[axis] = axis == HORIZONTAL ? inset + size * _pivot.x : -inset - size * (1 - _pivot.y);
+    Refresh();
+}
+
+Rect RectTransform::ToScreen(const Rect& local) const {
+    const Mat4& world = GetNode().LocalToWorld();
+    return BoxAround(local, world[0], world[1], world[3]);
+}
+
+Vec2 RectTransform::ScreenToLocal(Vec2 point) const {
+    const Mat4& world = GetNode().LocalToWorld();
+    const float determinant = world[0].x * world[1].y - world[1].x * world[0].y;
+    if (determinant == 0) {
+        return Vec2(0);
+    }
+    const Vec2 offset = point - Vec2(world[3]);
+    return Vec2(offset.x * world[1].y - offset.y * world[1].x, offset.y * world[0].x - offset.x * world[0].y) /
+           determinant;
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 point) const {
+    return ScreenRect().Contains(point) && LocalRect().Contains(ScreenToLocal(point));
+}
+
+const Rect& RectTransform::Reach() const {
+    if (!_reachStale) {
+        return _reach;
+    }
+    _reachStale = false;
+    _reach = parts.graphic ? Union(LocalRect(), parts.graphic->Reach()) : LocalRect();
+    if (!IfEnabled(parts.mask)) {
+        for (const base::Ref<Node>& child : GetNode().ChildrenView()) {
+            _reach = child->IsActive() ? Union(_reach, ReachInParent(*child)) : _reach;
+        }
+    }
+    return _reach;
+}
+
+void RectTransform::InvalidateReach() {
+    for (RectTransform* rect = this; rect && !rect->_reachStale; rect = rect->Parent()) {
+        rect->_reachStale = true;
+    }
+}
+
+void RectTransform::DescribeFields(Fields& fields) {
+    Placer::DescribeFields(fields);
+    fields.Add("anchorMin", _anchorMin);
+    fields.Add("anchorMax", _anchorMax);
+    fields.Add("pivot", _pivot);
+    fields.Add("sizeDelta", _sizeDelta);
+    fields.Add("anchoredPosition", _anchoredPosition);
+}
+
+void RectTransform::WhenAttached() {
+    if (!Parent()) {
+        _anchoredPosition = GetNode().LocalPosition();
+    }
+    Refresh();
+}
+
+void RectTransform::WhenChildrenChanged() {
+    InvalidateReach();
+    if (parts.group) {
+        Layout::Mark(*this);
+    }
+}
+
+void RectTransform::WhenPositionSet() {
+    _anchoredPosition = Vec2(GetNode().LocalPosition()) - AnchorPoint(ParentRect());
+    InvalidateParentReach();
+}
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = Parent();
+    return parent ? parent->LocalRect() : Rect{};
+}
+
+Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
+    return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
+
+void RectTransform::Refresh() {
+    const Rect parent = ParentRect();
+    const Vec3 position(AnchorPoint(parent) + _anchoredPosition, GetNode().LocalPosition().z);
+    if (position != GetNode().LocalPosition()) {
+        Place(position);
+        InvalidateParentReach();
+    }
+    const Vec2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    const bool resized = size != _size && !std::isnan(size.x + size.y);
+    if (resized || _pivot != _announcedPivot) {
+        _size = resized ? size : _size;
+        _announcedPivot = _pivot;
+        AnnounceNewRect(resized);
+    }
+}
+
+void RectTransform::AnnounceNewRect(bool resized) {
+    InvalidateReach();
+    if (Graphic* graphic = parts.graphic.Get()) {
+        graphic->InvalidateMesh();
+    }
+    // By index: a listener further down may change the children.
+    for (size_t i = 0; i < GetNode().ChildrenView().size(); ++i) {
+        if (RectTransform* child = Find(*GetNode().ChildrenView()[i])) {
+            child->Refresh();
+        }
+    }
+    if (resized) {
+        Layout::Mark(*this);
+        OnSizeChanged.Raise();
+    }
+}
+
+void RectTransform::AnnouncePresence() {
+    InvalidateParentReach();
+    Layout::Mark(*this);
+}
+
+void RectTransform::InvalidateParentReach() {
+    if (RectTransform* parent = Parent()) {
+        parent->InvalidateReach();
+    }
+}
+
+}  // namespace engine

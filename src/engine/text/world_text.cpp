@@ -1,0 +1,106 @@
+#include "engine/text/world_text.h"
+
+#include <cmath>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/scene/fields.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr float SHADOW_DROP = 0.07F;  // ems
+
+}  // namespace
+
+WorldText::WorldText() = default;
+
+WorldText::~WorldText() = default;
+
+void WorldText::SetText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        WhenFieldsChanged();
+    }
+}
+
+void WorldText::SetFont(base::Ref<Font> font, FontStyle style) {
+    _font = std::move(font);
+    _style = style;
+    WhenFieldsChanged();
+}
+
+void WorldText::SetSize(float size) {
+    _size = size;
+    InvalidateBounds();
+}
+
+void WorldText::SetAnchor(Alignment anchor) {
+    _anchor = anchor;
+    WhenFieldsChanged();
+}
+
+Vec3 WorldText::MeasuredSize() const {
+    return Vec3(LocalSize(), 0) * glm::abs(GetNode().WorldScale());
+}
+
+Bounds WorldText::LocalBounds() const {
+    const Vec2 size = LocalSize();
+    const Vec2 share = LeadingShare(_anchor);
+    return {Vec3(size.x * (0.5F - share.x), size.y * (share.y - 0.5F), 0), Vec3(size, 0)};
+}
+
+void WorldText::Draw(DrawList& list) {
+    const Mat4 emToWorld = glm::scale(GetNode().LocalToWorld(), Vec3(_size));
+    const float em = GlyphScaleInWorld(list, emToWorld);
+    if (_text.empty() || em == 0) {
+        return;
+    }
+    if (std::exchange(_quadsEm, em) != em) {
+        const TextLayout layout(Shaped(),
+                                {.fontSize = em, .alignment = _anchor, .horizontal = HorizontalWrap::Overflow});
+        _glyphPage = GlyphAtlas::BuildQuads(Shaped(), layout, 1, _quads);
+    }
+    const Drawing drawing{_quads,    {}, glm::scale(emToWorld, Vec3(1 / em)), _glyphPage.Get(), GetMaterial().Get(),
+                          GetColor()};
+    if (_shadowColor.a > 0) {
+        Drawing shadow = drawing;
+        shadow.transform[3] -= emToWorld[1] * SHADOW_DROP;
+        shadow.tint = _shadowColor.WithAlpha(_shadowColor.a * GetColor().a);
+        list.Add(shadow);
+    }
+    list.Add(drawing);
+}
+
+void WorldText::DescribeFields(Fields& fields) {
+    Renderer::DescribeFields(fields);
+    fields.Add("text", _text);
+    fields.Add("font", _font);
+    fields.Add("style", _style);
+    fields.Add("size", _size);
+    fields.Add("anchor", _anchor);
+    fields.Add("shadowColor", _shadowColor);
+}
+
+void WorldText::WhenFieldsChanged() {
+    _shaped.reset();
+    _quadsEm = 0;
+    InvalidateBounds();
+}
+
+const ShapedText& WorldText::Shaped() const {
+    if (!_shaped) {
+        _shaped.emplace(_text, *(_font ? _font : Font::Default()), _style);
+    }
+    return *_shaped;
+}
+
+Vec2 WorldText::LocalSize() const {
+    return _text.empty() ? Vec2(0) : MeasureText(Shaped(), _size);
+}
+
+}  // namespace engine
