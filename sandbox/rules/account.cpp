@@ -78,7 +78,7 @@ Json ChangeName(const Call& call) {
         Require(id == call.player.id || !base::EqualsIgnoreCase(other.name, name), "The name is taken", NAME_IN_USE);
     }
     call.player.name = name;
-    call.realm.PushToAll(call.realm.Update("NAME_CHANGE", {{"village_id", call.player.id}, {"name", name}}));
+    call.realm.PushToAll(call.realm.Update("NAME_CHANGE", {{"village_id", call.player.id}, {"new_name", name}}));
     return {{"name", name}};
 }
 

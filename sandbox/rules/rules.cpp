@@ -8,8 +8,19 @@ namespace {
 /// Hooks run in this order.
 const std::vector<Rules>& AllRules() {
     static const std::vector<Rules> rules = {
+        // clang-format off
         AccountRules(),
+        VillageRules(),
+        BuildingRules(),
+        ResearchRules(),
+        TroopRules(),
+        ItemRules(),
+        HeroRules(),
+        CraftingRules(),
+        RaiderRules(),
+        RecordRules(),
         EmptyListRules(),
+        // clang-format on
     };
     return rules;
 }
@@ -34,6 +45,13 @@ void RunHooks(Hook Rules::* hook, Args&... args) {
 }
 
 }  // namespace
+
+int Call::Count(const char* key) const {
+    constexpr int LARGEST = 1'000'000;
+
+    Require(body.at(key) > 0 && body.at(key) <= LARGEST, std::string("Not a count: ") + key);
+    return Number(key);
+}
 
 Endpoint FindEndpoint(const std::string& path) {
     return Find(&Rules::endpoints, path);

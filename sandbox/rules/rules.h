@@ -12,6 +12,8 @@ struct Call {
 
     [[nodiscard]] std::string Text(const char* key) const { return body.at(key); }
     [[nodiscard]] int Number(const char* key) const { return body.at(key); }
+    /// Refuses anything but a sensible positive count.
+    [[nodiscard]] int Count(const char* key) const;
     [[nodiscard]] bool Flag(const char* key) const { return Optional<bool>(body, key); }
 };
 
@@ -31,6 +33,15 @@ struct Rules {
 };
 
 Rules AccountRules();
+Rules VillageRules();
+Rules BuildingRules();
+Rules ResearchRules();
+Rules TroopRules();
+Rules ItemRules();
+Rules HeroRules();
+Rules CraftingRules();
+Rules RaiderRules();
+Rules RecordRules();
 Rules EmptyListRules();
 
 /// Null when there is none.

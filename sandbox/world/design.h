@@ -14,6 +14,16 @@ public:
 
     /// "units" is the content of "import_units.json".
     [[nodiscard]] const Json& Table(const std::string& name) const;
+    /// Refuses an unknown code.
+    [[nodiscard]] const Json& Row(const std::string& table, const std::string& code) const;
+    /// A row of the settings table's "city_variables".
+    [[nodiscard]] double CityVariable(const char* name) const;
+
+    /// Level 0 is a level that gives nothing. A level above the last is refused.
+    [[nodiscard]] const Json& BuildingLevel(const std::string& code, int level) const;
+    [[nodiscard]] const Json& ResearchLevel(const std::string& code, int level) const;
+    [[nodiscard]] const Json& SkillLevel(const std::string& hero, const std::string& skill, int level) const;
+    [[nodiscard]] const Json& Npc(const std::string& code, int level) const;
 
 private:
     std::filesystem::path _folder;

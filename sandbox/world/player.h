@@ -18,10 +18,18 @@ struct Building {
 };
 STORED_FIELDS(Building, slot, code, level);
 
+/// Troops away from the city.
+struct Army {
+    Counts troops;
+    bool with_hero = false;
+    Amounts cargo;
+};
+STORED_FIELDS(Army, troops, with_hero, cargo);
+
 struct Troops {
     Counts alive;  // at home
     Counts injured;
-    Counts marching;
+    std::map<std::string, Army> marching;  // by army id
 };
 STORED_FIELDS(Troops, alive, injured, marching);
 

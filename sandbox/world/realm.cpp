@@ -53,11 +53,12 @@ Timer& Realm::StartTimer(const Player& owner, std::string name, double seconds, 
 
 void Realm::Finish(const Timer& timer) {
     const Timer ended = timer;
+    if (const auto owner = world.players.find(ended.owner); owner != world.players.end()) {
+        base::CatchAndLog([&] { CatchUp(*this, owner->second); });  // first, since a boost counts until it ends
+    }
     world.timers.erase(ended.id);
-    Player& owner = PlayerById(ended.owner);
-    CatchUp(*this, owner);
     if (const Finisher finish = FindFinisher(ended)) {
-        finish(*this, owner, ended);
+        finish(*this, PlayerById(ended.owner), ended);
     }
 }
 

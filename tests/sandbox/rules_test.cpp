@@ -1,0 +1,69 @@
+#include "base/files.h"
+#include "platform/http.h"
+#include "support/sandbox_fixture.h"
+#include "support/test_support.h"
+
+namespace {
+
+using base::json::Value;
+
+TEST(Sandbox, RefusesWhatAPlayerCannotHaveAndChangesNothing) {
+    test::Sandbox sandbox;
+    const std::string id = sandbox.AddPlayer("Nestor");
+    const Value before = sandbox.EditPlayer(R"({"resources":{"Resource1":10,"hard_currency":0},"energy":0})", id);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"/building/build", R"({"building_code":"BLDFARM","slot_id":30})"},
+        {"/building/build", R"({"building_code":"BLDLOGGINGCAMP","slot_id":16})"},
+        {"/building/upgrade", R"({"building_code":"BLDTOWNHALL","slot_id":0,"instant":true})"},
+        {"/building/deconstruct", R"({"slot_id":0})"},
+        {"/troops/train", R"({"troops":{"HOPLITE_T2":1}})"},
+        {"/troops/dismiss", R"({"troops":{"HOPLITE_T1":-5}})"},
+        {"/shop/buy_speedup", R"({"item_id":"ITM_SPEEDUP_1M","item_count":1})"},
+        {"/resources/use_resource_item", R"({"item_id":"ITM_MARBLE_1K","item_count":99})"},
+        {"/heroes/upgrade_skill",
+         R"({"hero_id":"Hector","preset_id":"PRESET_Hector_1","skill_id":"Hector_MELEE_ATTACK","level":5})"},
+        {"/marches/attack_npc", R"({"city_slot":0,"troops":{"HOPLITE_T1":60}})"},
+        {"/tasks/speedup", R"({"task_id":7})"},
+        {"/no/such/path", "{}"},
+    };
+    for (const auto& [path, body] : cases) {
+        EXPECT_NE(sandbox.Act(id, path, body).At("code").AsInt64(), 0) << path << body;
+    }
+    EXPECT_EQ(base::json::Encode(sandbox.StoredPlayer(id)), base::json::Encode(before));
+}
+
+TEST(Sandbox, AJobEndsByTheServersClockAndSurvivesItsRestart) {
+    test::Sandbox sandbox;
+    const std::string id = sandbox.AddPlayer("Nestor");
+    ASSERT_EQ(sandbox.Act(id, "/building/build", R"({"building_code":"BLDFARM","slot_id":30})").At("code"), Value(0));
+    const double wine = sandbox.StoredPlayer(id).At("resources").At("Resource3").AsDouble();
+
+    sandbox.Stop();
+    sandbox.Start();
+    sandbox.AdvanceClock(3600);
+    EXPECT_THAT(base::json::Encode(sandbox.Act(id, "/building/get_buildings")),
+                testing::HasSubstr(R"({"slot_id":30,"level":1,"code":"BLDFARM"})"));
+    EXPECT_GT(sandbox.StoredPlayer(id).At("resources").At("Resource3").AsDouble(), wine);
+    EXPECT_EQ(sandbox.Act(id, "/tasks/get_tasks").At("data").At("singleplayer_tasks"), Value(Value::Array()));
+}
+
+TEST(Sandbox, TheBucketWantsTheRightKeyAndNoPathLeavesTheServedFolders) {
+    test::Sandbox sandbox;
+    const Value storage = base::json::Decode<Value>(base::ReadFile(sandbox.SettingsFile())).At("storage");
+    const auto status = [](const base::Ref<platform::HttpExchange>& exchange) {
+        platform::Http::WaitFor(*exchange);
+        return exchange->StatusCode();
+    };
+    const auto read = [&](const std::string& secret) {
+        return platform::ReadStoredObject(
+            storage.At("endpoint").AsString(), "any", "versions.json",
+            {storage.At("region").AsString(), storage.At("access_key").AsString(), secret});
+    };
+
+    EXPECT_EQ(status(read(storage.At("secret_key").AsString())), 200);
+    EXPECT_EQ(status(read("guess")), 403);
+    EXPECT_EQ(status(platform::Http::Send({.url = sandbox.Url("/content/files/%2e%2e%2fsettings.json")})), 404);
+}
+
+}  // namespace
