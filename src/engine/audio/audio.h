@@ -8,22 +8,22 @@
 
 namespace engine {
 
-/// A sound, decoded when it is loaded.
+/// A sound.
 class AudioClip final : public Asset {
 public:
     /// A ".wav", whatever extension the path has.
     static base::Ref<AudioClip> Read(AssetSource& source, const std::string& path);
 
     /// Throws `AssetError`.
-    explicit AudioClip(const AssetSource::File& wav);
+    explicit AudioClip(AssetSource::File wav);
 
     /// Seconds.
-    [[nodiscard]] float Length() const;
-    /// 16-bit stereo at 44.1 kHz.
-    [[nodiscard]] const std::string& Samples() const { return _samples; }
+    [[nodiscard]] float Length() const { return _length; }
+    [[nodiscard]] const std::string& Wav() const { return _wav; }
 
 private:
-    std::string _samples;
+    std::string _wav;
+    float _length = 0;
 };
 
 /// A volume shared by sources, which fades between named snapshots. It starts at the first.
@@ -72,7 +72,6 @@ private:
     void WhenDisabled() override { Stop(); }
     void AfterFrame() override;
 
-    base::Ref<AudioClip> _playing;
     double _endsAt = 0;  // real time
     int _channel = -1;
 };

@@ -110,8 +110,8 @@ private:
     struct State;
 
     void ReadInput();
+    void Simulate();
     void Draw();
-    void FinishQuit();
 
     std::unique_ptr<State> _state;
 };

@@ -29,6 +29,13 @@ public:
     /// Without a window the clipboard is the process's own.
     [[nodiscard]] static std::string Clipboard();
     static void SetClipboard(const std::string& text);
+
+private:
+    friend class Loop;
+
+    /// Takes the size from a window of that many pixels, and tells of a change.
+    static void Follow(IVec2 windowPixels);
+    static void Reset();
 };
 
 }  // namespace engine

@@ -51,6 +51,8 @@ public:
 
     /// By full path or by last step; null when absent.
     [[nodiscard]] base::Ref<Sprite> Find(std::string_view name) const;
+    /// In lower case.
+    [[nodiscard]] std::vector<std::string> Paths() const { return _sprites.Keys(); }
     [[nodiscard]] std::vector<base::Ref<Sprite>> Sprites() const { return _sprites.Values(); }
 
 private:

@@ -28,6 +28,7 @@ public:
     Texture(Kind kind, IVec2 size);
     ~Texture() override;
 
+    [[nodiscard]] Kind GetKind() const { return _kind; }
     [[nodiscard]] IVec2 Size() const { return _size; }
     [[nodiscard]] int Width() const { return _size.x; }
     [[nodiscard]] int Height() const { return _size.y; }
@@ -38,13 +39,15 @@ public:
 private:
     friend class Device;
 
+    /// Of a file or of pixels. Throws `AssetError`.
+    [[nodiscard]] Bitmap Decode() const;
+
     Kind _kind;
     IVec2 _size;
     std::string _file;
     std::string _data;  // the PNG, or the pixels
     int _staleTop = 0;  // the rows that the device has not seen
     int _staleBottom = 0;
-    std::uint64_t _id;
 };
 
 }  // namespace engine

@@ -85,6 +85,9 @@ public:
     /// Parses strictly, and turns a JSON error from `read` into an `AssetError`.
     static void ReadJson(const File& file, const std::function<void(base::json::Node)>& read);
 
+    /// The last step of a path, without its extensions.
+    [[nodiscard]] static std::string NameOf(std::string_view path);
+
     /// Drops the loaded assets; those still in use live on.
     void ForgetLoaded();
 
@@ -97,7 +100,7 @@ private:
     using Reader = base::Ref<Asset> (*)(AssetSource&, const std::string&);
 
     base::Ref<Asset> LoadAsset(std::string_view path, std::type_index kind, Reader read);
-    base::Ref<Asset> ReadAsset(const std::string& path, std::type_index kind, Reader read);
+    base::Ref<Asset> ReadAsset(const std::string& path, Reader read);
     base::Ref<Node> LoadTemplateRoot(std::string_view path);
     const std::map<std::string, std::string>& SpriteIndex();
 

@@ -62,6 +62,7 @@ private:
     friend class Node;
     friend class Scheduler;
     friend class BehaviourAccess;
+    friend class NodeAccess;
 
     // Override these two freely. They are private because the default takes the behaviour off the
     // frame's list, so an override must not call it.

@@ -161,6 +161,8 @@ private:
     friend class Placer;
     friend class NodeAccess;
 
+    class Remains;
+
     using Match = bool (*)(const Behaviour*);
     template <class T>
     static bool Is(const Behaviour* behaviour) {
@@ -171,11 +173,12 @@ private:
     void CollectBelow(Match match, Search search, std::vector<Behaviour*>& found) const;
 
     void Attach(const base::Ref<Behaviour>& behaviour, Behaviour::Factory factory);
+    void Hold(const base::Ref<Behaviour>& behaviour, Behaviour::Factory factory);
     void Detach(Behaviour& behaviour);
     void Link(Node* parent);
     void Unlink();
     void RefreshActivity();
-    void SpreadActivity(bool active, std::vector<base::Ref<Behaviour>>& affected);
+    void SpreadActivity(bool aboveIsActive, std::vector<base::Ref<Behaviour>>& affected);
     void Notify(void (Behaviour::*hook)());
     void NotifyParentChanged();
     void EndBehaviours();

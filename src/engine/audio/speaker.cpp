@@ -1,0 +1,65 @@
+#include "engine/audio/speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "base/log.h"
+#include "engine/audio/audio.h"
+#include "engine/math.h"
+
+namespace engine {
+namespace {
+
+constexpr int SAMPLE_RATE = 44100;
+constexpr int BUFFER_SAMPLES = 1024;
+constexpr int CHANNEL_COUNT = 16;
+
+Speaker* openSpeaker = nullptr;
+
+}  // namespace
+
+Speaker* Speaker::Open() {
+    return openSpeaker;
+}
+
+Speaker::Speaker() {
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) != 0) {
+        base::Log::Info("Playing without sound: {}", SDL_GetError());
+        return;
+    }
+    _channels.resize(Mix_AllocateChannels(CHANNEL_COUNT));
+    openSpeaker = this;
+}
+
+Speaker::~Speaker() {
+    if (std::exchange(openSpeaker, nullptr)) {
+        std::ranges::for_each(_channels, &Mix_FreeChunk);
+        Mix_CloseAudio();
+    }
+}
+
+int Speaker::Play(const AudioClip& clip, float volume, bool loop) {
+    const auto free = std::ranges::find(_channels, nullptr);
+    if (free == _channels.end()) {
+        return -1;
+    }
+    *free = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.Wav().data(), static_cast<int>(clip.Wav().size())), 1);
+    if (!*free) {
+        return -1;
+    }
+    const auto channel = static_cast<int>(free - _channels.begin());
+    SetVolume(channel, volume);
+    Mix_PlayChannel(channel, *free, loop ? -1 : 0);
+    return channel;
+}
+
+void Speaker::SetVolume(int channel, float volume) {
+    Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void Speaker::Stop(int channel) {
+    Mix_HaltChannel(channel);
+    Mix_FreeChunk(std::exchange(_channels.at(channel), nullptr));
+}
+
+}  // namespace engine

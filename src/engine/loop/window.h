@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/window_event.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+struct LoopOptions;
+
+/// The system's window with its OpenGL context, or a context alone when off screen. Not for the game.
+class Window {
+public:
+    /// Null unless a window is on a display.
+    static Window* Shown();
+
+    explicit Window(const LoopOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Hands the system's events to the loop.
+    void Poll();
+    void Present();
+
+    [[nodiscard]] IVec2 PixelSize() const;
+    [[nodiscard]] bool IsMinimized() const;
+    [[nodiscard]] std::optional<float> Dpi() const;
+    [[nodiscard]] std::optional<int> RefreshRate() const;
+    void Resize(IVec2 size);
+    void StartTextInput(Rect field);
+
+private:
+    void Open(const LoopOptions& options);
+    void Close();
+    void Handle(const SDL_Event& event);
+    [[nodiscard]] std::optional<WindowEvent> Translate(const SDL_Event& event);
+    [[nodiscard]] WindowEvent FingerEvent(const SDL_Event& event);
+    /// The system counts in points from the window's top left.
+    [[nodiscard]] Vec2 ToScreen(Vec2 point) const;
+    [[nodiscard]] Vec2 PointSize() const;
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::vector<std::optional<std::int64_t>> _fingers;  // the system's ids, by pointer number
+};
+
+}  // namespace engine

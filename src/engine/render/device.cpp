@@ -1,0 +1,257 @@
+#include "engine/render/device.h"
+
+#include <epoxy/gl.h>
+
+#include "base/log.h"
+#include "engine/render/material.h"
+#include "engine/render/program.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+/// Atlases leave room between their sprites for this many halvings.
+constexpr int MIPMAP_LEVELS = 2;
+constexpr int FURTHER_TEXTURE_UNITS = 4;
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
+}
+
+void MultiplyByAlpha(std::vector<Color32>& pixels) {
+    for (Color32& pixel : pixels) {
+        if (pixel.a != 255) {
+            const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+    }
+}
+
+void UploadPicture(Bitmap picture) {
+    MultiplyByAlpha(picture.pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Each keeps an opaque surface opaque.
+void ApplyBlend(Blend blend) {
+    const GLenum source = blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE;
+    const GLenum destination = blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyStencil(const DrawList::State& state) {
+    const bool shown = state.stencil == DrawList::Stencil::Test;
+    shown && state.maskDepth == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
+    glColorMask(shown, shown, shown, shown);
+    glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : (state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR));
+}
+
+std::optional<Rect> AreaOf(const Surface& surface) {
+    return surface.target ? Rect::FromCorners(Vec2(0), surface.target->Size()) : surface.area;
+}
+
+void Scissor(Rect area) {
+    const IVec2 min = glm::round(area.Min());
+    const IVec2 size = IVec2(glm::round(area.Max())) - min;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace
+
+Device::Device() : _white(Texture::FromBitmap({{1, 1}, {Color32{}}})) {
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
+
+    glGenSamplers(1, &_repeatingSampler);
+    glSamplerParameteri(_repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    for (GLuint unit = 1; unit <= FURTHER_TEXTURE_UNITS; ++unit) {
+        glBindSampler(unit, _repeatingSampler);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glEnable(GL_BLEND);
+}
+
+Device::~Device() {
+    for (const auto& [texture, stored] : _stored) {
+        Release(stored);
+    }
+    glDeleteSamplers(1, &_repeatingSampler);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Device::Select(const Surface& surface) {
+    if (surface.target && surface.target->GetKind() != Texture::Kind::Target) {
+        throw std::invalid_argument("Only a target texture can be drawn into");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? Bind(surface.target).framebuffer : 0);
+    const std::optional<Rect> area = AreaOf(surface);
+    area ? Scissor(*area) : glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::Clear(const Surface& surface, Color color) {
+    ReleaseUnowned();
+    Select(surface);
+    glColorMask(true, true, true, true);
+    const float alpha = surface.target ? color.a : 1;
+    glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::Draw(const Surface& surface, const DrawList& list) {
+    if (list.Batches().empty()) {
+        return;
+    }
+    Select(surface);
+    const Rect area = AreaOf(surface).value();
+    glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
+    Upload(list);
+    size_t firstIndex = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex); });
+        firstIndex += batch.indices.size();
+    }
+}
+
+void Device::Upload(const DrawList& list) {
+    _indices.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(), GL_STREAM_DRAW);
+}
+
+void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex) {
+    const Program* program = ProgramFor(batch);
+    if (!program || (surface.target && batch.texture == surface.target)) {
+        return;
+    }
+    // A texture keeps its top row first, so drawing into one is upside down.
+    const bool flipped = surface.target != nullptr;
+    program->Use(list.ToClip(), flipped, batch.material.Get(), [this](int unit, Texture* texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        Bind(texture);
+    });
+    glActiveTexture(GL_TEXTURE0);
+    Bind(batch.texture.Get());
+
+    const Rect area = AreaOf(surface).value();
+    const Vec2 scale = area.Size() / Vec2(list.TargetSize());
+    Rect clip = Rect::FromCorners(batch.state.clip.Min() * scale, batch.state.clip.Max() * scale);
+    clip.y = flipped ? area.height - clip.Max().y : clip.y;
+    Scissor({area.x + clip.x, area.y + clip.y, clip.width, clip.height});
+    ApplyBlend(batch.material ? batch.material->GetBlend() : Blend::Alpha);
+    ApplyStencil(batch.state);
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+}
+
+Program* Device::ProgramFor(const DrawList::Batch& batch) {
+    const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
+    std::string macros = batch.state.stencil == DrawList::Stencil::Test ? "" : "#define MASK_SHAPE\n";
+    if (shader) {
+        for (const std::string& keyword : batch.material->Keywords()) {
+            macros += "#define " + keyword + '\n';
+        }
+    }
+    // The entry of a shader that fails stays empty.
+    const auto [entry, isNew] = _programs.try_emplace({shader ? shader->Hash() : 0, macros});
+    if (isNew) {
+        entry->second = std::make_unique<Program>(shader, macros);
+    }
+    return entry->second.get();
+}
+
+Device::Stored& Device::Bind(Texture* texture) {
+    texture = texture ? texture : _white.Get();
+    Stored& stored = _stored[texture];
+    if (stored.owner.Get() != texture) {  // new, or at the address of one that is gone
+        Release(std::exchange(stored, {texture}));
+        Store(*texture, stored);
+    }
+    glBindTexture(GL_TEXTURE_2D, stored.texture);
+    if (const int top = texture->_staleTop; top < texture->_staleBottom) {
+        const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top, GL_RED, GL_UNSIGNED_BYTE, rows);
+        texture->_staleTop = texture->_staleBottom = 0;
+    }
+    return stored;
+}
+
+void Device::Store(Texture& texture, Stored& stored) {
+    const IVec2 size = texture.Size();
+    glGenTextures(1, &stored.texture);
+    glBindTexture(GL_TEXTURE_2D, stored.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+
+    if (texture.GetKind() == Texture::Kind::Coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, texture._data.data());
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else if (texture.GetKind() == Texture::Kind::Target) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &stored.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stored.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+        GLint inUse = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &inUse);
+        glGenFramebuffers(1, &stored.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, stored.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stored.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stored.stencil);
+        glBindFramebuffer(GL_FRAMEBUFFER, inUse);
+    } else {
+        UploadPicture(texture.Decode());
+    }
+}
+
+void Device::ReleaseUnowned() {
+    std::erase_if(_stored, [](const auto& entry) {
+        if (!entry.second.owner) {
+            Release(entry.second);
+        }
+        return !entry.second.owner;
+    });
+}
+
+void Device::Release(const Stored& stored) {
+    glDeleteFramebuffers(1, &stored.framebuffer);
+    glDeleteRenderbuffers(1, &stored.stencil);
+    glDeleteTextures(1, &stored.texture);
+}
+
+Bitmap Device::ReadBack(Texture& target) {
+    Select({&target});
+    Bitmap bitmap{target.Size(), std::vector<Color32>(static_cast<size_t>(target.Width()) * target.Height())};
+    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (Color32& pixel : bitmap.pixels) {
+        pixel.a = 255;
+    }
+    return bitmap;
+}
+
+}  // namespace engine

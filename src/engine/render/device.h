@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Program;
+
+/// Where drawing goes.
+struct Surface {
+    Texture* target = nullptr;   // null is the window
+    std::optional<Rect> area{};  // of the window; none is all of it
+};
+
+/// The graphics device: puts draw lists through the current OpenGL context. Not for the game.
+class Device {
+public:
+    Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device();
+
+    void Clear(const Surface& surface, Color color);
+    /// A shader or a picture that cannot be used is logged once and left out.
+    void Draw(const Surface& surface, const DrawList& list);
+    [[nodiscard]] Bitmap ReadBack(Texture& target);
+
+private:
+    /// A texture's counterpart on the device.
+    struct Stored {
+        base::Weak<Texture> owner;
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        unsigned stencil = 0;
+    };
+
+    void Select(const Surface& surface);
+    void Upload(const DrawList& list);
+    void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex);
+    Program* ProgramFor(const DrawList::Batch& batch);
+    Stored& Bind(Texture* texture);
+    void Store(Texture& texture, Stored& stored);
+    void ReleaseUnowned();
+    static void Release(const Stored& stored);
+
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    unsigned _repeatingSampler = 0;
+    base::Ref<Texture> _white;
+    std::vector<std::uint32_t> _indices;
+    std::unordered_map<const Texture*, Stored> _stored;
+    std::map<std::pair<size_t, std::string>, std::unique_ptr<Program>> _programs;  // by code and macros
+};
+
+}  // namespace engine

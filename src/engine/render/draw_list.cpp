@@ -1,0 +1,156 @@
+#include "engine/render/draw_list.h"
+
+#include <limits>
+
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+/// The target is divided into cells, each of which knows the last draw call that touches it.
+constexpr IVec2 CELLS{48, 80};
+
+Color32 Tinted(Color32 color, Color32 tint) {
+    const auto times = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t((a * b + 127) / 255); };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+}
+
+void AppendIndices(const Drawing& drawing, std::uint32_t firstVertex, std::vector<std::uint32_t>& indices) {
+    for (const std::uint32_t index : drawing.indices) {
+        indices.push_back(firstVertex + index);
+    }
+    for (std::uint32_t quad = 0; drawing.indices.empty() && quad + 4 <= drawing.vertices.size(); quad += 4) {
+        for (const std::uint32_t corner : QUAD_TRIANGLES) {
+            indices.push_back(firstVertex + quad + corner);
+        }
+    }
+}
+
+}  // namespace
+
+/// A copy of a mask's shape, which is drawn once more to take the mask off.
+struct DrawList::Mask {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    Mat4 transform;
+    base::Ref<Texture> texture;
+    Rect clip;
+
+    [[nodiscard]] Drawing Shape() const { return {vertices, indices, transform, texture.Get()}; }
+};
+
+DrawList::DrawList() {
+    Begin(Mat4(1), IVec2(1));
+}
+
+DrawList::~DrawList() = default;
+
+void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
+    _toClip = toClip;
+    _pixels = glm::max(pixels, 1);
+    _vertices.clear();
+    for (Batch& batch : std::span(_batches.data(), std::exchange(_batchCount, 0))) {
+        batch.texture = nullptr;
+        batch.material = nullptr;
+        batch.indices.clear();
+    }
+    _topBatchOfCell.assign(static_cast<size_t>(CELLS.x) * CELLS.y, 0);
+    _clips = {Rect::FromCorners(Vec2(0), _pixels)};
+    _masks.clear();
+}
+
+void DrawList::Add(const Drawing& drawing) {
+    if (drawing.tint.a > 0) {
+        AddWith(drawing, Stencil::Test);
+    }
+}
+
+void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
+    static constexpr Material::Summary PLAIN;
+    const Material::Summary& look = drawing.material ? drawing.material->GetSummary() : PLAIN;
+    const size_t firstVertex = _vertices.size();
+    const Rect covered = AppendVertices(drawing, drawing.tint * look.tint);
+    const Rect area = look.movesVertices ? Clip() : covered.Intersection(Clip());
+    if (area.IsEmpty() || drawing.vertices.empty()) {
+        _vertices.resize(firstVertex);
+        return;
+    }
+    const State state{look.mainTexture ? look.mainTexture : drawing.texture, look.stateKey, Clip(),
+                      static_cast<int>(_masks.size()), stencil};
+    AppendIndices(drawing, static_cast<std::uint32_t>(firstVertex), BatchFor(state, drawing.material, area).indices);
+}
+
+Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {
+    const Color32 tintBytes = tint.ToBytes();
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (Vertex vertex : drawing.vertices) {
+        vertex.position = TransformPoint(drawing.transform, vertex.position);
+        vertex.color = vertex.color == Color32{} ? tintBytes : Tinted(vertex.color, tintBytes);
+        const Vec2 clip = TransformPoint(_toClip, vertex.position);
+        min = glm::min(min, clip);
+        max = glm::max(max, clip);
+        _vertices.push_back(vertex);
+    }
+    const Vec2 half = Vec2(_pixels) / 2.0F;
+    return Rect::FromCorners((glm::max(min, -1.0F) + 1.0F) * half, (glm::min(max, 1.0F) + 1.0F) * half);
+}
+
+DrawList::Batch& DrawList::BatchFor(const State& state, Material* material, Rect area) {
+    const Vec2 toCells = Vec2(CELLS) / Vec2(_pixels);
+    const IVec2 first = glm::min(IVec2(area.Min() * toCells), CELLS - 1);
+    const IVec2 last = glm::min(IVec2(area.Max() * toCells), CELLS - 1);
+    const auto cellsOfRow = [&](int row) {
+        return std::span(&_topBatchOfCell[row * CELLS.x + first.x], last.x - first.x + 1);
+    };
+
+    std::uint32_t index = 0;
+    for (int row = first.y; row <= last.y; ++row) {
+        index = std::max(index, std::ranges::max(cellsOfRow(row)));
+    }
+    while (index < _batchCount && _batches[index].state != state) {
+        ++index;
+    }
+    for (int row = first.y; row <= last.y; ++row) {
+        std::ranges::fill(cellsOfRow(row), index);
+    }
+
+    if (index == _batchCount) {
+        _batches.resize(std::max(_batches.size(), ++_batchCount));
+        _batches[index].state = state;
+        _batches[index].texture = state.texture;
+        _batches[index].material = material;
+    }
+    return _batches[index];
+}
+
+void DrawList::PushClip(Rect pixels) {
+    _clips.push_back(Clip().Intersection(pixels));
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) {
+        _clips.pop_back();
+    }
+}
+
+void DrawList::PushMask(const Drawing& shape) {
+    Mask mask{{shape.vertices.begin(), shape.vertices.end()}, {shape.indices.begin(), shape.indices.end()}, shape.transform, shape.texture, Clip()};
+    for (Vertex& vertex : mask.vertices) {
+        vertex.color = {};
+    }
+    AddWith(mask.Shape(), Stencil::Raise);
+    _masks.push_back(std::move(mask));
+}
+
+void DrawList::PopMask() {
+    if (_masks.empty()) {
+        return;
+    }
+    _clips.push_back(_masks.back().clip);
+    AddWith(_masks.back().Shape(), Stencil::Lower);
+    _clips.pop_back();
+    _masks.pop_back();
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/render/program.h"
+
+#include <epoxy/gl.h>
+
+#include "base/clock.h"
+#include "engine/render/material.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* PRELUDE = R"(#version 300 es
+precision highp float;
+uniform float _Time;
+uniform vec3 _CameraRight;
+uniform vec3 _CameraUp;
+)";
+
+constexpr const char* VERTEX_HEAD = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv2;
+uniform mat4 _ToClip;
+uniform float _Flip;
+out vec2 v_uv;
+out vec2 v_uv2;
+out vec4 v_color;
+out vec3 v_world;
+#line 1
+)";
+
+constexpr const char* PLAIN_PLACE = "void Place(inout vec3 world, inout vec2 uv) {}";
+
+constexpr const char* VERTEX_MAIN = R"(
+void main() {
+    vec3 world = a_position;
+    vec2 uv = a_uv;
+    Place(world, uv);
+    v_world = world;
+    v_uv = uv;
+    v_uv2 = a_uv2;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+    gl_Position = vec4((_ToClip * vec4(world, 1.0)).xy * vec2(1.0, _Flip), 0.0, 1.0);
+})";
+
+// The bias favours the larger mipmap, which keeps shrunken art crisp.
+constexpr const char* FRAGMENT_HEAD = R"(
+uniform sampler2D _MainTex;
+in vec2 v_uv;
+in vec2 v_uv2;
+in vec4 v_color;
+in vec3 v_world;
+out vec4 o_color;
+vec4 Sample() { return texture(_MainTex, v_uv, -0.5) * v_color; }
+#line 1
+)";
+
+constexpr const char* PLAIN_SHADE = "vec4 Shade() { return Sample(); }";
+
+constexpr const char* FRAGMENT_MAIN = R"(
+void main() {
+    o_color = Shade();
+#ifdef MASK_SHAPE
+    if (o_color.a < 0.002) discard;
+#endif
+})";
+
+constexpr std::string_view ENGINE_UNIFORMS[] = {"_ToClip", "_Flip", "_Time", "_CameraRight", "_CameraUp", "_MainTex"};
+
+/// `_Time` starts again every hour, so that single precision still tells one frame from the next.
+constexpr double TIME_PERIOD = 3600;
+
+/// Gives the compiler's complaint, if it has one.
+std::string AttachStage(GLuint program, GLenum stage, const std::string& code) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = code.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, 2048> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return compiled ? "" : log.data();
+}
+
+int WidthOf(GLenum type) {
+    return type == GL_FLOAT ? 1 : static_cast<int>(type - GL_FLOAT_VEC2) + 2;
+}
+
+}  // namespace
+
+Program::Program(const Shader* shader, const std::string& macros) : _program(glCreateProgram()) {
+    const std::string place = shader && !shader->VertexCode().empty() ? shader->VertexCode() : PLAIN_PLACE;
+    const std::string shade = shader ? shader->FragmentCode() : PLAIN_SHADE;
+    std::string complaint = AttachStage(_program, GL_VERTEX_SHADER, PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN);
+    complaint += AttachStage(_program, GL_FRAGMENT_SHADER, PRELUDE + macros + FRAGMENT_HEAD + shade + FRAGMENT_MAIN);
+    glLinkProgram(_program);
+
+    GLint linked = 0;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 2048> log{};
+        glGetProgramInfoLog(_program, log.size(), nullptr, log.data());
+        glDeleteProgram(_program);
+        throw AssetError(shader ? shader->File() : "The plain shader", complaint.empty() ? log.data() : complaint);
+    }
+    _toClip = glGetUniformLocation(_program, "_ToClip");
+    _flip = glGetUniformLocation(_program, "_Flip");
+    _time = glGetUniformLocation(_program, "_Time");
+    _cameraRight = glGetUniformLocation(_program, "_CameraRight");
+    _cameraUp = glGetUniformLocation(_program, "_CameraUp");
+    ListUniforms();
+}
+
+Program::~Program() {
+    glDeleteProgram(_program);
+}
+
+void Program::ListUniforms() {
+    GLint count = 0;
+    glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        std::array<char, 256> text{};
+        Uniform uniform;
+        glGetActiveUniform(_program, index, text.size(), nullptr, &uniform.count, &uniform.type, text.data());
+        uniform.location = glGetUniformLocation(_program, text.data());
+        const std::string_view name = text.data();
+        uniform.name = name.substr(0, name.find('['));
+        if (std::ranges::find(ENGINE_UNIFORMS, uniform.name) == std::end(ENGINE_UNIFORMS)) {
+            _uniforms.push_back(std::move(uniform));
+        }
+    }
+}
+
+void Program::Use(const Mat4& toClip, bool flipped, const Material* material, const std::function<void(int, Texture*)>& bind) const {
+    const Mat4 rows = glm::transpose(toClip);
+    const Vec3 right = glm::normalize(Vec3(rows[0]));
+    const Vec3 up = glm::normalize(Vec3(rows[1]));
+    glUseProgram(_program);
+    glUniformMatrix4fv(_toClip, 1, GL_FALSE, &toClip[0].x);
+    glUniform1f(_flip, flipped ? -1 : 1);
+    glUniform1f(_time, static_cast<float>(std::fmod(base::Clock::Time(), TIME_PERIOD)));
+    glUniform3fv(_cameraRight, 1, &right.x);
+    glUniform3fv(_cameraUp, 1, &up.x);
+
+    int unit = 0;
+    for (const Uniform& uniform : _uniforms) {
+        const ShaderValues& values = material && material->Has(uniform.name) ? *material : ShaderValues::Global();
+        if (uniform.type == GL_SAMPLER_2D) {
+            glUniform1i(uniform.location, ++unit);
+            bind(unit, values.GetTexture(uniform.name).Get());
+        } else if (uniform.type == GL_FLOAT || (uniform.type >= GL_FLOAT_VEC2 && uniform.type <= GL_FLOAT_VEC4)) {
+            const std::span<const float> given = values.GetFloats(uniform.name);
+            std::vector<float> numbers(given.begin(), given.end());
+            numbers.resize(static_cast<size_t>(uniform.count * WidthOf(uniform.type)));
+            const std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+            setters.at(WidthOf(uniform.type) - 1)(uniform.location, uniform.count, numbers.data());
+        }
+    }
+}
+
+}  // namespace engine

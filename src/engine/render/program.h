@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Material;
+class Shader;
+class Texture;
+
+/// A shader compiled for one set of macros. Not for the game.
+class Program {
+public:
+    /// Without a shader it draws the tinted texture. Throws `AssetError` with the compiler's message.
+    Program(const Shader* shader, const std::string& macros);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    /// Makes it current, with its values. `bind` puts a further texture on a unit from 1 up.
+    void Use(const Mat4& toClip, bool flipped, const Material* material, const std::function<void(int unit, Texture*)>& bind) const;
+
+private:
+    struct Uniform {
+        std::string name;
+        int location = 0;
+        unsigned type = 0;
+        int count = 0;
+    };
+
+    void ListUniforms();
+
+    unsigned _program = 0;
+    int _toClip = -1;
+    int _flip = -1;
+    int _time = -1;
+    int _cameraRight = -1;
+    int _cameraUp = -1;
+    std::vector<Uniform> _uniforms;  // the shader's own
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+
+/// From the header, which comes first in every PNG. The pixels are decoded when they are first drawn.
+IVec2 PngSize(std::string_view png, std::string_view file) {
+    if (png.size() < 24 || !png.starts_with("\x89PNG\r\n\x1A\n") || png.substr(12, 4) != "IHDR") {
+        throw AssetError(file, "it is not a PNG");
+    }
+    const auto side = [&](size_t at) {
+        std::uint32_t value = 0;
+        for (const char byte : png.substr(at, 4)) {
+            value = value << 8 | static_cast<std::uint8_t>(byte);
+        }
+        if (value < 1 || value > MAX_SIDE) {
+            throw AssetError(file, fmt::format("its sides must be from 1 to {} pixels", MAX_SIDE));
+        }
+        return static_cast<int>(value);
+    };
+    return {side(16), side(20)};
+}
+
+}  // namespace
+
+Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)) {}
+Texture::~Texture() = default;
+
+base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
+    std::optional<AssetSource::File> file = source.Open(path, {".png"});
+    return file ? FromPng(std::move(file->content), std::move(file->name)) : nullptr;
+}
+
+base::Ref<Texture> Texture::FromPng(std::string bytes, std::string file) {
+    base::Ref<Texture> texture = base::Make<Texture>(Kind::File, PngSize(bytes, file));
+    texture->_data = std::move(bytes);
+    texture->_file = std::move(file);
+    return texture;
+}
+
+base::Ref<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
+    base::Ref<Texture> texture = base::Make<Texture>(Kind::Pixels, bitmap.size);
+    if (bitmap.pixels.size() != static_cast<size_t>(texture->Width()) * texture->Height()) {
+        throw std::invalid_argument("A bitmap's pixels do not fit its size");
+    }
+    texture->_data.assign(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color32));
+    return texture;
+}
+
+base::Ref<Texture> Texture::Coverage(IVec2 size) {
+    base::Ref<Texture> texture = base::Make<Texture>(Kind::Coverage, size);
+    texture->_data.resize(static_cast<size_t>(texture->Width()) * texture->Height());
+    return texture;
+}
+
+base::Ref<Texture> Texture::Target(IVec2 size) {
+    return base::Make<Texture>(Kind::Target, size);
+}
+
+void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> rows) {
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const IVec2 end = topLeft + size;
+    if (_kind != Kind::Coverage || topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y ||
+        rows.size() < static_cast<size_t>(size.x) * size.y) {
+        throw std::invalid_argument("The block does not fit the texture");
+    }
+    for (int row = 0; row < size.y; ++row) {
+        std::memcpy(&_data[static_cast<size_t>(topLeft.y + row) * _size.x + topLeft.x],
+                    &rows[static_cast<size_t>(row) * size.x], size.x);
+    }
+    _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, topLeft.y) : topLeft.y;
+    _staleBottom = std::max(_staleBottom, end.y);
+}
+
+Bitmap Texture::Decode() const {
+    if (_kind == Kind::File) {
+        return Bitmap::FromPng(_data, _file);
+    }
+    Bitmap bitmap{_size, std::vector<Color32>(_data.size() / sizeof(Color32))};
+    std::memcpy(bitmap.pixels.data(), _data.data(), _data.size());
+    return bitmap;
+}
+
+}  // namespace engine

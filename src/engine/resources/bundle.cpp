@@ -1,0 +1,99 @@
+#include "engine/resources/bundle.h"
+
+#include <zip.h>
+
+#include "base/files.h"
+#include "base/json.h"
+
+namespace engine {
+namespace {
+
+constexpr zip_uint64_t MAX_FILE_SIZE = 128 << 20;
+
+struct Manifest {
+    std::string name;
+    std::vector<std::string> assets;
+    std::vector<std::string> dependencies;
+};
+JSON_FIELDS(Manifest, name, assets, dependencies);
+
+}  // namespace
+
+struct Bundle::Archive {
+    std::string label;
+    std::string bytes;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, &zip_discard};
+
+    void Open() {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        zip.reset(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
+        const std::string problem = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        if (!zip) {
+            zip_source_free(source);
+            throw AssetError(label, problem);
+        }
+    }
+};
+
+Bundle::Bundle() : _archive(std::make_unique<Archive>()) {}
+Bundle::~Bundle() = default;
+
+base::Ref<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
+    try {
+        return FromBytes(base::ReadFile(file), file.string());
+    } catch (const base::FileError& error) {
+        throw AssetError(file.string(), error.what());
+    }
+}
+
+base::Ref<Bundle> Bundle::FromBytes(std::string bytes, const std::string& nameInErrors) {
+    base::Ref<Bundle> bundle = base::Make<Bundle>();
+    Archive& archive = *bundle->_archive;
+    archive.label = nameInErrors;
+    archive.bytes = std::move(bytes);
+    archive.Open();
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.zip.get(), 0); ++index) {
+        if (const char* name = zip_get_name(archive.zip.get(), static_cast<zip_uint64_t>(index), 0)) {
+            bundle->AddFile(name);
+        }
+    }
+    bundle->ReadManifest();
+    return bundle;
+}
+
+void Bundle::ReadManifest() {
+    try {
+        Manifest manifest = base::json::Decode<Manifest>(ReadFile("manifest.json"));
+        _name = std::move(manifest.name);
+        _assetPaths = std::move(manifest.assets);
+        _dependencies = std::move(manifest.dependencies);
+    } catch (const base::json::Error& error) {
+        throw AssetError(_archive->label + "/manifest.json", error.what());
+    }
+}
+
+std::string Bundle::ReadFile(const std::string& name) {
+    const std::string label = _archive->label + '/' + name;
+    zip_t* zip = _archive->zip.get();
+    zip_stat_t facts;
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(zip, name.c_str(), 0), &zip_fclose);
+    if (!file || zip_stat(zip, name.c_str(), 0, &facts) != 0) {
+        throw AssetError(label, zip_strerror(zip));
+    }
+    if (facts.size > MAX_FILE_SIZE) {
+        throw AssetError(label, "it is too large");
+    }
+    // The checksum is only compared on reading past the end.
+    std::string content(facts.size, '\0');
+    char beyond = 0;
+    if (zip_fread(file.get(), content.data(), facts.size) != static_cast<zip_int64_t>(facts.size) ||
+        zip_fread(file.get(), &beyond, 1) != 0) {
+        throw AssetError(label, "it is damaged");
+    }
+    return content;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/resources/resources.h"
+
+#include "base/files.h"
+#include "base/globals.h"
+
+namespace engine {
+namespace {
+
+/// The files that some folders held when they were mounted.
+class FolderSource final : public AssetSource {
+public:
+    void AddFolder(const std::filesystem::path& folder) {
+        std::error_code absent;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, absent)) {
+            if (entry.is_regular_file() && !entry.is_symlink()) {
+                const std::string name = entry.path().lexically_relative(folder).generic_string();
+                _paths[name] = entry.path().string();
+                AddFile(name);
+            }
+        }
+    }
+
+private:
+    std::string ReadFile(const std::string& name) override {
+        try {
+            return base::ReadFile(_paths.at(name));
+        } catch (const base::FileError& error) {
+            throw AssetError(name, error.what());
+        }
+    }
+
+    std::map<std::string, std::string> _paths;
+};
+
+struct Mounted {
+    base::Ref<FolderSource> source = base::Make<FolderSource>();
+};
+
+}  // namespace
+
+void Resources::Mount(const std::vector<std::filesystem::path>& folders) {
+    Mounted& mounted = base::Global<Mounted>();
+    mounted = {};
+    for (const std::filesystem::path& folder : folders) {
+        mounted.source->AddFolder(folder);
+    }
+}
+
+AssetSource& Resources::Source() {
+    return *base::Global<Mounted>().source;
+}
+
+}  // namespace engine

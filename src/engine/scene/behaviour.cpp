@@ -1,0 +1,150 @@
+#include "engine/scene/behaviour.h"
+
+#include "base/log.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/internals.h"
+
+namespace engine {
+namespace {
+
+std::vector<base::Weak<Behaviour>>& ListOf(Scheduler::Phase phase) {
+    static auto* lists = new std::array<std::vector<base::Weak<Behaviour>>, Scheduler::PHASE_COUNT>;
+    return (*lists)[phase];
+}
+
+constexpr std::uint8_t Bit(Scheduler::Phase phase) {
+    return static_cast<std::uint8_t>(1 << phase);
+}
+
+}  // namespace
+
+Behaviour::Behaviour() = default;
+Behaviour::~Behaviour() = default;
+
+void Behaviour::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    Refresh();
+}
+
+void Behaviour::Destroy() {
+    if (_ending) {
+        return;
+    }
+    const base::Ref<Behaviour> self = this;
+    End();
+    MarkDestroyed();
+    if (_node) {
+        _node->Detach(*this);
+    }
+}
+
+base::TaskHandle Behaviour::StartTask(base::Task task) {
+    const bool canRun = !_ending && (!_node || _node->IsActiveInScene());
+    return canRun ? _ownTasks.Start(std::move(task)) : base::TaskHandle();
+}
+
+void Behaviour::DescribeFields(Fields& fields) {
+    fields.Add("enabled", _enabled);
+}
+
+void Behaviour::EachFrame() {
+    Scheduler::Excuse(*this, Scheduler::FRAME);
+}
+
+void Behaviour::AfterFrame() {
+    Scheduler::Excuse(*this, Scheduler::AFTER_FRAME);
+}
+
+void Behaviour::Refresh() {
+    const base::Ref<Behaviour> self = this;
+    const auto canRun = [this] { return !_ending && _node && _node->IsActiveInScene(); };
+    if (!_woken && canRun()) {
+        _woken = true;
+        base::CatchAndLog([this] { WhenWoken(); });
+    }
+    if (!canRun()) {
+        _ownTasks.StopAll();
+    }
+    if (const bool live = _enabled && canRun(); live != _live) {
+        _live = live;
+        if (live) {
+            Scheduler::Enlist(*this);
+        }
+        base::CatchAndLog([&] { live ? WhenEnabled() : WhenDisabled(); });
+    }
+}
+
+void Behaviour::End() {
+    if (std::exchange(_ending, true)) {
+        return;
+    }
+    Refresh();
+    if (_woken) {
+        base::CatchAndLog([this] { WhenDestroyed(); });
+    }
+}
+
+void Scheduler::Enlist(Behaviour& behaviour) {
+    for (const Phase phase : {START, FRAME, AFTER_FRAME}) {
+        if (behaviour._wantedPhases & ~behaviour._listedPhases & Bit(phase)) {
+            behaviour._listedPhases |= Bit(phase);
+            ListOf(phase).emplace_back(&behaviour);
+        }
+    }
+}
+
+void Scheduler::Excuse(Behaviour& behaviour, Phase phase) {
+    behaviour._wantedPhases &= ~Bit(phase);
+}
+
+void Scheduler::Run(Phase phase) {
+    RunList(START);
+    RunList(phase);
+}
+
+void Scheduler::RunList(Phase phase) {
+    std::vector<base::Weak<Behaviour>>& list = ListOf(phase);
+    const size_t listedBefore = list.size();
+    size_t kept = 0;
+    for (size_t index = 0; index < list.size(); ++index) {
+        const base::Ref<Behaviour> behaviour = list[index].Lock();
+        if (!behaviour) {
+            continue;
+        }
+        // Whoever is listed during the walk starts in it, but waits for the next for anything else.
+        if (behaviour->_live && (phase == START || index < listedBefore)) {
+            base::CatchAndLog([&] { Call(*behaviour, phase); });
+        }
+        if (behaviour->_live && behaviour->_wantedPhases & Bit(phase)) {
+            std::swap(list[kept++], list[index]);
+        } else {
+            behaviour->_listedPhases &= ~Bit(phase);
+        }
+    }
+    list.resize(kept);
+}
+
+void Scheduler::Call(Behaviour& behaviour, Phase phase) {
+    if (phase == START) {
+        Excuse(behaviour, START);
+        behaviour.WhenStarted();
+    } else if (!(behaviour._wantedPhases & Bit(START))) {
+        phase == FRAME ? behaviour.EachFrame() : behaviour.AfterFrame();
+    }
+}
+
+Behaviour* BehaviourAccess::FindMadeBy(const Node& node, Behaviour::Factory factory) {
+    for (const base::Ref<Behaviour>& behaviour : node.BehavioursView()) {
+        if (factory && behaviour->_factory == factory) {
+            return behaviour.Get();
+        }
+    }
+    return nullptr;
+}
+
+void BehaviourAccess::FieldsChanged(Behaviour& behaviour) {
+    behaviour.WhenFieldsChanged();
+    behaviour.Refresh();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/scene/fields.h"
+
+#include "base/log.h"
+
+namespace engine {
+
+const Fields::Field* Fields::FindField(std::string_view name) const {
+    const auto found = std::ranges::find(_fields, name, &Field::name);
+    return found == _fields.end() ? nullptr : &*found;
+}
+
+const Fields::Call* Fields::FindOperation(std::string_view name) const {
+    const auto found = std::ranges::find(_operations, name, &decltype(_operations)::value_type::first);
+    return found == _operations.end() ? nullptr : &found->second;
+}
+
+void Fields::Read(base::json::Node object, const FieldContext& context) const {
+    object.ForEachMember([&](std::string_view key, base::json::Node value) {
+        const Field* field = FindField(key);
+        if (!field) {
+            throw base::json::Error("there is no such field");
+        }
+        field->type->read(value, field->address, context);
+    });
+}
+
+void Fields::CopyFrom(const Fields& original, const CloneMap& clones) const {
+    for (size_t index = 0; index < _fields.size(); ++index) {
+        _fields[index].type->copy(original._fields.at(index).address, _fields[index].address, clones);
+    }
+}
+
+Node& detail::ResolveNode(std::string_view reference, const FieldContext& context) {
+    base::Ref<Node> found;
+    if (reference.starts_with('@')) {
+        found = context.source.Load<Node>(reference.substr(1));
+    } else if (const Node* from = reference.starts_with('/') ? context.root : context.node) {
+        found = from->Find(reference);
+    }
+    if (!found) {
+        ThrowUnresolved(reference, typeid(Node));
+    }
+    return *found;
+}
+
+void detail::ThrowUnresolved(std::string_view reference, const std::type_info& wanted) {
+    throw base::json::Error(fmt::format("there is no {} at \"{}\"", base::ClassName(wanted), reference));
+}
+
+}  // namespace engine
