@@ -149,6 +149,10 @@ void Rect::ReadJson(base::json::Node node) {
     *this = {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
+void Rect::WriteJson(base::json::Writer& writer) const {
+    WriteVector(writer, Vec4(x, y, width, height));
+}
+
 std::optional<float> Ray::HitPlane(Vec3 pointOnPlane, Vec3 normal) const {
     const float approach = glm::dot(direction, normal);
     if (std::abs(approach) < TINY) {

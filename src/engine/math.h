@@ -117,6 +117,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 
     void ReadJson(base::json::Node node);
+    void WriteJson(base::json::Writer& writer) const;
 };
 
 struct Ray {

@@ -23,7 +23,9 @@ Driver NodeDriver(std::string_view field) {
         return [](void* node, Vec4 value) { static_cast<Node*>(node)->SetLocalEuler(value); };
     }
     if (field == "scale") {  // two numbers leave the depth alone
-        return [](void* node, Vec4 value) { static_cast<Node*>(node)->SetLocalScale({value.x, value.y, value.z == 0 ? 1 : value.z}); };
+        return [](void* node, Vec4 value) {
+            static_cast<Node*>(node)->SetLocalScale({value.x, value.y, value.z == 0 ? 1 : value.z});
+        };
     }
     return [](void* node, Vec4 value) { static_cast<Node*>(node)->SetActive(value.x >= 1); };
 }
@@ -203,7 +205,8 @@ void Animator::Bind() {
     _bindings.clear();
     for (const Clip::Track& track : _machine->States()[_state].clip->Tracks()) {
         const base::Ref<Node> node = GetNode().Find(track.node);
-        Behaviour* behaviour = node ? BehaviourAccess::FindMadeBy(*node, BehaviourTable::Current().Find(track.behaviour)) : nullptr;
+        Behaviour* behaviour =
+            node ? BehaviourAccess::FindMadeBy(*node, BehaviourTable::Current().Find(track.behaviour)) : nullptr;
         if (behaviour) {
             const Fields fields = Fields::Of(*behaviour);
             const Fields::Field* field = fields.FindField(track.field);
@@ -211,8 +214,9 @@ void Animator::Bind() {
         } else if (node && track.behaviour.empty()) {
             _bindings.push_back({&track.curve, node, nullptr, nullptr, NodeDriver(track.field)});
         } else {
-            throw AssetError(_machine->File(), fmt::format("states.{}: \"{}\" has no {} at \"{}\"", StateName(), GetNode().Path(),
-                                                           node ? track.behaviour : "node", track.node));
+            throw AssetError(_machine->File(),
+                             fmt::format("states.{}: \"{}\" has no {} at \"{}\"", StateName(), GetNode().Path(),
+                                         node ? track.behaviour : "node", track.node));
         }
     }
 }

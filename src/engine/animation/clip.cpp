@@ -73,13 +73,16 @@ bool Clip::ReadMember(std::string_view key, json::Node value) {
     } else if (key == "tracks") {
         value.ForEachMember([this](std::string_view target, json::Node keys) { AddTrack(target, keys); });
     } else if (key == "events") {
-        value.ForEachElement([this](json::Node event) { _events.push_back(ReadEvent(event)); });
-        std::ranges::stable_sort(_events, {}, &ClipEvent::time);
-        _length = std::max(_length, _events.empty() ? 0 : _events.back().time);
+        value.ForEachElement([this](json::Node event) { AddEvent(ReadEvent(event)); });
     } else {
         return false;
     }
     return true;
+}
+
+void Clip::AddEvent(const ClipEvent& event) {
+    _events.insert(std::ranges::upper_bound(_events, event.time, {}, &ClipEvent::time), event);
+    _length = std::max(_length, event.time);
 }
 
 void Clip::AddTrack(std::string_view target, json::Node keys) {

@@ -32,6 +32,7 @@ public:
     bool ReadMember(std::string_view key, base::json::Node value);
 
 private:
+    void AddEvent(const ClipEvent& event);
     void AddTrack(std::string_view target, base::json::Node keys);
 
     float _length = 0;

@@ -79,7 +79,8 @@ Vec4 Curve::EvaluateVector(float time) const {
         return next == _keys.begin() ? next->value : _keys.back().value;
     }
     const Key& previous = *std::prev(next);
-    return previous.value + (next->value - previous.value) * ApplyEase(next->ease, InverseLerp(previous.time, next->time, time));
+    return previous.value +
+           (next->value - previous.value) * ApplyEase(next->ease, InverseLerp(previous.time, next->time, time));
 }
 
 void Curve::ReadJson(json::Node node) {

@@ -32,7 +32,8 @@ base::Ref<StateMachine> StateMachine::Read(AssetSource& source, const std::strin
         if (!states || states->GetKind() != json::Kind::Object || states->Size() == 0) {
             throw json::Error("states: expected an object with one state at least");
         }
-        states->ForEachMember([&](std::string_view name, json::Node) { machine->_states.push_back({std::string(name)}); });
+        states->ForEachMember(
+            [&](std::string_view name, json::Node) { machine->_states.push_back({std::string(name)}); });
         root.ForEachMember([&](std::string_view key, json::Node value) {
             if (key == "states") {
                 machine->ReadStates(value, source);

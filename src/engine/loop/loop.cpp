@@ -154,7 +154,8 @@ int Loop::Run() {
     using Steady = std::chrono::steady_clock;
     Steady::time_point due = Steady::now();
     while (!HasQuit()) {
-        const std::chrono::duration<double> frame(1.0 / (TargetFrameRate() > 0 ? TargetFrameRate() : Screen::RefreshRate()));
+        const std::chrono::duration<double> frame(1.0 /
+                                                  (TargetFrameRate() > 0 ? TargetFrameRate() : Screen::RefreshRate()));
         Step(frame.count());
         due = std::max(due + std::chrono::duration_cast<Steady::duration>(frame), Steady::now());
         if (!base::Clock::IsSimulated()) {

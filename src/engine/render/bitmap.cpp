@@ -40,7 +40,8 @@ Bitmap Bitmap::FromPng(std::string_view bytes, std::string_view file) {
 std::string Bitmap::ToPng() const {
     auto* data = const_cast<Color32*>(pixels.data());
     const SurfacePointer picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(data, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormatFrom(data, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
     std::string png;
     if (!picture || IMG_SavePNG_RW(picture.get(), WriterInto(png).get(), 0) != 0) {
         throw std::runtime_error(fmt::format("A PNG could not be written: {}", SDL_GetError()));

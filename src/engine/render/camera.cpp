@@ -41,8 +41,10 @@ Camera::Camera() = default;
 Camera::~Camera() = default;
 
 std::vector<base::Ref<Camera>> Camera::All() {
-    std::vector<base::Ref<Camera>> cameras(LiveCameras().begin(), LiveCameras().end());
-    std::ranges::stable_sort(cameras, {}, [](const base::Ref<Camera>& camera) { return camera->depth; });
+    std::vector<base::Ref<Camera>> cameras;
+    for (Camera* camera : LiveCameras()) {
+        cameras.emplace(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
+    }
     return cameras;
 }
 

@@ -50,7 +50,7 @@ void ApplyBlend(Blend blend) {
 
 void ApplyStencil(const DrawList::State& state) {
     const bool shown = state.stencil == DrawList::Stencil::Test;
-    shown && state.maskDepth == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
+    shown&& state.maskDepth == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
     glColorMask(shown, shown, shown, shown);
     glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : (state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR));
@@ -139,7 +139,8 @@ void Device::Upload(const DrawList& list) {
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex) {
@@ -192,7 +193,8 @@ Device::Stored& Device::Bind(Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, stored.texture);
     if (const int top = texture->_staleTop; top < texture->_staleBottom) {
         const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top, GL_RED, GL_UNSIGNED_BYTE, rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top, GL_RED,
+                        GL_UNSIGNED_BYTE, rows);
         texture->_staleTop = texture->_staleBottom = 0;
     }
     return stored;

@@ -135,7 +135,11 @@ void DrawList::PopClip() {
 }
 
 void DrawList::PushMask(const Drawing& shape) {
-    Mask mask{{shape.vertices.begin(), shape.vertices.end()}, {shape.indices.begin(), shape.indices.end()}, shape.transform, shape.texture, Clip()};
+    Mask mask{{shape.vertices.begin(), shape.vertices.end()},
+              {shape.indices.begin(), shape.indices.end()},
+              shape.transform,
+              shape.texture,
+              Clip()};
     for (Vertex& vertex : mask.vertices) {
         vertex.color = {};
     }

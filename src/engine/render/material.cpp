@@ -46,7 +46,8 @@ void ReadMember(Material& material, std::string_view key, base::json::Node value
     } else if (key == "keywords") {
         value.ForEachElement([&](base::json::Node keyword) { material.EnableKeyword(keyword.AsString()); });
     } else if (key == "values") {
-        value.ForEachMember([&](std::string_view name, base::json::Node one) { ReadValue(material, name, one, context); });
+        value.ForEachMember(
+            [&](std::string_view name, base::json::Node one) { ReadValue(material, name, one, context); });
     } else {
         throw base::json::Error("a material has no such field");
     }
@@ -126,7 +127,8 @@ base::Ref<Material> Material::Read(AssetSource& source, const std::string& path)
     }
     base::Ref<Material> material = base::Make<Material>();
     AssetSource::ReadJson(*file, [&](base::json::Node json) {
-        json.ForEachMember([&](std::string_view key, base::json::Node value) { ReadMember(*material, key, value, {source}); });
+        json.ForEachMember(
+            [&](std::string_view key, base::json::Node value) { ReadMember(*material, key, value, {source}); });
     });
     return material;
 }

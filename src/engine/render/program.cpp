@@ -94,7 +94,8 @@ int WidthOf(GLenum type) {
 Program::Program(const Shader* shader, const std::string& macros) : _program(glCreateProgram()) {
     const std::string place = shader && !shader->VertexCode().empty() ? shader->VertexCode() : PLAIN_PLACE;
     const std::string shade = shader ? shader->FragmentCode() : PLAIN_SHADE;
-    std::string complaint = AttachStage(_program, GL_VERTEX_SHADER, PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN);
+    std::string complaint =
+        AttachStage(_program, GL_VERTEX_SHADER, PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN);
     complaint += AttachStage(_program, GL_FRAGMENT_SHADER, PRELUDE + macros + FRAGMENT_HEAD + shade + FRAGMENT_MAIN);
     glLinkProgram(_program);
 
@@ -134,7 +135,8 @@ void Program::ListUniforms() {
     }
 }
 
-void Program::Use(const Mat4& toClip, bool flipped, const Material* material, const std::function<void(int, Texture*)>& bind) const {
+void Program::Use(const Mat4& toClip, bool flipped, const Material* material,
+                  const std::function<void(int, Texture*)>& bind) const {
     const Mat4 rows = glm::transpose(toClip);
     const Vec3 right = glm::normalize(Vec3(rows[0]));
     const Vec3 up = glm::normalize(Vec3(rows[1]));
@@ -147,7 +149,8 @@ void Program::Use(const Mat4& toClip, bool flipped, const Material* material, co
 
     int unit = 0;
     for (const Uniform& uniform : _uniforms) {
-        const ShaderValues& values = material && material->Has(uniform.name) ? *material : ShaderValues::Global();
+        const ShaderValues* own = material;
+        const ShaderValues& values = own && own->Has(uniform.name) ? *own : ShaderValues::Global();
         if (uniform.type == GL_SAMPLER_2D) {
             glUniform1i(uniform.location, ++unit);
             bind(unit, values.GetTexture(uniform.name).Get());

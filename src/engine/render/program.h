@@ -22,7 +22,8 @@ public:
     ~Program();
 
     /// Makes it current, with its values. `bind` puts a further texture on a unit from 1 up.
-    void Use(const Mat4& toClip, bool flipped, const Material* material, const std::function<void(int unit, Texture*)>& bind) const;
+    void Use(const Mat4& toClip, bool flipped, const Material* material,
+             const std::function<void(int unit, Texture*)>& bind) const;
 
 private:
     struct Uniform {

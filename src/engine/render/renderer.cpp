@@ -182,7 +182,8 @@ base::Ref<Mesh> Mesh::Read(AssetSource& source, const std::string& path) {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> triangles)
     : _vertices(std::move(vertices)), _triangles(std::move(triangles)) {
-    if (_triangles.size() % 3 != 0 || std::ranges::any_of(_triangles, [&](auto index) { return index >= _vertices.size(); })) {
+    if (_triangles.size() % 3 != 0 ||
+        std::ranges::any_of(_triangles, [&](auto index) { return index >= _vertices.size(); })) {
         throw std::invalid_argument("triangles: each needs three of the mesh's vertices");
     }
     Vec3 min = _vertices.empty() ? Vec3(0) : _vertices.front().position;
@@ -205,7 +206,8 @@ Bounds MeshRenderer::LocalBounds() const {
 
 void MeshRenderer::Draw(DrawList& list) {
     if (_mesh && !_mesh->Triangles().empty()) {
-        list.Add({_mesh->Vertices(), _mesh->Triangles(), GetNode().LocalToWorld(), nullptr, GetMaterial().Get(), GetColor()});
+        list.Add({_mesh->Vertices(), _mesh->Triangles(), GetNode().LocalToWorld(), nullptr, GetMaterial().Get(),
+                  GetColor()});
     }
 }
 

@@ -90,7 +90,8 @@ base::Ref<Sprite> Atlas::Find(std::string_view name) const {
     if (base::Ref<Sprite> sprite = _sprites.ValueOr(key, _sprites.ValueOr(stem))) {
         return sprite;
     }
-    const auto* found = std::ranges::find_if(_sprites, [&](auto& entry) { return AssetSource::NameOf(entry.first) == stem; });
+    const auto* found =
+        std::ranges::find_if(_sprites, [&](auto& entry) { return AssetSource::NameOf(entry.first) == stem; });
     return found == _sprites.end() ? nullptr : found->second;
 }
 

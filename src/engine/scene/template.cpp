@@ -93,7 +93,8 @@ private:
             }
         });
         NodeAccess::AttachTogether(node, missing);
-        ForEachChild(description, [&](std::string_view name, json::Node child) { Shape(child, ChildFor(node, name, child)); });
+        ForEachChild(description,
+                     [&](std::string_view name, json::Node child) { Shape(child, ChildFor(node, name, child)); });
     }
 
     /// A child that came with the node's template is changed rather than doubled.
