@@ -1,6 +1,7 @@
 #include "content/registry/atlas_resolver.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "content/data_asset.h"
 #include "engine/render/sprite.h"
 
@@ -69,7 +70,7 @@ AtlasRef& AtlasRef::Init() {
     for (const base::Ref<engine::Sprite>& sprite : Refs) {
         if (!sprite) {
             base::Log::Error("Missing reference in an atlas. Atlas name is " + Name());
-        } else if (!RefsByName.emplace(NamePrefix + sprite->Name(), sprite).second) {
+        } else if (!RefsByName.emplace(base::ToLower(NamePrefix + sprite->Name()), sprite).second) {
             throw std::invalid_argument(fmt::format("The atlas {} has two sprites {}", Name(), sprite->Name()));
         }
     }

@@ -56,7 +56,7 @@ public:
 
     std::vector<base::Ref<engine::Sprite>> Refs;
     std::string NamePrefix;
-    std::unordered_map<std::string, base::Ref<engine::Sprite>> RefsByName;
+    std::unordered_map<std::string, base::Ref<engine::Sprite>> RefsByName;  // in lower case, as resources are
 
 private:
     JSON_PRIVATE_FIELDS(AtlasRef);

@@ -1,5 +1,6 @@
 #include "base/globals.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "content/registry/atlas_resolver.h"
 #include "content/registry/project_resources.h"
 #include "content/registry/sprites.h"
@@ -86,7 +87,7 @@ private:
 };
 
 SpriteRef FindInAtlas(const AtlasRef& atlas, std::string_view path) {
-    const auto found = atlas.RefsByName.find(SpritePath(path));
+    const auto found = atlas.RefsByName.find(base::ToLower(SpritePath(path)));
     if (found == atlas.RefsByName.end()) {
         base::Log::Warning("[ShowInUI] atlas {} doesn't contains sprite with path={}", atlas.Name(), SpritePath(path));
         return nullptr;

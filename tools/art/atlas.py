@@ -1,0 +1,99 @@
+"""Turns pictures into PNG files and packs those into pages. Every rendering is cached by its source."""
+
+import os
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+
+from files import SourceError
+from picture import Picture, digest, tag
+
+PAGE_SIDE = 2048
+GUTTER = 4  # pixels around each picture, enough for two smaller levels of the texture
+BLEED = 3  # how far its edge is repeated into them
+
+
+class Renderer:
+    def __init__(self, cache):
+        self._cache = cache
+        self._used = set()
+        cache.mkdir(parents=True, exist_ok=True)
+
+    def png_of(self, picture):
+        return self._cache / f"{digest(picture.svg)}.png"
+
+    def render(self, pictures):
+        """`pictures` maps each picture to where it came from."""
+        wanted = {self.png_of(picture): (picture, origin) for picture, origin in pictures.items()}
+        self._used |= wanted.keys()
+        with ThreadPoolExecutor(os.cpu_count()) as pool:
+            list(pool.map(lambda png: self._convert(png, *wanted[png]), (png for png in wanted if not png.exists())))
+
+    def forget_unused(self):
+        for stale in set(self._cache.iterdir()) - self._used:
+            stale.unlink()
+
+    @staticmethod
+    def _convert(png, picture, origin):
+        # A page can only show files that lie beside its source.
+        source, aside = png.with_suffix(".svg"), png.with_suffix(".part")
+        source.write_text(picture.svg)
+        result = subprocess.run(["rsvg-convert", "--output", aside, source], capture_output=True, text=True)
+        if result.returncode != 0:
+            raise SourceError(origin, result.stderr.strip())
+        aside.replace(png)
+        source.unlink()
+
+
+class Page:
+    """Rows of pictures, filled from the tallest down."""
+
+    def __init__(self, width=PAGE_SIDE):
+        self.places = {}  # the top left corner of each picture
+        self._width = width
+        self._rows = []  # [used width, top, height]
+
+    @property
+    def height(self):
+        return sum(row[2] for row in self._rows)
+
+    def try_add(self, picture):
+        width, height = (-(-side // 4) * 4 + 2 * GUTTER for side in picture.pixels)
+        row = next((row for row in self._rows if row[0] + width <= self._width and height <= row[2]), None)
+        if not row:
+            if self._rows and self.height + height > PAGE_SIDE:
+                return False
+            row = [0, self.height, height]
+            self._rows.append(row)
+        self.places[picture] = (row[0] + GUTTER, row[1] + GUTTER)
+        row[0] += width
+        return True
+
+    def as_picture(self, renderer):
+        body = "".join(_paste(renderer.png_of(picture).name, picture, *place) for picture, place in self.places.items())
+        return Picture(max(row[0] for row in self._rows), self.height, body)
+
+
+def pack(pictures):
+    pages = []
+    for picture in sorted(dict.fromkeys(pictures), key=lambda picture: -picture.pixels[1]):
+        if not any(page.try_add(picture) for page in pages):
+            pages.append(Page())
+            pages[-1].try_add(picture)
+    return pages
+
+
+def _paste(file, picture, x, y):
+    """The picture, and around it shifted copies of which only the outermost pixels show."""
+    width, height = picture.pixels
+    image = tag("image", href=file, width=width, height=height)
+    shifts = range(-BLEED, BLEED + 1) if picture.bleed else (0,)
+
+    def window(shift, side):
+        return (0, side) if shift == 0 else (0 if shift < 0 else side - 1, 1)
+
+    copies = ""
+    for dx in shifts:
+        for dy in shifts:
+            (left, w), (top, h) = window(dx, width), window(dy, height)
+            copies += tag("svg", image, x=x + left + dx, y=y + top + dy, width=w, height=h, viewBox=f"{left} {top} {w} {h}")
+    return copies
