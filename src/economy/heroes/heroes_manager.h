@@ -73,7 +73,7 @@ public:
 
     base::Event<> onHeroJoinedMarch;
     base::Event<> onHeroReturned;
-    /// The player has unlocked a first hero.
+    /// The city has its first leader.
     base::Event<> onHeroAvilablityChanged;
     base::Event<const base::Ref<HeroSkillData>&, int> OnSkillPointUpdate;
 
@@ -94,6 +94,7 @@ private:
     void UnlockHero(const base::Ref<HeroData>& heroData);
     int LevelUpHero(const base::Ref<Hero>& hero);
     void AddUnlockedPresets(const base::Ref<Hero>& hero);
+    void SetActivePreset(const base::Ref<HeroPreset>& preset);
     void OnItemBreak(const std::string& slotType, const std::string& instanceId);
     void OnMarchComplete(const base::Ref<MarchData>& march);
     void OnMarchCanceled(const base::Ref<MarchData>& march);

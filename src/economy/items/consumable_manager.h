@@ -89,7 +89,7 @@ public:
 private:
     struct Use;
 
-    void FinishUse(const Use& use, int newCount, const ItemActionResponseData& response);
+    static void FinishUse(const Use& use, int newCount, const ItemActionResponseData& response);
     void OnTimerEnded(const base::Ref<TimerCalv>& timer);
     template <class Predicate>
     [[nodiscard]] std::vector<std::string> OwnedCodesWhere(Predicate matches) const;

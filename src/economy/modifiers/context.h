@@ -54,16 +54,29 @@ protected:
     ContextBase(std::type_index modifierClass, bool updateHeroStatus, bool updateAlianceStatus);
 
     /// Appends a level to the chain. A family ends its chain with `AddPropertyLevel`.
-    base::Ref<FilterLevel> AddLevel(Filter filter, base::Action<> resetFunction);
+    base::Ref<FilterLevel> AddLevel(Filter filter, base::Action<> resetFunction = {});
     void AddPropertyLevel();
     /// Throws for a stat that the family does not know.
     [[nodiscard]] virtual double GetValue(const std::string& stat) const { return properties.at(stat)(); }
+
+    /// The effects that reach the player, as a `PlayerEffect` or a `FleetPlayerEffect`.
+    template <class Effect>
+    [[nodiscard]] static Effect EffectsOnPlayer(bool hasAlliance) {
+        const Effect always = Effect::EFFECT_PLAYER | Effect::EFFECT_KINGDOM | Effect::EFFECT_ALL;
+        return hasAlliance ? always | Effect::EFFECT_GUILD : always;
+    }
+    /// A row's list names one target.
+    [[nodiscard]] static bool ContainsFirstOf(const std::vector<std::string>& situation,
+                                              const std::vector<std::string>& targets);
 
     /// The base values, by stat.
     base::OrderedMap<std::string, std::function<double()>> properties;
     base::OrderedMap<std::string, std::function<double(const std::string&)>> propertiesMultiValue;
 
 private:
+    /// Of the selected stat.
+    [[nodiscard]] double FinalValueOf(double baseValue) const;
+    [[nodiscard]] double PercentageOf(double baseValue) const;
     void OnModifierUpdated(const std::string& modifierId);
     void ContextUpdated() { contextModifiedEvent.Raise(); }
 
@@ -83,12 +96,12 @@ protected:
         : ContextBase(typeid(T), updateHeroStatus, updateAlianceStatus) {}
 
     /// A level that keeps the rows for which `reaches` is true.
-    base::Ref<FilterLevel> AddRowLevel(auto reaches, base::Action<> resetFunction) {
-        return AddLevel([reaches](const std::string& id) { return reaches(ModifiersManager::GetModifier<T>(id)); },
-                        std::move(resetFunction));
+    base::Ref<FilterLevel> AddRowLevel(auto reaches) {
+        return AddLevel([reaches](const std::string& id) { return reaches(ModifiersManager::GetModifier<T>(id)); });
     }
 
-    /// The present situation and thing, in the terms in which a row names its targets.
+    /// The present situation and thing, in the terms in which a row names its targets. A setter writes
+    /// every field that its level tests, then filters the level.
     K attributes{};
 };
 

@@ -17,7 +17,7 @@ using FilterFunction = std::function<void(ModifierIds&, const Filter&)>;
 /// One step in narrowing the modifiers down. It keeps the ids that passed until it is filtered again.
 class FilterLevel final : public base::Object {
 public:
-    /// `resetFunction` puts whatever the filter tests back to its defaults.
+    /// `resetFunction` may be empty; it is told when the list no longer holds.
     FilterLevel(FilterFunction source, tidecrown::Filter filter, base::Action<> resetFunction);
     /// A level that draws on what passed `parent`, and is reset whenever the parent is filtered.
     FilterLevel(const base::Ref<FilterLevel>& parent, tidecrown::Filter filter, base::Action<> resetFunction);

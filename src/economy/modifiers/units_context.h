@@ -3,6 +3,7 @@
 #include "designdata/tables/modifiers_data.h"
 #include "economy/modifiers/context.h"
 #include "economy/troops/march_types.h"
+#include "kingdom/map/map_types.h"
 
 namespace tidecrown {
 
@@ -35,12 +36,12 @@ public:
     void SetUnit(const base::Ref<UnitData>& unit);
 
 private:
-    void BeginStatus(HeroContext heroContext);
-    void SetPlayerEffect(bool hasAlliance, bool isRally);
+    /// Starts from the masks that hold in every situation.
+    void BeginStatus(HeroContext heroContext, bool hasAlliance, bool isRally);
     void SetTroopsLocation(const base::Ref<TileData>& tile);
     void SetMarchingTroopsAction(MarchType marchType, const base::Ref<TileData>& target);
     void SetFleetType(MarchType marchType, bool hasArmy, HeroContext heroContext);
-    void SetStaticTroopsAction(const TileData& tile);
+    void SetStaticTroopsAction(MapElementType elementType);
     void SetUnitData(const UnitData& unit);
 
     base::Ref<FilterLevel> _statusFilterLevel;

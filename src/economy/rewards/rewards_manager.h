@@ -39,15 +39,8 @@ public:
     [[nodiscard]] static base::Ref<HeroItemLevel> GetGearLevel(const CraftingCodeRarityPair& gear);
 
 private:
-    using Catalogue = base::OrderedMap<std::string, base::Ref<BaseItem>>;
-
-    [[nodiscard]] static Catalogue GetResourcesItems();
-    [[nodiscard]] static Catalogue GetShardItems();
-    [[nodiscard]] static Catalogue GetMaterialItems();
-    [[nodiscard]] static Catalogue GetShopItems();
-    [[nodiscard]] static Catalogue GetHeroItems();
-
-    base::OrderedMap<ItemCategory, Catalogue> _rewardsItems;
+    /// By id, the categories in the order in which they are searched.
+    base::OrderedMap<ItemCategory, base::OrderedMap<std::string, base::Ref<BaseItem>>> _rewardsItems;
 };
 
 }  // namespace tidecrown

@@ -104,6 +104,8 @@ public:
     /// Those being trained or healed.
     [[nodiscard]] TroopTable Troops() const;
     [[nodiscard]] bool HasTroops(UnitType unitType) const;
+    /// Of a boost or a shield; empty when it has none.
+    [[nodiscard]] std::string BoostCategory() const;
     /// The march that this timer carries, or null.
     [[nodiscard]] base::Ref<MarchData> GetMarchData() const;
 

@@ -67,6 +67,7 @@ public:
                                   base::Weak<GridElement> destination);
     void UnInit() override;
     [[nodiscard]] bool IsIncomingMarch(const base::Ref<UserData>& user) const;
+    [[nodiscard]] bool IsOwnedByPlayer() const;
 
     void SetTroops(TroopTable revealed);
     void SetScoutLevel(int level);
@@ -113,6 +114,7 @@ public:
 private:
     void NotifyTroopsListeners();
 
+    base::Weak<UserData> _incomingFor;  // remembered, because the target cell may change hands on the way
     base::WeakInterface<IMarchDataListener> _listener;
     base::ListenerList<IMarchTroopsChangeListener> _troopsListener;
 };

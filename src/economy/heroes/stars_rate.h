@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Image;
+}
+
+namespace tidecrown {
+
+/// A row of stars, the first of which are lit. Fields: visibleStarColor, invisibleStarColor, stars.
+class StarsRate final : public engine::Behaviour {
+public:
+    void SetStarsRate(int rate);
+    void MakeStarVisible(engine::Image& star) const;
+    void MakeStarInvisible(engine::Image& star) const;
+
+    void DescribeFields(engine::Fields& fields) override;
+
+    engine::Color visibleStarColor = engine::Color::WHITE;
+    engine::Color invisibleStarColor = engine::Color::BLACK;
+    std::vector<base::Weak<engine::Image>> stars;
+};
+
+}  // namespace tidecrown

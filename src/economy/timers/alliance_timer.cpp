@@ -1,0 +1,20 @@
+#include "economy/timers/alliance_timer.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+
+namespace tidecrown {
+
+void AllianceTimer::AddUser(const std::string& userId) {
+    if (std::ranges::count(usersHelping, userId) == 0) {
+        usersHelping.push_back(userId);
+    }
+}
+
+bool AllianceTimer::isUserHelping() const {
+    return std::ranges::count(usersHelping, Game().user->serverUserId()) > 0;
+}
+
+}  // namespace tidecrown
