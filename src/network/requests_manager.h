@@ -52,7 +52,7 @@ public:
     // The account, the session and the preference backup
 
     void Login(const OnSuccess<LoginDataResponse>& onSuccess = {}, const OnFail& onFail = {});
-    void RefreshTicket(const TicketDataRequest& data, const OnSuccess<TicketDataResponse>& onSuccess = {},
+    base::TaskHandle RefreshTicket(const TicketDataRequest& data, const OnSuccess<TicketDataResponse>& onSuccess = {},
                        const OnFail& onFail = {});
     /// Never retried. A refused version and an HTTP failure go to `onFail`, so that another server can be tried.
     void CheckClientCompatibility(const OnSuccess<std::string>& onSuccess = {},

@@ -28,7 +28,6 @@ public:
     static constexpr float SERVER_UPDATE_DELAY = 5.0f;  // seconds for changes to gather into a batch
 
     static PlayerPrefsManager& Instance();
-    ~PlayerPrefsManager() override;
 
     void Init(const std::string& userId);
     void Save();
@@ -114,20 +113,19 @@ private:
 
     [[nodiscard]] std::filesystem::path PathOf(const std::string& key) const;
     void ListSavedKeys(const std::string& userId);
-    void LoadPrimitives();
+    [[nodiscard]] PreferenceEntries ReadPrimitivesFile() const;
     void SavePrimitives() const;
     void SaveEntry(const std::string& key, const std::optional<PreferenceBytes>& value) const;
 
-    void Subscribe();
-    void Unsubscribe();
+    void Close();
     void SaveOnQuit();
     void SaveOnPause(bool paused);
     void SaveOnFocus(bool focused);
 
     // The backup, in preference_backup.cpp.
     base::Task UpdateValuesOnServer();
-    void QueuePrimitives();
-    void StampAndQueuePrimitives();
+    void QueueChange(const std::string& key, std::optional<PreferenceBytes> value, bool isPrimitive);
+    void Stamp();
     void Requeue(const PreferenceEntries& olderEntries);
     void Merge(const PreferenceEntries& entries);
     void LoadUnsentData();
@@ -141,7 +139,8 @@ private:
     bool _savedOnQuit = false;  // no later save is coming, so every write goes to its file
 
     PreferenceEntries _valuesToUpdate;
-    PreferenceEntries _batchInFlight;
+    PreferenceEntries _batchInFlight;    // until the server has confirmed or refused it
+    PreferenceEntries _earlyPrimitives;  // queued before the server's copy arrived, and so newer than it
     bool _unsentDataLoaded = false;
     base::TaskHandle _serverUpdateCoroutine;
 };

@@ -1,0 +1,44 @@
+#include "network/pipeline/session_popups.h"
+
+#include "core/flow/game_flow.h"
+#include "ui/screens/base_controller.h"
+#include "ui/screens/controller_parameters.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown::SessionPopups {
+namespace {
+
+constexpr std::string_view MAINTENANCE_POPUP = "MaintenancePopup";
+
+void ShowAndRestart(std::string_view titleKey, std::string_view textKey) {
+    PaxUIManager::SetUiInteractionEnabled(true);
+    PaxUIManager::ShowLocalizedMessage(titleKey, textKey, "Restart", [] { GameFlow::Instance().RestartGame(false); });
+}
+
+}  // namespace
+
+void ShowSessionExpired() {
+    ShowAndRestart("POP_UP_SESSION_EXPIRED_TITLE", "POP_UP_SESSION_EXPIRED_CONTENT");
+}
+
+void ShowDesignDataChanged() {
+    ShowAndRestart("Error", "server_maintenance");
+}
+
+void ShowUpdateRequired() {
+    PaxUIManager::SetUiInteractionEnabled(true);
+    PaxUIManager::ShowLocalizedMessage("", "UPDATE_APP_FROM_STORE_CONTENT", "QUIT",
+                                       [] { GameFlow::Instance().QuitGame(); });
+}
+
+void ShowMaintenance(float secondsLeft) {
+    PaxUIManager::SetUiInteractionEnabled(true);
+    if (const base::Ref<BaseController> popup = UI().TryGetPopup(MAINTENANCE_POPUP)) {
+        popup->Parameters()->OverwriteParameter("ETA", secondsLeft)->OverwriteParameter("NEW_TIMER", true);
+    } else {
+        UI().ShowPopUp(MAINTENANCE_POPUP,
+                       ControllerParameters::Empty()->AddParameter("ETA", secondsLeft)->AddBoolParameter("NEW_TIMER", false));
+    }
+}
+
+}  // namespace tidecrown::SessionPopups
