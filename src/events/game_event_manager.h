@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
 #include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
+struct GameEventLaunchResponseData;
+struct GameEventProgressUpdateResponseData;
+struct GameEventResponseData;
+struct GameEventsRewardsChangedResponseData;
 struct GameEventLaunchesResponseData;
 struct GameEventsResponseData;
 
@@ -16,6 +21,12 @@ public:
         NotBuiltYet("GameEventManager::Init");
     }
     void UpdateActiveState(float /*deltaTime*/) { NotBuiltYet("GameEventManager::UpdateActiveState"); }
+
+    void UpdateGameEventsProgress(const GameEventProgressUpdateResponseData& /*update*/) { NotBuiltYet("GameEventManager::UpdateGameEventsProgress"); }
+    void RequestGameEventsProgress(bool /*immediate*/) { NotBuiltYet("GameEventManager::RequestGameEventsProgress"); }
+    void UpdateGameEventsRewards(const GameEventsRewardsChangedResponseData& /*changes*/) { NotBuiltYet("GameEventManager::UpdateGameEventsRewards"); }
+    const GameEventLaunchResponseData* GetGameEventLaunchResponseDataById(const std::string& /*id*/) const { NotBuiltYet("GameEventManager::GetGameEventLaunchResponseDataById"); return {}; }
+    const GameEventResponseData* GetGameEventResponseDataById(const std::string& /*id*/) const { NotBuiltYet("GameEventManager::GetGameEventResponseDataById"); return {}; }
 
     GameEventManagerState state = GameEventManagerState::Default;
 };

@@ -12,6 +12,7 @@ public:
     void OnGetAllGiftsSuccess(const GetAllGiftsResponseData& /*data*/) {
         NotBuiltYet("GiftManager::OnGetAllGiftsSuccess");
     }
+    void UpdateGifts(bool /*immediate*/) { NotBuiltYet("GiftManager::UpdateGifts"); }
 };
 
 }  // namespace tidecrown

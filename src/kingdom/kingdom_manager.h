@@ -8,6 +8,13 @@
 
 namespace tidecrown {
 
+struct WorldItemsUpdateEventData;
+class KingdomEnchampsController;
+class KingdomFXManager;
+class KingdomGatheringsController;
+class KingdomNPCsController;
+class KingdomReinforceController;
+class KingdomVillagesController;
 struct GetAllRalliesResponseData;
 struct TimerData;
 
@@ -34,11 +41,22 @@ public:
     /// Empty for a tile without an owner.
     [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const;
 
+    void KingdomItemsUpdate(const WorldItemsUpdateEventData& /*update*/) { NotBuiltYet("KingdomManager::KingdomItemsUpdate"); }
+    void OnJoinAlliance(const std::string& /*userId*/, const std::string& /*allianceId*/, const std::string& /*allianceTag*/) { NotBuiltYet("KingdomManager::OnJoinAlliance"); }
+    void OnLeaveAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnLeaveAlliance"); }
+    void OnDeleteAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnDeleteAlliance"); }
+
     base::Ref<KingdomUsersData> UsersData;
     base::Ref<KingdomMapController> MapController;
     base::Ref<KingdomMarchesController> MarchController;
     base::Ref<KingdomRalliesController> RallyController;
     base::Ref<KingdomUserActionManager> UserActionController;
+    base::Ref<KingdomVillagesController> VillagesController;
+    base::Ref<KingdomReinforceController> ReinforceController;
+    base::Ref<KingdomEnchampsController> EnchampsController;
+    base::Ref<KingdomGatheringsController> GatheringsController;
+    base::Ref<KingdomNPCsController> NPCsController;
+    base::Ref<KingdomFXManager> FXManager;
 };
 
 }  // namespace tidecrown

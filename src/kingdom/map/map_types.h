@@ -10,4 +10,7 @@ NAMED_ENUM(MapElementType, NONE, VILLAGE, NPC, ENCAMPMENT, GATHERING, ISLAND, WO
 /// The terrain of a cell.
 NAMED_ENUM(TileType, SEA, LAND, SARGASSO, WONDERSAFE, MANGROVE);
 
+/// How a village's last defence ended.
+NAMED_ENUM(BattleState, EMPTY, VICTORY, DEFEAT);
+
 }  // namespace tidecrown

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include <string>
 
 #include "base/event.h"
@@ -14,6 +15,9 @@ class KingdomRalliesController final : public base::Object {
 public:
     /// Null for an unknown rally.
     [[nodiscard]] base::Ref<RallyData> GetRallyById(const std::string& id) const { return _rallyDict.ValueOr(id); }
+
+    void CreateRallyTimer(const base::Ref<RallyData>& /*rally*/) { NotBuiltYet("KingdomRalliesController::CreateRallyTimer"); }
+    void CancelRally(const std::string& /*rallyId*/) { NotBuiltYet("KingdomRalliesController::CancelRally"); }
 
     base::Event<const base::Ref<RallyData>&> OnRallyStatusUpdate;
 

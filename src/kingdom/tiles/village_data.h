@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "kingdom/tiles/tile_data.h"
 
 namespace tidecrown {
@@ -16,6 +17,7 @@ public:
     [[nodiscard]] int VillageLevel() const { return townHallLevel; }
 
     int townHallLevel = 0;
+    void SetVillageState(BattleState /*state*/) { NotBuiltYet("VillageData::SetVillageState"); }
 };
 
 }  // namespace tidecrown

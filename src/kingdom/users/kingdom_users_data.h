@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include <string>
 
 #include "kingdom/users/user_data.h"
@@ -17,6 +18,10 @@ public:
         }
         return user;
     }
+
+    void RemoveUser(const std::string& /*userId*/) { NotBuiltYet("KingdomUsersData::RemoveUser"); }
+    base::Ref<VillageData> GetVillageInfo(const std::string& /*userId*/) const { NotBuiltYet("KingdomUsersData::GetVillageInfo"); return {}; }
+    base::Ref<EncampData> GetEncampInfo(const std::string& /*userId*/, int /*tileIndex*/) const { NotBuiltYet("KingdomUsersData::GetEncampInfo"); return {}; }
 
     base::OrderedMap<std::string, base::Ref<UserData>> users;
 };

@@ -49,6 +49,22 @@ struct CancelMarchNotificationData : TimerData {
 };
 JSON_DERIVED_FIELDS(CancelMarchNotificationData, TimerData, march_id);
 
+/// A fleet has left a gathering spot.
+struct GatherReleaseData {
+    int tile_id = 0;
+    bool removed_from_map = false;
+};
+JSON_FIELDS(GatherReleaseData, tile_id, removed_from_map);
+
+struct EncampmentData {
+    std::string user_id;
+    int maptile_id = 0;
+    std::string _id;
+    std::string army_id;
+    bool is_hero_present = false;
+};
+JSON_FIELDS(EncampmentData, user_id, maptile_id, _id, army_id, is_hero_present);
+
 struct RemoveEncampmentNotificationData {
     std::string subject;
     int tile_id = 0;

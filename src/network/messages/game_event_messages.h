@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "core/text/text_parameters.h"
 #include "social/alliance/alliance_types.h"
 
 namespace tidecrown {
@@ -53,8 +54,6 @@ JSON_FIELDS(GameEventRankRewardResponseData, FirstRank, LastRank, Content);
 
 /// One timed event: its schedule, its challenges and its rewards. Times are seconds.
 struct GameEventResponseData {
-    /// Text by placeholder, braces included.
-    using TextParameters = base::OrderedMap<std::string, std::string>;
     /// Value by column name.
     using Challenge = base::OrderedMap<std::string, std::string>;
 

@@ -32,9 +32,9 @@ void PlayerPrefsManager::Init(const std::string& userId) {
     _isOpen = true;
 
     GameFlow& flow = GameFlow::Instance();
-    flow.onApplicationQuit.Add(this, &PlayerPrefsManager::SaveOnQuit);
-    flow.onApplicationPause.Add(this, &PlayerPrefsManager::SaveOnPause);
-    flow.onApplicationFocus.Add(this, &PlayerPrefsManager::SaveOnFocus);
+    flow.applicationQuitEvent.Add(this, &PlayerPrefsManager::SaveOnQuit);
+    flow.applicationPauseEvent.Add(this, &PlayerPrefsManager::SaveOnPause);
+    flow.applicationFocusChangeEvent.Add(this, &PlayerPrefsManager::SaveOnFocus);
     _serverUpdateCoroutine = CoroutineManager::Instance().StartCoroutine(UpdateValuesOnServer());
 }
 
@@ -49,9 +49,9 @@ void PlayerPrefsManager::Close() {
         Save();
         SaveUnsentData();
         GameFlow& flow = GameFlow::Instance();
-        flow.onApplicationQuit.RemoveAll(this);
-        flow.onApplicationPause.RemoveAll(this);
-        flow.onApplicationFocus.RemoveAll(this);
+        flow.applicationQuitEvent.RemoveAll(this);
+        flow.applicationPauseEvent.RemoveAll(this);
+        flow.applicationFocusChangeEvent.RemoveAll(this);
     }
     _isOpen = false;
     _primitiveTypes.clear();

@@ -16,6 +16,8 @@ public:
               const std::vector<int>& /*saved*/) {
         NotBuiltYet("MailingManager::Init");
     }
+    void AddReport(const base::Ref<ReportResponseData>& /*report*/) { NotBuiltYet("MailingManager::AddReport"); }
+    bool IsReportTypeImplemented(const ReportResponseData& /*report*/) const { NotBuiltYet("MailingManager::IsReportTypeImplemented"); return {}; }
 };
 
 }  // namespace tidecrown

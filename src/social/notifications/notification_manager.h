@@ -6,6 +6,7 @@
 
 namespace tidecrown {
 
+class INotification;
 class NotificationData;
 
 class NotificationManager final : public BaseManager {
@@ -22,6 +23,8 @@ public:
     }
 
     void Update(double /*deltaTime*/) { NotBuiltYet("NotificationManager::Update"); }
+
+    void CreateNotification(const base::Ref<INotification>& /*notification*/) { NotBuiltYet("NotificationManager::CreateNotification"); }
 
 private:
     struct Listeners {

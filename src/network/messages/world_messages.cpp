@@ -1,0 +1,12 @@
+#include "network/messages/world_messages.h"
+
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+
+namespace tidecrown {
+
+TeleportRequestData::TeleportRequestData(int tileIndex) : village_id(Game().user->villageId), kingdom_id(Game().user->KingdomId()), maptile_id(tileIndex) {}
+
+TilesRequestData::TilesRequestData(std::vector<int> tileIndices) : kingdom_id(Game().user->KingdomId()), maptile_ids(std::move(tileIndices)) {}
+
+}  // namespace tidecrown
