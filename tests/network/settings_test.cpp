@@ -1,0 +1,75 @@
+#include "base/files.h"
+#include "base/globals.h"
+#include "base/text.h"
+#include "core/game_settings.h"
+#include "designdata/types/item_types.h"
+#include "economy/troops/march_types.h"
+#include "network/local_config.h"
+#include "network/online_constants.h"
+#include "support/test_support.h"
+
+namespace tidecrown {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+TEST(GameSettings, ABadValueNamesTheFileTheKeyAndTheExpectation) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* key;
+    } cases[] = {
+        {R"("staging": "127.0.0.1:8443",)", "", "staging"},
+        {R"("staging": ")", R"("staging": "https://)", "servers.staging: expected a host"},
+        {"127.0.0.1:9012", "", "servers.in_house[1].game"},
+        {"Developer server 2", "Developer server 1", "servers.in_house[1].name"},
+        {R"("min_junk": 4)", R"("min_junk": "4")", "scrambler.min_junk"},
+        {R"("max_junk": 24)", R"("max_junk": 30)", "scrambler.marker_reference"},
+        {R"("alphabet": ")", R"("alphabet": "a)", "65 distinct"},
+        {R"("trusted_certificate": "")", R"("trusted_certificate": "absent.pem")", "trusted_certificate"},
+        {R"("events_sender")", R"("event_sender")", "event_sender"},
+    };
+    const std::string defaults = base::ReadFile(GameSettings::DefaultFile());
+    const auto file = test::TempDir() / "broken.json";
+    for (const auto& [from, to, key] : cases) {
+        base::WriteFile(file, base::ReplaceAll(defaults, from, to));
+        EXPECT_THAT([&] { (void)GameSettings::Load(file); },
+                    testing::ThrowsMessage<SettingsError>(AllOf(HasSubstr("broken.json"), HasSubstr(key))));
+    }
+    EXPECT_THROW((void)GameSettings::Load(test::TempDir() / "absent.json"), SettingsError);
+}
+
+TEST(LocalConfig, AddressesFollowTheCurrentConfiguration) {
+    GameSettings::Use(GameSettings::Load(GameSettings::DefaultFile()));
+    EXPECT_EQ(OnlineConstants::LOGIN_PATH(), "https://127.0.0.1:8443/game/login");
+    EXPECT_EQ(LocalConfig::GetCurrentServerConfiguration()->amazonBucketName, "tidecrown-design-data-staging");
+    EXPECT_TRUE(OnlineConstants::SEND_VERSION());
+
+    LocalConfig::SetCurrentServerConfiguration(LocalConfig::LOCALHOST_SERVER_NAME);
+    base::ResetGlobals();  // the choice outlasts the run
+    EXPECT_EQ(OnlineConstants::DEBUG_GIVE_HC(), "http://127.0.0.1:9000/debug/users/give_hc");
+    EXPECT_EQ(OnlineConstants::DESIGN_DATA(), "http://127.0.0.1:9000/");
+    EXPECT_FALSE(OnlineConstants::SEND_VERSION());
+
+    LocalConfig::SetCurrentServerConfiguration(LocalConfig::AMAZON_PROD_SERVER_NAME);
+    EXPECT_ANY_THROW(OnlineConstants::LOGIN_PATH());
+    LocalConfig::serverConfigurationList().push_back(LocalConfig::ProductionConfiguration());
+    EXPECT_EQ(LocalConfig::GetCurrentServerConfiguration()->amazonBucketName, "tidecrown-design-data-prod");
+}
+
+TEST(OnlineConstants, ChoosesPathsByKindAndNamesCodes) {
+    EXPECT_THAT(*OnlineConstants::GetBuyItemBuyURL(ItemType::Chest), EndsWith("/shop/buy_utility"));
+    EXPECT_THAT(*OnlineConstants::GetBuyItemBuyURL(ItemType::SailSpeedUp), EndsWith("/shop/buy_speedup"));
+    EXPECT_THAT(*OnlineConstants::GetMarchURL(MarchType::ENCAMP_OUTWARD), EndsWith("/marches/encamping"));
+    test::ExpectLoggedError("BuyConsumable Action, wrong type Count");
+    test::ExpectLoggedError("Wrong march type or not implemented SCOUT");
+    EXPECT_FALSE(OnlineConstants::GetBuyItemBuyURL(ItemType::Count));
+    EXPECT_FALSE(OnlineConstants::GetMarchURL(MarchType::SCOUT));
+
+    EXPECT_EQ(OnlineConstants::GetErrorMessage(702), "not_a_speedup_item ");
+    EXPECT_EQ(OnlineConstants::GetErrorMessage(9), "Unknown Error [Invalid response code] 9");
+}
+
+}  // namespace
+}  // namespace tidecrown
