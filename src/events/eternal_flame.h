@@ -1,8 +1,8 @@
 #pragma once
 
-#include "network/messages/response_capabilities.h"
 #include "base/log.h"
 #include "base/ref.h"
+#include "network/messages/response_capabilities.h"
 
 namespace tidecrown {
 

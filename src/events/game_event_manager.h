@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "base/log.h"
 #include "core/base_manager.h"
 
@@ -22,11 +23,21 @@ public:
     }
     void UpdateActiveState(float /*deltaTime*/) { NotBuiltYet("GameEventManager::UpdateActiveState"); }
 
-    void UpdateGameEventsProgress(const GameEventProgressUpdateResponseData& /*update*/) { NotBuiltYet("GameEventManager::UpdateGameEventsProgress"); }
+    void UpdateGameEventsProgress(const GameEventProgressUpdateResponseData& /*update*/) {
+        NotBuiltYet("GameEventManager::UpdateGameEventsProgress");
+    }
     void RequestGameEventsProgress(bool /*immediate*/) { NotBuiltYet("GameEventManager::RequestGameEventsProgress"); }
-    void UpdateGameEventsRewards(const GameEventsRewardsChangedResponseData& /*changes*/) { NotBuiltYet("GameEventManager::UpdateGameEventsRewards"); }
-    const GameEventLaunchResponseData* GetGameEventLaunchResponseDataById(const std::string& /*id*/) const { NotBuiltYet("GameEventManager::GetGameEventLaunchResponseDataById"); return {}; }
-    const GameEventResponseData* GetGameEventResponseDataById(const std::string& /*id*/) const { NotBuiltYet("GameEventManager::GetGameEventResponseDataById"); return {}; }
+    void UpdateGameEventsRewards(const GameEventsRewardsChangedResponseData& /*changes*/) {
+        NotBuiltYet("GameEventManager::UpdateGameEventsRewards");
+    }
+    const GameEventLaunchResponseData* GetGameEventLaunchResponseDataById(const std::string& /*id*/) const {
+        NotBuiltYet("GameEventManager::GetGameEventLaunchResponseDataById");
+        return {};
+    }
+    const GameEventResponseData* GetGameEventResponseDataById(const std::string& /*id*/) const {
+        NotBuiltYet("GameEventManager::GetGameEventResponseDataById");
+        return {};
+    }
 
     GameEventManagerState state = GameEventManagerState::Default;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/eternal_flame.h"
 #include "base/log.h"
 #include "core/base_manager.h"
+#include "events/eternal_flame.h"
 
 namespace tidecrown {
 

@@ -4,13 +4,13 @@
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
-#include "kingdom/tiles/kingdom_villages_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/tiles/kingdom_enchamps_controller.h"
 #include "kingdom/tiles/kingdom_gatherings_controller.h"
 #include "kingdom/tiles/kingdom_npcs_controller.h"
-#include "kingdom/visuals/kingdom_fx_manager.h"
+#include "kingdom/tiles/kingdom_villages_controller.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "kingdom/visuals/kingdom_fx_manager.h"
 
 namespace tidecrown {
 

@@ -41,8 +41,13 @@ public:
     /// Empty for a tile without an owner.
     [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const;
 
-    void KingdomItemsUpdate(const WorldItemsUpdateEventData& /*update*/) { NotBuiltYet("KingdomManager::KingdomItemsUpdate"); }
-    void OnJoinAlliance(const std::string& /*userId*/, const std::string& /*allianceId*/, const std::string& /*allianceTag*/) { NotBuiltYet("KingdomManager::OnJoinAlliance"); }
+    void KingdomItemsUpdate(const WorldItemsUpdateEventData& /*update*/) {
+        NotBuiltYet("KingdomManager::KingdomItemsUpdate");
+    }
+    void OnJoinAlliance(const std::string& /*userId*/, const std::string& /*allianceId*/,
+                        const std::string& /*allianceTag*/) {
+        NotBuiltYet("KingdomManager::OnJoinAlliance");
+    }
     void OnLeaveAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnLeaveAlliance"); }
     void OnDeleteAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnDeleteAlliance"); }
 

@@ -78,7 +78,8 @@ std::deque<ServerConfiguration>& LocalConfig::serverConfigurationList() {
 }
 
 ServerConfiguration LocalConfig::ProductionConfiguration() {
-    return InCloud(AMAZON_PROD_SERVER_NAME, GameSettings::Current().servers.production, "tidecrown-design-data-prod", true);
+    return InCloud(AMAZON_PROD_SERVER_NAME, GameSettings::Current().servers.production, "tidecrown-design-data-prod",
+                   true);
 }
 
 std::string LocalConfig::GetCurrentServerConfigurationName() {
@@ -98,7 +99,8 @@ void LocalConfig::SetCurrentServerConfiguration(const std::string& name) {
 
 const ServerConfiguration* LocalConfig::GetCurrentServerConfiguration() {
     const auto& configurations = serverConfigurationList();
-    const auto found = std::ranges::find(configurations, GetCurrentServerConfigurationName(), &ServerConfiguration::Name);
+    const auto found =
+        std::ranges::find(configurations, GetCurrentServerConfigurationName(), &ServerConfiguration::Name);
     if (found == configurations.end()) {
         base::Log::Warning(
             "[LocalConfig] Current server configuration not found , please delete player prefs to reset the cache");

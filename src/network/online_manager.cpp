@@ -14,7 +14,8 @@
 namespace tidecrown {
 
 OnlineManager::OnlineManager()
-    : _loginManager(base::Make<tidecrown::LoginManager>()), _requestsManager(base::Make<tidecrown::RequestsManager>()) {}
+    : _loginManager(base::Make<tidecrown::LoginManager>()),
+      _requestsManager(base::Make<tidecrown::RequestsManager>()) {}
 
 OnlineManager::~OnlineManager() = default;
 

@@ -32,9 +32,11 @@ base::Task RequestsManager::RequestCoroutine(ServerRequest request) {
     co_await routine->Run();
 }
 
-base::Task RequestsManager::RequestDesingDataCoroutine(std::string url, OnSuccess<std::string> onSuccess, OnFail onFail) {
+base::Task RequestsManager::RequestDesingDataCoroutine(std::string url, OnSuccess<std::string> onSuccess,
+                                                       OnFail onFail) {
     const base::Ref<platform::HttpExchange> exchange =
-        serverConn.CreateHTTPRequest(platform::HttpMethod::Get, url, std::nullopt, RequestType::NonAutentificatedRequest)
+        serverConn
+            .CreateHTTPRequest(platform::HttpMethod::Get, url, std::nullopt, RequestType::NonAutentificatedRequest)
             .exchange;
     co_await base::NextFrame();
     co_await exchange->Done();

@@ -53,7 +53,7 @@ public:
 
     void Login(const OnSuccess<LoginDataResponse>& onSuccess = {}, const OnFail& onFail = {});
     base::TaskHandle RefreshTicket(const TicketDataRequest& data, const OnSuccess<TicketDataResponse>& onSuccess = {},
-                       const OnFail& onFail = {});
+                                   const OnFail& onFail = {});
     /// Never retried. A refused version and an HTTP failure go to `onFail`, so that another server can be tried.
     void CheckClientCompatibility(const OnSuccess<std::string>& onSuccess = {},
                                   const OnError<NoErrorData>& onFail = {});

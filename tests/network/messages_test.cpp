@@ -53,7 +53,10 @@ TEST(Messages, AnswersTellWhatTheyCarry) {
     EXPECT_THAT(build.UpdatedModifiers(), ElementsAre(Pair("M", 1.5)));
 
     EXPECT_EQ(Decode<CancelBuildResponseData>(R"({"task_id":"t","kwargs":null})").FinalResources(), nullptr);
-    EXPECT_EQ(Decode<CancelTrainResponseData>(R"({"kwargs":{"final_resources":{"Resource2":9}}})").FinalResources()->Resource2, 9);
+    EXPECT_EQ(Decode<CancelTrainResponseData>(R"({"kwargs":{"final_resources":{"Resource2":9}}})")
+                  .FinalResources()
+                  ->Resource2,
+              9);
     EXPECT_EQ(Decode<DeconstructResponseData>(R"({"cancelled_tasks":["a","b"]})").TaskId(), "a");
     EXPECT_TRUE(Decode<NormalCraftingResponseData>(R"({"task":null})").IsInstant());
     EXPECT_EQ(Decode<ClanRequirements>(R"({"operator":">"})").operator_, ">");
@@ -120,7 +123,8 @@ TEST(WorldItems, AreFilledFromTextsOrSkipped) {
 }
 
 TEST(GameEvent, ReadsItsCategoryAndItsAudience) {
-    auto event = Decode<GameEventResponseData>(R"({"category":"So lo ","target":{"Difficulty":"Inferno","MinLevel":10}})");
+    auto event =
+        Decode<GameEventResponseData>(R"({"category":"So lo ","target":{"Difficulty":"Inferno","MinLevel":10}})");
     ASSERT_TRUE(event.Init());
     EXPECT_EQ(event.GameEventCategory, GameEventCategory::Solo);
     EXPECT_EQ(event.GameEventDifficulty, GameEventDifficulty::Inferno);
@@ -135,7 +139,8 @@ TEST(GameEvent, FindsTheRunThatHasNotEnded) {
         float period;
         double now;
         std::int64_t start;
-    } cases[] = {{500, 1099, 1000}, {500, 1100, 1500}, {500, 1700, 2000}, {0, 1700, 1000}, {1e-6f, 2e9 + 0.5, 1'999'999'900}};
+    } cases[] = {
+        {500, 1099, 1000}, {500, 1100, 1500}, {500, 1700, 2000}, {0, 1700, 1000}, {1e-6f, 2e9 + 0.5, 1'999'999'900}};
     for (const auto& [period, now, start] : cases) {
         TimersManager::SetServerTime(now);
         EXPECT_EQ(GameEventResponseData::GetActualStartTime(1000, {.period = period, .event_duration = 100}), start);

@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/text.h"
 #include "core/coroutine_manager.h"
+#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "economy/timers/timers_manager.h"
 #include "network/login/login_data_request.h"
@@ -13,7 +14,6 @@
 #include "network/pipeline/deserializing_worker.h"
 #include "network/plain_requests.h"
 #include "network/requests_manager.h"
-#include "core/game_manager.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
 
@@ -54,8 +54,8 @@ protected:
 
     /// Each callback is noted: 0 for a success, else the code.
     void Rename() {
-        Requests().SendChangeNameAction({"Ida"}, [this](const auto&) { outcomes.push_back(0); },
-                                        [this](int code) { outcomes.push_back(code); });
+        Requests().SendChangeNameAction(
+            {"Ida"}, [this](const auto&) { outcomes.push_back(0); }, [this](int code) { outcomes.push_back(code); });
     }
 
     PreferenceEntries SentBatch(size_t index) {
@@ -151,7 +151,8 @@ TEST_F(Pipeline, TheCompatibilityCheckHandlesItsOwnFailures) {
     for (test::Fault fault : {test::Fault{.code = 8009}, {.status = 404}, {.code = 11}}) {
         fault.path = "/game/check_client_compatibility";
         sandbox.Force(fault);
-        Requests().CheckClientCompatibility({}, [&](const RequestError<>& error) { errors.push_back(error.ToString()); });
+        Requests().CheckClientCompatibility({},
+                                            [&](const RequestError<>& error) { errors.push_back(error.ToString()); });
         Play(1);
     }
     EXPECT_THAT(errors, ElementsAre("[ServerError]  8009", "[HttpError]  404", "[ServerError]  11"));
@@ -160,7 +161,8 @@ TEST_F(Pipeline, TheCompatibilityCheckHandlesItsOwnFailures) {
 TEST_F(Pipeline, ARefusedAllianceNamesItsOffensiveWords) {
     std::vector<size_t> wordCounts;
     for (const char* data : {R"({"offensive_words":{"2":"bilge"}})", R"("just text")"}) {
-        sandbox.Force({.path = "/clans/create_clan", .code = 8506, .data = base::json::Decode<base::json::Value>(data)});
+        sandbox.Force(
+            {.path = "/clans/create_clan", .code = 8506, .data = base::json::Decode<base::json::Value>(data)});
         Requests().CreateAllianceAction({"N", "D", "T", "open", {}, "", ""}, {}, [&](const auto& error) {
             EXPECT_EQ(error.code, 8506);
             wordCounts.push_back(error.data.offensive_words.size());
@@ -219,7 +221,9 @@ TEST_F(Pipeline, ACachedListAsksOnlyForWhatIsNew) {
     Prefs::Instance().Init(OnlineConstants::UserId);
     Prefs::SetArray("ids", std::vector{1, 2});
     sandbox.Force({.path = "/mailbox/list_outbox_mails_simple", .body = R"({"code":0,"data":[3]})"});
-    base::Make<LoginCachedData<int, ListMailsRequestData>>(OnlineConstants::LIST_OUTBOX_MAILS(), nullptr, ListMailsRequestData(), "ids")->Request({});
+    base::Make<LoginCachedData<int, ListMailsRequestData>>(OnlineConstants::LIST_OUTBOX_MAILS(), nullptr,
+                                                           ListMailsRequestData(), "ids")
+        ->Request({});
     Play(1);
     EXPECT_EQ(sandbox.Requests().back().body.At("skip").AsInt64(), 2);
     EXPECT_THAT(*Prefs::GetArray<int>("ids"), ElementsAre(1, 2, 3));

@@ -41,7 +41,8 @@ TEST_F(PlayerPrefs, FilesHaveTheirForms) {
     Prefs::SetStringAndSave("long", std::string(300, 'x'));
     Prefs::SetArrayAndSave("ids", std::vector{1, 2});
 
-    const std::string header = "\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00\x06\x01\x00\x00\x00"s;
+    const std::string header =
+        "\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00\x06\x01\x00\x00\x00"s;
     EXPECT_EQ(base::ReadFile(File("u1PRIMITIVES")), R"({"SoundFx":[116,114,117,101]})");
     EXPECT_EQ(base::ReadFile(File("u1name")), header + "\x03Ida\x0B");
     EXPECT_EQ(base::ReadFile(File("u1long")), header + "\xAC\x02" + std::string(300, 'x') + "\x0B");

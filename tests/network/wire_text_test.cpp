@@ -1,9 +1,9 @@
 #include "core/game_settings.h"
 #include "network/encryptor.h"
-#include "network/request_error.h"
 #include "network/pipeline/server_connection.h"
 #include "network/pipeline/server_response.h"
 #include "network/plain_requests.h"
+#include "network/request_error.h"
 #include "support/test_support.h"
 
 namespace tidecrown {
@@ -79,8 +79,9 @@ TEST(ServerResponse, ARefusalKeepsItsEnvelopeWhateverItsData) {
 TEST(PlainRequests, DescribeThemselves) {
     EXPECT_EQ(URLRequest(URLRequest::Method::GET, "u").ToString(), "[u][GET][NULL]");
     EXPECT_EQ(URLRequest(URLRequest::Method::PUT, "u", std::vector{1}).ToString(), "[u][PUT][5B-31-5D]");
-    EXPECT_EQ((RequestError<>{RequestErrorType::NetworkError, static_cast<int>(platform::HttpState::TimedOut)}.ToString()),
-              "[NetworkError]  TimedOut");
+    EXPECT_EQ(
+        (RequestError<>{RequestErrorType::NetworkError, static_cast<int>(platform::HttpState::TimedOut)}.ToString()),
+        "[NetworkError]  TimedOut");
 }
 
 }  // namespace

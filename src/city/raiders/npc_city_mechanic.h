@@ -17,8 +17,12 @@ class NPCCityMechanic final : public BaseManager {
 public:
     void Init(const NPCCitySpawnAndGetResponse& /*data*/) { NotBuiltYet("NPCCityMechanic::Init"); }
     void Update(float /*deltaTime*/) { NotBuiltYet("NPCCityMechanic::Update"); }
-    void AddNotification(const base::Ref<ReportResponseData>& /*report*/) { NotBuiltYet("NPCCityMechanic::AddNotification"); }
-    void SpawnNPCs(const NPCCitySpawnAndGetResponse& /*data*/, bool /*animate*/) { NotBuiltYet("NPCCityMechanic::SpawnNPCs"); }
+    void AddNotification(const base::Ref<ReportResponseData>& /*report*/) {
+        NotBuiltYet("NPCCityMechanic::AddNotification");
+    }
+    void SpawnNPCs(const NPCCitySpawnAndGetResponse& /*data*/, bool /*animate*/) {
+        NotBuiltYet("NPCCityMechanic::SpawnNPCs");
+    }
 
     /// The server has answered the attack.
     base::Event<const NPCCityAttackRequestData&, const NPCCityAttackResponseData&> OnCityNpcBattleStart;

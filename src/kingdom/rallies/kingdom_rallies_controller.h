@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/log.h"
 #include <string>
 
 #include "base/event.h"
+#include "base/log.h"
 #include "base/ordered_map.h"
 
 namespace tidecrown {
@@ -16,7 +16,9 @@ public:
     /// Null for an unknown rally.
     [[nodiscard]] base::Ref<RallyData> GetRallyById(const std::string& id) const { return _rallyDict.ValueOr(id); }
 
-    void CreateRallyTimer(const base::Ref<RallyData>& /*rally*/) { NotBuiltYet("KingdomRalliesController::CreateRallyTimer"); }
+    void CreateRallyTimer(const base::Ref<RallyData>& /*rally*/) {
+        NotBuiltYet("KingdomRalliesController::CreateRallyTimer");
+    }
     void CancelRally(const std::string& /*rallyId*/) { NotBuiltYet("KingdomRalliesController::CancelRally"); }
 
     base::Event<const base::Ref<RallyData>&> OnRallyStatusUpdate;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/log.h"
 #include <string>
+
+#include "base/log.h"
 #include "base/ref.h"
 
 namespace tidecrown {
@@ -11,8 +12,14 @@ class EncampData;
 /// The fleets that lie at anchor on the sea map.
 class KingdomEnchampsController final : public base::Object {
 public:
-    base::Ref<EncampData> CreateEncampData(const std::string& /*userId*/, int /*tileIndex*/, const std::string& /*armyId*/, bool /*hasHero*/) { NotBuiltYet("KingdomEnchampsController::CreateEncampData"); return {}; }
-    void RemoveEncampmentData(const base::Ref<EncampData>& /*encampment*/, bool /*removeMapData*/) { NotBuiltYet("KingdomEnchampsController::RemoveEncampmentData"); }
+    base::Ref<EncampData> CreateEncampData(const std::string& /*userId*/, int /*tileIndex*/,
+                                           const std::string& /*armyId*/, bool /*hasHero*/) {
+        NotBuiltYet("KingdomEnchampsController::CreateEncampData");
+        return {};
+    }
+    void RemoveEncampmentData(const base::Ref<EncampData>& /*encampment*/, bool /*removeMapData*/) {
+        NotBuiltYet("KingdomEnchampsController::RemoveEncampmentData");
+    }
 };
 
 }  // namespace tidecrown

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/log.h"
 #include <string>
 
+#include "base/log.h"
 #include "kingdom/users/user_data.h"
 
 namespace tidecrown {
@@ -20,8 +20,14 @@ public:
     }
 
     void RemoveUser(const std::string& /*userId*/) { NotBuiltYet("KingdomUsersData::RemoveUser"); }
-    base::Ref<VillageData> GetVillageInfo(const std::string& /*userId*/) const { NotBuiltYet("KingdomUsersData::GetVillageInfo"); return {}; }
-    base::Ref<EncampData> GetEncampInfo(const std::string& /*userId*/, int /*tileIndex*/) const { NotBuiltYet("KingdomUsersData::GetEncampInfo"); return {}; }
+    base::Ref<VillageData> GetVillageInfo(const std::string& /*userId*/) const {
+        NotBuiltYet("KingdomUsersData::GetVillageInfo");
+        return {};
+    }
+    base::Ref<EncampData> GetEncampInfo(const std::string& /*userId*/, int /*tileIndex*/) const {
+        NotBuiltYet("KingdomUsersData::GetEncampInfo");
+        return {};
+    }
 
     base::OrderedMap<std::string, base::Ref<UserData>> users;
 };

@@ -1,6 +1,7 @@
 #include "network/events/action_handlers.h"
 
 #include <map>
+
 #include "base/text.h"
 
 namespace tidecrown {

@@ -20,9 +20,9 @@ public:
 /// Null when there is no class of that name.
 [[nodiscard]] std::unique_ptr<BaseActionHandler> CreateActionHandler(std::string_view className);
 
-#define DECLARE_ACTION_HANDLER(Name) \
-    class Name final : public BaseActionHandler { \
-    public: \
+#define DECLARE_ACTION_HANDLER(Name)                       \
+    class Name final : public BaseActionHandler {          \
+    public:                                                \
         void Handle(const OnlineEventData& data) override; \
     }
 

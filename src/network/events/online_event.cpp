@@ -18,7 +18,9 @@ void OnlineEventData::ReadJson(base::json::Node node) {
 
 void OnlineEventData::WriteJson(base::json::Writer& writer) const {
     // Other clients write the key of the decoded body too, always empty.
-    base::json::Write(writer, base::json::Value(base::json::Value::Object{{"subject", subject}, {"message_body", message_body}, {"formatedMessageBody", nullptr}}));
+    base::json::Write(writer,
+                      base::json::Value(base::json::Value::Object{
+                          {"subject", subject}, {"message_body", message_body}, {"formatedMessageBody", nullptr}}));
 }
 
 base::json::Document OnlineEventData::ParseBody(std::initializer_list<std::string_view> requiredKeys) const {

@@ -5,7 +5,8 @@
 
 namespace tidecrown {
 
-ILoginDataRequest::ILoginDataRequest(ServerRequest request, platform::HttpMethod method) : _request(std::move(request)) {
+ILoginDataRequest::ILoginDataRequest(ServerRequest request, platform::HttpMethod method)
+    : _request(std::move(request)) {
     _request.method = method;
 }
 

@@ -56,7 +56,8 @@ public:
           playerPrefsKey(std::move(key)) {}
 
     void Request(const base::Action<>& callBack) override {
-        if (const auto stored = PlayerPrefsManager::GetArray<Entry>(playerPrefsKey); stored && !IsSavedKey(playerPrefsKey)) {
+        if (const auto stored = PlayerPrefsManager::GetArray<Entry>(playerPrefsKey);
+            stored && !IsSavedKey(playerPrefsKey)) {
             _body.SetSkip(static_cast<int>(stored->size()));
         }
         this->UpdatePostParameters(base::json::Encode(_body));

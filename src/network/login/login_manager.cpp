@@ -40,8 +40,9 @@ public:
     }
 
     void AddItems(std::string url, base::OrderedMap<std::string, int> InventoryData::* list) {
-        Add<UserItemsData>(GET, std::move(url),
-                           [list](Login& data, const UserItemsData& answer) { data.inventoryItems.*list = answer.items; });
+        Add<UserItemsData>(GET, std::move(url), [list](Login& data, const UserItemsData& answer) {
+            data.inventoryItems.*list = answer.items;
+        });
     }
 
     std::vector<base::Ref<ILoginDataRequest>> requests;
@@ -59,7 +60,8 @@ std::vector<base::Ref<ILoginDataRequest>> BuildBatch(std::shared_ptr<Login> logi
     batch.AddField(GET, Urls::MODIFIER_DATA(), &Login::modifiersValues);
     batch.Add<UserBuildingsData>(GET, Urls::BUILDING_DATA(),
                                  [](Login& data, const auto& answer) { data.buildings = answer.buildings; });
-    batch.Add<UserTroopsData>(GET, Urls::GET_TROOPS(), [](Login& data, const auto& answer) { data.troops = answer.troops; });
+    batch.Add<UserTroopsData>(GET, Urls::GET_TROOPS(),
+                              [](Login& data, const auto& answer) { data.troops = answer.troops; });
     batch.AddField(GET, Urls::RESEARCHES_DATA(), &Login::researches);
     batch.Add<UserTaskData>(GET, Urls::GET_TASKS(), [](Login& data, const auto& answer) {
         data.singleplayer_tasks = answer.singleplayer_tasks;
@@ -90,7 +92,8 @@ std::vector<base::Ref<ILoginDataRequest>> BuildBatch(std::shared_ptr<Login> logi
 
 /// The id becomes part of file names, and both go into request headers.
 bool HasUsableIdentity(const Login& data) {
-    return base::IsPlainFileName(data.user._id) && std::ranges::none_of(base::DecodeUtf8(data.TicketNo), base::IsControl);
+    return base::IsPlainFileName(data.user._id) &&
+           std::ranges::none_of(base::DecodeUtf8(data.TicketNo), base::IsControl);
 }
 
 }  // namespace

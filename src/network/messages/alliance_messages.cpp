@@ -1,6 +1,7 @@
 #include "network/messages/alliance_messages.h"
 
 #include <algorithm>
+
 #include "base/text.h"
 #include "content/registry/sprites.h"
 #include "core/game_manager.h"
@@ -15,13 +16,22 @@ const SpriteConfig* ListAlliancesResponseData::Icon() const {
 }
 
 CreateAllianceRequestData::CreateAllianceRequestData(const AllianceData& alliance)
-    : CreateAllianceRequestData(alliance.name, alliance.description, alliance.Tag(), base::ToLower(alliance.clanType), {}, alliance.Motto(), alliance.Icon()->Path()) {}
+    : CreateAllianceRequestData(alliance.name, alliance.description, alliance.Tag(), base::ToLower(alliance.clanType),
+                                {}, alliance.Motto(), alliance.Icon()->Path()) {}
 
-CreateAllianceRequestData::CreateAllianceRequestData(std::string allianceName, std::string allianceDescription, std::string allianceTag, std::string allianceType, std::vector<std::string> debugTags, std::string motto, std::string icon)
-    : name(std::move(allianceName)), description(std::move(allianceDescription)), tag(std::move(allianceTag)), type(std::move(allianceType)), debug_tags(std::move(debugTags)),
+CreateAllianceRequestData::CreateAllianceRequestData(std::string allianceName, std::string allianceDescription,
+                                                     std::string allianceTag, std::string allianceType,
+                                                     std::vector<std::string> debugTags, std::string motto,
+                                                     std::string icon)
+    : name(std::move(allianceName)),
+      description(std::move(allianceDescription)),
+      tag(std::move(allianceTag)),
+      type(std::move(allianceType)),
+      debug_tags(std::move(debugTags)),
       custom_attributes{{AllianceData::MOTTO, std::move(motto)}, {AllianceData::ICON, std::move(icon)}} {}
 
-EditAllianceRequestData::EditAllianceRequestData(const AllianceData& alliance) : CreateAllianceRequestData(alliance), clan_id(alliance.id) {}
+EditAllianceRequestData::EditAllianceRequestData(const AllianceData& alliance)
+    : CreateAllianceRequestData(alliance), clan_id(alliance.id) {}
 
 JoinAllianceRequestData::JoinAllianceRequestData(std::string allianceId, std::string applicationMessage)
     : clan_id(std::move(allianceId)), user_id(Game().user->serverUserId()), message(std::move(applicationMessage)) {}
@@ -42,7 +52,8 @@ HelpType OfferAllianceHelpResponseData::Type() const {
     if (helper_id == playerId) {
         return task_dict.size() > 1 ? HelpType::HelpAllSent : HelpType::SingleHelpSent;
     }
-    const auto received = std::ranges::count_if(task_dict, [&playerId](const auto& task) { return task.second.helped_id == playerId; });
+    const auto received =
+        std::ranges::count_if(task_dict, [&playerId](const auto& task) { return task.second.helped_id == playerId; });
     return received > 1 ? HelpType::HelpAllReceived : HelpType::SingleHelpReceived;
 }
 

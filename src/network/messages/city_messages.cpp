@@ -23,7 +23,8 @@ constexpr CancelRoute CANCEL_ROUTES[] = {
 
 }  // namespace
 
-UpgradeCancelRequestData::UpgradeCancelRequestData(base::Ref<TimerCalv> cancelledTimer) : timer(std::move(cancelledTimer)) {
+UpgradeCancelRequestData::UpgradeCancelRequestData(base::Ref<TimerCalv> cancelledTimer)
+    : timer(std::move(cancelledTimer)) {
     for (const CancelRoute& route : CANCEL_ROUTES) {
         if (route.type == timer->timerType()) {
             service = route.service;

@@ -1,6 +1,5 @@
 #include "network/messages/developer_messages.h"
 
-
 namespace tidecrown {
 
 void GlobalEventsSpeedupRequestData::WriteJson(base::json::Writer& writer) const {

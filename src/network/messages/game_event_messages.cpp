@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -61,7 +62,9 @@ bool IsWithin(std::int64_t value, std::int64_t min, std::int64_t max) {
 bool GameEventResponseData::Init() {
     category = base::ReplaceAll(category, " ", "");
     const auto parsedCategory = base::ParseEnum<tidecrown::GameEventCategory>(category);
-    const auto parsedDifficulty = target && !target->Difficulty.empty() ? base::ParseEnum<tidecrown::GameEventDifficulty>(target->Difficulty) : GameEventDifficulty;
+    const auto parsedDifficulty = target && !target->Difficulty.empty()
+                                      ? base::ParseEnum<tidecrown::GameEventDifficulty>(target->Difficulty)
+                                      : GameEventDifficulty;
     if (!parsedCategory || !parsedDifficulty) {
         base::Log::Warning("[GameEvent] Skipped the event {}: its category or difficulty is unknown", _id);
         return false;
@@ -72,7 +75,8 @@ bool GameEventResponseData::Init() {
 }
 
 bool GameEventResponseData::IsValid(int playerLevel, std::int64_t playerPower) const {
-    return !target || (IsWithin(playerLevel, target->MinLevel, target->MaxLevel) && IsWithin(playerPower, target->MinPower, target->MaxPower));
+    return !target || (IsWithin(playerLevel, target->MinLevel, target->MaxLevel) &&
+                       IsWithin(playerPower, target->MinPower, target->MaxPower));
 }
 
 std::int64_t GameEventResponseData::GetActualStartTime(std::int64_t startTime, const GameEventResponseData& event) {

@@ -1,6 +1,5 @@
 #include "network/messages/item_messages.h"
 
-
 namespace tidecrown {
 
 void ItemActionResponseData::SetHardCurrency(std::int64_t amount) {

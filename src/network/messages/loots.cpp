@@ -2,22 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "base/numbers.h"
 
 namespace tidecrown {
 namespace {
 
-constexpr base::OrderedMap<std::string, double> Loots::* AMOUNT_MAPS[] = {&Loots::ShopItems, &Loots::RegularMaterials, &Loots::Resources, &Loots::Shards};
+constexpr base::OrderedMap<std::string, double> Loots::* AMOUNT_MAPS[] = {&Loots::ShopItems, &Loots::RegularMaterials,
+                                                                          &Loots::Resources, &Loots::Shards};
 
 }  // namespace
 
 bool Loots::Contains(ItemCategory category) const {
     switch (category) {
-        case ItemCategory::Resource: return !Resources.empty();
-        case ItemCategory::Gear: return !RegularGears.empty();
-        case ItemCategory::Material: return !RegularMaterials.empty();
-        case ItemCategory::ShopItem: return !ShopItems.empty();
-        case ItemCategory::Shard: return !Shards.empty();
+        case ItemCategory::Resource:
+            return !Resources.empty();
+        case ItemCategory::Gear:
+            return !RegularGears.empty();
+        case ItemCategory::Material:
+            return !RegularMaterials.empty();
+        case ItemCategory::ShopItem:
+            return !ShopItems.empty();
+        case ItemCategory::Shard:
+            return !Shards.empty();
     }
     return false;
 }

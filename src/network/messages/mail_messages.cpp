@@ -21,7 +21,8 @@ std::string WithoutDelimiter(const std::string& title) {
 
 std::string SubjectWithActiveHero(const std::string& title) {
     const base::Ref<HeroPreset>& preset = Game().heroes->activePreset;
-    return base::Join({WithoutDelimiter(title), preset ? preset->hero->heroData->hero_id : ""}, MailResponseData::SUBJECT_DELIM);
+    return base::Join({WithoutDelimiter(title), preset ? preset->hero->heroData->hero_id : ""},
+                      MailResponseData::SUBJECT_DELIM);
 }
 
 std::string OfFirstRecipient(const MailDestinations& destinations, size_t index) {
@@ -60,7 +61,9 @@ const std::vector<std::string>& MailResponseData::SubjectParts() const {
     return subjectDetails;
 }
 
-OutboxMailResponseData::OutboxMailResponseData(int mailId, std::string message, const std::string& title, MailDestinations recipients) : destinations(std::move(recipients)) {
+OutboxMailResponseData::OutboxMailResponseData(int mailId, std::string message, const std::string& title,
+                                               MailDestinations recipients)
+    : destinations(std::move(recipients)) {
     mail_id = mailId;
     subject = WithoutDelimiter(title);
     content = std::move(message);
@@ -78,6 +81,7 @@ std::string OutboxMailResponseData::GetSenderId() const {
 SendMailRequestData::SendMailRequestData(std::string message, const std::string& title, MailDestinations recipients)
     : destinations(std::move(recipients)), content(std::move(message)), subject(SubjectWithActiveHero(title)) {}
 
-SendClanMailRequestData::SendClanMailRequestData(std::string message, const std::string& title) : content(std::move(message)), subject(SubjectWithActiveHero(title)) {}
+SendClanMailRequestData::SendClanMailRequestData(std::string message, const std::string& title)
+    : content(std::move(message)), subject(SubjectWithActiveHero(title)) {}
 
 }  // namespace tidecrown

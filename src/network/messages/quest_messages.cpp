@@ -13,7 +13,8 @@ Loots ClaimQuestRewardData::ToLoots() const {
     return loots;
 }
 
-TimedQuestsChanceRequestData::TimedQuestsChanceRequestData(CargoType cargoType) : quest_type(Design().timedQuestsData->cargoTypeDictionary.at(cargoType)) {}
+TimedQuestsChanceRequestData::TimedQuestsChanceRequestData(CargoType cargoType)
+    : quest_type(Design().timedQuestsData->cargoTypeDictionary.at(cargoType)) {}
 
 int TimedGiftEndpointData::GetChestCount() const {
     return (rewards.chest_1 ? 1 : 0) + (rewards.chest_2 ? 1 : 0);

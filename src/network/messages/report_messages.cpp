@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+
 #include "base/text.h"
-#include "core/helpers/utils.h"
 #include "core/game_manager.h"
+#include "core/helpers/utils.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
@@ -122,7 +123,8 @@ bool ReportResponseData::IsCityNPC() const {
 }
 
 FailureReason ReportResponseData::GetFailureReason() const {
-    return data.info.reason.empty() ? FailureReason::OtherReason : Utils::TryParse(data.info.reason, FailureReason::OtherReason);
+    return data.info.reason.empty() ? FailureReason::OtherReason
+                                    : Utils::TryParse(data.info.reason, FailureReason::OtherReason);
 }
 
 bool ReportResponseData::IsReportOwner() const {

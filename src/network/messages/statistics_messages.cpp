@@ -1,6 +1,5 @@
 #include "network/messages/statistics_messages.h"
 
-
 namespace tidecrown {
 
 UpdateStatisticsRequest::UpdateStatisticsRequest(const Sections& sections) {

@@ -14,7 +14,8 @@ base::Ref<MarchData> MarchBaseData::Build(const TimerCalv& timer) const {
         base::Log::Warning("[MarchBaseData] The timer {} is no known march: {}", timer.TimerId(), timer.Data().name);
         return nullptr;
     }
-    return base::Make<MarchData>(*this, timer.TimerId(), timer.timerSubType() == TimerSubType::return_march, *marchType);
+    return base::Make<MarchData>(*this, timer.TimerId(), timer.timerSubType() == TimerSubType::return_march,
+                                 *marchType);
 }
 
 }  // namespace tidecrown

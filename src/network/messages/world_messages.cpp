@@ -5,8 +5,10 @@
 
 namespace tidecrown {
 
-TeleportRequestData::TeleportRequestData(int tileIndex) : village_id(Game().user->villageId), kingdom_id(Game().user->KingdomId()), maptile_id(tileIndex) {}
+TeleportRequestData::TeleportRequestData(int tileIndex)
+    : village_id(Game().user->villageId), kingdom_id(Game().user->KingdomId()), maptile_id(tileIndex) {}
 
-TilesRequestData::TilesRequestData(std::vector<int> tileIndices) : kingdom_id(Game().user->KingdomId()), maptile_ids(std::move(tileIndices)) {}
+TilesRequestData::TilesRequestData(std::vector<int> tileIndices)
+    : kingdom_id(Game().user->KingdomId()), maptile_ids(std::move(tileIndices)) {}
 
 }  // namespace tidecrown

@@ -36,8 +36,9 @@ void ShowMaintenance(float secondsLeft) {
     if (const base::Ref<BaseController> popup = UI().TryGetPopup(MAINTENANCE_POPUP)) {
         popup->Parameters()->OverwriteParameter("ETA", secondsLeft)->OverwriteParameter("NEW_TIMER", true);
     } else {
-        UI().ShowPopUp(MAINTENANCE_POPUP,
-                       ControllerParameters::Empty()->AddParameter("ETA", secondsLeft)->AddBoolParameter("NEW_TIMER", false));
+        UI().ShowPopUp(
+            MAINTENANCE_POPUP,
+            ControllerParameters::Empty()->AddParameter("ETA", secondsLeft)->AddBoolParameter("NEW_TIMER", false));
     }
 }
 

@@ -30,7 +30,8 @@ void PlayerPrefsManager::DeleteKeyFromServer(const std::string& key) {
 }
 
 void PlayerPrefsManager::Stamp() {
-    _primitiveTypes[SERVER_SAVED_TIMESTAMP] = PreferenceBytes{base::json::Encode(TimersManager::ServerTimeApproximate())};
+    _primitiveTypes[SERVER_SAVED_TIMESTAMP] =
+        PreferenceBytes{base::json::Encode(TimersManager::ServerTimeApproximate())};
     _valuesToUpdate[PRIMITIVES_FILE] = EncodeEntries(_primitiveTypes);
 }
 

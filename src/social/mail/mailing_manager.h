@@ -17,7 +17,10 @@ public:
         NotBuiltYet("MailingManager::Init");
     }
     void AddReport(const base::Ref<ReportResponseData>& /*report*/) { NotBuiltYet("MailingManager::AddReport"); }
-    bool IsReportTypeImplemented(const ReportResponseData& /*report*/) const { NotBuiltYet("MailingManager::IsReportTypeImplemented"); return {}; }
+    bool IsReportTypeImplemented(const ReportResponseData& /*report*/) const {
+        NotBuiltYet("MailingManager::IsReportTypeImplemented");
+        return {};
+    }
 };
 
 }  // namespace tidecrown

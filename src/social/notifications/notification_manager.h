@@ -24,7 +24,9 @@ public:
 
     void Update(double /*deltaTime*/) { NotBuiltYet("NotificationManager::Update"); }
 
-    void CreateNotification(const base::Ref<INotification>& /*notification*/) { NotBuiltYet("NotificationManager::CreateNotification"); }
+    void CreateNotification(const base::Ref<INotification>& /*notification*/) {
+        NotBuiltYet("NotificationManager::CreateNotification");
+    }
 
 private:
     struct Listeners {
