@@ -24,8 +24,6 @@ Rules EmptyListRules() {
                 {"/mailbox/list_mails_simple", NoMail},
                 {"/mailbox/list_outbox_mails_simple", NoMail},
                 {"/mailbox/list_saved_mails_simple", NoMail},
-                {"/marches/rally/get_all_rallies",
-                 [](const Call&) -> Json { return {{"incoming_rallies", None()}, {"outgoing_rallies", None()}}; }},
                 {"/quest/events", [](const Call&) -> Json { return {{"events", None()}}; }},
                 {"/quest/events/launches", [](const Call&) -> Json { return {{"launches", None()}}; }},
                 {"/quest/get_completed_quests", [](const Call&) -> Json { return {{"quests", Json::object()}}; }},

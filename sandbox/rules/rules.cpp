@@ -19,6 +19,10 @@ const std::vector<Rules>& AllRules() {
         CraftingRules(),
         RaiderRules(),
         RecordRules(),
+        MapRules(),
+        MarchRules(),
+        OutpostRules(),
+        RallyRules(),
         EmptyListRules(),
         // clang-format on
     };

@@ -42,6 +42,10 @@ Rules HeroRules();
 Rules CraftingRules();
 Rules RaiderRules();
 Rules RecordRules();
+Rules MapRules();
+Rules MarchRules();
+Rules OutpostRules();
+Rules RallyRules();
 Rules EmptyListRules();
 
 /// Null when there is none.

@@ -56,7 +56,7 @@ Server::Server(const Options& options)
       _settings(Json::parse(base::ReadFile(BuiltFiles() / "settings.json"))),
       _scrambler(_settings.at("scrambler")),
       _files(BuiltFiles(), _state / "published", Optional<Json>(_settings, "storage")),
-      _realm(exists(_state / WORLD_FILE) ? World::Load(_state / WORLD_FILE) : World(), BuiltFiles() / "design",
+      _realm(exists(_state / WORLD_FILE) ? World::Load(_state / WORLD_FILE) : World(), BuiltFiles(),
              ClockFrom(options.clockFile)) {
     if (!exists(_state / CERTIFICATE_FILE)) {
         platform::WriteSelfSignedCertificate(_state / CERTIFICATE_FILE, _state / KEY_FILE,

@@ -23,8 +23,10 @@ struct Army {
     Counts troops;
     bool with_hero = false;
     Amounts cargo;
+    int gathered_at = -1;  // a tile
+    std::string lair_id;
 };
-STORED_FIELDS(Army, troops, with_hero, cargo);
+STORED_FIELDS(Army, troops, with_hero, cargo, gathered_at, lair_id);
 
 struct Troops {
     Counts alive;  // at home
@@ -81,6 +83,7 @@ struct Player {
     int tile = 0;
     std::string alliance_id;
     std::string alliance_tag;
+    std::string alliance_name;
 
     Amounts resources;
     Amounts protected_resources;
@@ -106,7 +109,7 @@ struct Player {
     std::vector<Json> reports;
     std::vector<Json> notifications;  // go out with the next answer
 };
-STORED_FIELDS(Player, id, name, account, tile, alliance_id, alliance_tag, resources, protected_resources,
+STORED_FIELDS(Player, id, name, account, tile, alliance_id, alliance_tag, alliance_name, resources, protected_resources,
               produced_until, energy, energy_time, created_at, buildings, researches, troops, items, raiders, heroes,
               shards, leader, leader_preset, materials, gear, statistics, reports, notifications);
 

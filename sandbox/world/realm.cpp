@@ -11,8 +11,11 @@ void Require(bool condition, const std::string& text, int code) {
     }
 }
 
-Realm::Realm(World stored, std::filesystem::path designFolder, std::function<double()> clock)
-    : world(std::move(stored)), design(std::move(designFolder)), _clock(std::move(clock)) {
+Realm::Realm(World stored, const std::filesystem::path& builtFiles, std::function<double()> clock)
+    : world(std::move(stored)),
+      design(builtFiles / "design"),
+      terrain(builtFiles / "map.json"),
+      _clock(std::move(clock)) {
     _now = _clock() + world.clock_offset;
 }
 
@@ -100,9 +103,11 @@ void Realm::Push(Player& player, Json event) {
     }
 }
 
-void Realm::PushToAll(const Json& event) {
+void Realm::PushToAll(const Json& event, const Player* except) {
     for (auto& [id, player] : world.players) {
-        Push(player, event);
+        if (&player != except) {
+            Push(player, event);
+        }
     }
 }
 

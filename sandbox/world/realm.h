@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "world/design.h"
+#include "world/terrain.h"
 #include "world/world.h"
 
 namespace sandbox {
@@ -24,7 +25,7 @@ void Require(bool condition, const std::string& text, int code = Refusal::GENERA
 /// The running world with its clock, timers and pushed events. One thread uses it at a time.
 class Realm {
 public:
-    Realm(World stored, std::filesystem::path designFolder, std::function<double()> clock);
+    Realm(World stored, const std::filesystem::path& builtFiles, std::function<double()> clock);
 
     /// While a timer is being finished, this is the time at which it fell due.
     [[nodiscard]] double Now() const { return _now; }
@@ -48,10 +49,11 @@ public:
     [[nodiscard]] Json TimerEvent(const Timer& timer) const;
     /// Sends an event now when the player's event link takes it, else with the next answer.
     void Push(Player& player, Json event);
-    void PushToAll(const Json& event);
+    void PushToAll(const Json& event, const Player* except = nullptr);
 
     World world;
     Design design;
+    Terrain terrain;
     /// The event link; true when it took the event.
     std::function<bool(const Player&, const Json& event)> deliver;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 
 #include "world/player.h"
@@ -20,6 +21,31 @@ struct Timer {
 };
 STORED_FIELDS(Timer, id, owner, name, created_at, eta, kwargs, secret, multiplayer);
 
+/// What stands on a tile of the sea map. The numbers are the client's.
+enum class SiteKind { None = 0, Village = 1, Npc = 2, Encampment = 3, Spot = 4 };
+
+/// Anything on the map but a village, which stands on its player's tile.
+struct Site {
+    SiteKind kind = SiteKind::None;
+    std::string code;  // an enemy's, or a spot's resource
+    int level = 0;
+    int amount = 0;
+    std::string lair_id;
+    std::string owner;  // whose army is there
+    std::string army_id;
+};
+STORED_FIELDS(Site, kind, code, level, amount, lair_id, owner, army_id);
+
+struct Rally {
+    std::string id;
+    std::string leader;
+    std::string timer_id;
+    int tile = 0;
+    int capacity = 0;
+    std::map<std::string, std::string> armies;  // user id, army id; those on their way too
+};
+STORED_FIELDS(Rally, id, leader, timer_id, tile, capacity, armies);
+
 /// Everything that outlasts the process.
 struct World {
     /// Throws an error that names a damaged file.
@@ -30,7 +56,10 @@ struct World {
     double clock_offset = 0;
     std::map<std::string, Player> players;
     std::map<std::string, Timer> timers;
+    std::map<int, Site> sites;
+    std::deque<int> latest_sites;
+    std::map<std::string, Rally> rallies;
 };
-STORED_FIELDS(World, last_id, clock_offset, players, timers);
+STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies);
 
 }  // namespace sandbox

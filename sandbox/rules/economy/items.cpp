@@ -4,9 +4,12 @@
 #include "rules/economy/stats.h"
 #include "rules/economy/wallet.h"
 #include "rules/rules.h"
+#include "rules/sea/map.h"
 
 namespace sandbox {
 namespace {
+
+constexpr int RANDOM_TELEPORT_RANGE = 60;
 
 /// One row of the items table.
 struct Item {
@@ -125,13 +128,18 @@ const Timer& StartEffect(Realm& realm, const Player& player, const Item& item) {
 Json UseUtility(const Call& call) {
     const Item item(call.realm, call.Text("code"));
     const int count = item.type == "Chest" ? call.Count("amount") : 1;
-    Require(item.type == "Chest" || item.parameters.contains("duration"), "The sandbox has no rules for " + item.code);
+    Require(item.Group() == "utility" || item.Group() == "buff", "That is not used this way");
+    if (item.type == "Teleport") {
+        RequireNothingAtSea(call.player);
+    }
     TakeItems(call.player, item.code, count);
 
     Json answer = ItemReceipt(call.player);  // the client adds a reward by itself
     if (item.type == "Chest") {
         answer["reward"] = OpenChest(call.realm, item.parameters.at("chest_name"), count);
         Grant(call.realm, call.player, answer["reward"]);
+    } else if (item.type == "Teleport") {
+        Teleport(call.realm, call.player, FreeTileNear(call.realm, call.player.tile, RANDOM_TELEPORT_RANGE));
     } else {
         answer["task"] = call.realm.Describe(StartEffect(call.realm, call.player, item));
     }
