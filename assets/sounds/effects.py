@@ -10,7 +10,12 @@ EFFECTS = {
     "010": [(0, rush(0.35, 0.5, 0.15), 0.4), (0.2, bell("A5", 0.4), 0.6)],  # mail sent
     "011": run(knock, "E5 B5", 0.07, seconds=0.14),  # a chat line
     "012": run(lyre, "G4 B4 E5", 0.09, seconds=0.7),  # mail received
-    "014": [(0, drum(), 1), (0.18, drum(), 1), (0.1, horn("D4", 0.2), 0.7), (0.3, horn("A4", 0.6), 0.7)],  # a fleet sails
+    "014": [
+        (0, drum(), 1),
+        (0.18, drum(), 1),
+        (0.1, horn("D4", 0.2), 0.7),
+        (0.3, horn("A4", 0.6), 0.7),
+    ],  # a fleet sails
     "015": run(bell, "B5 E6 B5 E6", 0.05, seconds=0.25),  # coins
     "016": [(0, rush(0.9, 0.15, 0.35), 0.6), *run(lyre, "A4 D4", 0.12, seconds=0.7)],  # to the map
     "017": [(0, rush(0.6, 0.15, 0.1), 0.5), *run(lyre, "D4 A4", 0.12, seconds=0.7)],  # to the city

@@ -42,7 +42,9 @@ def combat():
     beat = 0.2
     bar = 6 * beat
     chords = "Dm Dm C Dm  F C Am Dm".split()
-    parts = melody(horn, "D4:4 A4:2 G4:2 F4:2 E4:2 C4:4 E4:2 D4:6 F4:4 A4:2 G4:4 E4:2 E4:2 C4:2 E4:2 D4:6", beat, 0, 0.5)
+    parts = melody(
+        horn, "D4:4 A4:2 G4:2 F4:2 E4:2 C4:4 E4:2 D4:6 F4:4 A4:2 G4:4 E4:2 E4:2 C4:2 E4:2 D4:6", beat, 0, 0.5
+    )
     for number, chord in enumerate(chords):
         parts += run(lyre, CHORDS[chord], beat, number * bar, 0.35, seconds=0.4)
         parts += [(number * bar + hit * beat, drum(pitch), 0.7) for hit, pitch in ((0, 60), (3, 85), (5, 85))]

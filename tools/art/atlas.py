@@ -95,5 +95,7 @@ def _paste(file, picture, x, y):
     for dx in shifts:
         for dy in shifts:
             (left, w), (top, h) = window(dx, width), window(dy, height)
-            copies += tag("svg", image, x=x + left + dx, y=y + top + dy, width=w, height=h, viewBox=f"{left} {top} {w} {h}")
+            copies += tag(
+                "svg", image, x=x + left + dx, y=y + top + dy, width=w, height=h, viewBox=f"{left} {top} {w} {h}"
+            )
     return copies

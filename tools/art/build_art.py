@@ -90,7 +90,9 @@ class ArtBuild:
         for path, source in self.sources.items():
             rule = self.delivery.rule_of(path)
             if is_single(source) and rule.bundle:
-                self.outputs.write(self.delivery.file_of(path + ".png"), self.renderer.png_of(source.picture).read_bytes())
+                self.outputs.write(
+                    self.delivery.file_of(path + ".png"), self.renderer.png_of(source.picture).read_bytes()
+                )
             else:
                 name = self.renderer.png_of(source.picture).stem if is_single(source) else rule.atlas
                 atlases[rule.bundle, name].append(path)
@@ -108,7 +110,9 @@ class ArtBuild:
         self.renderer.render({picture: file.name for file, _, picture, _ in pages})
         for file, page, picture, paths in pages:
             pictures = {path: self.sources[path].picture for path in paths}
-            sprites = {path: describe(shown, page.places[shown]) for path, shown in pictures.items() if shown in page.places}
+            sprites = {
+                path: describe(shown, page.places[shown]) for path, shown in pictures.items() if shown in page.places
+            }
             self.outputs.write(file, self.renderer.png_of(picture).read_bytes())
             self.outputs.write_json(file.with_suffix(".atlas.json"), {"texture": file.name, "sprites": sprites})
 

@@ -20,7 +20,7 @@ class Row(NamedTuple):
 
 
 def expand(ids):
-    """"Mail_7..9" stands for Mail_7, Mail_8 and Mail_9."""
+    """An id such as "Mail_7..9" stands for Mail_7, Mail_8 and Mail_9."""
     span = re.fullmatch(r"(\w+_)(\d+)\.\.(\d+)", ids)
     return [f"{span[1]}{n}" for n in range(int(span[2]), int(span[3]) + 1)] if span else [ids]
 

@@ -14,7 +14,7 @@ SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 
 
 def hertz(note):
-    """"A4" is 440; "F#4" and "Bb3" are understood."""
+    """The note "A4" is 440; "F#4" and "Bb3" are understood."""
     semitone = SEMITONES[note[0]] + note.count("#") - note.count("b") + 12 * int(note[-1])
     return 440 * 2 ** ((semitone - 57) / 12)
 
@@ -29,8 +29,12 @@ def _struck(note, seconds, partials):
     """`partials` are (multiple of the pitch, level, how fast it dies)."""
     turn = math.tau * hertz(note)
     return _sampled(
-        seconds, 0.003, 0.03,
-        lambda t: sum(level * math.sin(turn * ratio * t) * math.exp(-decay * t / seconds) for ratio, level, decay in partials),
+        seconds,
+        0.003,
+        0.03,
+        lambda t: sum(
+            level * math.sin(turn * ratio * t) * math.exp(-decay * t / seconds) for ratio, level, decay in partials
+        ),
     )
 
 
@@ -71,7 +75,12 @@ def horn(note, seconds):
 
 @functools.cache
 def drum(pitch=70, seconds=0.35):
-    return _sampled(seconds, 0.002, 0.03, lambda t: math.sin(math.tau * pitch * (t + (1 - math.exp(-30 * t)) / 30)) * math.exp(-5 * t / seconds))
+    return _sampled(
+        seconds,
+        0.002,
+        0.03,
+        lambda t: math.sin(math.tau * pitch * (t + (1 - math.exp(-30 * t)) / 30)) * math.exp(-5 * t / seconds),
+    )
 
 
 @functools.cache
@@ -89,7 +98,9 @@ def rush(seconds, brightness, attack):
 
 def run(instrument, notes, step, start=0, level=1, **options):
     """Notes one after the other, as parts for `mix`. "-" is a rest."""
-    return [(start + n * step, instrument(note, **options), level) for n, note in enumerate(notes.split()) if note != "-"]
+    return [
+        (start + n * step, instrument(note, **options), level) for n, note in enumerate(notes.split()) if note != "-"
+    ]
 
 
 def mix(parts, loop=None):

@@ -1,4 +1,7 @@
-"""The recipes that the sprite tables name. "icon anvil steel clay badge=plus" calls icon("anvil", "steel", "clay", badge="plus")."""
+"""The recipes that the sprite tables name.
+
+"icon anvil steel clay badge=plus" calls icon("anvil", "steel", "clay", badge="plus").
+"""
 
 from . import effects, frames, icons, scenery
 

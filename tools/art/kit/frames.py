@@ -84,14 +84,26 @@ STYLES = {
 def box(inset, radius, side=SIDE, open_sides=""):
     """The attributes of a rounded rectangle. It runs out of the picture on its open sides."""
     left, top, right, bottom = (-24 if name in open_sides else inset for name in "ltrb")
-    return {"x": left, "y": top, "width": side - left - right, "height": side - top - bottom, "rx": max(radius - inset, 0)}
+    return {
+        "x": left,
+        "y": top,
+        "width": side - left - right,
+        "height": side - top - bottom,
+        "rx": max(radius - inset, 0),
+    }
 
 
 def panel(style):
     look = STYLES[style]
 
     def line(inset, color, width):
-        return tag("rect", fill="none", stroke=color, stroke_width=width, **box(inset + width / 2, look.radius, SIDE, look.open))
+        return tag(
+            "rect",
+            fill="none",
+            stroke=color,
+            stroke_width=width,
+            **box(inset + width / 2, look.radius, SIDE, look.open)
+        )
 
     edge = look.edge_width if look.edge else 0
     shape = box(edge / 2, look.radius, SIDE, look.open)
@@ -145,7 +157,14 @@ def swatch(color):
 def ribbon(color):
     """A band with swallow tails, for text to lie on."""
     ramp = RAMPS["amber" if color == "gold" else color]
-    body = shaded("path", (ramp.mid, ramp.dark), d="M2 2h124l-16 22 16 22H2l16-22z", stroke=INK, stroke_width=2, stroke_linejoin="round")
+    body = shaded(
+        "path",
+        (ramp.mid, ramp.dark),
+        d="M2 2h124l-16 22 16 22H2l16-22z",
+        stroke=INK,
+        stroke_width=2,
+        stroke_linejoin="round",
+    )
     body += tag("path", d="M11 6.5h106M11 41.5h106", stroke=GOLD.light, stroke_opacity=0.7, stroke_width=1.5)
     return Picture(128, 48, body, scale=2, border=(24, 0, 24, 0))
 

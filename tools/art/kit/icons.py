@@ -1,4 +1,4 @@
-"""Square pictures made of a glyph: bare, on a plate, on a shield or as a portrait."""
+"""Square pictures made of a glyph: bare, on a plate or on a shield."""
 
 import math
 
@@ -24,7 +24,9 @@ def plate(color):
         tag("rect", fill=INK, **box(0, 18, SIDE))
         + shaded("rect", GOLD, **box(1.5, 18, SIDE))
         + tag("rect", fill=mix(ramp.dark, INK, 0.5), **box(4.5, 18, SIDE))
-        + shaded("rect", (mix(ramp.light, ramp.mid, 0.3), ramp.mid, ramp.dark), "radialGradient", light, **box(6, 18, SIDE))
+        + shaded(
+            "rect", (mix(ramp.light, ramp.mid, 0.3), ramp.mid, ramp.dark), "radialGradient", light, **box(6, 18, SIDE)
+        )
     )
 
 
@@ -47,25 +49,25 @@ def flat(name, color):
 
 
 def icon(name, ramp, color, badge=None, stars=0):
-    return _square(plate(color) + embossed(name, ramp, 19, 17, 90) + (_badge(badge) if badge else "") + _pips(int(stars)))
+    return _square(
+        plate(color) + embossed(name, ramp, 19, 17, 90) + (_badge(badge) if badge else "") + _pips(int(stars))
+    )
 
 
-def portrait(name, ramp, color):
-    return _square(plate(color) + sunburst(64, 60, 56) + embossed(name, ramp, 15, 15, 98, outline=18), 2)
-
-
-def shard(name, ramp, color):
-    """A potsherd with a hero's sign on it."""
-    outline = "M30 8l52-4 40 34-10 30 8 30-44 26-30-12-34-8-6-44 16-20z"
-    body = shaded("path", RAMPS[color], d=outline, stroke=INK, stroke_width=4, stroke_linejoin="round")
-    rim = tag("path", d=outline, fill="none", stroke=GOLD.light, stroke_width=2.5, stroke_linejoin="round")
-    return _square(body + placed(rim, 5.1, 5.1, 0.92) + embossed(name, ramp, 27, 25, 74))
+def potsherd(color):
+    """A broken piece of pottery, and the shape of its face."""
+    outline = {"d": "M30 8l52-4 40 34-10 30 8 30-44 26-30-12-34-8-6-44 16-20z", "stroke_linejoin": "round"}
+    inner = {"transform": "translate(5.1 5.1) scale(0.92)", **outline}
+    body = shaded("path", RAMPS[color], stroke=INK, stroke_width=4, **outline)
+    return body + tag("path", fill="none", stroke=GOLD.light, stroke_width=4, **inner), tag("path", **inner)
 
 
 def emblem(name, color):
     """A hoplite's shield with a device."""
     body = tag("circle", cx=64, cy=64, r=63, fill=INK) + shaded("circle", GOLD, cx=64, cy=64, r=61)
-    body += shaded("circle", RAMPS[color], "radialGradient", {"cy": 0.3, "r": 0.8}, cx=64, cy=64, r=52, stroke=INK, stroke_width=2)
+    body += shaded(
+        "circle", RAMPS[color], "radialGradient", {"cy": 0.3, "r": 0.8}, cx=64, cy=64, r=52, stroke=INK, stroke_width=2
+    )
     studs = {"stroke_width": 3.5, "stroke_dasharray": "0 17.75", "stroke_linecap": "round"}
     body += tag("circle", cx=64, cy=64, r=56.5, fill="none", stroke="#7a4c12", **studs)
     return _square(body + embossed(name, "marble", 27, 26, 74), 1.25)
@@ -87,7 +89,9 @@ def medal(ramp):
 def seal(color, name=None):
     """A rosette, empty for text or with a glyph."""
     corners = ((62 if step % 2 else 53, step * math.pi / 16) for step in range(32))
-    points = " ".join(f"{64 + radius * math.sin(angle):.1f},{64 + radius * math.cos(angle):.1f}" for radius, angle in corners)
+    points = " ".join(
+        f"{64 + radius * math.sin(angle):.1f},{64 + radius * math.cos(angle):.1f}" for radius, angle in corners
+    )
     ramp = RAMPS["amber" if color == "gold" else color]
     body = shaded("polygon", ramp, points=points, stroke=INK, stroke_width=2.5, stroke_linejoin="round")
     body += tag("circle", cx=64, cy=64, r=45, fill="none", stroke=GOLD.light, stroke_width=2)
@@ -103,4 +107,4 @@ def knob():
     return _square(body + shaded("circle", RAMPS["teal"], cx=64, cy=64, r=30, stroke="#7a4c12", stroke_width=5), 0.75)
 
 
-RECIPES = (glyph, flat, icon, portrait, shard, emblem, vacancy, rarity, medal, seal, disc, knob)
+RECIPES = (glyph, flat, icon, emblem, vacancy, rarity, medal, seal, disc, knob)

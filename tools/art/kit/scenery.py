@@ -53,7 +53,14 @@ def _headland(tint):
     rock += tag("path", d="M100-100l30 34-14 66H70l20-50zM182-58l22 30 34 28h-62z", fill=tint("#b3905e"))
     grass = tag("path", d="M-20-104l118-3 10 16-58 4-70-3zM124-71l58 7 7 14-60-5z", fill=tint("#86a046"))
     surf = tag("path", d="M-20 0h266", stroke=tint("#e8fbf6"), stroke_width=4, stroke_linecap="round")
-    town = ((_temple, 50, -98), (_cypress, 6, -96), (_cypress, 95, -98), (_house, 144, -62), (_house, 168, -58), (_cypress, 126, -62))
+    town = (
+        (_temple, 50, -98),
+        (_cypress, 6, -96),
+        (_cypress, 95, -98),
+        (_house, 144, -62),
+        (_house, 168, -58),
+        (_cypress, 126, -62),
+    )
     return rock + grass + surf + "".join(placed(piece(tint), x, y) for piece, x, y in town)
 
 
@@ -76,11 +83,15 @@ def seascape(width, height, weather):
     cloud = tag("path", d="M0 0q2-14 20-14 8-18 30-14 16 2 20 14 22-4 26 14z", fill=look.cloud, fill_opacity=0.85)
     hills = tag("path", d="M0 0l50-30 30 12 46-30 60 34 50 14z", fill=mix(look.sky[1], look.sea[2], 0.35))
     ripples = "".join(
-        f"M{n * 137 % width} {horizon + (height - horizon) * (n * 0.618 % 1):.0f}h{18 + n * 7 % 30}" for n in range(1, 30)
+        f"M{n * 137 % width} {horizon + (height - horizon) * (n * 0.618 % 1):.0f}h{18 + n * 7 % 30}"
+        for n in range(1, 30)
     )
     return (
         shaded("rect", look.sky, width=width, height=horizon + 1)
-        + "".join(placed(cloud, width * x, horizon * y, size) for x, y, size in ((0.2, 0.26, 0.8), (0.66, 0.34, 1.1), (0.88, 0.58, 0.7)))
+        + "".join(
+            placed(cloud, width * x, horizon * y, size)
+            for x, y, size in ((0.2, 0.26, 0.8), (0.66, 0.34, 1.1), (0.88, 0.58, 0.7))
+        )
         + placed(hills, width - 250, horizon)
         + shaded("rect", look.sea, y=horizon, width=width, height=height - horizon)
         + tag("path", d=ripples, stroke="#fff", stroke_opacity=0.3, stroke_width=2, stroke_linecap="round")
@@ -91,7 +102,11 @@ def seascape(width, height, weather):
 
 def banner(name, ramp, weather):
     """The head of a panel: a glyph before the islands."""
-    body = seascape(720, 280, weather) + sunburst(360, 138, 190, "#fff6d0b0") + embossed(name, ramp, 262, 38, 196, outline=18)
+    body = (
+        seascape(720, 280, weather)
+        + sunburst(360, 138, 190, "#fff6d0b0")
+        + embossed(name, ramp, 262, 38, 196, outline=18)
+    )
     return Picture(720, 280, body, scale=1.25)
 
 
@@ -103,13 +118,30 @@ def view(weather, height=1280):
 def backdrop(color):
     """What lies behind a whole panel."""
     ramp = RAMPS[color]
-    stops = ("#efe4c8", "#e8dab8", "#d8c59a") if color == "parchment" else (ramp.mid, mix(ramp.mid, ramp.dark, 0.6), mix(ramp.dark, INK, 0.5))
-    return Picture(720, 1280, shaded("rect", stops, "radialGradient", {"cy": 0.35, "r": 0.85}, width=720, height=1280), scale=0.2)
+    stops = (
+        ("#efe4c8", "#e8dab8", "#d8c59a")
+        if color == "parchment"
+        else (ramp.mid, mix(ramp.mid, ramp.dark, 0.6), mix(ramp.dark, INK, 0.5))
+    )
+    return Picture(
+        720, 1280, shaded("rect", stops, "radialGradient", {"cy": 0.35, "r": 0.85}, width=720, height=1280), scale=0.2
+    )
 
 
 def logo():
-    name = {"x": 300, "y": 214, "font_family": "Liberation Serif", "font_weight": "bold", "font_size": 88, "text_anchor": "middle"}
-    body = embossed("waves", "teal", 186, 62, 76) + embossed("waves", "teal", 338, 62, 76) + embossed("crown", "gold", 228, 0, 144, 20)
+    name = {
+        "x": 300,
+        "y": 214,
+        "font_family": "Liberation Serif",
+        "font_weight": "bold",
+        "font_size": 88,
+        "text_anchor": "middle",
+    }
+    body = (
+        embossed("waves", "teal", 186, 62, 76)
+        + embossed("waves", "teal", 338, 62, 76)
+        + embossed("crown", "gold", 228, 0, 144, 20)
+    )
     body += tag("text", "TIDECROWN", stroke=INK, stroke_width=10, stroke_linejoin="round", **name)
     body += shaded("text", GOLD, content="TIDECROWN", **name) + placed(key_pattern(504, TRIM), 48, 230)
     return Picture(600, 260, body, scale=1.25, bleed=False)
