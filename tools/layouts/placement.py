@@ -8,10 +8,12 @@ X, Y = 0, 1
 NEAR, CENTRE, FAR = 0, 1, 2
 # Keeps the label of a text that the screen fills in: the game switches off a label that has no text.
 BLANK = "\u00a0"
+# Lets an element ignore its parent's padding. It means nothing to the game.
+BLEED = "bleed"
 
-COLUMN_TYPES = {"VGroup", "List", "Scrollview", "ScrollList"}
+COLUMN_TYPES = {"VGroup", "Stack", "List", "Scrollview", "ScrollList"}
 STRIP_TYPES = {"HScrollView", "HScrollSnap"}
-SELF_SIZING_TYPES = {"VGroup", "List", "Grid", "DynamicText"}
+SELF_SIZING_TYPES = {"VGroup", "Stack", "List", "Grid", "DynamicText"}
 
 
 def padding_of(line):
@@ -55,8 +57,8 @@ def stacked_height(line):
     return round(top + bottom + sum(heights) + spacing_of(line) * max(len(heights) - 1, 0))
 
 
-def span(line, axis, room, previous):
-    """Start, length, the edge that is followed and whether the line stretches, along one axis."""
+def span(line, axis, near, far, previous):
+    """Start, length, the edge that is followed and whether the line stretches, between two edges."""
     place, term = (line.place or ("0", "0"))[axis], length_term(line, axis)
     if place[0] in "+=" and previous is None:
         line.fail(f"'{place}' needs an element before it")
@@ -68,18 +70,18 @@ def span(line, axis, room, previous):
     length = None if stretches else stacked_height(line) if term == "~" else int(term)
 
     if place[0] == "-":
-        start, edge = room + float(place) - length, FAR
+        start, edge = far + float(place) - length, FAR
     elif place[0] == "c":
-        start, edge = (room - length) / 2 + float(place[1:] or 0), CENTRE
+        start, edge = (near + far - length) / 2 + float(place[1:] or 0), CENTRE
     elif place == "=":
         start, edge = previous[axis][0], previous[axis][2]
     elif place[0] == "+":
         before, before_length, edge, before_stretches = previous[axis]
         start, edge = before + before_length + float(place), FAR if before_stretches else edge
     else:
-        start, edge = float(place), NEAR
+        start, edge = near + float(place), NEAR
     if stretches:
-        length, edge = round(room - start + int(term[1:] or 0)), NEAR
+        length, edge = round(far - start + int(term[1:] or 0)), NEAR
         if length <= 0:
             line.fail("has no room left in its parent")
     return start, length, edge, stretches
@@ -99,11 +101,13 @@ def child_spans(line, size):
             previous = (cursor, width, NEAR, False), (top, size[Y] - top - bottom, NEAR, False)
             cursor += width + gap
         elif line.kind in STRIP_TYPES or line.kind == "Grid":
-            width, height = (span(part, axis, size[axis], None)[1] for axis in (X, Y))
+            width, height = (span(part, axis, 0, size[axis], None)[1] for axis in (X, Y))
             previous = (cursor, width, NEAR, False), (top, height, NEAR, False)
             cursor += width + gap
         else:
-            previous = tuple(span(part, axis, size[axis], previous) for axis in (X, Y))
+            margins = ((0, 0), (0, 0)) if part.parameters.get(BLEED) else ((left, right), (top, bottom))
+            previous = tuple(span(part, axis, margins[axis][0], size[axis] - margins[axis][1], previous)
+                             for axis in (X, Y))
         yield part, previous
 
 
@@ -119,7 +123,7 @@ def parameters_of(line, spans):
         given["padding"] = "left{}right{}top{}bottom{}".format(*padding_of(line))
     if given.get("image", LEFT_OUT) != LEFT_OUT:
         given.setdefault("fill", "sliced")
-    kept = {key: value for key, value in given.items() if value not in ("", LEFT_OUT)}
+    kept = {key: value for key, value in given.items() if value not in ("", LEFT_OUT) and key != BLEED}
     order = {key: position for position, key in enumerate(PARAMETERS)}
     return dict(sorted(kept.items(), key=lambda item: order.get(item[0], len(order))))
 
@@ -132,4 +136,4 @@ def place(line, spans):
 
 
 def place_root(line):
-    return place(line, tuple(span(line, axis, CANVAS[axis], None) for axis in (X, Y)))
+    return place(line, tuple(span(line, axis, 0, CANVAS[axis], None) for axis in (X, Y)))

@@ -12,7 +12,7 @@ public:
     // Callbacks.
     static constexpr const char* PARAM_CONFIRM = "PARAM_CONFIRM";
     static constexpr const char* PARAM_CANCEL = "PARAM_CANCEL";
-    /// The placeholders of the body, as `LM::_` takes them.
+    /// The placeholders of the body, as `TextParameters`.
     static constexpr const char* PARAM_TEXT = "PARAM_TEXT";
     /// "hard_currency" or "alliance_currency".
     static constexpr const char* CURRENCY_TYPE = "CURRENCY_TYPE";

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "base/globals.h"
+
 namespace tidecrown {
 namespace {
 
@@ -23,7 +25,9 @@ const typename Map::mapped_type& Get(const Map& map, std::string_view name) {
     return found->second;
 }
 
-std::map<std::string, ControllerParametersValidator::Predicate, std::less<>> _parametersValidatorsDict;
+auto& Validators() {
+    return base::Global<std::map<std::string, ControllerParametersValidator::Predicate, std::less<>>>();
+}
 
 }  // namespace
 
@@ -150,19 +154,15 @@ void ControllerParameters::RemoveObject(std::string_view name) {
 }
 
 void ControllerParametersValidator::AddValidationMethod(std::string_view uiObjectType, Predicate predicate) {
-    _parametersValidatorsDict.try_emplace(std::string(uiObjectType), std::move(predicate));
+    Validators().try_emplace(std::string(uiObjectType), std::move(predicate));
 }
 
 bool ControllerParametersValidator::Validate(std::string_view uiObjectType, const ParametersRef& parameters) {
     if (!parameters) {
         return false;
     }
-    const auto found = _parametersValidatorsDict.find(uiObjectType);
-    return found == _parametersValidatorsDict.end() || found->second(*parameters);
-}
-
-void ControllerParametersValidator::ForgetAll() {
-    _parametersValidatorsDict.clear();
+    const auto found = Validators().find(uiObjectType);
+    return found == Validators().end() || found->second(*parameters);
 }
 
 }  // namespace tidecrown

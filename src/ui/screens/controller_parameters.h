@@ -98,8 +98,6 @@ public:
     static void AddValidationMethod(std::string_view uiObjectType, Predicate predicate);
     /// False without a bag; true for a screen that has no predicate.
     [[nodiscard]] static bool Validate(std::string_view uiObjectType, const ParametersRef& parameters);
-    /// For the end of a run.
-    static void ForgetAll();
 };
 
 }  // namespace tidecrown

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,6 @@ public:
     using ScreenEvent = base::Event<const ControllerType&, const std::string&, const ParametersRef&>;
 
     static PaxUIManager& Instance();
-    /// For the end of a run: forgets the manager, without closing anything, and every switch of the UI.
-    static void Shutdown();
 
     void SetCanvas(const base::Ref<engine::Canvas>& canvas);
     [[nodiscard]] base::Ref<engine::Canvas> Canvas() const { return _canvas.Lock(); }
@@ -55,6 +54,7 @@ public:
     [[nodiscard]] ParametersRef CurrentParameters() const;
     [[nodiscard]] std::string CurrentUIObject() const;
     [[nodiscard]] ControllerType CurrentControllerType() const;
+    /// With the call that is being carried out.
     [[nodiscard]] int CurrentShowPanelQueueLength() const;
     /// True for a derived class too.
     template <class Controller>
@@ -171,7 +171,7 @@ private:
                                                const ParametersRef& parameters);
     void OpenPanel(const ControllerSettings& call);
     void Hide();
-    void DestroyPopUp(const base::Ref<BaseController>& popup);
+    void DestroyPopUp(base::Ref<BaseController> popup);
     void HideNewestPopUp(const ControllerType& type, bool (*matches)(const base::Ref<BaseController>&));
     base::Ref<base::Object> GetModel(const std::type_info& type, base::Ref<base::Object> (*make)());
 
@@ -183,7 +183,7 @@ private:
     std::vector<Model> _models;
     std::deque<ControllerSettings> _panelCalls;
     bool _isOpeningPanel = false;
-    std::vector<const void*> _listOfVeilSenders;
+    std::set<const void*> _listOfVeilSenders;
 };
 
 inline PaxUIManager& UI() {

@@ -1,0 +1,287 @@
+#include "ui/components/base_component.h"
+
+#include <algorithm>
+
+#include "base/globals.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "core/coroutine_manager.h"
+#include "engine/canvas/rect_transform.h"
+#include "ui/components/switch_board.h"
+#include "ui/layout/pax_ui_builder.h"
+#include "ui/screens/base_controller.h"
+
+namespace tidecrown {
+namespace {
+
+auto& Interactables() {
+    return base::Global<SwitchBoard<BaseComponent>>();
+}
+
+template <class... Interfaces>
+bool ImplementsAny(const BaseComponent* component) {
+    return (dynamic_cast<const Interfaces*>(component) || ...);
+}
+
+engine::Behaviour* FindPartFrom(const engine::Node& node, bool (*match)(const engine::Behaviour*), bool ownOnly) {
+    for (const base::Ref<engine::Behaviour>& part : node.BehavioursView()) {
+        if (match(part.Get())) {
+            return part.Get();
+        }
+    }
+    for (const base::Ref<engine::Node>& child : node.ChildrenView()) {
+        if (ownOnly && child->GetRaw<BaseComponent>()) {
+            continue;
+        }
+        if (engine::Behaviour* part = FindPartFrom(*child, match, ownOnly)) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+/// The elements whose layout is rebuilt when the frame has been drawn.
+class RebuildQueue final : public base::Object {
+public:
+    RebuildQueue() { CoroutineManager::Instance().OnAllRoutinesStopped.Add(this, &RebuildQueue::StartIfNeeded); }
+
+    void Add(BaseComponent& component, int depth) {
+        component._rebuildDepth = depth;
+        _rebuildArray.emplace(depth, &component);
+        StartIfNeeded();
+    }
+
+private:
+    /// Deepest first, and within a depth in the order of marking.
+    using Queue = std::multimap<int, base::Weak<BaseComponent>, std::greater<>>;
+
+    void StartIfNeeded() {
+        if (!_rebuildArray.empty() && !_rebuildCoroutine.IsRunning()) {
+            _rebuildCoroutine = CoroutineManager::Instance().StartCoroutine(ForceRebuild());
+        }
+    }
+
+    base::Task ForceRebuild() {
+        co_await base::EndOfFrame();
+        for (const auto& [depth, component] : Queue(_rebuildArray)) {
+            if (component) {
+                component->RebuildElement();
+            }
+        }
+        // The marks that the pass itself has made go too, or it would never rest.
+        for (const auto& [depth, component] : std::exchange(_rebuildArray, {})) {
+            if (component) {
+                component->_rebuildDepth.reset();
+            }
+        }
+    }
+
+    Queue _rebuildArray;
+    base::TaskHandle _rebuildCoroutine;
+};
+
+void BaseComponent::SetEventHandlingEnabled(bool eventHandlingEnabled) {
+    Interactables().SetEnabled(eventHandlingEnabled);
+}
+
+void BaseComponent::JoinInteractables() {
+    if (ImplementsAny<engine::IPointerDownHandler, engine::IPointerClickHandler, engine::IBeginDragHandler,
+                      engine::IDragHandler, engine::IEndDragHandler>(this)) {
+        Interactables().Add(*this);
+    }
+}
+
+void BaseComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode mode) {
+    _symbol = symbol;
+    _isPrebuilt = mode == BuildMode::Prebuilt;
+    JoinInteractables();
+
+    ConfigureImage(*symbol);
+    ConfigureText(*symbol);
+    ConfigureSize(*symbol);
+    ConfigurePivot(*symbol);
+    ConfigurePosition(*symbol);
+    ConfigurePadding(*symbol);
+    ConfigureSpacing(*symbol);
+    ConfigureStretch(*symbol);
+
+    BuildChildren(mode);
+    SetRaycastTarget(symbol->clickable, true);
+    _isBuilt = true;
+}
+
+void BaseComponent::BuildChildren(BuildMode mode) {
+    for (const base::Ref<PaxSymbol>& childSymbol : _symbol->children) {
+        if (_isPrebuilt) {
+            BindPrebuiltChild(childSymbol);
+        } else {
+            BuildChildSymbol(childSymbol, mode);
+        }
+    }
+}
+
+ComponentRef BaseComponent::BuildChildSymbol(const base::Ref<PaxSymbol>& childSymbol, BuildMode mode) {
+    ComponentRef child = PaxUIBuilder::BuildFromSymbol(childSymbol, mode, &GetContainerForChildren());
+    RegisterChild(child);
+    return child;
+}
+
+void BaseComponent::BindPrebuiltChild(const base::Ref<PaxSymbol>& childSymbol) {
+    const ComponentRef child = FindChildRecursive(GetNode(), childSymbol->id);
+    if (!child) {
+        base::Log::Error("childComponent == null {}", childSymbol->id);
+        return;
+    }
+    child->Build(childSymbol, BuildMode::Prebuilt);
+    RegisterChild(child);
+}
+
+BaseComponent* BaseComponent::FindChildRecursive(const engine::Node& node, std::string_view name) {
+    for (const base::Ref<engine::Node>& child : node.ChildrenView()) {
+        auto* component = child->Name() == name ? child->GetRaw<BaseComponent>() : nullptr;
+        if (component && !component->_isBuilt) {
+            return component;
+        }
+        if (BaseComponent* deeper = FindChildRecursive(*child, name)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
+
+void BaseComponent::RegisterChild(const ComponentRef& child) {
+    _children.push_back(child);
+    _childrenDict.try_emplace(child->ID(), child);
+}
+
+base::Ref<PaxSymbol> BaseComponent::RowPattern() const {
+    if (_symbol->children.empty()) {
+        base::Log::Error("PaxSymbol for list contains no children!");
+        return nullptr;
+    }
+    return _symbol->children.front();
+}
+
+void BaseComponent::CompleteRow(BaseComponent& row, std::string name) {
+    row.GetNode().SetName(std::move(name));
+    row.OnBuildingComplete(_controller.Get(), this);
+    row.SetVisible(true);
+}
+
+void BaseComponent::MoveChild(const ComponentRef& child, int index) {
+    // The element's own graphics come before its children's nodes, so the place is taken from the child now there.
+    child->GetNode().SetSiblingIndex(_children.at(index)->GetNode().SiblingIndex());
+    const ComponentRef moved = child;  // `child` may be an entry of the list
+    std::erase(_children, moved);
+    _children.insert(_children.begin() + index, moved);
+}
+
+void BaseComponent::DestroyChild(const ComponentRef& child) {
+    const ComponentRef doomed = child;
+    std::erase(_children, doomed);
+    std::erase_if(_childrenDict, [&](const auto& entry) { return entry.second == doomed; });
+    doomed->Clear();
+    doomed->GetNode().Destroy();
+}
+
+void BaseComponent::OnBuildingComplete(BaseController* controller, BaseComponent* parent) {
+    _controller = controller;
+    JoinInteractables();
+    for (const ComponentRef& child : GetChildren()) {
+        child->OnBuildingComplete(controller, this);
+    }
+    _parentForRebuild = parent;
+}
+
+void BaseComponent::Clear() {
+    for (const ComponentRef& child : GetChildren()) {
+        if (child.IsAlive()) {
+            child->Clear();
+        }
+    }
+    ClearAllEvents();
+    MarkForRebuild();
+    Interactables().Remove(*this);
+    _isBuilt = false;
+}
+
+void BaseComponent::ClearChildren() {
+    for (const ComponentRef& child : GetChildren()) {
+        if (child.IsAlive()) {
+            child->Clear();
+            child->GetNode().Destroy();
+        }
+    }
+    _childrenDict.clear();
+    _children.clear();
+}
+
+void BaseComponent::WhenDestroyed() {
+    _customParameters.clear();  // one of them may hold an ancestor
+}
+
+int BaseComponent::MarkForRebuild() {
+    if (!_rebuildDepth) {
+        const int depth = _parentForRebuild ? _parentForRebuild->MarkForRebuild() + 1 : 0;
+        base::Global<RebuildQueue>().Add(*this, depth);
+    }
+    return *_rebuildDepth;
+}
+
+engine::RectTransform& BaseComponent::GetRect() const {
+    return engine::RectTransform::Of(GetNode());
+}
+
+ComponentRef BaseComponent::TryGetChild(std::string_view name) const {
+    const auto found = _childrenDict.find(name);
+    return found == _childrenDict.end() ? nullptr : found->second;
+}
+
+ComponentRef BaseComponent::GetChild(std::string_view name) const {
+    ComponentRef child = TryGetChild(name);
+    if (!child) {
+        const std::string problem = fmt::format("{} does not contain child {}", ID(), name);
+        base::Log::Error(problem);
+        throw std::out_of_range(problem);
+    }
+    return child;
+}
+
+ComponentRef BaseComponent::GetDescendant(std::string_view path) {
+    const std::vector<std::string> segments = base::Split(path, "/");
+    if (path.empty() || segments.front() != ID()) {
+        return nullptr;
+    }
+    ComponentRef current = this;
+    for (size_t index = 1; index < segments.size(); ++index) {
+        current = current->GetChild(segments[index]);
+    }
+    return current;
+}
+
+ComponentRef BaseComponent::Find(std::string_view path) {
+    const std::string ownPath = _symbol->GetFullName("/");
+    if (path == ownPath) {
+        return this;
+    }
+    if (path.starts_with(ownPath + "/")) {
+        path.remove_prefix(ownPath.size() + 1);
+    }
+    return GetDescendant(fmt::format("{}/{}", ID(), path));
+}
+
+engine::Behaviour* BaseComponent::FindPart(PartMatch match) const {
+    return FindPartFrom(GetNode(), match, _isPrebuilt);
+}
+
+const AnyValue& BaseComponent::CustomParameter(std::string_view name) const {
+    const auto found = _customParameters.find(name);
+    if (found == _customParameters.end()) {
+        throw std::out_of_range(fmt::format("{} has no parameter \"{}\"", ID(), name));
+    }
+    return found->second;
+}
+
+}  // namespace tidecrown

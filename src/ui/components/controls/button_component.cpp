@@ -1,0 +1,119 @@
+#include "ui/components/controls/button_component.h"
+
+#include "base/globals.h"
+#include "content/registry/colors.h"
+#include "core/game_manager.h"
+#include "engine/canvas/controls/control.h"
+#include "tutorial/ftue_manager.h"
+#include "ui/components/display/animated_images.h"
+#include "ui/components/switch_board.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+auto& Buttons() {
+    return base::Global<SwitchBoard<ButtonComponent>>();
+}
+
+}  // namespace
+
+bool TutorialAllowsPresses() {
+    return !Game().ftue || !Game().ftue->IsLocked("UI");
+}
+
+void ButtonComponent::SetButtonsEnabled(bool enabled) {
+    Buttons().SetEnabled(enabled);
+}
+
+bool ButtonComponent::TrySetEnabled(const ButtonRef& button, bool isEnabled) {
+    return button.IsAlive() && button->SetEnabled(isEnabled);
+}
+
+bool ButtonComponent::TryStopLoading(const ButtonRef& button) {
+    return button.IsAlive() && button->StopLoading();
+}
+
+void ButtonComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode mode) {
+    BaseComponent::Build(symbol, mode);
+    if (HasChild(SPINNER)) {
+        _spinner = GetChild<SpinnerComponent>(SPINNER);
+    }
+    TakeControl();
+    _button->OnClick.Add(this, &ButtonComponent::OnButtonPressed);
+}
+
+void ButtonComponent::OnBuildingComplete(BaseController* controller, BaseComponent* parent) {
+    TakeControl();
+    BaseComponent::OnBuildingComplete(controller, parent);
+}
+
+void ButtonComponent::TakeControl() {
+    _button = GetNode().Get<engine::Button>();
+    Buttons().Add(*_button);
+}
+
+void ButtonComponent::Clear() {
+    BaseComponent::Clear();
+    if (_button) {
+        Buttons().Remove(*_button);
+    }
+    _button = nullptr;
+    ClearButtonEvents();
+}
+
+ButtonComponent* ButtonComponent::ClearButtonEvents() {
+    ClearAllEvents();
+    OnPress.Clear();
+    _pressDelegateClear.Clear();
+    return this;
+}
+
+void ButtonComponent::OnButtonPressed() {
+    if (TutorialAllowsPresses()) {
+        const ButtonRef self = this;
+        UI().SendButtonPressedEvent(self);
+        OnPress.Raise(self);
+        _pressDelegateClear.Raise();
+    }
+}
+
+ButtonComponent* ButtonComponent::SetEnabled(bool isEnabled) {
+    if (_button) {
+        _button->SetInteractable(isEnabled);
+    }
+    const ColorConfiguration* ownColor = Symbol().color ? Symbol().color : Colors::WHITE;
+    SetColor(isEnabled ? ownColor : Colors::PaxBUTTONDISABLED);
+    return this;
+}
+
+bool ButtonComponent::GetEnabledState() const {
+    const auto* control = GetNode().GetRaw<engine::Button>();
+    return control && control->IsInteractable();
+}
+
+ButtonComponent* ButtonComponent::StartLoading() {
+    SetEnabled(false);
+    if (_spinner) {
+        _spinner->SetAnimationStartAction(Guarded([this] { SetTextVisible(false); }))
+            ->SetAnimationEndAction(base::Bind(this, &ButtonComponent::FinishLoading))
+            ->Activate(true);
+    }
+    return this;
+}
+
+ButtonComponent* ButtonComponent::StopLoading() {
+    if (_spinner) {
+        _spinner->Activate(false);
+    } else {
+        FinishLoading();
+    }
+    return this;
+}
+
+void ButtonComponent::FinishLoading() {
+    SetEnabled(true);
+    SetTextVisible(true);
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,115 @@
+#include "ui/popups/message_popups.h"
+
+#include <algorithm>
+
+#include "core/flow/game_flow.h"
+#include "core/text/lm.h"
+#include "engine/canvas/canvas.h"
+#include "layouts/ChoicePopUp.h"
+#include "layouts/MessagePopUp.h"
+#include "layouts/ProtectRssPopup.h"
+#include "ui/components/controls/button_component.h"
+
+namespace tidecrown {
+
+void MessagePopUpController::InitObjects() {
+    using Layout = CNST_MessagePopUp;
+
+    BasePopUpController::InitObjects();
+    const ControllerParameters& bag = *Parameters();
+    Find(Layout::PATH_DESC)->SetText(bag.GetString(PARAM_MESSAGE_TEXT));
+    Find(Layout::PATH_TEXT)->SetText(bag.GetString(PARAM_MESSAGE_TITLE));
+
+    const bool canBeClosed = !bag.HasBool(CAN_BE_CLOSED) || bag.GetBool(CAN_BE_CLOSED);
+    const auto close = canBeClosed ? &BasePopUpController::OnButtonClose : &BasePopUpController::OnDoNothing;
+    if (Find(Layout::PATH_BUTTON_CONTAINER)->HasChild(Layout::MAIN_BUTTON)) {
+        Find<ButtonComponent>(Layout::PATH_MAIN_BUTTON)->SubscribeOnPressEvent(this, close);
+    }
+    if (bag.HasString(PARAM_BUTTON_LABEL) && !bag.GetString(PARAM_BUTTON_LABEL).empty()) {
+        Find(Layout::PATH_MAIN_BUTTON)->SetText(bag.GetString(PARAM_BUTTON_LABEL));
+    }
+    RootComponent()->SetRaycastTarget(true)->SubscribeToClick(this, close);
+    Find(Layout::PATH_CONTAINER)->SetRaycastTarget(true)->SubscribeToClick(this, &BasePopUpController::OnDoNothing);
+}
+
+void MessagePopUpController::Destroy() {
+    BasePopUpController::Destroy();
+    if (Parameters()) {
+        base::CallIfSet(Parameters()->GetObject<base::Action<>>(CLOSE_ACTION));
+    }
+}
+
+void ChoicePopUpController::InitObjects() {
+    MessagePopUpController::InitObjects();
+    Find<ButtonComponent>(CNST_ChoicePopUp::PATH_BUTTON_LEFT)
+        ->SubscribeOnPressEvent(this, &ChoicePopUpController::OnButtonLeft)
+        ->SetText(Parameters()->GetString(PARAM_LEFT_BUTTON_TEXT));
+    Find<ButtonComponent>(CNST_ChoicePopUp::PATH_BUTTON_RIGHT)
+        ->SubscribeOnPressEvent(this, &ChoicePopUpController::OnButtonRight)
+        ->SetText(Parameters()->GetString(PARAM_RIGHT_BUTTON_TEXT));
+}
+
+void ChoicePopUpController::OnButtonLeft() {
+    CloseAndRun(PARAM_LEFT_BUTTON_ACTION);
+}
+
+void ChoicePopUpController::OnButtonRight() {
+    CloseAndRun(PARAM_RIGHT_BUTTON_ACTION);
+}
+
+void ChoicePopUpController::CloseAndRun(std::string_view actionName) {
+    OnButtonClose();
+    base::CallIfSet(Parameters()->GetObject<base::Action<>>(actionName));
+}
+
+void QuitAppPopupController::Show(bool overrideSorting, base::Action<> onCancel) {
+    const std::string leave = LM::_("POP_UP_LEAVE_GAME_TITLE");
+    UI().ShowPopUp(PaxUINames::CHOICE_POP_UP, ControllerType::Of<QuitAppPopupController>(),
+                   ControllerParameters::Empty()
+                       ->AddBoolParameter(OVERRIDE_SORTING, overrideSorting)
+                       ->AddParameter(PARAM_MESSAGE_TITLE, leave)
+                       ->AddParameter(PARAM_MESSAGE_TEXT, LM::_("POP_UP_LEAVE_GAME_CONTENT"))
+                       ->AddParameter(PARAM_LEFT_BUTTON_TEXT, LM::_("CANCEL"))
+                       ->AddParameter(PARAM_LEFT_BUTTON_ACTION, std::move(onCancel))
+                       ->AddParameter(PARAM_RIGHT_BUTTON_TEXT, leave)
+                       ->AddParameter(PARAM_RIGHT_BUTTON_ACTION, [] { GameFlow::Instance().QuitGame(); }));
+}
+
+bool QuitAppPopupController::IsShown() {
+    return std::ranges::any_of(UI().CurrentPopUps(), [](const base::Ref<BaseController>& popup) {
+        return static_cast<bool>(popup.As<QuitAppPopupController>());
+    });
+}
+
+void QuitAppPopupController::Hide() {
+    UI().HidePopUp<QuitAppPopupController>();
+}
+
+void QuitAppPopupController::InitObjects() {
+    ChoicePopUpController::InitObjects();
+    if (Parameters()->GetBool(OVERRIDE_SORTING)) {
+        const auto canvas = RootComponent()->GetNode().GetOrAdd<engine::Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(SORTING_ORDER);
+    }
+}
+
+void QuitAppPopupController::OnButtonClose() {
+    Hide();
+}
+
+void ProtectRssPopupController::InitObjects() {
+    using Layout = CNST_ProtectRssPopup;
+
+    BasePopUpController::InitObjects();
+    Find(Layout::PATH_POPUP_NAME)->SetText(LM::_(Parameters()->GetString(PARAM_TITLE)));
+    Find(Layout::PATH_DESCRIPTION_TEXT)->SetText(LM::_(Parameters()->GetString(PARAM_CONTENT1)));
+    Find(Layout::PATH_DESCRIPTION)->SetText(LM::_(Parameters()->GetString(PARAM_CONTENT2)));
+    Find(Layout::PATH_ICON_RIGHT)->SetImage(Parameters()->GetObject<const SpriteConfig*>(PARAM_ICON).value_or(nullptr));
+    Find(Layout::PATH_SHARE_ICON)->Hide();
+    Find(Layout::PATH_PIN_ICON)->Hide();
+    Find<ButtonComponent>(Layout::PATH_O_K_BUTTON)->SubscribeOnPressEvent(this, &BasePopUpController::OnButtonClose);
+    RootComponent()->SubscribeToClick(this, &BasePopUpController::OnButtonClose);
+}
+
+}  // namespace tidecrown

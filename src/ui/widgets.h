@@ -1,0 +1,16 @@
+#pragma once
+
+// What the source file of a screen usually needs.
+#include "content/registry/fonts.h"
+#include "content/registry/sprites.h"
+#include "core/text/lm.h"
+#include "ui/components/controls/button_component.h"
+#include "ui/components/controls/search_bar_component.h"
+#include "ui/components/controls/slider_component.h"
+#include "ui/components/controls/spoiler_component.h"
+#include "ui/components/controls/tab_group_component.h"
+#include "ui/components/display/animated_images.h"
+#include "ui/components/display/display_components.h"
+#include "ui/components/display/progress_component.h"
+#include "ui/components/lists/h_scroll_snap_component.h"
+#include "ui/components/lists/scroll_list_component.h"
