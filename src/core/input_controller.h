@@ -77,7 +77,7 @@ private:
     [[nodiscard]] bool IsTap() const;
 
     InputData _inputData;
-    float _downTime = 0;
+    double _downTime = 0;
     bool _touchInProgress = false;
     base::ListenerList<IInputListener> _listeners;
     glm::vec2 _lastTouchPosition{0};

@@ -1,9 +1,22 @@
 #pragma once
 
+#include "content/bundles/notifications.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
-class OnDemandLoadingManager final : public BaseManager {};
+/// Holds the loading veil up while an asset request waits for content that is labelled to lock the UI.
+class OnDemandLoadingManager final : public BaseManager, public AssetBundles::INotificationsListener {
+public:
+    OnDemandLoadingManager();
+
+    void Reset() override;
+    void Close() override;
+    void Notify(const AssetBundles::Notification& notification) override;
+
+private:
+    static void TryShowLoadingVeil(const AssetBundles::Notification& notification);
+    static void TryHideLoadingVeil(const AssetBundles::Notification& notification);
+};
 
 }  // namespace tidecrown

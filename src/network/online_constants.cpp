@@ -13,8 +13,6 @@
 namespace tidecrown {
 namespace {
 
-constexpr std::string_view PACKAGE_IDENTIFIER = "com.tidecrown.game";
-
 const ServerConfiguration& Configuration() {
     const ServerConfiguration* configuration = LocalConfig::GetCurrentServerConfiguration();
     if (!configuration) {
@@ -35,7 +33,7 @@ std::string OnlineConstants::KeltoUID() {
 }
 
 std::string OnlineConstants::RATE_US_ANDTROID_LINK() {
-    return fmt::format("market://details?id={}", PACKAGE_IDENTIFIER);
+    return fmt::format("market://details?id={}", platform::Device::APPLICATION_ID);
 }
 
 std::string OnlineConstants::GetErrorMessage(int code) {

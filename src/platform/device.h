@@ -10,6 +10,7 @@ class Device {
 public:
     static constexpr std::string_view PLATFORM = "Android";
     static constexpr bool IS_DEVICE = true;
+    static constexpr std::string_view APPLICATION_ID = "com.tidecrown.game";
 
     /// Random, made on first use and kept in the data folder. Throws when it cannot be kept.
     static std::string UniqueId();

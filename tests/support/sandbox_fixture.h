@@ -46,6 +46,7 @@ public:
     /// Keeps the world and the port.
     void Stop();
     void Start();
+    [[nodiscard]] bool IsRunning() const { return _process != nullptr; }
 
     [[nodiscard]] std::filesystem::path StateDir() const { return _state; }
     [[nodiscard]] std::filesystem::path SettingsFile() const { return _state / "settings.json"; }

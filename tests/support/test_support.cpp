@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/encoding.h"
 #include "base/frame_queue.h"
+#include "base/globals.h"
 #include "base/random.h"
 #include "base/task.h"
 #include "base/text.h"
@@ -71,6 +72,7 @@ class Environment final : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override {
         base::tasks::StopEverything();
+        base::ResetGlobals();
         base::FrameQueue::Clear();
         base::ReleaseDeferredObjects();
         platform::Http::Shutdown();

@@ -19,7 +19,6 @@ public:
 private:
     void WhenStarted() override;
     void AfterFrame() override;
-    void WhenDestroyed() override;
 
     void InitElements();
     void UpdateElements();

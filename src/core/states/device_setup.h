@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/flow/flow_state.h"
-#include "core/visuals/render_info.h"
-#include "engine/math.h"
 
 namespace tidecrown {
 

@@ -35,7 +35,6 @@ private:
     base::Task WaitBundles();
 
     void OnBrackwellCmdError(std::int64_t errorCode);
-    void HandleHttpError(std::int64_t code);
     [[nodiscard]] bool ShouldRetry() const { return _errorsCount < MAX_ERRORS_COUNT; }
     void RetryOrRestart(base::Task retry);
     base::Task RetryLoadingBundles();

@@ -12,8 +12,6 @@ class TermsAndConditions final : public FlowState {
 public:
     /// The popup's parameter that holds the accept action.
     static constexpr const char* PARAM_LEGAL_ACTION = "PARAM_LEGAL_ACTION";
-    /// The device preference whose presence says that they were accepted.
-    static constexpr const char* ACCEPTED_KEY = "TermsAndConditions";
 
     void Enter() override;
     [[nodiscard]] bool CanRestart() const override { return false; }
@@ -26,12 +24,10 @@ private:
 /// Finds a server that accepts this version of the client: production, or else staging.
 class ServerSelect final : public FlowState {
 public:
-    static constexpr const char* AMAZON_PROD_SERVER_NAME = "Amazon PROD server";
-
     void Enter() override { ProdConfiguration(); }
 
 private:
-    static void ProdConfiguration();
+    static void ProdConfiguration() { CheckProdCompatibility(); }
     static void CheckProdCompatibility();
     static void CheckStagingCompatibility();
     static void CheckServer(const char* configurationName, void (*onIncompatible)());

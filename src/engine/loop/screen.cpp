@@ -44,6 +44,12 @@ int Screen::RefreshRate() {
     return Window::Shown() ? Window::Shown()->RefreshRate().value_or(USUAL_REFRESH_RATE) : USUAL_REFRESH_RATE;
 }
 
+void Screen::KeepAwake(bool awake) {
+    if (Window::Shown()) {
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+}
+
 void Screen::Resize(IVec2 windowSize) {
     if (Window* window = Window::Shown()) {
         window->Resize(glm::max(windowSize, 1));

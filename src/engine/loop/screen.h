@@ -18,6 +18,9 @@ public:
     [[nodiscard]] static float Dpi();
     [[nodiscard]] static int RefreshRate();
 
+    /// Whether the display may dim while the player does nothing.
+    static void KeepAwake(bool awake);
+
     /// Resizes the window, or what stands for it.
     static void Resize(IVec2 windowSize);
     /// The centred part of a window that the game uses: no wider than 3:4.

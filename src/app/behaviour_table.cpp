@@ -1,0 +1,38 @@
+#include "app/behaviour_table.h"
+
+#include "city/city_controller.h"
+#include "content/audio_access.h"
+#include "core/flow/game_flow.h"
+#include "core/loading/loading_screen.h"
+#include "core/logs_handler.h"
+#include "core/text/localization_manager.h"
+#include "core/visuals/material_variants.h"
+#include "core/visuals/p_fireworks_caller.h"
+#include "core/visuals/visual_object.h"
+#include "engine/scene/behaviour_table.h"
+
+namespace tidecrown {
+namespace {
+
+void AddCoreBehaviours(engine::BehaviourTable& table) {
+    table.Add<CustomRenderer>("CustomRenderer");
+    table.Add<GameFlow>("GameFlow");
+    table.Add<HardResetSaveButton>("HardResetSaveButton");
+    table.Add<LoadingScreen>("LoadingScreen");
+    table.Add<LocalizationManager>("LocalizationManager");
+    table.Add<LogsHandler>("LogsHandler");
+    table.Add<PFireworksCaller>("PFireworksCaller");
+    table.Add<VisualEventClick>("VisualEventClick");
+    table.Add<VisualObject>("VisualObject");
+}
+
+}  // namespace
+
+void AddGameBehaviours() {
+    engine::BehaviourTable& table = engine::BehaviourTable::Current();
+    AddCoreBehaviours(table);
+    table.Add<AudioAccess>("AudioAccess");
+    table.Add<CityController>("CityController");
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,109 @@
+#include "core/game_loader_manager.h"
+
+#include "city/buildings/buildings_manager.h"
+#include "city/city_controller.h"
+#include "city/raiders/npc_city_mechanic.h"
+#include "core/game_manager.h"
+#include "core/input_controller.h"
+#include "core/user_manager.h"
+#include "designdata/design_data_resolver.h"
+#include "economy/crafting/crafting_manager.h"
+#include "economy/energy_manager.h"
+#include "economy/heroes/heroes_manager.h"
+#include "economy/items/consumable_manager.h"
+#include "economy/modifiers/modifiers_manager.h"
+#include "economy/research/research_manager.h"
+#include "economy/resources/resources_manager.h"
+#include "economy/rewards/rewards_animation_manager.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/shortcuts_manager.h"
+#include "economy/statistics_manager.h"
+#include "economy/timers/timers_manager.h"
+#include "economy/troops/troops_manager.h"
+#include "events/fp_achievements_manager.h"
+#include "events/game_event_manager.h"
+#include "events/gift_manager.h"
+#include "events/quests/misc_quests_manager.h"
+#include "events/quests/quests_manager.h"
+#include "events/quests/timed_quests_manager.h"
+#include "events/rate_app_manager.h"
+#include "events/timed_reward_manager.h"
+#include "kingdom/kingdom_manager.h"
+#include "network/messages/login_messages.h"
+#include "social/alliance/alliance_manager.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/ejabberd_events_manager.h"
+#include "social/mail/mailing_manager.h"
+#include "social/notifications/bubble_notification_manager.h"
+#include "store/store_manager.h"
+#include "tracking/tracking_manager.h"
+#include "tutorial/ftue_manager.h"
+
+namespace tidecrown {
+namespace {
+
+void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
+    game.shortcuts->Init();
+    game.inputController->Init();
+    game.user->Init(userData.user, userData.village);
+    game.heroes->Init(userData.heroes.heroes);
+    game.chat->Init(userData.chat_server, userData.server_name, userData.user);
+    game.ejabberdEvents->Init(userData.notification_server, userData.server_name, userData.user);
+    game.alliance->Init();
+    game.timedRewards->Init(userData.village.timed_rewards);
+}
+
+void InitPossessions(GameManager& game, const LoginDataResponse& userData) {
+    CityController::Instance()->Init();
+    game.buildings->Init(userData.buildings);
+    game.NPCCityMechanic->Init(userData.NPCCity);
+    game.resources->Init(userData.village.resources, userData.heroes.shards, userData.village.protected_resources);
+    game.troops->UpdateTroops(userData.troops);
+    game.troops->SetBasePower(userData.village.power);
+    game.troops->Init();
+    game.research->Init(userData.researches);
+    game.consumables->Init(userData.inventoryItems);
+    game.rewards->Init();
+    game.rewardsAnimations->Init();
+    game.craftingMechanic->Init(userData.craftingInventory);
+}
+
+void InitActivities(GameManager& game, const LoginDataResponse& userData) {
+    game.timers->Init(userData.singleplayer_tasks);
+    game.giftManager->OnGetAllGiftsSuccess(userData.gifts);
+    game.questsManager->Init(userData.questCompleted);
+    game.miscQuestsManager->Init();
+    game.kingdom->Init(userData.rallies, userData.multiplayer_tasks);
+    game.modifiers->UpdateModifiers(userData.modifiersValues, true);
+    game.statistics->Init(userData.statistics);
+    game.cargo->Init(userData.timedQuests);
+    game.store->Init(userData.brackwell_config);
+    game.achievements->Init();
+    game.mail->Init(userData.reports, userData.inboxMails, userData.outboxMails, userData.savedMails);
+    game.gameEventManager->Init(userData.events, userData.eventLaunches);
+    game.energy->Init(userData.village.energy);
+}
+
+void InitObservers(GameManager& game) {
+    game.ftue->Init();
+    game.bubbleNotification->Init();
+    game.tracking->Init();
+    game.rateApp->Init();
+}
+
+}  // namespace
+
+void GameLoaderManager::InitManagers(const LoginDataResponse& userData) {
+    // The order matters throughout: a manager's Init may read any that came before it.
+    GameManager& game = Game();
+    InitPlayer(game, userData);
+    InitPossessions(game, userData);
+    InitActivities(game, userData);
+    InitObservers(game);
+    DesignDataResolver::Init();
+
+    onInitEvent.Raise();
+    game.GameDataLoaded();
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,147 @@
+#include "core/states/load_bundles_state.h"
+
+#include "content/bundles/brackwell_cmd.h"
+#include "content/bundles/bundles.h"
+#include "content/bundles/settings.h"
+#include "core/coroutine_manager.h"
+#include "core/flow/game_flow.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace AssetBundles;
+
+void Log(std::string_view message) {
+    base::Log::Info("<color=green>LOAD_BUNDLES</color> {0}", message);
+}
+
+bool IsHttpErrorCode(std::int64_t code) {
+    return code >= LoadBundlesState::MIN_HTTP_RESPONSE_CODE && code <= LoadBundlesState::MAX_HTTP_RESPONSE_CODE;
+}
+
+bool IsClientError(std::int64_t code) {
+    return code >= LoadBundlesState::MIN_CLIENT_HTTP_RESPONSE_CODE &&
+           code < LoadBundlesState::MIN_SERVER_HTTP_RESPONSE_CODE;
+}
+
+bool IsServerError(std::int64_t code) {
+    return code >= LoadBundlesState::MIN_SERVER_HTTP_RESPONSE_CODE && code < LoadBundlesState::MAX_HTTP_RESPONSE_CODE;
+}
+
+}  // namespace
+
+/// One command to the content service, and the state's progress before and after it.
+struct LoadBundlesState::Step {
+    const char* details;
+    float from;
+    float to;
+};
+
+void LoadBundlesState::Enter() {
+    Log("Enter state:  LoadBundlesState");
+    if (!Settings::Instance().Enabled() || Bundles::Instance().IsCompleted()) {
+        SkipState();
+    } else {
+        ConnectAndLoadBundles();
+    }
+}
+
+void LoadBundlesState::SkipState() {
+    _progress = 1;
+    GameFlow::Instance().ChangeState(GameFlowState::DOWNLOAD_DESING_DATA);
+}
+
+template <class Response>
+void LoadBundlesState::RunCommand(const std::string& url, const Step& step, base::Action<const Response&> onOk) {
+    using Command = BrackwellCmd<Response>;
+    base::Make<Command>(CoroutineManager::Instance(), url)
+        ->IfStarted(Guarded([this, step](const Command& command) {
+            _stateDetails = step.details;
+            _progress = step.from;
+            Log("Command started " + command.Uri());
+        }))
+        .IfOk(Guarded([onOk = std::move(onOk)](const Command& command) { onOk(command.Response); }))
+        .IfFinished(Guarded([this, step](const Command&) { _progress = step.to; }))
+        .IfError(Guarded([this](const Command&, std::int64_t code, const std::string&) { OnBrackwellCmdError(code); }))
+        .Execute();
+}
+
+void LoadBundlesState::ConnectAndLoadBundles() {
+    const std::string url = Settings::Instance().Brackwell().BuildEnvironmentUrl(Bundles::SettingsItem());
+    RunCommand<EnvironmentResponse>(url, {"Getting brackwell environment", 0, 0.4F}, [this](const auto& environment) {
+        Log("Success DlcCheck = " + environment.dlc_check);
+        RequestDlcVersion(environment.dlc_check);
+    });
+}
+
+void LoadBundlesState::RequestDlcVersion(const std::string& dlcCheckUrl) {
+    const std::string url = BrackwellSettings::BuildDlcVersionUrl(dlcCheckUrl, Bundles::SettingsItem());
+    RunCommand<DlcVersionResponse>(url, {"Getting DLC base url", 0.4F, 1}, [this](const auto& version) {
+        Log("Success DlcVersionResponse = " + version.package_version);
+        _bundlesBaseUrl = version.base_url;
+        _brackwellManifestLocalPath = version.manifest;
+        LoadBundles();
+    });
+}
+
+void LoadBundlesState::LoadBundles() {
+    _stateDetails = "Bundles loading";
+    Bundles::Instance().StartLoading(_bundlesBaseUrl, _brackwellManifestLocalPath);
+    CoroutineManager::Instance().StartCoroutine(WaitBundles());
+}
+
+base::Task LoadBundlesState::WaitBundles() {
+    co_await base::Until([] { return !Bundles::Instance().InProcess(); });
+    if (Bundles::Instance().IsCompleted()) {
+        _errorsCount = 0;
+        GameFlow::Instance().ChangeState(GameFlowState::DOWNLOAD_DESING_DATA);
+    } else {
+        Report("Error while loading bundles");
+        ++_errorsCount;
+        RetryOrRestart(RetryLoadingBundles());
+    }
+}
+
+void LoadBundlesState::OnBrackwellCmdError(std::int64_t errorCode) {
+    Report("Error");
+    ++_errorsCount;
+    if (!IsHttpErrorCode(errorCode) || IsClientError(errorCode)) {
+        RetryOrRestart(RetryConnectAndLoadBundles());
+    } else if (IsServerError(errorCode)) {
+        base::Log::Error("Server http error. Response code: {}", errorCode);
+    } else {
+        base::Log::Error("Unknow http error. Response code: {}", errorCode);
+    }
+}
+
+void LoadBundlesState::RetryOrRestart(base::Task retry) {
+    if (ShouldRetry()) {
+        CoroutineManager::Instance().StartCoroutine(std::move(retry));
+    } else {
+        _errorsCount = 0;
+        GameFlow::Instance().RestartGame(true);
+    }
+}
+
+base::Task LoadBundlesState::RetryLoadingBundles() {
+    co_await PauseBeforeRetry("Preparing to retry bundles loading");
+    LoadBundles();
+}
+
+base::Task LoadBundlesState::RetryConnectAndLoadBundles() {
+    co_await PauseBeforeRetry("Preparing to retry");
+    ConnectAndLoadBundles();
+}
+
+base::Task LoadBundlesState::PauseBeforeRetry(std::string details) {
+    Report(std::move(details));
+    co_await base::RealSeconds(RETRY_TIMEOUT);
+    Report("Retrying");
+}
+
+void LoadBundlesState::Report(std::string details) {
+    _stateDetails = std::move(details);
+    Log(_stateDetails);
+}
+
+}  // namespace tidecrown

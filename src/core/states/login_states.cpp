@@ -1,0 +1,103 @@
+#include "core/states/login_states.h"
+
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "engine/loop/loop.h"
+#include "layouts/pax_ui_names.h"
+#include "network/local_config.h"
+#include "network/login/login_manager.h"
+#include "network/messages/login_messages.h"
+#include "network/online_constants.h"
+#include "network/online_manager.h"
+#include "network/preferences/player_prefs_manager.h"
+#include "network/requests_manager.h"
+#include "network/server_response_constants.h"
+#include "platform/preferences.h"
+#include "store/online_services_manager.h"
+#include "tracking/tracking_manager.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+constexpr int HTTP_NOT_FOUND = 404;
+
+}  // namespace
+
+void TermsAndConditions::Enter() {
+    if (platform::Preferences::HasKey(OnlineConstants::TERMS_AND_CONDITIONS)) {
+        NextState();
+        return;
+    }
+    UI().ShowPopUp(PaxUINames::TERMS_AND_CONDITIONS_POPUP,
+                   ControllerParameters::Empty()->AddParameter(PARAM_LEGAL_ACTION, base::Action<>(OnAccept)));
+}
+
+void TermsAndConditions::OnAccept() {
+    platform::Preferences::SetInt(OnlineConstants::TERMS_AND_CONDITIONS, 1);
+    NextState();
+}
+
+void TermsAndConditions::NextState() {
+    GameFlow::Instance().ChangeState(GameFlowState::SERVER_SELECT);
+}
+
+void ServerSelect::CheckProdCompatibility() {
+    LocalConfig::serverConfigurationList().push_back(LocalConfig::ProductionConfiguration());
+    CheckServer(LocalConfig::AMAZON_PROD_SERVER_NAME, CheckStagingCompatibility);
+}
+
+void ServerSelect::CheckStagingCompatibility() {
+    CheckServer(LocalConfig::AMAZON_STAGING_SERVER_NAME, [] {
+        PaxUIManager::ShowLocalizedMessage("", "UPDATE_APP_FROM_STORE_CONTENT", "QUIT", [] { engine::Loop::Quit(); });
+    });
+}
+
+void ServerSelect::CheckServer(const char* configurationName, void (*onIncompatible)()) {
+    LocalConfig::SetCurrentServerConfiguration(configurationName);
+    const auto onFail = [onIncompatible](const RequestError<>& error) {
+        if (CompatibilityError(error)) {
+            onIncompatible();
+            return;
+        }
+        GameFlow::Instance().RestartGame(true);
+        base::Log::Warning(error.ToString());
+    };
+    Requests().CheckClientCompatibility([](const std::string&) { NextState(); }, onFail);
+}
+
+bool ServerSelect::CompatibilityError(const RequestError<>& requestError) {
+    return (requestError.errorType == RequestErrorType::ServerError &&
+            requestError.code == ServerResponseConstants::INCOMPATIBLE_CLIENT) ||
+           (requestError.errorType == RequestErrorType::HttpError && requestError.code == HTTP_NOT_FOUND);
+}
+
+void ServerSelect::NextState() {
+    GameFlow::Instance().GameStateToRestart = GameFlowState::FIRST_PARTY_LOGIN;
+    Game().onlineServices->fabricManager->ServerSelected();
+    GameFlow::Instance().ChangeState(GameFlowState::FIRST_PARTY_LOGIN);
+}
+
+void OnlineLogin::Enter() {
+    Game().online->LoginManager().Login(OnLoginComplete, OnLoginError);
+}
+
+float OnlineLogin::Progress() const {
+    return Game().online->LoginManager().Progress();
+}
+
+void OnlineLogin::OnLoginComplete(const LoginDataResponse& data) {
+    PlayerPrefsManager::Instance().Init(data.user._id);
+    Game().tracking->LoadTrackedData();
+    Game().onlineServices->Login(data.user._id);
+    Game().online->LoginManager().RequestLoginData();
+    Game().CreateManagers();
+    GameFlow::Instance().ChangeState(GameFlowState::LOAD_BUNDLES);
+}
+
+void OnlineLogin::OnLoginError(int error) {
+    base::Log::Info("Login Error : {}", OnlineConstants::GetErrorMessage(error));
+    GameFlow::Instance().RestartGame(true);
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,111 @@
+#include "core/states/play_states.h"
+
+#include "base/globals.h"
+#include "city/camera/camera_manager.h"
+#include "city/city_controller.h"
+#include "city/raiders/npc_city_mechanic.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/input_controller.h"
+#include "economy/energy_manager.h"
+#include "economy/resources/resources_manager.h"
+#include "economy/rewards/rewards_animation_manager.h"
+#include "economy/statistics_manager.h"
+#include "economy/timers/timers_manager.h"
+#include "economy/troops/troops_manager.h"
+#include "events/game_event_manager.h"
+#include "events/quests/quests_manager.h"
+#include "events/timed_reward_manager.h"
+#include "kingdom/kingdom_manager.h"
+#include "network/online_manager.h"
+#include "social/alliance/alliance_manager.h"
+#include "social/chat/chat_manager.h"
+#include "social/chat/ejabberd_events_manager.h"
+#include "social/notifications/notification_manager.h"
+#include "store/online_services_manager.h"
+#include "tracking/tracking_manager.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+/// Shared by both play states.
+struct InteractionDelay {
+    float secondsLeft = 0;
+};
+
+void UpdateManagers(GameManager& game, float deltaTime) {
+    game.timers->Update(deltaTime);
+    game.resources->Update(deltaTime, game.troops->Upkeep(deltaTime));
+    game.chat->Update(deltaTime);
+    game.ejabberdEvents->Update(deltaTime);
+    game.online->Update();
+    game.alliance->Update();
+    game.notifications->Update(deltaTime);
+    game.tracking->Update(deltaTime);
+    if (game.gameEventManager->state == GameEventManagerState::Active) {
+        game.gameEventManager->UpdateActiveState(deltaTime);
+    }
+    game.questsManager->Update(deltaTime);
+    game.timedRewards->Update();
+    game.energy->Update(deltaTime);
+    game.inputController->OnUpdate(deltaTime);
+    game.NPCCityMechanic->Update(deltaTime);
+    game.onlineServices->Update();
+    game.statistics->Update(deltaTime);
+    game.cameraManager->Update(deltaTime);
+    game.rewardsAnimations->OnUpdate(deltaTime);
+}
+
+void CountDownInteractionDelay(float deltaTime) {
+    float& secondsLeft = base::Global<InteractionDelay>().secondsLeft;
+    if (secondsLeft > 0) {
+        secondsLeft = std::max(secondsLeft - deltaTime, 0.0F);
+        if (secondsLeft == 0) {
+            PaxUIManager::SetUiInteractionEnabled(true);
+        }
+    }
+}
+
+}  // namespace
+
+float GameState::TimeToEnableUIInteraction() {
+    return base::Global<InteractionDelay>().secondsLeft;
+}
+
+void GameState::Enter() {
+    if (GameFlow::Instance().LastState() == GameFlowState::LOAD_USER_DATA) {
+        base::Global<InteractionDelay>().secondsLeft = INTERRACTION_DELAY;
+    }
+}
+
+void GameState::UpdateState(float deltaTime) {
+    UI().Update();
+    UpdateManagers(Game(), deltaTime);
+    CountDownInteractionDelay(deltaTime);
+}
+
+void VillageState::Enter() {
+    GameState::Enter();
+    CityController::Instance()->EnterCity();
+}
+
+void VillageState::Exit() {
+    CityController::Instance()->LeaveCity();
+}
+
+void KingdomState::Enter() {
+    GameState::Enter();
+    Game().kingdom->EnterKingdom();
+}
+
+void KingdomState::UpdateState(float deltaTime) {
+    GameState::UpdateState(deltaTime);
+    Game().kingdom->Update();
+}
+
+void KingdomState::Exit() {
+    Game().kingdom->LeaveKingdom();
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ref.h"
+#include "engine/math.h"
+#include "support/sandbox_fixture.h"
+#include "support/test_support.h"
+
+namespace engine {
+class Node;
+}
+namespace tidecrown {
+class Application;
+}
+
+namespace test {
+
+using Seconds = std::chrono::duration<double>;
+
+struct PlayerOptions {
+    /// Draws off screen, for `Screenshot`. TIDECROWN_SCREENSHOTS=<folder> turns it on for every journey.
+    bool drawn = false;
+    /// The legal documents were accepted on an earlier day.
+    bool acceptedTerms = true;
+    /// A launch returns only when the city takes taps.
+    bool waitUntilPlaying = true;
+    std::optional<engine::IVec2> size{};
+};
+
+/// Runs the real client against a sandbox, and acts and looks as a player does. One at a time.
+///
+/// The clock is simulated and the sandbox follows it. It stands still while an answer is on its way,
+/// unless a fault holds that answer. Whatever cannot be done or does not come throws, saying what
+/// was on the screen instead. An element's `path` is its generated layout constant; it is looked for
+/// in the popups, newest first, then in the panel and in the HUD.
+class Player {
+public:
+    static constexpr double FRAME = 1.0 / 30;
+
+    explicit Player(Sandbox& sandbox, PlayerOptions options = {});
+    ~Player();
+
+    /// Quits if the game still runs, and starts it again on the same device.
+    void Relaunch();
+    /// The same on a device that has never seen the game.
+    void MoveToNewDevice();
+    void CloseWindow();
+    void PauseAndResume();
+    [[nodiscard]] bool HasQuit() const;
+    [[nodiscard]] int ExitStatus() const;
+
+    void Step(double seconds = FRAME);
+    /// Plays every frame of that time.
+    void Wait(Seconds duration);
+    /// Skips through that time in a few long frames, and lets the game take in what fell due.
+    void LetTimePass(Seconds duration);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition");
+    /// In the city or on the sea map, with the UI taking taps.
+    void WaitUntilPlaying();
+    void WaitForText(std::string_view part);
+    /// A panel or a popup, by its name in `PaxUINames`.
+    void WaitForScreen(std::string_view name);
+    /// Until requests are answered, and queued panels and pushed events have had their frames.
+    void Settle();
+
+    /// These wait for their target, scroll it into view, refuse one that is covered, and settle afterwards.
+    void Tap(std::string_view path);
+    /// The topmost text that reads exactly so, or else that holds these words.
+    void TapText(std::string_view text);
+    void TapNode(const base::Ref<engine::Node>& node);
+    /// Screen pixels from the bottom left.
+    void TapAt(engine::Vec2 point);
+    /// Through the main camera.
+    void TapWorld(engine::Vec3 point);
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void TurnWheel(engine::Vec2 point, float notches);
+    /// Replaces what the field holds, and presses Enter.
+    void TypeInto(std::string_view path, std::string_view text);
+    /// Into the field that has the focus.
+    void Type(std::string_view text);
+    void PressEnter();
+    void PressBack();
+
+    [[nodiscard]] std::vector<std::string> VisibleTexts() const;
+    [[nodiscard]] bool Sees(std::string_view part) const;
+    [[nodiscard]] bool IsOpen(std::string_view screenName) const;
+    /// Null when no open screen shows that element.
+    [[nodiscard]] base::Ref<engine::Node> Find(std::string_view path) const;
+    /// The texts in and below an element, joined by blanks.
+    [[nodiscard]] std::string TextOf(std::string_view path) const;
+
+    /// Writes `<name>.png` to the folder in TIDECROWN_SCREENSHOTS, or else to the test's. Nothing when undrawn.
+    void Screenshot(std::string_view name);
+
+private:
+    void SetUpDevice();
+    void Launch();
+    void AwaitAnswers();
+    [[nodiscard]] bool IsWaitingForAnswers(bool askSandbox);
+    void FinishInput();
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    Sandbox& _sandbox;
+    PlayerOptions _options;
+    std::filesystem::path _dataDir;
+    std::unique_ptr<tidecrown::Application> _application;
+    int _devices = 1;
+    bool _answersAreHeld = false;
+};
+
+}  // namespace test
