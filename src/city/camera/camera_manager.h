@@ -5,9 +5,13 @@
 
 namespace tidecrown {
 
+class CameraController;
+
 class CameraManager final : public BaseManager {
 public:
     void Update(float /*deltaTime*/) { NotBuiltYet("CameraManager::Update"); }
+
+    base::Weak<CameraController> CurrentCamera;
 };
 
 }  // namespace tidecrown

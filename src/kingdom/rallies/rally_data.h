@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "base/log.h"
 #include "economy/troops/troop_records.h"
+#include "kingdom/rallies/army_group.h"
 #include "network/messages/response_capabilities.h"
 #include "network/messages/timer_data.h"
 #include "network/messages/world_items.h"
@@ -14,6 +16,18 @@ namespace tidecrown {
 class RallyData final : public base::Object, public ITroopsResponseData {
 public:
     [[nodiscard]] const TroopsResponse* Troops() const override { return IfCarried(troops); }
+    [[nodiscard]] bool IsRallyLeader() const {
+        NotBuiltYet("RallyData::IsRallyLeader");
+        return false;
+    }
+    [[nodiscard]] bool WasCanceledInWaiting() const {
+        NotBuiltYet("RallyData::WasCanceledInWaiting");
+        return false;
+    }
+    [[nodiscard]] int GetUserContribusionArmy(const std::string& /*userId*/) const {
+        NotBuiltYet("RallyData::GetUserContribusionArmy");
+        return 0;
+    }
 
     std::string rally_id;
     std::string owner_user_id;
@@ -33,6 +47,8 @@ public:
     int wio_type = 0;  // the target's `MapElementType`
     RawTile tile_info;
     std::optional<TimerData> task;
+
+    base::Ref<ArmyGroup> armyGroup = base::Make<ArmyGroup>();
 };
 JSON_FIELDS(RallyData, rally_id, owner_user_id, dest_kingdom_id, dest_tile_id, has_hero, timer_id,
             attacking_alliance_id, defending_alliance_id, attack_alliance_icon, defence_alliance_icon,

@@ -24,7 +24,7 @@ JSON_FIELDS(HeroPresetResponseData, skill_tree, equipment, support_heroes);
 
 /// Whether a hero is at home or away, and on which march.
 struct HeroStatus {
-    std::string status;
+    std::optional<std::string> status;  // there, even if empty, while the hero is away
     std::string march_id;
     std::string march_type;
 };
@@ -35,7 +35,7 @@ struct HeroResponseData {
     base::OrderedMap<std::string, int> team_skills;  // level by skill id
     std::string type;                                // the hero code
     int level = 0;
-    int skill_points = 0;  // unspent
+    int skill_points = 0;  // earned in all
     bool is_active = false;
     std::string active_preset;
     HeroStatus status;
@@ -103,7 +103,7 @@ struct UpgradeHeroSkillRequestData {
     std::string hero_id;
     std::string preset_id;
     std::string skill_id;
-    int level = 0;  // how many levels to add
+    int level = 0;  // the level to reach
 };
 JSON_FIELDS(UpgradeHeroSkillRequestData, hero_id, preset_id, skill_id, level);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/event.h"
 #include "base/json.h"
 #include "network/messages/march_messages.h"
 #include "social/alliance/alliance_types.h"
@@ -40,6 +41,13 @@ public:
     [[nodiscard]] const SpriteConfig* Icon() const;
     [[nodiscard]] bool IsInAlliance() const { return !id.empty(); }
     [[nodiscard]] bool UserIsInAlliance(const std::string& userId) const;
+
+    void UpdatePower(std::int64_t addPower) {
+        alliance_global_power += static_cast<double>(addPower);
+        onPowerChanged.Raise();
+    }
+
+    base::Event<> onPowerChanged;
 
     std::string id;
     std::string name;

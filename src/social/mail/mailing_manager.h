@@ -21,6 +21,9 @@ public:
         NotBuiltYet("MailingManager::IsReportTypeImplemented");
         return {};
     }
+
+    /// Once for each report that is newly stored.
+    base::Event<const base::Ref<ReportResponseData>&> onReportAdded;
 };
 
 }  // namespace tidecrown

@@ -3,11 +3,14 @@
 #include <string>
 #include <variant>
 
+#include "economy/items/item_types.h"
 #include "network/messages/alliance_messages.h"
 #include "network/messages/event_bodies.h"
+#include "network/messages/item_instance.h"
 
 namespace tidecrown {
 
+class Hero;
 class ReportResponseData;
 
 /// Something that a banner tells the player.
@@ -28,6 +31,27 @@ public:
     using Payload = std::variant<std::string, ChangeRoleNotification, KickOutPlayerData>;
 
     explicit AllianceNotification(Payload what) : payload(std::move(what)) {}
+
+    const Payload payload;
+};
+
+/// The player bought or used a shop item.
+class ItemNotification final : public INotification {
+public:
+    ItemNotification(std::string code, int count, ShopItemAction action)
+        : itemCode(std::move(code)), itemCount(count), shopAction(action) {}
+
+    const std::string itemCode;
+    const int itemCount;
+    const ShopItemAction shopAction;
+};
+
+/// A hero reached a new level, or a piece of gear was crafted.
+class ActionNotification final : public INotification {
+public:
+    using Payload = std::variant<base::Ref<Hero>, ItemInstance>;
+
+    explicit ActionNotification(Payload what) : payload(std::move(what)) {}
 
     const Payload payload;
 };

@@ -1,0 +1,25 @@
+#include "economy/heroes/heroes.h"
+
+#include "core/game_manager.h"
+#include "designdata/tables/heroes_data.h"
+#include "designdata/tables/icons_data.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
+#include "engine/scene/node.h"
+#include "kingdom/visuals/npc_visual_data.h"
+
+namespace tidecrown {
+
+const SpriteConfig* Heroes::GetLeaderMentorPortrait() {
+    const base::Ref<HeroPreset>& leader = Game().heroes->activePreset;
+    const base::Ref<IconData> icon = leader ? leader->hero->heroData->GetMentorIconData() : nullptr;
+    return icon ? icon->GetIconConfig() : nullptr;
+}
+
+base::Ref<engine::Node> Heroes::GetAnimatedLeaderMentorPortrait(const base::Ref<engine::Node>& container) {
+    const base::Ref<HeroPreset>& leader = Game().heroes->activePreset;
+    const base::Ref<engine::Node> figure = leader ? NPCVisualData::GetNPCPrefabUI(leader->hero->type) : nullptr;
+    return figure ? figure->Clone(container) : nullptr;
+}
+
+}  // namespace tidecrown
