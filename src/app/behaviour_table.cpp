@@ -9,6 +9,8 @@
 #include "core/visuals/material_variants.h"
 #include "core/visuals/p_fireworks_caller.h"
 #include "core/visuals/visual_object.h"
+#include "economy/heroes/stars_rate.h"
+#include "economy/rewards/item_animation.h"
 #include "engine/scene/behaviour_table.h"
 
 namespace tidecrown {
@@ -33,6 +35,9 @@ void AddGameBehaviours() {
     AddCoreBehaviours(table);
     table.Add<AudioAccess>("AudioAccess");
     table.Add<CityController>("CityController");
+    table.Add<ItemAnimation>("ItemAnimation");
+    table.Add<RewardAnimEvents>("RewardAnimEvents");
+    table.Add<StarsRate>("StarsRate");
 }
 
 }  // namespace tidecrown

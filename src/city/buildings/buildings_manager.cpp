@@ -4,8 +4,18 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
+#include "designdata/types/enum_text.h"
+#include "network/messages/player_records.h"
 
 namespace tidecrown {
+
+void BuildingsManager::Init(const std::vector<UserBuildingInfo>& buildings) {
+    for (const UserBuildingInfo& building : buildings) {
+        availableBuildings[building.slot_id] =
+            base::Make<BuildingInfo>(ParseEnumText<BuildingId>(building.code), building.slot_id, building.level);
+    }
+    NotBuiltYet("BuildingsManager::Init: showing the buildings");
+}
 
 bool BuildingsManager::ConstructorOrUpdateFinised(BuildAction action, BuildEvent event) {
     return (action == BuildAction::Construct || action == BuildAction::Upgrade) &&

@@ -15,7 +15,7 @@ struct UserBuildingInfo;
 /// The buildings of the player's city.
 class BuildingsManager final : public BaseManager {
 public:
-    void Init(const std::vector<UserBuildingInfo>& /*buildings*/) { NotBuiltYet("BuildingsManager::Init"); }
+    void Init(const std::vector<UserBuildingInfo>& buildings);
     [[nodiscard]] static bool ConstructorOrUpdateFinised(BuildAction action, BuildEvent event);
 
     [[nodiscard]] bool HasBuildingWithLevelOrAbove(BuildingId code, int level) const;

@@ -17,6 +17,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/fields.h"
 #include "network/messages/loots.h"
+#include "ui/components/base_component.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -84,11 +85,9 @@ void RewardsAnimationManager::Reset() {
     }
 }
 
-void RewardsAnimationManager::ShowRewardsRectTransform(const Loots& loots,
-                                                       const base::Ref<engine::Behaviour>& element) {
+void RewardsAnimationManager::ShowRewardsRectTransform(const Loots& loots, const base::Ref<BaseComponent>& element) {
     if (element.IsAlive()) {
-        ShowRewardsUIPosition(loots,
-                              UIUtils::CenterPositionToWorldPosition(engine::RectTransform::Of(element->GetNode())));
+        ShowRewardsUIPosition(loots, UIUtils::CenterPositionToWorldPosition(element->GetRect()));
     } else {
         Game().rewards->ClaimRewards(loots);
     }

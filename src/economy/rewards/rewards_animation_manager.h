@@ -11,6 +11,7 @@ class Camera;
 
 namespace tidecrown {
 
+class BaseComponent;
 class RewardAnimation;
 struct Loots;
 
@@ -23,7 +24,7 @@ public:
     void Reset() override;
 
     /// From the centre of a screen element. Without one, the reward is claimed at once.
-    void ShowRewardsRectTransform(const Loots& loots, const base::Ref<engine::Behaviour>& element);
+    void ShowRewardsRectTransform(const Loots& loots, const base::Ref<BaseComponent>& element);
     /// From a point of the city or the map.
     void ShowRewardsWorldPosition(const Loots& loots, engine::Vec3 position);
     /// From a point of the screens' own world.
