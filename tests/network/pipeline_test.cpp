@@ -5,7 +5,10 @@
 #include "core/coroutine_manager.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "economy/troops/troops_manager.h"
+#include "network/messages/item_messages.h"
 #include "network/login/login_data_request.h"
 #include "network/login/login_manager.h"
 #include "network/messages/alliance_messages.h"
@@ -144,6 +147,49 @@ TEST_F(Pipeline, AnExpiredTicketIsRefreshedWithinTheCallersTask) {
     const auto refreshes = sandbox.Requests("/game/refresh_ticket");
     ASSERT_EQ(refreshes.size(), 1);
     EXPECT_THAT(refreshes[0].body.At("device_id").AsString(), testing::EndsWith("zkt00010"));
+}
+
+TEST_F(Pipeline, AnAnswerIsAppliedBeforeItsCallbackAndOnlyWithOne) {
+    Game().CreateManagers();
+    const auto answer = [&](const char* path, const char* data) {
+        sandbox.Force({.path = path, .body = fmt::format(R"({{"code":0,"server_time":77,"data":{}}})", data)});
+    };
+    const char* march = R"({"task":{"_id":"t","name":"village:task","eta":100},"troops":{"alive":{"A":4}}})";
+    answer("/marches/interrupt", march);
+    Requests().SendCancelMarchAction({});
+    Play(1);
+    EXPECT_EQ(TimersManager::ServerTime(), 77);
+    EXPECT_FALSE(TimersManager::GetTimer("t"));
+
+    answer("/marches/gathering", march);
+    Requests().RequestMarchAction(MarchType::GATHER_OUTWARD, {}, [&](const auto&) {
+        EXPECT_TRUE(TimersManager::GetTimer("t"));
+        outcomes.push_back(Game().troops->TroopsInBarracks().at("A"));
+    });
+    Play(1);
+    answer("/tasks/speedup", R"({"_id":"t","new_eta":90})");
+    Requests().UseSpeedUpItemAction({}, [&](const auto&) { outcomes.push_back(static_cast<int>(TimersManager::GetTimer("t")->EndTime())); });
+    Play(1);
+    answer("/building/cancel", R"({"task_id":"t"})");
+    Requests().SendCancelBuildAction({}, [&](const auto&) { outcomes.push_back(TimersManager::GetTimer("t") ? 1 : 0); });
+    Play(1);
+    EXPECT_THAT(outcomes, ElementsAre(4, 90, 0));
+}
+
+TEST_F(Pipeline, WrappersChooseTheirPathsFromTheirArguments) {
+    const std::pair<base::Action<>, const char*> cases[] = {
+        {[] { Requests().SendConstructAction({.instant = true, .isUpgrade = true}); }, "/building/upgrade"},
+        {[] { Requests().SendInstantTrainAction({.traps = true}); }, "/troops/train_mythic"},
+        {[] { Requests().ClaimGameEventReward({}, true); }, "/quest/claim-event-leaderboard-reward"},
+        {[] { Requests().GetMails<SavedMailResponseData>({}); }, "/mailbox/get_mails"},
+        {[] { Requests().GetMails<OutboxMailResponseData>({}); }, "/mailbox/get_outbox_mails"},
+        {[] { Requests().DeleteMail<SavedMailResponseData>({}); }, "/mailbox/delete_saved_mail"},
+    };
+    for (const auto& [send, path] : cases) {
+        send();
+        Play(0.2);
+        EXPECT_EQ(sandbox.Requests().back().path, path);
+    }
 }
 
 TEST_F(Pipeline, TheCompatibilityCheckHandlesItsOwnFailures) {
