@@ -21,6 +21,22 @@ std::string Substitute(std::string_view text, std::string_view from, std::string
     return result;
 }
 
+/// Piece by piece, so that a large answer is never copied whole on the way.
+std::optional<std::string> Decode(std::string_view scrambled, const ScramblerSettings& settings) {
+    constexpr size_t PIECE_SIZE = 16 * 1024;  // whole Base64 groups
+    std::string bytes;
+    bytes.reserve(scrambled.size() / 4 * 3);
+    for (size_t start = 0; start < scrambled.size(); start += PIECE_SIZE) {
+        const std::optional<std::string> piece = base::DecodeBase64(
+            Substitute(scrambled.substr(start, PIECE_SIZE), settings.alphabet, Encryptor::B64_EXT_ALPHABET));
+        if (!piece) {
+            return std::nullopt;
+        }
+        bytes += *piece;
+    }
+    return bytes;
+}
+
 /// The game's own generator belongs to the main thread.
 int Draw(int min, int maxExcluded) {
     thread_local std::minstd_rand generator{std::random_device{}()};
@@ -65,8 +81,7 @@ std::optional<std::string> Encryptor::Decrypt(std::string_view text) {
     if (!outerJunk) {
         return std::nullopt;
     }
-    std::optional<std::string> decoded =
-        base::DecodeBase64(Substitute(text.substr(*outerJunk), settings.alphabet, B64_EXT_ALPHABET));
+    std::optional<std::string> decoded = Decode(text.substr(*outerJunk), settings);
     const std::optional<size_t> innerJunk = decoded ? JunkSize(*decoded, settings) : std::nullopt;
     if (!innerJunk) {
         return std::nullopt;

@@ -19,7 +19,6 @@ enum class MarchType;
 struct OnlineEventArgs;
 struct ServerRequest;
 
-using RawTile = base::OrderedMap<std::string, std::string>;
 using PreferenceEntries = base::OrderedMap<std::string, std::optional<PreferenceBytes>>;
 /// None for a user whose army is gone.
 using ArmiesByUser = base::OrderedMap<std::string, std::optional<GetArmyResponseData>>;

@@ -25,8 +25,8 @@ class NetworkJourney : public testing::Test {
 protected:
     /// Each callback is noted: 0 for a success, else the code.
     void Rename() {
-        Requests().SendChangeNameAction({"Ida"}, [this](const auto&) { outcomes.push_back(0); },
-                                        [this](int code) { outcomes.push_back(code); });
+        Requests().SendChangeNameAction(
+            {"Ida"}, [this](const auto&) { outcomes.push_back(0); }, [this](int code) { outcomes.push_back(code); });
     }
 
     void RestartFrom(Player& player, std::string_view message) {

@@ -29,7 +29,8 @@ protected:
         Game().online->Update();
     }
     static base::Ref<TimerCalv> StartTimer(std::string id, std::string name = "village:task") {
-        return Game().timers->CreateTimer({.user_id = "me", ._id = std::move(id), .eta = 100, .name = std::move(name), .kwargs = "{}"});
+        return Game().timers->CreateTimer(
+            {.user_id = "me", ._id = std::move(id), .eta = 100, .name = std::move(name), .kwargs = "{}"});
     }
 };
 

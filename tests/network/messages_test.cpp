@@ -110,7 +110,7 @@ TEST(Loots, MergeAndCount) {
 }
 
 TEST(WorldItems, AreFilledFromTextsOrSkipped) {
-    auto raw = Decode<RawTile>(R"({"type":"1","maptile_id":"1042","user_name":"Ida","has_shield":null,
+    const auto raw = Decode<RawTile>(R"({"type":"1","maptile_id":"1042","user_name":"Ida","has_shield":null,
         "is_hero_present":"TRUE","user_info":"{\"alliance_name\":\"Gulls\"}"})");
     const auto village = TileResponseData<VillageItem>::Create(raw);
     EXPECT_EQ(village->Item.maptile_id, 1042);
@@ -118,8 +118,7 @@ TEST(WorldItems, AreFilledFromTextsOrSkipped) {
     EXPECT_EQ(village->TileUserInfo->alliance_name, "Gulls");
     EXPECT_TRUE(DictionaryBased::Create<EncampmentItem>(raw)->is_hero_present);
 
-    raw["maptile_id"] = "99999999999";
-    EXPECT_FALSE(TileResponseData<VillageItem>::Create(raw));
+    EXPECT_FALSE(TileResponseData<VillageItem>::Create({{"type", "1"}, {"maptile_id", "99999999999"}}));
 }
 
 TEST(GameEvent, ReadsItsCategoryAndItsAudience) {

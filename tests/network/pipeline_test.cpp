@@ -8,10 +8,10 @@
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
-#include "network/messages/item_messages.h"
 #include "network/login/login_data_request.h"
 #include "network/login/login_manager.h"
 #include "network/messages/alliance_messages.h"
+#include "network/messages/item_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/online_manager.h"
 #include "network/pipeline/deserializing_worker.h"
@@ -168,10 +168,12 @@ TEST_F(Pipeline, AnAnswerIsAppliedBeforeItsCallbackAndOnlyWithOne) {
     });
     Play(1);
     answer("/tasks/speedup", R"({"_id":"t","new_eta":90})");
-    Requests().UseSpeedUpItemAction({}, [&](const auto&) { outcomes.push_back(static_cast<int>(TimersManager::GetTimer("t")->EndTime())); });
+    Requests().UseSpeedUpItemAction(
+        {}, [&](const auto&) { outcomes.push_back(static_cast<int>(TimersManager::GetTimer("t")->EndTime())); });
     Play(1);
     answer("/building/cancel", R"({"task_id":"t"})");
-    Requests().SendCancelBuildAction({}, [&](const auto&) { outcomes.push_back(TimersManager::GetTimer("t") ? 1 : 0); });
+    Requests().SendCancelBuildAction({},
+                                     [&](const auto&) { outcomes.push_back(TimersManager::GetTimer("t") ? 1 : 0); });
     Play(1);
     EXPECT_THAT(outcomes, ElementsAre(4, 90, 0));
 }

@@ -47,7 +47,9 @@ TEST(Report, TheResultFollowsTheStatedOutcomeAndThenTheWinners) {
         ReportResponseData report;
         report.user_id = "me";
         report.type = type;
-        report.data = {.result = result, .info = {.main_defender_user_id = "host", .winners = winners, .attackers = {{.user_id = attacker}}}};
+        report.data = {
+            .result = result,
+            .info = {.main_defender_user_id = "host", .winners = winners, .attackers = {{.user_id = attacker}}}};
         EXPECT_EQ(report.GetResult(), expected) << type << ' ' << result << ' ' << attacker;
     }
 }
@@ -95,7 +97,8 @@ TEST(Rarities, ItemsCountFromOneCargoFromZeroAndNeitherLeavesItsList) {
     const auto item = Decode<base::Ref<HeroItem>>(R"({"levels":[{},{}]})");
     Design().heroItemsData->heroItems["I"] = item;
     EXPECT_EQ(ItemInstance("i", "I", 2).ItemLevel(), item->levels[1]);
-    for (const ItemInstance& unknown : {ItemInstance("i", "I", 0), ItemInstance("i", "I", 3), ItemInstance("i", "X", 1)}) {
+    for (const ItemInstance& unknown :
+         {ItemInstance("i", "I", 0), ItemInstance("i", "I", 3), ItemInstance("i", "X", 1)}) {
         EXPECT_FALSE(unknown.ItemLevel());
     }
 

@@ -26,6 +26,8 @@ TEST(Encryptor, GivesEveryTextBackAndPassesPlainJson) {
             ASSERT_EQ(Encryptor::Decrypt(Encryptor::Encrypt(text)), text);
         }
     }
+    const std::string large(100'000, 'x');
+    EXPECT_TRUE(Encryptor::Decrypt(Encryptor::Encrypt(large)) == large);
     EXPECT_NE(Encryptor::Encrypt("{}"), Encryptor::Encrypt("{}"));
     EXPECT_EQ(Encryptor::Encrypt(""), "");
     EXPECT_EQ(Encryptor::Decrypt(R"({"code":0})"), R"({"code":0})");

@@ -5,6 +5,7 @@ namespace tidecrown {
 
 class AllianceData;
 class RallyData;
+class RawTile;
 struct AddCityNPCRequestData;
 struct AddHCRequestData;
 struct AllianceHelpData;

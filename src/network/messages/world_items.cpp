@@ -16,9 +16,8 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 template <class T>
 bool Convert(const RawTile& raw, std::string_view key, T& field, std::optional<T> (*parse)(std::string_view)) {
-    const std::string* text = raw.Find(key);
-    // A null value arrives as the empty text.
-    if (!text || text->empty()) {
+    const std::optional<std::string_view> text = raw.Find(key);
+    if (!text) {
         return true;
     }
     const std::optional<T> value = parse(*text);
@@ -33,7 +32,7 @@ bool Convert(const RawTile& raw, std::string_view key, T& field, std::optional<T
 }  // namespace
 
 bool DictionaryBased::SetField(const RawTile& raw, std::string_view key, std::string& field) {
-    if (const std::string* text = raw.Find(key)) {
+    if (const std::optional<std::string_view> text = raw.Find(key)) {
         field = *text;
     }
     return true;

@@ -5,12 +5,9 @@
 #include <string_view>
 
 #include "base/json.h"
-#include "base/ordered_map.h"
+#include "network/messages/raw_tile.h"
 
 namespace tidecrown {
-
-/// A map tile as the server sends it: numbers, booleans and nested records all travel as text.
-using RawTile = base::OrderedMap<std::string, std::string>;
 
 /// The base of the records that are filled from a `RawTile`.
 struct DictionaryBased {
