@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/numbers.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
 
@@ -14,6 +15,17 @@ namespace tidecrown {
 /// Rows by their code, in the order of their file.
 template <class Row>
 using RowMap = base::OrderedMap<std::string, base::Ref<Row>>;
+
+/// A table's number as an `int`, which rounds halves to even, a `float` or a `double`.
+template <class T>
+[[nodiscard]] T ConvertNumber(double value) {
+    if constexpr (std::is_same_v<T, int>) {
+        return base::RoundToInt(value);
+    } else {
+        static_assert(std::is_floating_point_v<T>);
+        return static_cast<T>(value);
+    }
+}
 
 /// One balance table. Main thread only.
 class DesignDataBase : public base::Object {

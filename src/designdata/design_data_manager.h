@@ -35,10 +35,11 @@ class TimedQuestsDurationsData;
 class TimedQuestsQuestData;
 class UnitsData;
 
-/// Every balance table. The tables live as long as the process and each load refills them; they are
+/// Every balance table. The tables live as long as the application and each load refills them; they are
 /// meant to be read once `allFilesLoaded` is set. Main thread only.
 class DesignDataManager {
 public:
+    DesignDataManager();
     static DesignDataManager& Instance();
 
     /// Clears both flags and empties most tables. The others keep their rows until they are loaded again.
@@ -77,9 +78,6 @@ public:
     const base::Ref<PushNotificationsData> pushNotificationsData;
     const base::Ref<PushNotificationPanelData> pushNotificationPanelData;
     const base::Ref<NotificationDesignData> notifDesignData;
-
-private:
-    DesignDataManager();
 };
 
 inline DesignDataManager& Design() {

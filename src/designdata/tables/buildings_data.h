@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "base/numbers.h"
 #include "designdata/design_data.h"
 #include "designdata/types/building_types.h"
 
@@ -20,12 +19,7 @@ public:
     /// 0 when the level lacks it. An `int` is rounded, halves to even.
     template <class T>
     [[nodiscard]] T GetAtribute(std::string_view key) const {
-        if constexpr (std::is_same_v<T, int>) {
-            return base::RoundToInt(extradata.ValueOr(key));
-        } else {
-            static_assert(std::is_floating_point_v<T>);
-            return static_cast<T>(extradata.ValueOr(key));
-        }
+        return ConvertNumber<T>(extradata.ValueOr(key));
     }
     template <class T>
     [[nodiscard]] T GetAtribute(BuildingsOtherAtrributes attribute) const {

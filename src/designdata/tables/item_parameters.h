@@ -22,27 +22,25 @@ public:
     }
 };
 
-class BoostParameters final : public ItemParameters {
+/// Of an item whose effect lasts for a while.
+class TimedEffectParameters : public ItemParameters {
 public:
     int duration = 0;
+    std::string boostuicategory;
+};
+JSON_FIELDS(TimedEffectParameters, duration, boostuicategory);
+
+class BoostParameters final : public TimedEffectParameters {
+public:
     std::string modifier;
     float mod_value = 0;
-    std::string boostuicategory;
 };
-JSON_FIELDS(BoostParameters, duration, modifier, mod_value, boostuicategory);
+JSON_DERIVED_FIELDS(BoostParameters, TimedEffectParameters, modifier, mod_value);
 
-class ShieldParameters final : public ItemParameters {
-public:
-    int duration = 0;
-    std::string boostuicategory;
-};
+class ShieldParameters final : public TimedEffectParameters {};
 JSON_FIELDS(ShieldParameters, duration, boostuicategory);
 
-class AntiScoutParameters final : public ItemParameters {
-public:
-    int duration = 0;
-    std::string boostuicategory;
-};
+class AntiScoutParameters final : public TimedEffectParameters {};
 JSON_FIELDS(AntiScoutParameters, duration, boostuicategory);
 
 class RssPackParameters final : public ItemParameters {

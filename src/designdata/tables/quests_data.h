@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/text/text_parameters.h"
 #include "designdata/abstract_design_data_item.h"
 #include "designdata/design_data.h"
 #include "designdata/types/building_types.h"
@@ -77,7 +78,7 @@ public:
     [[nodiscard]] BuildingId GetTargetResourceBuilding() const;
     [[nodiscard]] const SpriteConfig* GetIconConfig() const;
     /// The placeholders of the title and the descriptions, braces included.
-    [[nodiscard]] base::OrderedMap<std::string, std::string> GetLocalizationParameters() const;
+    [[nodiscard]] TextParameters GetLocalizationParameters() const;
 
     std::string id;
     bool still_available = false;
