@@ -67,6 +67,13 @@ void Validate(const ScramblerSettings& scrambler) {
     }
 }
 
+void Validate(const StorageSettings& storage) {
+    Expect(platform::IsHttpUrl(storage.endpoint), "storage.endpoint", "an http or https address");
+    base::json::ForEachField<std::string>(storage, [](std::string_view key, const std::string& value) {
+        Expect(!value.empty(), fmt::format("storage.{}", key), "a text that is not empty");
+    });
+}
+
 void Validate(const GameSettings& settings) {
     std::error_code ignored;
     Expect(
@@ -74,6 +81,7 @@ void Validate(const GameSettings& settings) {
         "trusted_certificate", "the path of a PEM file, or an empty text");
     Validate(settings.servers);
     Validate(settings.scrambler);
+    Validate(settings.storage);
     Expect(!settings.events_sender.empty(), "events_sender", "an account name");
     Expect(platform::IsHttpUrl(settings.content.service_url) && !base::Contains(settings.content.service_url, "?"),
            "content.service_url", "an http or https address without a query");

@@ -61,6 +61,16 @@ struct ContentSettings {
 };
 JSON_FIELDS(ContentSettings, enabled, service_url, product_id);
 
+/// The object store whose buckets hold the design data.
+struct StorageSettings {
+    std::string endpoint;  // a bucket and a key are appended
+    std::string region;
+    std::string access_key;
+    std::string secret_key;
+    std::string default_bucket;  // for a server configuration that names none
+};
+JSON_FIELDS(StorageSettings, endpoint, region, access_key, secret_key, default_bucket);
+
 struct SupportSettings {
     std::string game_id;  // the game's id in the ticket service
 };
@@ -86,8 +96,9 @@ struct GameSettings {
     ScramblerSettings scrambler;
     std::string events_sender;  // "{server_name}" stands for the name that the login gives
     ContentSettings content;
+    StorageSettings storage;
     SupportSettings support;
 };
-JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, content, support);
+JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, content, storage, support);
 
 }  // namespace tidecrown

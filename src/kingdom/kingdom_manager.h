@@ -51,6 +51,10 @@ public:
     void OnLeaveAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnLeaveAlliance"); }
     void OnDeleteAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnDeleteAlliance"); }
 
+    /// The map sector that holds the player's tile has been loaded.
+    bool IsSectorPreloaded = false;
+    base::Event<> OnSectorPreloaded;
+
     base::Ref<KingdomUsersData> UsersData;
     base::Ref<KingdomMapController> MapController;
     base::Ref<KingdomMarchesController> MarchController;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "designdata/design_data.h"
+#include "designdata/design_data_manager.h"
+
+namespace test {
+
+/// Fills every table of `tidecrown::Design()` with the rows that the sandbox serves.
+void LoadDesignData();
+
+/// Replaces one table's rows with those of a JSON text. Throws when the table refuses it.
+void LoadTable(tidecrown::DesignDataBase& table, std::string_view json);
+
+}  // namespace test
