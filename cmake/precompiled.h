@@ -1,7 +1,12 @@
 // Only headers that never change: an edit here rebuilds everything.
 #pragma once
 
+// The stable sort of libstdc++ 12 calls a function that the library itself deprecates.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <array>
 #include <bit>
 #include <cmath>

@@ -28,35 +28,35 @@ namespace tidecrown {
 
 DesignDataManager::DesignDataManager()
     : unitsData(base::Make<UnitsData>()),
-researchData(base::Make<ResearchesData>()),
-buildingData(base::Make<BuildingsData>()),
-hcData(base::Make<HCIntervalsData>()),
-consumableItemData(base::Make<ConsumableItemsData>()),
-questsData(base::Make<QuestsData>()),
-materialsData(base::Make<MaterialsData>()),
-gatheringData(base::Make<GatheringData>()),
-npcData(base::Make<NPCDesignData>()),
-heroItemsData(base::Make<HeroItemsData>()),
-craftingDistancesData(base::Make<CraftingLotteryDistances>()),
-craftingWeightsData(base::Make<CraftingLotteryWeights>()),
-modifiersData(base::Make<ModifiersData>()),
-modifiersDRData(base::Make<ModifiersDRData>()),
-stats(base::Make<StatsData>()),
-icons(base::Make<IconsData>()),
-chestsData(base::Make<ChestsDesignData>()),
-lairData(base::Make<LairDesignData>()),
-heroesData(base::Make<HeroesDesignData>()),
-heroesKinData(base::Make<HeroesKinDesignData>()),
-shortcuts(base::Make<ShortcutsData>()),
-settingsData(base::Make<SettingsData>()),
-timedQuestsData(base::Make<TimedQuestsQuestData>()),
-timedQuestsDurationData(base::Make<TimedQuestsDurationsData>()),
-storeData(base::Make<StoreData>()),
-flameData(base::Make<FlameData>()),
-alliancesData(base::Make<AlliancesDesignData>()),
-pushNotificationsData(base::Make<PushNotificationsData>()),
-pushNotificationPanelData(base::Make<PushNotificationPanelData>()),
-notifDesignData(base::Make<NotificationDesignData>()) {}
+      researchData(base::Make<ResearchesData>()),
+      buildingData(base::Make<BuildingsData>()),
+      hcData(base::Make<HCIntervalsData>()),
+      consumableItemData(base::Make<ConsumableItemsData>()),
+      questsData(base::Make<QuestsData>()),
+      materialsData(base::Make<MaterialsData>()),
+      gatheringData(base::Make<GatheringData>()),
+      npcData(base::Make<NPCDesignData>()),
+      heroItemsData(base::Make<HeroItemsData>()),
+      craftingDistancesData(base::Make<CraftingLotteryDistances>()),
+      craftingWeightsData(base::Make<CraftingLotteryWeights>()),
+      modifiersData(base::Make<ModifiersData>()),
+      modifiersDRData(base::Make<ModifiersDRData>()),
+      stats(base::Make<StatsData>()),
+      icons(base::Make<IconsData>()),
+      chestsData(base::Make<ChestsDesignData>()),
+      lairData(base::Make<LairDesignData>()),
+      heroesData(base::Make<HeroesDesignData>()),
+      heroesKinData(base::Make<HeroesKinDesignData>()),
+      shortcuts(base::Make<ShortcutsData>()),
+      settingsData(base::Make<SettingsData>()),
+      timedQuestsData(base::Make<TimedQuestsQuestData>()),
+      timedQuestsDurationData(base::Make<TimedQuestsDurationsData>()),
+      storeData(base::Make<StoreData>()),
+      flameData(base::Make<FlameData>()),
+      alliancesData(base::Make<AlliancesDesignData>()),
+      pushNotificationsData(base::Make<PushNotificationsData>()),
+      pushNotificationPanelData(base::Make<PushNotificationPanelData>()),
+      notifDesignData(base::Make<NotificationDesignData>()) {}
 
 DesignDataManager& DesignDataManager::Instance() {
     return base::Global<DesignDataManager>();
@@ -66,7 +66,11 @@ void DesignDataManager::Reset() {
     allFilesLoaded = false;
     hasFileLoadError = false;
     const base::Ref<DesignDataBase> tables[] = {
-        unitsData, researchData, buildingData, hcData, consumableItemData, questsData, materialsData, gatheringData, npcData, heroItemsData, modifiersData, craftingWeightsData, craftingDistancesData, stats, icons, lairData, shortcuts, settingsData, timedQuestsData, timedQuestsDurationData, notifDesignData,
+        unitsData,       researchData,        buildingData,          hcData,          consumableItemData,
+        questsData,      materialsData,       gatheringData,         npcData,         heroItemsData,
+        modifiersData,   craftingWeightsData, craftingDistancesData, stats,           icons,
+        lairData,        shortcuts,           settingsData,          timedQuestsData, timedQuestsDurationData,
+        notifDesignData,
     };
     for (const base::Ref<DesignDataBase>& table : tables) {
         table->Reset();

@@ -32,7 +32,8 @@ void DesignDataVersionManager::SetRemoteVersions(std::string_view text) {
 
 bool DesignDataVersionManager::IsLocalVersionOutdated(std::string_view fileName, LocalDesignDataProvider& cache) {
     const ServerConfiguration* server = LocalConfig::GetCurrentServerConfiguration();
-    if (!server || !server->LoadGameDesignDataFromAmazon || !HasVersion(VersionKey(fileName)) || !cache.HasFile(fileName)) {
+    if (!server || !server->LoadGameDesignDataFromAmazon || !HasVersion(VersionKey(fileName)) ||
+        !cache.HasFile(fileName)) {
         return true;
     }
     const std::string* signature = _remoteVersions.Find(fileName);

@@ -132,13 +132,14 @@ void DownloadDesignDataState::Download(const DesignDataSource& source) {
         return;  // an earlier download failed at once
     }
     _versions->UpdateLocalVersion(source.Path);
-    _remoteProvider->GetDesignData(
-        source.Path,
-        Guarded([this, &source](const std::string&, const std::string& text) { OnDesignDataWasLoaded(source, text, false); }),
-        base::Bind(this, &DownloadDesignDataState::OnDownloadError));
+    _remoteProvider->GetDesignData(source.Path, Guarded([this, &source](const std::string&, const std::string& text) {
+                                       OnDesignDataWasLoaded(source, text, false);
+                                   }),
+                                   base::Bind(this, &DownloadDesignDataState::OnDownloadError));
 }
 
-void DownloadDesignDataState::OnDesignDataWasLoaded(const DesignDataSource& source, const std::string& text, bool cached) {
+void DownloadDesignDataState::OnDesignDataWasLoaded(const DesignDataSource& source, const std::string& text,
+                                                    bool cached) {
     ParsedSource job;
     job.source = &source;
     job.text = text;

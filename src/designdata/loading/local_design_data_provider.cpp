@@ -46,7 +46,8 @@ void LocalDesignDataProvider::SaveFile(std::string_view fileName, const std::str
 }
 
 void LocalDesignDataProvider::WriteData(std::string_view fileName, const std::string& text) {
-    _files->WriteLocalData(DesignDataFileSystem::RemoveFileExtension(fileName), {_versions->GetLocalVersion(fileName), text});
+    _files->WriteLocalData(DesignDataFileSystem::RemoveFileExtension(fileName),
+                           {_versions->GetLocalVersion(fileName), text});
 }
 
 void LocalDesignDataProvider::DeleteFromPlayerPrefs(std::string_view fileName) {

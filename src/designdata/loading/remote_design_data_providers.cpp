@@ -29,10 +29,12 @@ void AmazonDesignDataProvider::Initialize() {
 
 void AmazonDesignDataProvider::LoadFile(const std::string& fileName) {
     const auto exchange = platform::ReadStoredObject(_client->endpoint, _bucketName, fileName, _client->credentials);
-    _downloads.Start(WhenDone(exchange, Guarded([this, fileName, exchange] { OnFileWasDownloaded(fileName, *exchange); })));
+    _downloads.Start(
+        WhenDone(exchange, Guarded([this, fileName, exchange] { OnFileWasDownloaded(fileName, *exchange); })));
 }
 
-void AmazonDesignDataProvider::OnFileWasDownloaded(const std::string& fileName, const platform::HttpExchange& exchange) {
+void AmazonDesignDataProvider::OnFileWasDownloaded(const std::string& fileName,
+                                                   const platform::HttpExchange& exchange) {
     if (exchange.State() != platform::HttpState::Finished) {
         OnFileLoadError(fileName, fmt::format("{}: {}", fileName, exchange.ErrorText()));
     } else if (!exchange.IsSuccess()) {

@@ -39,8 +39,8 @@ constexpr const char* CARGO_SCREEN = "TimedQuestPanel";
 
 ControllerSettings AllianceUnavailableMessage() {
     const ParametersRef parameters = ControllerParameters::Empty()
-        ->AddParameter("MessageTitle", LM::_("POP_UP_UNABLE_PERFORM_TITLE"))
-        ->AddParameter("MessageText", LM::_("POP_UP_ALLIANCE_FEATURES_UNAVAILABLE"));
+                                         ->AddParameter("MessageTitle", LM::_("POP_UP_UNABLE_PERFORM_TITLE"))
+                                         ->AddParameter("MessageText", LM::_("POP_UP_ALLIANCE_FEATURES_UNAVAILABLE"));
     return {"MessagePopUp", ControllerType("MessagePopUpController"), parameters, true};
 }
 
@@ -48,12 +48,12 @@ ControllerSettings JoinAllianceChoice() {
     const base::Action<> join = [] { UI().ShowNextPanel("AllianceJoin", ControllerParameters::Empty()); };
     const base::Action<> cancel = [] { UI().HidePopUp(); };
     const ParametersRef parameters = ControllerParameters::Empty()
-        ->AddParameter("MessageTitle", LM::_("UIButtonJoinAlliance"))
-        ->AddParameter("MessageText", LM::_("POP_UP_ALLIANCE_REQUIRED"))
-        ->AddParameter("LeftButtonText", LM::_("UIButtonJoinAlliance"))
-        ->AddParameter("LeftButtonAction", join)
-        ->AddParameter("RightButtonText", LM::_("CANCEL"))
-        ->AddParameter("RightButtonAction", cancel);
+                                         ->AddParameter("MessageTitle", LM::_("UIButtonJoinAlliance"))
+                                         ->AddParameter("MessageText", LM::_("POP_UP_ALLIANCE_REQUIRED"))
+                                         ->AddParameter("LeftButtonText", LM::_("UIButtonJoinAlliance"))
+                                         ->AddParameter("LeftButtonAction", join)
+                                         ->AddParameter("RightButtonText", LM::_("CANCEL"))
+                                         ->AddParameter("RightButtonAction", cancel);
     return {"ChoicePopUp", ControllerType("ChoicePopUpController"), parameters, true};
 }
 

@@ -92,7 +92,8 @@ std::string ConsumableItemsData::GetFormatedText(const ItemData& itemData, std::
         {TIME_VALUE, duration},
         {DURATION_VALUE, duration},
     };
-    for (const char* unused : {TIME_UNIT, SPECIAL_ENERGY, BOOKMARKS, SAIL_BANNER_AMOUNT, XP_AMOUNT, ENERGY_AMOUNT, RARITY}) {
+    for (const char* unused :
+         {TIME_UNIT, SPECIAL_ENERGY, BOOKMARKS, SAIL_BANNER_AMOUNT, XP_AMOUNT, ENERGY_AMOUNT, RARITY}) {
         parameters.emplace_back(unused, "");
     }
     return LM::_(text, parameters);
@@ -102,14 +103,17 @@ ConsumableItemsData::List ConsumableItemsData::GetItemList(ItemTab tab, ItemType
     return InDisplayOrder(RowsWhere(items, [&](const ItemData& item) { return item.tab == tab && item.type == type; }));
 }
 
-ConsumableItemsData::List ConsumableItemsData::GetItemList(ItemTab tab, std::string_view currencyType, bool availableInShop) const {
+ConsumableItemsData::List ConsumableItemsData::GetItemList(ItemTab tab, std::string_view currencyType,
+                                                           bool availableInShop) const {
     return InDisplayOrder(RowsWhere(items, [&](const ItemData& item) {
         return item.tab == tab && item.available_in_shop == availableInShop && item.cost.contains(currencyType);
     }));
 }
 
-ConsumableItemsData::List ConsumableItemsData::GetItemList(bool availableInShop, const std::vector<ItemType>& types) const {
-    return RowsWhere(items, [&](const ItemData& item) { return item.available_in_shop == availableInShop && item.IsOfType(types); });
+ConsumableItemsData::List ConsumableItemsData::GetItemList(bool availableInShop,
+                                                           const std::vector<ItemType>& types) const {
+    return RowsWhere(
+        items, [&](const ItemData& item) { return item.available_in_shop == availableInShop && item.IsOfType(types); });
 }
 
 ConsumableItemsData::List ConsumableItemsData::GetItemList(const std::vector<ItemType>& types) const {

@@ -39,7 +39,8 @@ void HeroItemsData::OnDataParsed() {
 }
 
 std::vector<base::Ref<HeroItem>> HeroItemsData::GetOrderedItemsForType(std::string_view type) const {
-    std::vector<base::Ref<HeroItem>> items = RowsWhere(heroItems, [&](const HeroItem& item) { return item.slot == type; });
+    std::vector<base::Ref<HeroItem>> items =
+        RowsWhere(heroItems, [&](const HeroItem& item) { return item.slot == type; });
     std::ranges::stable_sort(items, [](const base::Ref<HeroItem>& a, const base::Ref<HeroItem>& b) {
         return base::Collate(LM::_(a->lirra_key), LM::_(b->lirra_key)) < 0;
     });

@@ -17,14 +17,22 @@ base::Ref<ItemParameters> GetInstance(std::string_view parameters) {
 
 base::Ref<ItemParameters> ItemParameters::CreateParameters(const ItemData& item) {
     switch (item.type) {
-        case ItemType::Boost: return GetInstance<BoostParameters>(item.parameters);
-        case ItemType::Shield: return GetInstance<ShieldParameters>(item.parameters);
-        case ItemType::AntiScout: return GetInstance<AntiScoutParameters>(item.parameters);
-        case ItemType::RssPack: return GetInstance<RssPackParameters>(item.parameters);
-        case ItemType::SpeedUp: return GetInstance<SpeedUpParameters>(item.parameters);
-        case ItemType::SailSpeedUp: return GetInstance<SailSpeedUpParameters>(item.parameters);
-        case ItemType::Chest: return GetInstance<ChestParameters>(item.parameters);
-        default: return base::Make<ItemParameters>();
+        case ItemType::Boost:
+            return GetInstance<BoostParameters>(item.parameters);
+        case ItemType::Shield:
+            return GetInstance<ShieldParameters>(item.parameters);
+        case ItemType::AntiScout:
+            return GetInstance<AntiScoutParameters>(item.parameters);
+        case ItemType::RssPack:
+            return GetInstance<RssPackParameters>(item.parameters);
+        case ItemType::SpeedUp:
+            return GetInstance<SpeedUpParameters>(item.parameters);
+        case ItemType::SailSpeedUp:
+            return GetInstance<SailSpeedUpParameters>(item.parameters);
+        case ItemType::Chest:
+            return GetInstance<ChestParameters>(item.parameters);
+        default:
+            return base::Make<ItemParameters>();
     }
 }
 

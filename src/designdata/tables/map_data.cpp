@@ -10,7 +10,8 @@ const SpriteConfig* ResourceTileData::GetIcon() const {
 }
 
 base::Ref<ResourceTileData> GatheringData::GetResourceData(std::string_view code, int level) const {
-    return FirstRow(resourceTileData, [&](const ResourceTileData& row) { return row.level == level && row.code == code; });
+    return FirstRow(resourceTileData,
+                    [&](const ResourceTileData& row) { return row.level == level && row.code == code; });
 }
 
 float GatheringData::GetGatherSpeed(std::string_view code, int level) const {

@@ -23,7 +23,8 @@ void AddGroup(base::OrderedMap<std::type_index, RowMap<ModifierData>>& groups, c
 
 }  // namespace
 
-ModifierAttributes::ModifierAttributes(const RawModifier& raw) : mod_target(ParseEnumText<HeroContext>(raw.mod_target)) {}
+ModifierAttributes::ModifierAttributes(const RawModifier& raw)
+    : mod_target(ParseEnumText<HeroContext>(raw.mod_target)) {}
 
 UnitModifierAttributes::UnitModifierAttributes(const RawUnitModifier& raw)
     : ModifierAttributes(raw),
@@ -112,7 +113,9 @@ std::optional<std::type_index> ModifiersData::GetModifierType(std::string_view c
 }
 
 DRData::DRData(const RawDRData& raw)
-    : property(raw.property), type(ParseEnumText<FormulaType>(raw.type)), formula_ID(ParseEnumText<FormulaName>(raw.formula_ID)) {
+    : property(raw.property),
+      type(ParseEnumText<FormulaType>(raw.type)),
+      formula_ID(ParseEnumText<FormulaName>(raw.formula_ID)) {
     if (!raw.parameters) {
         throw std::invalid_argument("The formula of " + property + " has no parameters");
     }

@@ -120,7 +120,8 @@ template double ResearchesData::GetExtraData(std::string_view, int, std::string_
 std::vector<ResearchLevelId> ResearchesData::GetNotAvailabledDesignDataIdList() const {
     std::vector<ResearchLevelId> ids;
     for (const auto& [code, research] : researches) {
-        for (const int level : WithdrawnIds(research->level, &ResearchLevel::is_available, &ResearchLevel::originalLevel)) {
+        for (const int level :
+             WithdrawnIds(research->level, &ResearchLevel::is_available, &ResearchLevel::originalLevel)) {
             ids.push_back({code, level});
         }
     }

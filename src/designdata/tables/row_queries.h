@@ -43,7 +43,8 @@ template <class Key, class Row, class Id>
 /// Removes the level whose number in the file was `original`, and moves the later ones down to close the gap.
 template <class Level>
 void RemoveLevel(base::OrderedMap<int, base::Ref<Level>>& levels, int Level::* originalNumber, int original) {
-    const auto found = std::ranges::find(levels, original, [&](const auto& entry) { return *entry.second.*originalNumber; });
+    const auto found =
+        std::ranges::find(levels, original, [&](const auto& entry) { return *entry.second.*originalNumber; });
     if (found == levels.end()) {
         return;
     }

@@ -6,7 +6,8 @@
 namespace tidecrown {
 
 std::string Pack::GetPackPrice() const {
-    return storeProduct && !storeProduct->formattedPrice.empty() ? storeProduct->formattedPrice : custom_export_json.priceClient;
+    return storeProduct && !storeProduct->formattedPrice.empty() ? storeProduct->formattedPrice
+                                                                 : custom_export_json.priceClient;
 }
 
 float Pack::GetUSDPrice() const {

@@ -37,11 +37,13 @@ int SortPriorityOf(std::string_view className) {
     const ClassInfo* info = std::ranges::find_if(FIGHTING_CLASSES, [&](const ClassInfo& candidate) {
         return base::EqualsIgnoreCase(base::EnumName(candidate.unitClass), className);
     });
-    return info == std::end(FIGHTING_CLASSES) ? std::numeric_limits<int>::max() : static_cast<int>(info - FIGHTING_CLASSES);
+    return info == std::end(FIGHTING_CLASSES) ? std::numeric_limits<int>::max()
+                                              : static_cast<int>(info - FIGHTING_CLASSES);
 }
 
 std::string ClassText(std::string_view className) {
-    const ClassInfo* info = std::ranges::find(FIGHTING_CLASSES, ParseEnumText<UnitClass>(className), &ClassInfo::unitClass);
+    const ClassInfo* info =
+        std::ranges::find(FIGHTING_CLASSES, ParseEnumText<UnitClass>(className), &ClassInfo::unitClass);
     return info == std::end(FIGHTING_CLASSES) ? "" : LM::_(info->textKey);
 }
 
