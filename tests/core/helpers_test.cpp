@@ -42,7 +42,7 @@ TEST(Utils, FillsARecordFromADictionary) {
     const auto convert = [](const char* text) {
         return Utils::ConvertToObject<Battle>(base::json::Decode<base::json::Value>(text));
     };
-    const std::optional<Battle> battle = convert(R"({"outcome":"DRAW","rounds":"3","losses":{"a":2},"other":1})");
+    const std::optional<Battle> battle = convert(R"({"outcome":"DRAW","rounds":"3","losses":{"a":"2"},"other":1})");
     EXPECT_EQ(base::json::Encode(battle), R"({"outcome":"DRAW","rounds":3,"losses":{"a":2}})");
     EXPECT_FALSE(convert("null"));
     EXPECT_THROW(convert(R"({"losses":4})"), base::json::Error);
