@@ -1,0 +1,85 @@
+#include "app/application.h"
+
+#include <cstdlib>
+
+#include "app/behaviour_table.h"
+#include "base/globals.h"
+#include "core/custom_log_handler.h"
+#include "core/flow/game_flow.h"
+#include "core/flow/scene_names.h"
+#include "core/game_settings.h"
+#include "engine/scene/scenes.h"
+#include "platform/folders.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "ui/screens/ui_root.h"
+
+namespace tidecrown {
+namespace {
+
+using platform::Folders;
+
+std::filesystem::path SettingsFile(const ApplicationOptions& options) {
+    if (!options.settingsFile.empty()) {
+        return options.settingsFile;
+    }
+    const std::filesystem::path usersOwn = Folders::Config() / "settings.json";
+    return std::filesystem::exists(usersOwn) ? usersOwn : GameSettings::DefaultFile();
+}
+
+}  // namespace
+
+Application::Application(const ApplicationOptions& options) {
+    try {
+        Start(options);
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
+}
+
+Application::~Application() {
+    GameFlow::Instance().QuitGame();
+    Shutdown();
+}
+
+void Application::Start(const ApplicationOptions& options) {
+    Folders::UseDataDir(options.dataDir);
+    GameSettings::Use(GameSettings::Load(SettingsFile(options)));
+    platform::Http::SetTrustedCertificate(GameSettings::Current().trusted_certificate);
+
+    // Subscribed before the flow is, so that an error is written down before it ends the game.
+    _log = base::Make<GameLog>(Folders::Logs(), options.echo);
+    CustomLogHandler::Instance().LogMessageReceived.Add(_log.Get(), &GameLog::Write);
+    base::Log::Info("Tidecrown {}", TIDECROWN_VERSION);
+
+    _loop.emplace(engine::LoopOptions{.mode = options.mode,
+                                      .size = options.size,
+                                      .title = "Tidecrown",
+                                      .resources = {Folders::Installation() / "assets" / "resources"}});
+    AddGameBehaviours();
+    engine::Scenes::Load(START_SCENE);
+    CreateUIRoot();
+    // A phone may end a paused application without notice.
+    engine::Loop::Events().OnPause.Add([] { platform::Preferences::Save(); });
+}
+
+void Application::Shutdown() {
+    _loop.reset();
+    base::ResetGlobals();
+    base::ReleaseDeferredObjects();
+    platform::Http::Shutdown();
+    platform::Preferences::Save();
+    platform::Preferences::Unload();
+}
+
+int RunApplication(const ApplicationOptions& options) {
+    try {
+        return Application(options).GetLoop().Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tidecrown: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace tidecrown

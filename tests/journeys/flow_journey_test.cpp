@@ -1,0 +1,372 @@
+#include "base/files.h"
+#include "base/text.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/input_controller.h"
+#include "core/loading/loading_screen_manager.h"
+#include "core/states/first_party_login.h"
+#include "core/states/play_states.h"
+#include "core/text/lm.h"
+#include "core/user_manager.h"
+#include "engine/input/input.h"
+#include "engine/loop/screen.h"
+#include "layouts/pax_ui_names.h"
+#include "network/messages/city_messages.h"
+#include "network/online_constants.h"
+#include "network/preferences/player_prefs_manager.h"
+#include "network/requests_manager.h"
+#include "platform/preferences.h"
+#include "platform/services/expansion_storage.h"
+#include "platform/services/games_platform.h"
+#include "platform/services/permissions.h"
+#include "platform/services/stand_in_file.h"
+#include "support/player.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+using enum GameFlowState;
+using platform::Preferences;
+using test::Player;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr const char* COMPATIBILITY = "/game/check_client_compatibility";
+constexpr const char* LOGIN = "/game/login";
+constexpr const char* RENAME = "/village/change-name";
+constexpr test::PlayerOptions FROM_THE_START = {.waitUntilPlaying = false};
+
+GameFlow& Flow() {
+    return GameFlow::Instance();
+}
+
+void WaitForState(Player& player, GameFlowState state) {
+    player.WaitUntil([state] { return Flow().CurrentState() == state; }, base::EnumName(state));
+}
+
+/// In the order in which they were entered.
+std::string StatesLogged() {
+    std::vector<std::string> states;
+    for (const std::string& line : test::Logged()) {
+        if (base::Contains(line, "[GameFlow] state change")) {
+            states.push_back(base::Split(line, " >> ").back());
+        }
+    }
+    return base::Join(states, " ");
+}
+
+class FlowJourney : public testing::Test {
+protected:
+    test::Sandbox sandbox;
+};
+
+TEST_F(FlowJourney, AFirstStartWalksEveryStateToTheCity) {
+    Player player(sandbox, FROM_THE_START);
+    WaitForState(player, LOAD_BUNDLES);
+    player.Wait(100ms);
+    player.Screenshot("loading");
+    EXPECT_TRUE(player.Sees(" %"));
+
+    WaitForState(player, VILLAGE);
+    EXPECT_EQ(StatesLogged(),
+              "DEVICE_SETUP PERMISSION_SETUP TERMS_AND_CONDITIONS SERVER_SELECT FIRST_PARTY_LOGIN ONLINE_LOGIN "
+              "LOAD_BUNDLES DOWNLOAD_DESING_DATA WARMUP_SHADERS LOAD_MAIN_SCENE LOAD_USER_DATA VILLAGE");
+    EXPECT_FALSE(LoadingScreenManager::Instance().IsShown());
+    EXPECT_THAT(Game().Managers(), SizeIs(42));
+    EXPECT_TRUE(Game().user->IsPlayer(OnlineConstants::UserId));
+
+    // A button that is up in the first 0.8 s stays deaf.
+    PaxUIManager::ShowMessage("Ahoy", "Welcome home", "Onward");
+    player.TapText("Onward");
+    EXPECT_TRUE(UI().IsPopUpOpen());
+    player.Wait(800ms);
+    player.TapText("Onward");
+    EXPECT_FALSE(UI().IsPopUpOpen());
+}
+
+TEST_F(FlowJourney, TheTermsHoldOnlyTheFirstStart) {
+    Player player(sandbox, {.acceptedTerms = false, .waitUntilPlaying = false});
+    player.Wait(1s);
+    player.PauseAndResume();
+    EXPECT_EQ(Flow().CurrentState(), TERMS_AND_CONDITIONS);
+    EXPECT_FALSE(Flow().IsRestarting());
+    EXPECT_THAT(sandbox.Requests(), SizeIs(0));
+
+    Preferences::SetInt(OnlineConstants::TERMS_AND_CONDITIONS, 1);
+    player.Relaunch();
+    player.WaitUntilPlaying();
+}
+
+TEST_F(FlowJourney, AResumeOnTheSeaMapLogsInAgainAndReturnsThere) {
+    Player player(sandbox);
+    const base::Weak<UserManager> earlierUser = Game().user;
+    Flow().ChangeGameState();
+    EXPECT_EQ(GameState::TimeToEnableUIInteraction(), 0);
+    sandbox.ClearRequests();
+
+    player.PauseAndResume();
+    EXPECT_TRUE(LoadingScreenManager::Instance().IsShown());
+    player.WaitUntilPlaying();
+    EXPECT_EQ(Flow().CurrentState(), KINGDOM);
+    EXPECT_FALSE(LoadingScreenManager::Instance().IsShown());
+    EXPECT_FALSE(earlierUser);
+    EXPECT_THAT(sandbox.Requests(LOGIN), SizeIs(1));
+    EXPECT_THAT(sandbox.Requests(COMPATIBILITY), SizeIs(0));
+}
+
+TEST_F(FlowJourney, ALostConnectionIsToldOnceAndRestartBringsThePlayerBack) {
+    Player player(sandbox);
+    const std::string userId = Game().user->serverUserId();
+    sandbox.Stop();
+    Requests().SendChangeNameAction({.name = "Naxos"});
+    Requests().SendChangeNameAction({.name = "Paros"});
+    player.WaitForText("Connection lost");
+    player.Wait(12s);
+    player.Screenshot("connection_lost");
+    EXPECT_THAT(UI().CurrentPopUps(), SizeIs(1));
+
+    sandbox.Start();
+    player.TapText("Restart");
+    player.WaitUntilPlaying();
+    EXPECT_EQ(Game().user->serverUserId(), userId);
+}
+
+TEST_F(FlowJourney, AHeldRequestLocksInputThenVeilsThenRestarts) {
+    Player player(sandbox);
+    sandbox.Force({.path = RENAME, .hold = true});
+    PaxUIManager::ShowMessage("Ahoy", "Welcome home", "Onward");
+    Requests().SendChangeNameAction({.name = "Naxos"});
+    player.Step();
+    player.TapText("Onward");
+    EXPECT_TRUE(player.Sees("Onward"));
+    EXPECT_FALSE(player.IsOpen(PaxUINames::LOADING_VEIL));
+
+    player.WaitUntil([&] { return player.IsOpen(PaxUINames::LOADING_VEIL); });
+    EXPECT_NEAR(Game().inputController->GetLoadingDuration(), 1, 2 * Player::FRAME);
+    player.WaitForText("The server cannot be reached");
+    EXPECT_NEAR(Game().inputController->GetLoadingDuration(), 10, 2 * Player::FRAME);
+    player.Wait(2s);
+    EXPECT_THAT(UI().CurrentPopUps(), SizeIs(1));
+
+    sandbox.ClearFaults();
+    player.TapText("Restart");
+    player.WaitUntilPlaying();
+}
+
+TEST_F(FlowJourney, ALateAnswerLiftsTheVeil) {
+    Player player(sandbox);
+    sandbox.Force({.path = RENAME, .hold = true});
+    Requests().SendChangeNameAction({.name = "Naxos"});
+    player.WaitForScreen(PaxUINames::LOADING_VEIL);
+    sandbox.ClearFaults();
+    player.Wait(11s);
+    EXPECT_FALSE(UI().IsUIOpen());
+    EXPECT_FALSE(Flow().IsRestarting());
+}
+
+TEST_F(FlowJourney, EscapeClosesAPopupThenAPanelThenOffersToLeave) {
+    Player player(sandbox);
+    UI().ShowPanel(PaxUINames::MESSAGE_POP_UP, ControllerParameters::Empty());
+    player.Settle();
+    PaxUIManager::ShowMessage("Ahoy", "Welcome home");
+
+    player.PressBack();
+    EXPECT_TRUE(UI().IsPanelOpen() && !UI().IsPopUpOpen());
+    player.PressBack();
+    EXPECT_FALSE(UI().IsUIOpen());
+    player.PressBack();
+    player.Screenshot("leave");
+    Preferences::SetInt("Unsaved", 7);
+    player.TapText(LM::_("POP_UP_LEAVE_GAME_TITLE"));
+    EXPECT_TRUE(player.HasQuit());
+    EXPECT_EQ(player.ExitStatus(), 0);
+
+    player.Relaunch();
+    EXPECT_EQ(Preferences::GetInt("Unsaved"), 7);
+}
+
+TEST_F(FlowJourney, ClosingTheWindowSavesThePlayersPreferences) {
+    Player player(sandbox);
+    PlayerPrefsManager::SetBool("Unsaved", true);
+    player.CloseWindow();
+    EXPECT_EQ(Flow().CurrentState(), EXIT_GAME);
+    EXPECT_EQ(player.ExitStatus(), 0);
+
+    player.Relaunch();
+    EXPECT_TRUE(PlayerPrefsManager::GetBool("Unsaved"));
+}
+
+TEST_F(FlowJourney, ALoggedErrorEndsTheGameInOrderAndAWarningDoesNot) {
+    Player player(sandbox);
+    std::vector<std::string> events;
+    Flow().applicationCrashEvent.Add([&](const std::string& message, auto&, auto) {
+        events.push_back(message);
+        throw std::runtime_error("A listener fails too");
+    });
+    Flow().applicationQuitEvent.Add([&] { events.emplace_back("quit"); });
+
+    base::Log::Warning("A squall");
+    player.Step();
+    EXPECT_FALSE(player.HasQuit());
+
+    test::ExpectLoggedError("A wreck");
+    base::Log::Error("A wreck");
+    EXPECT_FALSE(Flow().ChangeState(KINGDOM));
+    player.Step();
+    EXPECT_THAT(events, ElementsAre("A wreck", "quit"));
+    EXPECT_EQ(Flow().CurrentState(), EXIT_GAME);
+    EXPECT_TRUE(player.HasQuit());
+    EXPECT_NE(player.ExitStatus(), 0);
+    EXPECT_THAT(base::ReadFile(platform::Folders::Logs() / "tidecrown.log"), HasSubstr("error: A wreck"));
+}
+
+struct TapRecorder : base::Object, IInputListener {
+    void OnTap(glm::vec2 /*screenPosition*/) override { ++taps; }
+    int taps = 0;
+};
+
+TEST_F(FlowJourney, OnlyAShortStillPressOnTheWorldIsATap) {
+    Player player(sandbox);
+    const auto recorder = base::Make<TapRecorder>();
+    Game().inputController->RegisterListener(recorder.Get());
+    const engine::Vec2 start = engine::Vec2(engine::Screen::Size()) / 2.0F;
+    const struct {
+        const char* name;
+        double seconds;
+        float detour;  // pixels, out and back; the screen is 1280 high
+        std::function<void()> meanwhile;
+        int taps;
+    } presses[] = {
+        {"at the limits", 0.2, 31, [] {}, 1},
+        {"too long", 0.21, 0, [] {}, 0},
+        {"too far", 0.1, 32, [] {}, 0},
+        {"cancelled", 0.1, 0, [] { Game().inputController->SetEnabled(false); }, 0},
+        {"after a cancelled one", 0.1, 0, [] {}, 1},
+        {"ending on the UI", 0.1, 0, [] { PaxUIManager::ShowMessage("Ahoy"); }, 0},
+    };
+    for (const auto& press : presses) {
+        engine::Input::PressPointer(start);
+        player.Step();
+        engine::Input::MovePointer(start + engine::Vec2(press.detour, 0));
+        player.Step(press.seconds / 2);
+        press.meanwhile();
+        engine::Input::ReleasePointer(start);
+        player.Step(press.seconds / 2);
+        EXPECT_EQ(std::exchange(recorder->taps, 0), press.taps) << press.name;
+    }
+}
+
+TEST_F(FlowJourney, AClientThatProductionRefusesGoesToStagingOrIsToldToUpdate) {
+    sandbox.Force({.path = COMPATIBILITY, .status = 404});
+    Player player(sandbox, FROM_THE_START);
+    player.WaitUntilPlaying();
+    EXPECT_EQ(Preferences::GetString("configurationName"), "Amazon STAGING server");
+
+    sandbox.Force({.path = COMPATIBILITY, .times = 2, .code = 8009});
+    player.Relaunch();
+    player.WaitForText("Please update the game");
+    player.Screenshot("update");
+    player.TapText("Quit");
+    EXPECT_TRUE(player.HasQuit());
+}
+
+TEST_F(FlowJourney, TheContentServiceIsTriedFiveTimesBeforeARestart) {
+    sandbox.Force({.path = "/content/environment", .times = 9, .status = 404});
+    Player player(sandbox, FROM_THE_START);
+    player.WaitForText("Connection lost");
+    EXPECT_THAT(sandbox.Requests("/content/environment"), SizeIs(5));
+    EXPECT_GE(base::Clock::RealTime(), 4 * 6);
+
+    // The count starts anew, so four more failures are ridden out.
+    player.TapText("Restart");
+    player.WaitUntilPlaying();
+}
+
+TEST_F(FlowJourney, AServerErrorOfTheContentServiceEndsTheGame) {
+    test::ExpectLoggedError("Server http error. Response code: 503");
+    sandbox.Force({.path = "/content/environment", .status = 503});
+    Player player(sandbox, FROM_THE_START);
+    player.WaitUntil([&] { return player.HasQuit(); });
+    EXPECT_NE(player.ExitStatus(), 0);
+}
+
+TEST_F(FlowJourney, APopupThatInterruptsLoadingCanBeAnswered) {
+    sandbox.Force({.path = "/village/get_village_data", .code = 41});
+    Player player(sandbox, FROM_THE_START);
+    WaitForState(player, LOAD_USER_DATA);
+    player.Wait(1s);
+    player.Screenshot("interrupted");
+    player.TapText("Restart");
+    player.WaitUntilPlaying();
+}
+
+TEST_F(FlowJourney, TheStoragePermissionIsAskedForUntilItIsGiven) {
+    using platform::Permission;
+    using platform::PermissionAnswers;
+    platform::WriteStandIn(platform::ExpansionAnswers{.access = platform::FileAccess::NoPermission});
+    platform::WriteStandIn(PermissionAnswers{.answer = Permission::ShouldAsk});
+    Player player(sandbox, FROM_THE_START);
+    player.TapText("OK");
+    player.Screenshot("permission");
+
+    platform::WriteStandIn(PermissionAnswers{.answer = Permission::Denied});
+    player.TapText("Retry");
+    player.TapText("Settings");
+    EXPECT_TRUE(platform::ReadStandIn<PermissionAnswers>().settingsOpened);
+    player.PauseAndResume();
+    EXPECT_TRUE(player.Sees("system settings"));
+
+    platform::WriteStandIn(PermissionAnswers{.answer = Permission::Granted});
+    player.PauseAndResume();
+    player.WaitUntilPlaying();
+}
+
+TEST_F(FlowJourney, ALinkedAccountBringsItsProgressionToAnotherDevice) {
+    using platform::GamesPlatformAnswers;
+    Preferences::SetInt(FirstPartyLogin::LINK_REFUSED, 1);
+    platform::WriteStandIn(GamesPlatformAnswers{.accountId = "g1", .dialogStaysOpen = true});
+    Player player(sandbox, FROM_THE_START);
+    WaitForState(player, FIRST_PARTY_LOGIN);
+    player.PauseAndResume();
+    EXPECT_FALSE(Flow().IsRestarting());
+
+    platform::WriteStandIn(GamesPlatformAnswers{.accountId = "g1"});
+    player.WaitUntilPlaying();
+    const std::string userId = Game().user->serverUserId();
+    EXPECT_FALSE(FirstPartyLogin::LoggedIn());
+    FirstPartyLogin::LinkAccout({}, {});
+    player.WaitUntil(FirstPartyLogin::LoggedIn);
+
+    const std::string firstDevice = OnlineConstants::DeviceID();
+    player.MoveToNewDevice();
+    platform::WriteStandIn(GamesPlatformAnswers{.accountId = "g1"});
+    player.WaitUntilPlaying();
+    EXPECT_NE(OnlineConstants::DeviceID(), firstDevice);
+    EXPECT_EQ(Game().user->serverUserId(), userId);
+    EXPECT_EQ(Preferences::GetString(FirstPartyLogin::LOGGED_FP_ACCOUNT), "g1");
+}
+
+TEST_F(FlowJourney, ANewGameAfterALogoutSurvivesALostConnection) {
+    Player player(sandbox);
+    const std::string userId = Game().user->serverUserId();
+    FirstPartyLogin::Logout();
+    EXPECT_EQ(Preferences::GetString(FirstPartyLogin::LAST_USER_NAME), Game().user->villageName());
+    Flow().RestartGame(false);
+    WaitForState(player, FIRST_PARTY_LOGIN);
+
+    sandbox.Force({.path = "/game/delete_user", .status = 502});
+    FirstPartyLogin::NewGame({}, {});
+    player.TapText("Restart");
+    player.WaitUntil([] { return !Flow().IsRestarting(); });
+    ASSERT_EQ(Flow().CurrentState(), FIRST_PARTY_LOGIN);
+
+    FirstPartyLogin::NewGame([] { Flow().ChangeState(ONLINE_LOGIN); }, {});
+    player.WaitUntilPlaying();
+    EXPECT_NE(Game().user->serverUserId(), userId);
+}
+
+}  // namespace
+}  // namespace tidecrown
