@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/speaker.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/loop/screen.h"
 #include "engine/loop/window.h"
 #include "engine/render/camera.h"
@@ -101,6 +102,7 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
     Screen::Follow(Window::Shown() ? Window::Shown()->PixelSize() : options.size.value_or(Screen::Size()));
     _state->lastFrameAt = base::Clock::RealTime();
     current = this;
+    CanvasSystem::Install();
 }
 
 Loop::~Loop() {
