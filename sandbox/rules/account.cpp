@@ -111,8 +111,8 @@ Player& LogIn(Realm& realm, const std::string& deviceId, const std::string& plat
     return *player;
 }
 
-Json LoginData(const Realm&, const Player& player) {
-    const Json chatServer = {{"host", "127.0.0.1"}, {"uri", "127.0.0.1"}, {"domain", "localhost"}};
+Json LoginData(const Realm& realm, const Player& player) {
+    const Json chatServer = {{"host", "127.0.0.1"}, {"uri", realm.chatUri}, {"domain", "localhost"}};
     return {{"TicketNo", player.account.ticket},
             {"user",
              {{"_id", player.id},

@@ -29,10 +29,10 @@ void Controls::Record(Json request) {
 
 Json Controls::Run(const std::string& command, const Json& body) {
     static const std::map<std::string, Json (Controls::*)(const Json&)> COMMANDS = {
-        {"act", &Controls::Act},         {"add_player", &Controls::AddPlayer}, {"clear_faults", &Controls::ClearFaults},
-        {"clock", &Controls::MoveClock}, {"fault", &Controls::AddFault},       {"held", &Controls::CountHeld},
-        {"log", &Controls::ReadLog},     {"player", &Controls::EditPlayer},    {"push", &Controls::PushEvent},
-        {"world", &Controls::EditWorld},
+        {"act", &Controls::Act},           {"add_player", &Controls::AddPlayer},     {"chat", &Controls::SwitchChat},
+        {"flush", &Controls::FlushEvents}, {"clear_faults", &Controls::ClearFaults}, {"clock", &Controls::MoveClock},
+        {"fault", &Controls::AddFault},    {"held", &Controls::CountHeld},           {"log", &Controls::ReadLog},
+        {"player", &Controls::EditPlayer}, {"push", &Controls::PushEvent},           {"world", &Controls::EditWorld},
     };
     Require(COMMANDS.contains(command), "No such control: " + command);
     return (this->*COMMANDS.at(command))(body);
@@ -95,6 +95,19 @@ Json Controls::EditPlayer(const Json& body) {
 
 Json Controls::EditWorld(const Json& body) {
     return Patched(_realm.world, body);
+}
+
+Json Controls::SwitchChat(const Json& body) {
+    _chat.Stop();
+    if (body.at("running")) {
+        _chat.Start();
+    }
+    return nullptr;
+}
+
+Json Controls::FlushEvents(const Json&) {
+    _chat.Flush();
+    return _realm.chatUri;
 }
 
 Json Controls::Act(const Json& body) {

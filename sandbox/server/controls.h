@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/chat_host.h"
 #include "server/faults.h"
 #include "world/realm.h"
 
@@ -8,7 +9,7 @@ namespace sandbox {
 /// What tests can do under "/sandbox/". Bodies and answers are plain JSON.
 class Controls {
 public:
-    Controls(Realm& realm, Faults& faults) : _realm(realm), _faults(faults) {}
+    Controls(Realm& realm, Faults& faults, ChatHost& chat) : _realm(realm), _faults(faults), _chat(chat) {}
 
     void Record(Json request);
     /// Throws for an unknown command or a bad body.
@@ -28,9 +29,12 @@ private:
     Json EditPlayer(const Json& body);
     Json EditWorld(const Json& body);
     Json Act(const Json& body);
+    Json SwitchChat(const Json& body);
+    Json FlushEvents(const Json& body);
 
     Realm& _realm;
     Faults& _faults;
+    ChatHost& _chat;
     std::deque<Json> _log;
 };
 

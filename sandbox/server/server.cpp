@@ -57,7 +57,8 @@ Server::Server(const Options& options)
       _scrambler(_settings.at("scrambler")),
       _files(BuiltFiles(), _state / "published", Optional<Json>(_settings, "storage")),
       _realm(exists(_state / WORLD_FILE) ? World::Load(_state / WORLD_FILE) : World(), BuiltFiles(),
-             ClockFrom(options.clockFile)) {
+             ClockFrom(options.clockFile)),
+      _chat(_state, BuiltFiles()) {
     if (!exists(_state / CERTIFICATE_FILE)) {
         platform::WriteSelfSignedCertificate(_state / CERTIFICATE_FILE, _state / KEY_FILE,
                                              {"IP:127.0.0.1", "DNS:localhost"});
@@ -65,6 +66,7 @@ Server::Server(const Options& options)
     if (!exists(_state / WORLD_FILE)) {
         PopulateWorld(_realm);
     }
+    StartChat();
     WriteClientSettings(Listen(options.port));
 
     _listener = std::thread([this] { _https->listen_after_bind(); });
@@ -80,6 +82,18 @@ Server::~Server() {
     _listener.join();
     _timekeeper = {};
     Save();
+}
+
+void Server::StartChat() {
+    _chat.Start();
+    _realm.chatUri = fmt::format("{}:{}", LOOPBACK, _chat.Port());
+    _realm.deliver = [this](const Player& player, const Json& event) { return _chat.Deliver(player, event); };
+}
+
+void Server::AdmitPlayers() {
+    for (const auto& [id, player] : _realm.world.players) {
+        _chat.Admit(player);
+    }
 }
 
 int Server::Listen(int port) {
@@ -143,6 +157,7 @@ void Server::HandleControl(const httplib::Request& request, httplib::Response& r
     try {
         const Json body = request.body.empty() ? Json::object() : Json::parse(request.body);
         response.set_content(_controls.Run(base::Split(request.path, "/").back(), body).dump(), "application/json");
+        AdmitPlayers();
     } catch (const std::exception& error) {
         response.status = 400;
         response.set_content(error.what(), "text/plain");
@@ -167,7 +182,10 @@ Json Server::RunApi(const httplib::Request& request, const Json& body, const Fau
     if (!body.is_object()) {
         return Envelope(_realm, Refusal::GENERAL, "The body is not a scrambled JSON object");
     }
-    return Answer(_realm, {request.path, [&](const char* name) { return request.get_header_value(name); }, body});
+    Json envelope =
+        Answer(_realm, {request.path, [&](const char* name) { return request.get_header_value(name); }, body});
+    AdmitPlayers();
+    return envelope;
 }
 
 void Server::KeepTime(const std::stop_token& stop) {

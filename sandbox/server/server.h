@@ -37,6 +37,8 @@ private:
     void HandleControl(const httplib::Request& request, httplib::Response& response);
     void Record(const httplib::Request& request, const Json& body);
     Json RunApi(const httplib::Request& request, const Json& body, const Fault& fault);
+    void StartChat();
+    void AdmitPlayers();
     void KeepTime(const std::stop_token& stop);
     void Save();
 
@@ -46,9 +48,10 @@ private:
     FileHosts _files;
     Faults _faults;
 
-    std::mutex _mutex;  // guards the three below
+    std::mutex _mutex;  // guards the four below
     Realm _realm;
-    Controls _controls{_realm, _faults};
+    ChatHost _chat;
+    Controls _controls{_realm, _faults, _chat};
     bool _unsaved = true;
 
     std::unique_ptr<httplib::SSLServer> _https;

@@ -54,6 +54,7 @@ public:
     World world;
     Design design;
     Terrain terrain;
+    std::string chatUri;
     /// The event link; true when it took the event.
     std::function<bool(const Player&, const Json& event)> deliver;
 

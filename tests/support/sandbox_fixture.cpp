@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/process.h"
+#include "platform/xmpp.h"
 #include "support/test_support.h"
 
 namespace test {
@@ -113,6 +114,30 @@ void Sandbox::Push(std::string_view subject, std::string_view body, std::string_
 
 void Sandbox::PushWithAnswer(std::string_view event, std::string_view userId) {
     Control("push", fmt::format(R"({{"user_id":{},"event":{},"with_answer":true}})", Encode(userId), event));
+}
+
+void Sandbox::AwaitEvents() {
+    Control("flush");
+    platform::XmppClient::SynchronizeAll();  // what each has sent
+    platform::XmppClient::SynchronizeAll();  // what that brought the others
+}
+
+void Sandbox::SetChatRunning(bool running) {
+    Control("chat", fmt::format(R"({{"running":{}}})", running));
+}
+
+std::unique_ptr<platform::XmppClient> Sandbox::ChatAs(std::string_view userId, std::string_view resource) {
+    const Value player = StoredPlayer(userId);
+    auto client = std::make_unique<platform::XmppClient>(
+        platform::XmppLogin{.uri = Control("flush").AsString(),
+                            .domain = "localhost",
+                            .user = "sandbox_user-" + player.At("id").AsString(),
+                            .password = player.At("account").At("chat_password").AsString(),
+                            .resource = std::string(resource),
+                            .announcePresence = true,
+                            .trustedCertificate = _state / "server.crt"});
+    EXPECT_TRUE(client->Synchronize()) << "Cannot log in to the chat";
+    return client;
 }
 
 std::string Sandbox::AddPlayer(std::string_view name) {

@@ -9,7 +9,8 @@
 
 namespace platform {
 class Process;
-}
+class XmppClient;
+}  // namespace platform
 
 namespace test {
 
@@ -70,6 +71,12 @@ public:
     void Push(std::string_view subject, std::string_view body, std::string_view userId = {});
     /// Puts a whole event, well-formed or not, into the next answer.
     void PushWithAnswer(std::string_view event, std::string_view userId = {});
+
+    /// Waits until every event that is due, and every chat line sent so far, has reached this process.
+    void AwaitEvents();
+    void SetChatRunning(bool running);
+    /// A real XMPP connection on a player's account, already bound.
+    std::unique_ptr<platform::XmppClient> ChatAs(std::string_view userId, std::string_view resource = "QuellonChat");
 
     /// Returns the new player's id.
     std::string AddPlayer(std::string_view name);
