@@ -1,6 +1,7 @@
 #include "content/registry/game_configuration.h"
 
 #include "content/data_asset.h"
+#include "engine/loop/loop.h"
 #include "engine/render/material.h"
 #include "engine/resources/resources.h"
 
@@ -8,7 +9,7 @@ namespace tidecrown {
 
 void ShaderVariantCollection::WarmUp() const {
     for (const std::string& path : materials) {
-        std::ignore = engine::Resources::Require<engine::Material>(path)->GetSummary();
+        engine::Loop::Current().WarmUp(*engine::Resources::Require<engine::Material>(path));
     }
 }
 

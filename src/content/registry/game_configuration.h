@@ -8,7 +8,7 @@
 
 namespace tidecrown {
 
-/// Materials that are made ready together, in one frame of the loading screen.
+/// Materials whose shaders are compiled together, in one frame of the loading screen.
 struct ShaderVariantCollection {
     /// Throws `engine::AssetError` for a material that is missing or malformed.
     void WarmUp() const;

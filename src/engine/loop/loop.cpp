@@ -260,6 +260,12 @@ void Loop::DrawInto(Texture& target) {
     }
 }
 
+void Loop::WarmUp(Material& material) {
+    if (_state->device) {
+        _state->device->Prepare(material);
+    }
+}
+
 DrawStats Loop::MeasureDrawing() {
     DrawStats stats;
     ForEachPass(_state->list, [&](const Camera*) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class DrawList;
+class Material;
 class Texture;
 
 enum class LoopMode {
@@ -103,6 +104,8 @@ public:
     void SaveScreenshot(const std::filesystem::path& png);
     /// Draws the screen as it is now into a `Texture::Target`. Does nothing when undrawn.
     void DrawInto(Texture& target);
+    /// Compiles the shader of a material now, so that its first frame does not stall. Does nothing when undrawn.
+    void WarmUp(Material& material);
     /// Does all the work of drawing a frame short of the graphics device, in any mode.
     DrawStats MeasureDrawing();
 

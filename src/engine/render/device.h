@@ -29,6 +29,8 @@ public:
     void Clear(const Surface& surface, Color color);
     /// A shader or a picture that cannot be used is logged once and left out.
     void Draw(const Surface& surface, const DrawList& list);
+    /// Compiles the shader of a material ahead of its first drawing. Throws when it cannot be used.
+    void Prepare(Material& material) { ProgramFor({.state = {}, .material = &material}); }
     [[nodiscard]] Bitmap ReadBack(Texture& target);
 
 private:
