@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/registry/fonts.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/layout/layout_groups.h"
@@ -67,6 +68,13 @@ base::Ref<engine::Text> AddLabel(Node& element, const PaxSymbol& symbol, const P
     return text;
 }
 
+/// For a label on a coloured face. A dark one would only be smeared.
+void ShadeIfLight(engine::Text& label, const PaxSymbol& symbol) {
+    if (symbol.font && symbol.font->ColorConfiguration()->Color().g > 0.5F) {
+        label.SetShadow(LABEL_SHADOW);
+    }
+}
+
 base::Ref<engine::VerticalLayoutGroup> AddColumn(Node& node) {
     const auto column = node.Add<engine::VerticalLayoutGroup>();
     column->SetControlWidth(true);
@@ -123,7 +131,7 @@ void AssembleButton(Node& node, const PaxSymbol& symbol) {
         node.Add<TouchArea>();
     }
     node.Add<engine::Button>()->SetTarget(AddPicture(node));
-    AddLabel(node, symbol, BUTTON_MARGINS)->SetShadow(LABEL_SHADOW);
+    ShadeIfLight(*AddLabel(node, symbol, BUTTON_MARGINS), symbol);
 }
 
 void AssembleSlider(Node& node, const PaxSymbol& /*symbol*/) {
@@ -149,7 +157,7 @@ void AssembleProgress(Node& node, const PaxSymbol& symbol) {
     AddImage(node);
     AddImage(AddPart(node, "#Foreground"))->GetRect().SetAnchorMax({0, 1});
     if (!symbol.text.empty()) {
-        AddLabel(node, symbol)->SetShadow(LABEL_SHADOW);
+        ShadeIfLight(*AddLabel(node, symbol), symbol);
     }
 }
 

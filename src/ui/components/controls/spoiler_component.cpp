@@ -41,6 +41,9 @@ SpoilerComponent* SpoilerComponent::SetShown(bool newShown) {
         if (_configClosed) {
             SetImage(_isShown ? Symbol().image : _configClosed);
         }
+        if (const ComponentRef arrow = TryGetChild(ARROW)) {
+            arrow->GetNode().SetLocalEuler({0, 0, _isShown ? 0 : 180});
+        }
         _controlledObject->SetActive(_isShown);
         MarkForRebuild();
     }

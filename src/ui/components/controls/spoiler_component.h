@@ -8,6 +8,9 @@ namespace tidecrown {
 /// its picture.
 class SpoilerComponent : public BaseComponent {
 public:
+    /// The id of an optional child that is upside down while the section is closed.
+    static constexpr const char* ARROW = "Arrow";
+
     using SpoilerPressedDelegate = base::Action<bool>;
     using SpoilerPressedDelegateWithParameter = base::Action<const base::Ref<SpoilerComponent>&, bool>;
 
