@@ -107,6 +107,18 @@ public:
         return std::nullopt;
     }
 
+    /// A server closes idle connections, and over TLS curl may not notice until it sends. It then tries a few
+    /// more idle ones, but after a burst there are dozens. True when a new connection is to be tried instead.
+    bool PrepareFreshAttempt(CURLcode result) {
+        const bool broke = result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
+        const bool wasStale = Info<long>(CURLINFO_NUM_CONNECTS) == 0 && Info<long>(CURLINFO_HEADER_SIZE) == 0;
+        if (!broke || !wasStale || std::exchange(_triedFresh, true)) {
+            return false;
+        }
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        return true;
+    }
+
     HttpState Conclude(CURLcode result) {
         if (result == CURLE_OK) {
             _transfer->status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
@@ -182,6 +194,7 @@ private:
     curl_slist* _headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> _error{};
     SteadyClock::time_point _lastByte = SteadyClock::now();
+    bool _triedFresh = false;
 };
 
 class Client {
@@ -282,7 +295,12 @@ private:
             }
         }
         for (const auto& [handle, result] : ended) {
-            Finish(handle, result);
+            if (_active.at(handle)->PrepareFreshAttempt(result)) {
+                curl_multi_remove_handle(_multi, handle);
+                curl_multi_add_handle(_multi, handle);
+            } else {
+                Finish(handle, result);
+            }
         }
         return !ended.empty();
     }

@@ -169,7 +169,8 @@ TEST_F(FlowJourney, ALateAnswerLiftsTheVeil) {
 
 TEST_F(FlowJourney, EscapeClosesAPopupThenAPanelThenOffersToLeave) {
     Player player(sandbox);
-    UI().ShowPanel(PaxUINames::MESSAGE_POP_UP, ControllerParameters::Empty());
+    UI().ShowPanel(PaxUINames::MESSAGE_POP_UP,
+                   ControllerParameters::Empty()->AddParameter("MessageText", "Any screen serves as a panel"));
     player.Settle();
     PaxUIManager::ShowMessage("Ahoy", "Welcome home");
 
