@@ -1,5 +1,7 @@
 #include "server/server.h"
 
+#include <future>
+
 #include <httplib.h>
 
 #include "base/clock.h"
@@ -34,6 +36,20 @@ std::function<double()> ClockFrom(const std::filesystem::path& file) {
         return now;
     };
 }
+
+/// A kept connection holds its thread, so the library's small pool would stall the burst of requests at login.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::erase_if(_running,
+                      [](auto& one) { return one.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        _running.push_back(std::async(std::launch::async, std::move(serve)));
+    }
+    void shutdown() override { _running.clear(); }
+
+private:
+    std::vector<std::future<void>> _running;
+};
 
 void SpoilAnswer(httplib::Response& response, const Fault& fault) {
     const std::string half = response.body.substr(0, response.body.size() / 2);
@@ -97,12 +113,11 @@ void Server::AdmitPlayers() {
 }
 
 int Server::Listen(int port) {
-    // The library's backlog of 5 and its few threads would stall the burst of requests at login.
+    // The library's backlog of 5 would stall the burst of requests at login.
     constexpr int BACKLOG = 512;
-    constexpr int THREADS = 128;
 
     _https = std::make_unique<httplib::SSLServer>((_state / CERTIFICATE_FILE).c_str(), (_state / KEY_FILE).c_str());
-    _https->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    _https->new_task_queue = [] { return new ThreadPerConnection; };
     _https->set_tcp_nodelay(true).set_keep_alive_max_count(1000).set_keep_alive_timeout(1);
 
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
