@@ -1,7 +1,9 @@
 #include "support/design_data.h"
 
 #include "base/files.h"
+#include "core/text/localization_manager.h"
 #include "designdata/loading/design_data_source.h"
+#include "platform/folders.h"
 #include "support/sandbox_fixture.h"
 
 namespace test {
@@ -11,6 +13,11 @@ void LoadDesignData() {
         LoadTable(*source.Data, base::ReadFile(Sandbox::BuiltFile("design/" + source.Path)));
     }
     tidecrown::Design().allFilesLoaded = true;
+}
+
+void LoadTexts() {
+    engine::Node::Create()->Add<tidecrown::LocalizationManager>()->AddRecords(
+        base::ReadFile(platform::Folders::Installation() / "assets/Localization/EnP.txt"));
 }
 
 void LoadTable(tidecrown::DesignDataBase& table, std::string_view json) {
