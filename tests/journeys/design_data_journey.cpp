@@ -128,13 +128,18 @@ TEST_F(DesignDataJourney, AnAbandonedLoadDoesNotCountTowardsTheNext) {
 
 TEST_F(DesignDataJourney, AWithdrawnItemStaysOnlyWithItsOwner) {
     Player player(sandbox);
+    // Pruning waits for the map sector, which the city does not need.
     if (!Game().kingdom->IsSectorPreloaded) {
         Game().kingdom->OnSectorPreloaded.Raise();
     }
     EXPECT_FALSE(Design().consumableItemData->GetItemDataByID("ITM_SPEEDUP_3M"));
     const base::Ref<ItemData> wine = Design().consumableItemData->GetItemDataByID("ITM_FESTIVAL_WINE");
     ASSERT_TRUE(wine);
-    USE
+
+    const double before = Game().resources->GetCurrentStorageFor("Resource3");
+    ConsumableManager::UseItem(wine->code, 1, nullptr, wine->type, ShopItemAction::USE, {}, {});
+    player.WaitUntil([&] { return Game().consumables->GetConsumableAmount(wine->code) == 0; }, "the wine to be used");
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor("Resource3") - before, 5000, 5);
 }
 
 }  // namespace
