@@ -27,6 +27,7 @@
 #include "designdata/tables/units_data.h"
 #include "designdata/types/enum_text.h"
 #include "economy/research/research_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "support/design_data.h"
 #include "support/test_support.h"
 
@@ -102,6 +103,7 @@ protected:
     ShippedTables() {
         test::LoadTexts();
         test::LoadDesignData();
+        Game().timers = base::Make<TimersManager>();
         Game().research = base::Make<ResearchManager>();
     }
 };

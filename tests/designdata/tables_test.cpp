@@ -21,6 +21,7 @@
 #include "designdata/tables/units_data.h"
 #include "designdata/types/enum_text.h"
 #include "economy/research/research_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "network/messages/player_records.h"
 #include "social/alliance/alliance_manager.h"
 #include "store/billing/store_product.h"
@@ -44,6 +45,7 @@ std::vector<std::string> Codes(const std::vector<base::Ref<Row>>& rows) {
 }
 
 void SetResearches(base::OrderedMap<std::string, int> levels) {
+    Game().timers = base::Make<TimersManager>();
     Game().research = base::Make<ResearchManager>();
     Game().research->Init({std::move(levels)});
 }
