@@ -86,7 +86,8 @@ TEST_F(DesignDataCache, SignaturesDecideWhatIsOutdated) {
     }
     AwaitWorkers();
     cache->LoadLocalData({"same.json", "changed.json", "unlisted.json", "absent.json"});
-    versions->SetRemoteVersions(R"({"same.json": {"signature": "1"}, "changed.json": {"signature": "2"}, "unlisted.json": {}})");
+    versions->SetRemoteVersions(
+        R"({"same.json": {"signature": "1"}, "changed.json": {"signature": "2"}, "unlisted.json": {}})");
 
     EXPECT_FALSE(IsOutdated("same.json") || IsOutdated("unlisted.json"));
     EXPECT_TRUE(IsOutdated("changed.json") && IsOutdated("absent.json"));

@@ -114,7 +114,8 @@ TEST_F(ShippedTables, BuildingsHaveSlotsTextsAndTheSameColumnsAtEveryLevel) {
         SCOPED_TRACE(code);
         ExpectTexts({building->name, building->description, building->long_description});
         const bool preset = building->GetBuildingType() == BuildingsType::PRESET;
-        EXPECT_TRUE(preset ? ParseIntegerText(building->slot) >= 0 && slots.insert(building->slot).second : building->slot == "-1");
+        EXPECT_TRUE(preset ? ParseIntegerText(building->slot) >= 0 && slots.insert(building->slot).second
+                           : building->slot == "-1");
         EXPECT_EQ(building->upgradeable, building->HasLevel(2));
         for (const base::Ref<BuildingLevel>& level : building->levels) {
             ExpectKeysIn(level->resource_requirements, RESOURCES);
@@ -140,7 +141,8 @@ TEST_F(ShippedTables, BuildingsCarryWhatTheGameReadsOfThem) {
         {"BLDHOURLYGIFT", {}},
     };
     for (const auto& [code, attributes] : needed) {
-        EXPECT_THAT(Design().buildingData->buildings.at(code)->GetLevel(1)->extradata.Keys(), IsSupersetOf(attributes)) << code;
+        EXPECT_THAT(Design().buildingData->buildings.at(code)->GetLevel(1)->extradata.Keys(), IsSupersetOf(attributes))
+            << code;
     }
     for (const char* resource : {"Resource1", "Resource2", "Resource3", "Resource4"}) {
         QuestData quest;
@@ -154,7 +156,8 @@ TEST_F(ShippedTables, BuildingsCarryWhatTheGameReadsOfThem) {
 TEST_F(ShippedTables, EveryBuildingLevelAndResearchCanBeReached) {
     base::OrderedMap<std::string, int> reached;
     const auto areMet = [&](const auto& requirements) {
-        return std::ranges::all_of(requirements, [&](const auto& needed) { return reached.ValueOr(needed.first) >= needed.second; });
+        return std::ranges::all_of(requirements,
+                                   [&](const auto& needed) { return reached.ValueOr(needed.first) >= needed.second; });
     };
     for (const auto& [code, building] : Design().buildingData->buildings) {
         reached[code] = building->is_start_building ? 1 : 0;
@@ -262,7 +265,8 @@ TEST_F(ShippedTables, HeroesHaveGaplessLevelsAndTheirOwnPresets) {
             for (const auto& [number, level] : skill->levels) {
                 ExpectModifiers(level->modifiers);
                 for (const auto& [needed, at] : level->extradata) {
-                    EXPECT_TRUE(needed == id ? hero->levels.contains(at) : hero->skills.at(needed)->levels.contains(at));
+                    EXPECT_TRUE(needed == id ? hero->levels.contains(at)
+                                             : hero->skills.at(needed)->levels.contains(at));
                 }
             }
         }
@@ -270,7 +274,8 @@ TEST_F(ShippedTables, HeroesHaveGaplessLevelsAndTheirOwnPresets) {
 }
 
 TEST_F(ShippedTables, RecipesFitTheForgeAndTheLottery) {
-    EXPECT_THAT(Design().heroItemsData->OrderedTypes(), testing::UnorderedElementsAre("Helmet", "Armor", "Feet", "Weapon", "Accessory"));
+    EXPECT_THAT(Design().heroItemsData->OrderedTypes(),
+                testing::UnorderedElementsAre("Helmet", "Armor", "Feet", "Weapon", "Accessory"));
     EXPECT_EQ(Design().craftingWeightsData->Weights().size(), 6);
     for (const auto& [code, item] : Design().heroItemsData->heroItems) {
         SCOPED_TRACE(code);
@@ -354,7 +359,8 @@ TEST_F(ShippedTables, QuestsStreaksAndPacksGiveWhatExists) {
     for (const auto& [code, trade] : Design().storeData->trades) {
         const ItemExport& look = trade->GetStorePack()->custom_export_json;
         ExpectTexts({look.name_key, look.short_key, look.desc_key});
-        ExpectIcons({look.background_key, look.thumbnail_key, look.PriceTexture_key, look.CenterTexture_key, look.ProfitTexture_key});
+        ExpectIcons({look.background_key, look.thumbnail_key, look.PriceTexture_key, look.CenterTexture_key,
+                     look.ProfitTexture_key});
         StoreItems items = trade->GetRewardItems();
         EXPECT_TRUE(items.erase("hard_currency")) << code;
         ExpectItems(items);

@@ -66,7 +66,8 @@ TEST(DesignTables, ATextThatDoesNotFitIsRefused) {
         {design.stats, "[]"},
         {design.hcData, R"({"time": [{"max": 60, "hc_cost": 1}]})"},
         {design.buildingData, R"({"A": {"code": "BLDFARM", "type": "SEA"}})"},
-        {design.buildingData, R"({"A": {"code": "BLDFARM", "type": "RURAL"}, "B": {"code": "BLDFARM", "type": "RURAL"}})"},
+        {design.buildingData,
+         R"({"A": {"code": "BLDFARM", "type": "RURAL"}, "B": {"code": "BLDFARM", "type": "RURAL"}})"},
         {design.unitsData, R"({"A": {"rsw": "REGULAR", "type": "MELEE", "advantages": {"STRONG_AGAINST": []}}})"},
         {design.unitsData, R"({"A": {"rsw": "TRAP", "type": "ARMOR", "dependencies": "{\"R\": 1}"},
                                "B": {"rsw": "TRAP", "type": "ARMOR", "dependencies": "{\"R\": 2}"}})"},
@@ -96,7 +97,8 @@ TEST(DesignTables, ALoadReplacesTheRowsAndAResetSparesSomeTables) {
 
 TEST(DesignTables, IconsResolveThroughTheirTableOrFallBack) {
     LoadTable(*Design().icons, R"({"owl": {"FolderName": "Birds", "IconName": "little_owl"}})");
-    LoadTable(*Design().notifDesignData, R"({"SEEN": {"icon_key": "owl", "title": "T"}, "LOST": {"icon_key": "dodo"}})");
+    LoadTable(*Design().notifDesignData,
+              R"({"SEEN": {"icon_key": "owl", "title": "T"}, "LOST": {"icon_key": "dodo"}})");
     const NotificationDesignData& banners = *Design().notifDesignData;
 
     EXPECT_EQ(banners.GetNotifIcon("SEEN")->Path(), "Birds/little_owl");
@@ -107,7 +109,9 @@ TEST(DesignTables, IconsResolveThroughTheirTableOrFallBack) {
 }
 
 TEST(DesignTables, ARepeatedKingdomTakesItsLaterPlace) {
-    LoadTable(*Design().settingsData, R"({"kingdoms": [{"kingdom_id": "1"}, {"kingdom_id": "2"}, {"kingdom_id": "1", "kingdom_name": "New"}]})");
+    LoadTable(
+        *Design().settingsData,
+        R"({"kingdoms": [{"kingdom_id": "1"}, {"kingdom_id": "2"}, {"kingdom_id": "1", "kingdom_name": "New"}]})");
     ASSERT_EQ(Design().settingsData->kingdomDataList.size(), 2);
     EXPECT_EQ(Design().settingsData->kingdomDataList[1].kingdom_name, "New");
     EXPECT_THROW((void)Design().settingsData->CityVariables(), std::runtime_error);
@@ -118,8 +122,8 @@ TEST(DesignTables, GoldPricesBlendBetweenIntervals) {
         "Resource1": [{"max": 100, "hc_cost": 0}, {"max": 300, "hc_cost": 3}], "Resource2": [{"max": 60, "hc_cost": 13}],
         "Resource3": [{"max": 1, "hc_cost": 1}], "Resource4": [{"max": 1, "hc_cost": 1}]})");
     const std::tuple<const char*, int, int> cases[] = {
-        {"time", -5, 0}, {"time", 30, 1}, {"time", 60, 1}, {"time", 1800, 16}, {"time", 3600, 20}, {"time", 7200, 40},
-        {"Resource1", 100, 0}, {"Resource1", 200, 4}, {"Resource2", 60, 14},
+        {"time", -5, 0},    {"time", 30, 1},       {"time", 60, 1},       {"time", 1800, 16},    {"time", 3600, 20},
+        {"time", 7200, 40}, {"Resource1", 100, 0}, {"Resource1", 200, 4}, {"Resource2", 60, 14},
     };
     for (const auto& [key, value, gold] : cases) {
         EXPECT_EQ(Design().hcData->GetCost(key, value), gold) << key << " " << value;
@@ -170,7 +174,8 @@ TEST(DesignTables, AdvantagesAreSpeltOut) {
     };
     for (const auto& [entries, text] : cases) {
         LoadTable(*Design().unitsData, fmt::format(R"({{"U": {{"rsw": "REGULAR", "type": "MELEE", "dependencies": "?",
-            "advantages": {{"STRONG_AGAINST": [{}], "WEAK_AGAINST": []}}}}}})", entries));
+            "advantages": {{"STRONG_AGAINST": [{}], "WEAK_AGAINST": []}}}}}})",
+                                                   entries));
         EXPECT_EQ(Design().unitsData->GetUnitData("U")->strong_versus, text);
     }
     EXPECT_THAT(test::Logged(base::LogType::Warning), testing::Each(HasSubstr("Could not parse dependency: ? ")));
@@ -188,8 +193,10 @@ TEST(DesignTables, UnitsSortUnlockedFirstAndAnUnknownOneIsOnlyAWarning) {
         std::ranges::sort(units, [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
         return Codes(units);
     };
-    EXPECT_THAT(sorted(UnitData::Compare), ElementsAre("HOPLITE_T1", "CATAPULT_T1", "SHIELDBEARER_T1", "ARCHER_T2", "HOPLITE_T2"));
-    EXPECT_THAT(sorted(UnitData::CompareMarch), ElementsAre("ARCHER_T2", "HOPLITE_T1", "CATAPULT_T1", "SHIELDBEARER_T1", "HOPLITE_T2"));
+    EXPECT_THAT(sorted(UnitData::Compare),
+                ElementsAre("HOPLITE_T1", "CATAPULT_T1", "SHIELDBEARER_T1", "ARCHER_T2", "HOPLITE_T2"));
+    EXPECT_THAT(sorted(UnitData::CompareMarch),
+                ElementsAre("ARCHER_T2", "HOPLITE_T1", "CATAPULT_T1", "SHIELDBEARER_T1", "HOPLITE_T2"));
     EXPECT_LT(UnitData::CompareMarch(*table.GetUnitData("HOPLITE_T1"), *table.GetUnitData("MINOTAUR_T1")), 0);
 
     table.RemoveDesignData("ARCHER_T2");
@@ -258,8 +265,10 @@ TEST(DesignTables, ItemTextsAreFilledFromTheirParameters) {
         {ItemType::SpeedUp, R"({"seconds": 86399})", "{TimeValue}{ValuePercentage}", "23 hours"},
         {ItemType::Shield, R"({"duration": 172800})", "{DurationValue}", "2 days"},
         {ItemType::SailSpeedUp, R"({"percentage": 0.25})", "{BonusPercentage}", "25%"},
-        {ItemType::Boost, R"({"mod_value": 0.1, "boostuicategory": "War"})", "{ResourceType} {ValuePercentage}", "War 10%"},
-        {ItemType::RssPack, R"({"resource": "Resource1", "amount": 1000})", "{ResourceAmount} {ResourceType}", "1K Marble"},
+        {ItemType::Boost, R"({"mod_value": 0.1, "boostuicategory": "War"})", "{ResourceType} {ValuePercentage}",
+         "War 10%"},
+        {ItemType::RssPack, R"({"resource": "Resource1", "amount": 1000})", "{ResourceAmount} {ResourceType}",
+         "1K Marble"},
         {ItemType::Teleport, "", "{ResourceAmount}{ResourceType}", "0"},
     };
     test::LoadTexts();
@@ -296,7 +305,8 @@ TEST(DesignTables, GearIsListedByNameAndKinsScaleTheirSupporters) {
     EXPECT_THAT(Codes(trinkets), ElementsAre("GEAR_OLIVE_WREATH", "GEAR_PEARL_AMULET"));
     trinkets[0]->lirra_key = "zither";
     EXPECT_EQ(Design().heroItemsData->GetOrderedItemsForType("Accessory").back(), trinkets[0]);
-    EXPECT_EQ(trinkets[1]->levels.at(2)->Id() + " " + trinkets[1]->levels.at(2)->LocalizationKey(), "GEAR_PEARL_AMULET_3 GEAR_PEARL_AMULET");
+    EXPECT_EQ(trinkets[1]->levels.at(2)->Id() + " " + trinkets[1]->levels.at(2)->LocalizationKey(),
+              "GEAR_PEARL_AMULET_3 GEAR_PEARL_AMULET");
 
     const base::Ref<HeroKin> kin = Design().heroesKinData->GetKin("OLYMPIAN");
     EXPECT_EQ(kin->GetCompatibilityText("DEMIGOD"), "Normal bonus");
@@ -308,8 +318,10 @@ TEST(DesignTables, QuestSettingsBecomePlaceholders) {
     const std::pair<const char*, const char*> cases[] = {
         {"null", ""},
         {R"({"Building Name": "BLDFARM", "Level": "05"})", "{Building Name}=Farm {BuildingName}=Farm {Level}=5 {n}=0 "},
-        {R"({"BuildingName": "BLDPRISON", "Building Name": "BLDMINE", "n": "1.5"})", "{BuildingName}=BLDPRISON {Building Name}=Mine {n}=1.5 "},
-        {R"({"ProgressDestination": "1000", "LEVEL": "2"})", "{ProgressDestination}=1000 {Amount}=1000 {LEVEL}=2 {NPC_Level}=2 {n}=1000 "},
+        {R"({"BuildingName": "BLDPRISON", "Building Name": "BLDMINE", "n": "1.5"})",
+         "{BuildingName}=BLDPRISON {Building Name}=Mine {n}=1.5 "},
+        {R"({"ProgressDestination": "1000", "LEVEL": "2"})",
+         "{ProgressDestination}=1000 {Amount}=1000 {LEVEL}=2 {NPC_Level}=2 {n}=1000 "},
         {R"({"Resource": "Resource2"})", "{Resource}=Iron {Resource Name}=Iron {Resource_type}=Iron {n}=0 "},
         {R"({"ResearchName": "RSCH_UNLOCK_RANGETIER2"})",
          "{ResearchTreeName}=Combat {0}=2 {ResearchName}=Tier 2 Ranged {Research Name}=Tier 2 Ranged {n}=0 "},
@@ -345,7 +357,9 @@ TEST(DesignTables, TradesArePricedByTheirPack) {
 }
 
 TEST(DesignTables, AChestListsEachRewardOnce) {
-    LoadTable(*Design().chestsData, R"({"C": {"content": {"1": {"Content": {"g": {"b": 1}, "h": {"a": 1}}}, "2": {"Content": {"g": {"c": 1, "b": 2}}}}}})");
+    LoadTable(
+        *Design().chestsData,
+        R"({"C": {"content": {"1": {"Content": {"g": {"b": 1}, "h": {"a": 1}}}, "2": {"Content": {"g": {"c": 1, "b": 2}}}}}})");
     EXPECT_THAT(*Design().chestsData->GetPossibleRewards("C"), ElementsAre("b", "a", "c"));
     EXPECT_FALSE(Design().chestsData->GetPossibleRewards("D"));
 }

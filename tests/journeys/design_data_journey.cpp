@@ -64,7 +64,8 @@ TEST_F(DesignDataJourney, OnlyWhatChangedIsFetchedAgain) {
     for (const DesignDataSource& source : DesignDataSources()) {
         const std::string name = DesignDataFileSystem::RemoveFileExtension(source.Path);
         EXPECT_FALSE(base::Contains(base::ReadFile(DesignDataFileSystem::PathOf(name)), "\"Data\"")) << name;
-        EXPECT_EQ(DesignDataFileSystem::LoadDesignFile(name).Data, base::ReadFile(test::Sandbox::BuiltFile("design/" + source.Path)));
+        EXPECT_EQ(DesignDataFileSystem::LoadDesignFile(name).Data,
+                  base::ReadFile(test::Sandbox::BuiltFile("design/" + source.Path)));
     }
 
     StartAgain(player);
@@ -91,7 +92,8 @@ TEST_F(DesignDataJourney, ADamagedCacheIsMendedUnnoticed) {
     }
 
     StartAgain(player);
-    EXPECT_THAT(Fetched(), testing::UnorderedElementsAre(VERSIONS, UNITS, "import_icons.json", "import_modifiers.json"));
+    EXPECT_THAT(Fetched(),
+                testing::UnorderedElementsAre(VERSIONS, UNITS, "import_icons.json", "import_modifiers.json"));
     StartAgain(player);
     EXPECT_THAT(Fetched(), ElementsAre(VERSIONS));
 }
@@ -108,14 +110,17 @@ TEST_P(BrokenDesignDataJourney, OffersARestartAndCachesNothingBroken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenDesignDataJourney,
-                         testing::Values(test::Fault{.path = UNITS, .status = 404}, test::Fault{.path = UNITS, .truncate = true},
+                         testing::Values(test::Fault{.path = UNITS, .status = 404},
+                                         test::Fault{.path = UNITS, .truncate = true},
                                          test::Fault{.path = UNITS, .body = R"({"A": {"rsw": "NAVY"}})"},
                                          test::Fault{.path = VERSIONS, .body = "<html>"}));
 
 TEST_F(DesignDataJourney, AnAbandonedLoadDoesNotCountTowardsTheNext) {
     sandbox.Force({.path = UNITS, .times = 2, .hold = true});
     Player player(sandbox, {.waitUntilPlaying = false});
-    player.WaitUntil([&] { return GameFlow::Instance().CurrentState() == GameFlowState::LOAD_USER_DATA && sandbox.HeldRequests() == 1; });
+    player.WaitUntil([&] {
+        return GameFlow::Instance().CurrentState() == GameFlowState::LOAD_USER_DATA && sandbox.HeldRequests() == 1;
+    });
     GameFlow::Instance().RestartGame(false);
     player.WaitUntil([&] { return sandbox.HeldRequests() == 2; }, "the second load");
     EXPECT_FALSE(Design().allFilesLoaded);

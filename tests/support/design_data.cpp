@@ -17,7 +17,7 @@ void LoadDesignData() {
 
 void LoadTexts() {
     engine::Node::Create()->Add<tidecrown::LocalizationManager>()->AddRecords(
-        base::ReadFile(platform::Folders::Installation() / "assets/Localization/EnP.txt"));
+        base::ReadFile(platform::Folders::Installation() / "assets/resources/Localization/EnP.txt"));
 }
 
 void LoadTable(tidecrown::DesignDataBase& table, std::string_view json) {
