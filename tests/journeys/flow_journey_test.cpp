@@ -1,5 +1,8 @@
 #include "base/files.h"
 #include "base/text.h"
+#include "content/asset_request.h"
+#include "content/bundles/bundle_content.h"
+#include "content/bundles/notifications.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
@@ -9,12 +12,15 @@
 #include "core/text/lm.h"
 #include "core/user_manager.h"
 #include "engine/input/input.h"
+#include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
+#include "engine/render/camera.h"
 #include "layouts/pax_ui_names.h"
 #include "network/messages/city_messages.h"
 #include "network/online_constants.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"
+#include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/services/expansion_storage.h"
 #include "platform/services/games_platform.h"
@@ -117,6 +123,20 @@ TEST_F(FlowJourney, AResumeOnTheSeaMapLogsInAgainAndReturnsThere) {
     EXPECT_THAT(sandbox.Requests(COMPATIBILITY), SizeIs(0));
 }
 
+TEST_F(FlowJourney, ARestartFreezesTheLastFrame) {
+    Player player(sandbox, {.drawn = true, .size = engine::IVec2(180, 320)});
+    const auto scenery = engine::Node::Create()->Add<engine::Camera>();
+    scenery->depth = 50;
+    scenery->background = engine::Color::Rgb(0x00FF00);
+    const auto greenInTheMiddle = [] { return engine::Loop::Current().Screenshot().At(90, 160).g; };
+
+    player.PauseAndResume();
+    scenery->background = engine::Color::BLACK;
+    EXPECT_GT(greenInTheMiddle(), 100);
+    player.WaitUntilPlaying();
+    EXPECT_EQ(greenInTheMiddle(), 0);
+}
+
 TEST_F(FlowJourney, ALostConnectionIsToldOnceAndRestartBringsThePlayerBack) {
     Player player(sandbox);
     const std::string userId = Game().user->serverUserId();
@@ -167,10 +187,33 @@ TEST_F(FlowJourney, ALateAnswerLiftsTheVeil) {
     EXPECT_FALSE(Flow().IsRestarting());
 }
 
+TEST_F(FlowJourney, TheVeilStaysUntilTheLastLockingDownloadEnds) {
+    using namespace AssetBundles;
+    Player player(sandbox);
+    const auto newRequest = [] {
+        return base::Ref<AbstractAssetRequest>(base::Make<AssetRequest<engine::Node>>("Assets/A", 0, nullptr, nullptr));
+    };
+    const auto veilsAfter = [&](EventType type, const base::Ref<AbstractAssetRequest>& request, const char* label) {
+        Notifications::Instance().Nofity(
+            Notification(type)
+                .SetData(Notification::ASSET_REQUEST, request)
+                .SetData(Notification::CONTENT_ITEM, ContentItem("a", std::vector<std::string>{label})));
+        return player.IsOpen(PaxUINames::LOADING_VEIL);
+    };
+    const auto first = newRequest();
+    const auto second = newRequest();
+    EXPECT_FALSE(veilsAfter(EventType::AssetRequestWaitingStarted, first, "Other"));
+    EXPECT_TRUE(veilsAfter(EventType::AssetRequestWaitingStarted, first, "LockUIWhileLoading"));
+    EXPECT_TRUE(veilsAfter(EventType::AssetRequestWaitingStarted, second, "LockUIWhileLoading"));
+    EXPECT_TRUE(veilsAfter(EventType::AssetRequestWaitingFinished, first, "LockUIWhileLoading"));
+    EXPECT_FALSE(veilsAfter(EventType::AssetRequestWaitingFinished, second, "LockUIWhileLoading"));
+}
+
 TEST_F(FlowJourney, EscapeClosesAPopupThenAPanelThenOffersToLeave) {
     Player player(sandbox);
-    UI().ShowPanel(PaxUINames::MESSAGE_POP_UP,
-                   ControllerParameters::Empty()->AddParameter("MessageText", "Any screen serves as a panel"));
+    UI().ShowPanel(PaxUINames::MESSAGE_POP_UP, ControllerParameters::Empty()
+                                                   ->AddParameter("MessageTitle", "Panel")
+                                                   ->AddParameter("MessageText", "Any screen serves as one"));
     player.Settle();
     PaxUIManager::ShowMessage("Ahoy", "Welcome home");
 

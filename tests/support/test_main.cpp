@@ -5,3 +5,9 @@ int main(int argc, char** argv) {
     testing::UnitTest::GetInstance()->listeners().Append(test::NewEnvironmentListener());
     return RUN_ALL_TESTS();
 }
+
+/// Keeps every library loaded. The graphics driver holds a few blocks in its own statics, which
+/// would be reported as leaks once it is unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
