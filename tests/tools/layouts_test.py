@@ -96,6 +96,8 @@ class Checks(unittest.TestCase):
             with self.subTest(layer):
                 drawing = f'<svg><g data-name="Root;"><g><rect data-name="{layer}"/></g></g></svg>'
                 self.assertRegex(mistakes(lambda: load(drawing, "Test.svg")), f"^Test.svg: Root/A: .*{problem}")
+        drawing = '<svg data-name="Root;"><rect data-name="A;" transform="translate(5 5)"/></svg>'
+        self.assertIn("count twice", mistakes(lambda: load(drawing, "Test.svg")))
 
 
 class Constants(unittest.TestCase):

@@ -50,6 +50,8 @@ def is_typed(node):
 
 def layer_of(node, file):
     identifier, *words = node.get("data-name").split(";")
+    if tag(node) == "rect" and "transform" in node.attrib:
+        raise LayoutError(f"{file}: {identifier}: the translate of a named rect would count twice; name a g around it")
     parameters = dict(word.partition("=")[::2] for word in words if word)
     return Layer(identifier, str(file), parameters, "\\n".join(runs_of(node)) or None, list(children_of(node, file)))
 

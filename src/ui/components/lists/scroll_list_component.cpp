@@ -25,7 +25,7 @@ void ScrollListComponent::OnBuildingComplete(BaseController* controller, BaseCom
     Scroll().OnValueChanged.RemoveAll(this);
     Scroll().OnValueChanged.Add(this, &ScrollListComponent::OnValueChanged);
     initialScrollType = Scroll().GetMovementType();
-    KeepSubscribed<PaxEventEndDragHandler>(this, &ScrollListComponent::RearmMargin);
+    KeepSubscribed<PaxEventBeginDragHandler>(this, &ScrollListComponent::RearmMargin);
 }
 
 void ScrollListComponent::Clear() {
@@ -40,7 +40,11 @@ bool ScrollListComponent::IsSameOrSubclass(const ComponentRef& other) const {
 
 void ScrollListComponent::OnValueChanged(engine::Vec2 position) {
     _direction = position.y < std::exchange(lastY, position.y) ? ScrollDirection::Up : ScrollDirection::Down;
-    if ((position.y < 0 || position.y > 1) && onReachedMargin.HasListeners() && !reachedMarginTriggered) {
+    const bool isPastAnEnd = position.y < 0 || position.y > 1;
+    // Not as soon as the drag ends, or springing back would count as another pull.
+    if (!isPastAnEnd && !Scroll().IsDragging()) {
+        RearmMargin();
+    } else if (isPastAnEnd && onReachedMargin.HasListeners() && !reachedMarginTriggered) {
         reachedMarginTriggered = true;
         onReachedMargin.Raise(position.y > 1 ? ScrollDirection::Up : ScrollDirection::Down);
     }

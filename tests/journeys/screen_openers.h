@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace test {
+
+class Player;
+class Sandbox;
+
+/// By controller class: how to open a screen that an empty bag does not satisfy. They run in one game,
+/// one after another, and may prepare its world.
+using ScreenOpeners = std::map<std::string, std::function<void(Player&, Sandbox&)>>;
+
+ScreenOpeners GameScreenOpeners();
+
+}  // namespace test

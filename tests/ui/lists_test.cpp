@@ -1,0 +1,120 @@
+#include "layouts/GalleryLists.h"
+#include "support/ui_stage.h"
+#include "ui/screens/pax_ui_manager.h"
+#include "ui/widgets.h"
+
+namespace tidecrown {
+namespace {
+
+using Anchor = ScrollListComponent::ScrollAnchor;
+using Direction = ScrollListComponent::ScrollDirection;
+using testing::ElementsAre;
+
+class Lists : public testing::Test {
+protected:
+    std::vector<std::string> RowNames() const {
+        std::vector<std::string> names;
+        for (const ComponentRef& row : list->Children()) {
+            names.push_back(row->GetNode().Name());
+        }
+        return names;
+    }
+
+    test::UiStage stage;
+    ComponentRef page = stage.Build("GalleryLists");
+    base::Ref<ScrollListComponent> scroll = page->Find<ScrollListComponent>(CNST_GalleryLists::PATH_SCROLL);
+    base::Ref<ListComponent> list = scroll->List();
+};
+
+TEST_F(Lists, RowsAreCachedAndReused) {
+    list->SetRowsCount(3);
+    const ComponentRef first = list->GetRow(0);
+    list->SetRowsCount(0);
+    list->SetRowsCount(2);
+    EXPECT_THAT(RowNames(), ElementsAre("ListRow_0", "ListRow_1", "CachedRow"));
+
+    const ComponentRef top = list->AddRowOnTop();
+    EXPECT_THAT(RowNames(), ElementsAre("ListRow_2", "ListRow_0", "ListRow_1"));
+    EXPECT_GT(stage.MiddleOf(top).y, stage.MiddleOf(first).y);
+
+    list->RemoveRow(-1);
+    list->RemoveRow(top);
+    list->ClearRows();
+    EXPECT_TRUE(list->HasNoChildVisible());
+    EXPECT_EQ(list->AddRow(), first);
+
+    for (const int count : {4, 1}) {
+        int calls = 0;
+        list->ForEach(count, [&](const ComponentRef& row, int index) { calls += row == list->GetRow(index); });
+        EXPECT_EQ(std::pair(calls, list->Count()), std::pair(count, count));
+    }
+    EXPECT_THAT(RowNames(), ElementsAre("ListRow_0", "CachedRow", "CachedRow", "CachedRow"));
+}
+
+TEST_F(Lists, TheButtonOfAReusedRowStartsAfresh) {
+    int presses = 0;
+    const ButtonRef button = list->AddRow()->Find<ButtonComponent>(CNST_GalleryLists::PATH_USE);
+    button->SubscribeOnPressEvent(page.Get(), [&] { presses += 100; })->StartLoading();
+
+    PaxUIManager::SetUiInteractionEnabled(false);
+    list->ClearRows();
+    list->AddRow();
+    PaxUIManager::SetUiInteractionEnabled(true);
+
+    stage.Tap(button->SubscribeOnPressEvent(page.Get(), [&] { ++presses; }));
+    stage.Tap(button->SetEnabled(false));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Lists, ScrollsARowToItsAnchorAtItsSpeed) {
+    list->SetRowsCount(30);
+    const engine::Rect view = scroll->GetRect().ScreenRect();
+    for (const auto& [anchor, index, middle] :
+         {std::tuple(Anchor::Top, 5, view.Max().y - 60), std::tuple(Anchor::Center, 12, view.Center().y + 20),
+          std::tuple(Anchor::Bottom, 11, view.y + 60 + 20)}) {
+        int ended = -1;
+        scroll->AutoScroll(1200, index, anchor, 20, [&](const auto&, int at) { ended = at; });
+        scroll->AutoScroll(1200, 0, anchor);
+        stage.Wait(0.2);
+        EXPECT_TRUE(scroll->AutoScrolling());
+        stage.Wait(0.5);
+        EXPECT_EQ(ended, index);
+        EXPECT_NEAR(stage.MiddleOf(list->GetRow(index)).y, middle, 0.1);
+    }
+}
+
+TEST_F(Lists, EveryAutomaticScrollThatStartsAlsoEnds) {
+    list->SetRowsCount(30);
+    std::string events;
+    scroll->OnStartAutoScroll.Add([&] { events += "("; });
+    scroll->OnEndAutoScroll.Add([&] { events += ")"; });
+
+    scroll->AutoScroll(1200, 99, Anchor::Top);
+    scroll->AutoScroll(60, 20, Anchor::Top);
+    scroll->ScrollTo(0.5F, 0.35F);
+    stage.Wait(0.4);
+    EXPECT_EQ(events, "()()()");
+    EXPECT_NEAR(scroll->GetVScroll(), 0.5, 1e-4);
+    EXPECT_EQ(scroll->GetNextIndex(99), 29);
+    EXPECT_FALSE(scroll->TryStopAutoScrolling());
+}
+
+TEST_F(Lists, EachPullPastAnEndIsAnnouncedOnce) {
+    list->SetRowsCount(30);
+    std::vector<Direction> pulls;
+    scroll->onReachedMargin.Add([&](Direction direction) { pulls.push_back(direction); });
+
+    for (const auto& [position, pull] : {std::pair(1.0F, -200), std::pair(1.0F, -200), std::pair(0.0F, 200)}) {
+        stage.Drag(stage.MiddleOf(scroll->SetVScroll(position)), {0, pull});
+        stage.Wait(2);
+    }
+    EXPECT_THAT(pulls, ElementsAre(Direction::Up, Direction::Up, Direction::Down));
+}
+
+TEST_F(Lists, AViewTakesTheHeightThatItsVisibleNeighboursLeave) {
+    page->Find(CNST_GalleryLists::PATH_BAR)->Hide();
+    EXPECT_FLOAT_EQ(scroll->SetHeightByComponents(page, 800)->GetRect().Height(), 800 - 96);
+}
+
+}  // namespace
+}  // namespace tidecrown
