@@ -36,7 +36,8 @@ std::vector<std::string> UnfinishedTexts(const test::Player& player) {
 
 /// The warnings about a picture, a colour or a font that does not exist, from `first` on.
 std::vector<std::string> MissingArt(size_t first) {
-    static const std::regex missing(R"(\[ShowInUI\]|No such color|No font configuration found for: (?!.*_Placeholder))");
+    static const std::regex missing(
+        R"(\[ShowInUI\]|No such color|No font configuration found for: (?!.*_Placeholder))");
     std::vector<std::string> warnings = test::Logged(base::LogType::Warning);
     warnings.erase(warnings.begin(), warnings.begin() + static_cast<std::ptrdiff_t>(first));
     std::erase_if(warnings, [](const std::string& warning) { return !std::regex_search(warning, missing); });

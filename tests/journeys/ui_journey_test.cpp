@@ -101,8 +101,9 @@ TEST_F(UiJourney, OnlyTheTopPopupHearsATapOutsideAndAChoiceClosesBeforeItActs) {
 }
 
 TEST_F(UiJourney, APopupThatCannotBeClosedStillTakesAChoice) {
-    PaxUIManager::ShowChoice("Set sail?", "", "Stay", nullptr, "Sail", nullptr,
-                             ControllerParameters::Empty()->AddBoolParameter(MessagePopUpController::CAN_BE_CLOSED, false));
+    PaxUIManager::ShowChoice(
+        "Set sail?", "", "Stay", nullptr, "Sail", nullptr,
+        ControllerParameters::Empty()->AddBoolParameter(MessagePopUpController::CAN_BE_CLOSED, false));
     player.TapAt({10, 10});
     EXPECT_TRUE(UI().IsPopUpOpen());
     player.TapText("Stay");
@@ -139,6 +140,21 @@ TEST_F(UiJourney, AListRefilledFromAnAnswerReusesItsRows) {
               Sprites::GetSprite(Sprites::ALLIANCE_ICONS[3]->Path()));
 }
 
+TEST_F(UiJourney, ASlowPictureDoesNotReplaceALaterOne) {
+    const auto list = Open(PANEL_A).Find<ListComponent>(CNST_GalleryLists::PATH_ROWS);
+    const auto awaitBanner = [&] {
+        return list->AddRow()->Find(CNST_GalleryLists::PATH_ICON)->SetImage(Sprites::BannerPack1);
+    };
+    const auto* replaced = awaitBanner()->SetImage(Sprites::PaxMock)->FindComponent<engine::Image>();
+    const auto* cleared = awaitBanner()->SetImage(nullptr)->FindComponent<engine::Image>();
+    const auto* patient = awaitBanner()->FindComponent<engine::Image>();
+    ASSERT_FALSE(patient->GetSprite());
+
+    player.WaitUntil([&] { return static_cast<bool>(patient->GetSprite()); }, "the banner's download");
+    EXPECT_EQ(replaced->GetSprite(), Sprites::GetSprite(Sprites::PaxMock->Path()));
+    EXPECT_FALSE(cleared->IsLive() || cleared->GetSprite());
+}
+
 TEST_F(UiJourney, ATypedAmountIsKeptWithinItsSlider) {
     using Page = CNST_GalleryControls;
     const auto slider = Open(PANEL_B).Find<SliderComponent>(Page::PATH_AMOUNT);
@@ -166,13 +182,14 @@ TEST_F(UiJourney, AGoldConfirmationWithTheBoxTickedStopsLaterOnes) {
     using Popup = ConfirmationPopupController;
     int paid = 0;
     const auto tickAnd = [&](const char* button) {
-        UI().ShowPopUp(PaxUINames::CONFIRMATION_POPUP,
-                       ControllerParameters::Empty()
-                           ->AddParameter(Popup::PARAM_CONFIRM, [&paid] { ++paid; })
-                           ->AddParameter(Popup::PARAM_CANCEL, [] {})
-                           ->AddParameter(Popup::PARAM_TEXT, TextParameters{{Popup::TASK_PRICE, 40}, {"{Currency}", "Gold"}})
-                           ->AddParameter(Popup::CURRENCY_TYPE, "hard_currency")
-                           ->AddParameter(Popup::CONFIRM_TYPE, ConfirmationType::task));
+        UI().ShowPopUp(
+            PaxUINames::CONFIRMATION_POPUP,
+            ControllerParameters::Empty()
+                ->AddParameter(Popup::PARAM_CONFIRM, [&paid] { ++paid; })
+                ->AddParameter(Popup::PARAM_CANCEL, [] {})
+                ->AddParameter(Popup::PARAM_TEXT, TextParameters{{Popup::TASK_PRICE, 40}, {"{Currency}", "Gold"}})
+                ->AddParameter(Popup::CURRENCY_TYPE, "hard_currency")
+                ->AddParameter(Popup::CONFIRM_TYPE, ConfirmationType::task));
         player.WaitForText("Spend 40 Gold");
         player.Tap(CNST_ConfirmationPopup::PATH_CHECK_BOX);
         player.TapText(button);

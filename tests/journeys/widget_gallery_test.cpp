@@ -1,8 +1,11 @@
+#include "engine/render/material.h"
 #include "layouts/GalleryControls.h"
 #include "layouts/GalleryDisplays.h"
 #include "layouts/GalleryLists.h"
+#include "layouts/pax_ui_names.h"
 #include "support/ui_stage.h"
 #include "ui/components/display/notification_bar_component.h"
+#include "ui/hud/highlight_popup_model.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -76,6 +79,14 @@ TEST_F(WidgetGallery, Displays) {
 
     Photograph("widgets_displays");
     EXPECT_THAT(stage.VisibleTexts(), testing::IsSupersetOf({"01:02:05", "99+", "Upgrading Farm", "Work finished"}));
+}
+
+TEST_F(WidgetGallery, Highlight) {
+    const ComponentRef button = stage.Build("GalleryControls")->Find(CNST_GalleryControls::PATH_GREEN);
+    const auto material = HighlightPopupModel::Init(nullptr, nullptr);
+    HighlightPopupModel::SetHighlight(button->GetRect(), *material, 0, 0);
+    stage.Build(PaxUINames::LOADING_VEIL)->SetCustomEffect(nullptr, material);
+    Photograph("widgets_highlight");
 }
 
 TEST_F(WidgetGallery, Lists) {

@@ -49,9 +49,10 @@ TEST_F(Component, IsPlacedFromItsLayerWhateverItsAnchor) {
 
 TEST_F(Component, IsFoundByIdAndByPath) {
     for (const BuildMode mode : {BuildMode::Prebuilt, BuildMode::Runtime}) {
-        const ComponentRef root = Build("<g data-name='A;'><g data-name='B;customData=1'/></g>"
-                                        "<g data-name='B;customData=2'/><g data-name='B;customData=3'/>",
-                                        mode);
+        const ComponentRef root = Build(
+            "<g data-name='A;'><g data-name='B;customData=1'/></g>"
+            "<g data-name='B;customData=2'/><g data-name='B;customData=3'/>",
+            mode);
         EXPECT_EQ(root->Children().size(), 3U);
         EXPECT_EQ(root->GetChild("B")->Symbol().customData, "2");
         EXPECT_EQ(root->GetDescendant("Root/A/B")->Symbol().customData, "1");
@@ -99,7 +100,8 @@ struct RebuildWitness : BaseComponent {
 
 TEST_F(Component, MarkedElementsAreRebuiltOnceDeepestFirst) {
     WidgetTable::Current().Add<RebuildWitness>("Container");
-    const ComponentRef root = Build("<g data-name='A;'><g data-name='Deep;'/></g><g data-name='B;'/><g data-name='C;'/>");
+    const ComponentRef root =
+        Build("<g data-name='A;'><g data-name='Deep;'/></g><g data-name='B;'/><g data-name='C;'/>");
     rebuilt.clear();
 
     root->Find("B")->MarkForRebuild();
@@ -115,7 +117,9 @@ TEST_F(Component, MarkedElementsAreRebuiltOnceDeepestFirst) {
 TEST_F(Component, ImagesWithTheSameEffectsShareAMaterial) {
     const auto grid = stage.Build("GalleryDisplays")->Find<GridComponent>(CNST_GalleryDisplays::PATH_EFFECTS);
     const ComponentRef first = grid->AddChild();
-    const auto materialOf = [](BaseComponent* cell) { return cell->FindComponent<CustomUIImage>()->MaterialForDrawing(); };
+    const auto materialOf = [](BaseComponent* cell) {
+        return cell->FindComponent<CustomUIImage>()->MaterialForDrawing();
+    };
 
     const auto grey = materialOf(first->SetEffects(UIImageEffects::Darken)->SetEffects(UIImageEffects::GrayScale));
     EXPECT_THAT(grey->Keywords(), ElementsAre("_GRAYSCALE"));

@@ -98,7 +98,9 @@ TEST_F(Controls, TabsAnnounceEachChangeOnceAlsoAfterTheirRowIsReused) {
     stage.TapText("First tab");
 
     EXPECT_THAT(heard, ElementsAre("Second", "First"));
-    const auto colourOf = [&](int tab) { return tabs->ButtonList().at(tab)->FindComponent<engine::Text>()->GetColor(); };
+    const auto colourOf = [&](int tab) {
+        return tabs->ButtonList().at(tab)->FindComponent<engine::Text>()->GetColor();
+    };
     EXPECT_EQ(colourOf(0), Fonts::PaxTab->ColorConfiguration()->Color());
     EXPECT_EQ(colourOf(1), Fonts::PaxTab_Inactive->ColorConfiguration()->Color());
 }
@@ -118,8 +120,8 @@ TEST_F(Controls, ASliderReportsItsFractionOfTheMaximum) {
 TEST_F(Controls, AFieldSquaresSymbolsAndObeysItsLimit) {
     const ComponentRef field = page->Find(Page::PATH_NAME);
     stage.Tap(field);
-    for (const auto& [typed, shown] : {std::pair("a😀b", "a■b"), std::pair("😀😀é★", "■é■"),
-                                       std::pair("one two three four", "one two thre")}) {
+    for (const auto& [typed, shown] :
+         {std::pair("a😀b", "a■b"), std::pair("😀😀é★", "■é■"), std::pair("one two three four", "one two thre")}) {
         field->SetText("");
         stage.Type(typed);
         EXPECT_EQ(field->GetText(), shown);
@@ -146,8 +148,9 @@ TEST_F(Controls, AFieldTellsHowEachEditingEnds) {
 TEST_F(Controls, ASearchBarOffersTheOptionsThatBeginWithTheText) {
     const auto bar = page->Find<SearchBarComponent>(Page::PATH_SEARCH);
     const ComponentRef options = page->Find(Page::PATH_OPTIONS);
-    bar->Init({"Amber", "amethyst", "Beryl", "Agate"}, [](const auto& name, const auto& row) { row->SetText(name); },
-              TextComparison::IgnoreCase);
+    bar->Init(
+        {"Amber", "amethyst", "Beryl", "Agate"}, [](const auto& name, const auto& row) { row->SetText(name); },
+        TextComparison::IgnoreCase);
 
     stage.Tap(bar->Input());
     stage.Type("a");

@@ -14,7 +14,6 @@ using test::PANEL_B;
 using test::PANEL_C;
 using testing::ElementsAre;
 
-
 ParametersRef Bag() {
     return ControllerParameters::Empty();
 }
@@ -25,7 +24,8 @@ protected:
         test::AddGalleryPanels();
         for (const auto& [event, sign] : {std::pair(&UI().OnPanelOpened, "+"), std::pair(&UI().OnPanelClosed, "-"),
                                           std::pair(&UI().OnPopupOpened, "+"), std::pair(&UI().OnPopupClosed, "-")}) {
-            event->Add([this, sign](const auto&, const std::string& name, const auto&) { heard.push_back(sign + name); });
+            event->Add(
+                [this, sign](const auto&, const std::string& name, const auto&) { heard.push_back(sign + name); });
         }
     }
 
@@ -121,9 +121,9 @@ TEST_F(ScreenManager, BackSkipsAScreenThatNoLongerAcceptsItsBag) {
 TEST_F(ScreenManager, APanelCanBePutBetweenAPanelAndThePopupItCameFrom) {
     using Crumbs = BreadcrumbsController;
     UI().ShowPanel(PANEL_A, Bag()
-                          ->AddParameter(Crumbs::PARAM_PREVIOUS_PARAMETERS, Bag())
-                          ->AddParameter(Crumbs::PARAM_PREVIOUS_POP_UP_UI, PaxUINames::LOADING_VEIL)
-                          ->AddParameter(Crumbs::PARAM_PREVIOUS_CONTROLLER_TYPE, ControllerType()));
+                                ->AddParameter(Crumbs::PARAM_PREVIOUS_PARAMETERS, Bag())
+                                ->AddParameter(Crumbs::PARAM_PREVIOUS_POP_UP_UI, PaxUINames::LOADING_VEIL)
+                                ->AddParameter(Crumbs::PARAM_PREVIOUS_CONTROLLER_TYPE, ControllerType()));
     stage.Step();
     UI().CurrentController().As<Crumbs>()->AddPrevBreadrumbWithPrevPopUp(PANEL_B, Bag(), ControllerType());
     UI().CurrentController().As<Crumbs>()->ReopenPanelAs(PANEL_C, Bag());

@@ -12,6 +12,7 @@ base::Ref<engine::Material> HighlightPopupModel::Init(const base::Ref<engine::Ma
     const auto material = oldMaterial ? oldMaterial->Copy() : base::Make<engine::Material>();
     material->SetShader(engine::Shader::Find("Calvarn/TutorialHighlight"));
     material->SetTexture("_MaskTex", texture);
+    material->SetKeyword("_MASKED", static_cast<bool>(texture));
     return material;
 }
 

@@ -13,7 +13,8 @@ namespace tidecrown {
 /// Prepares the material with which the tutorial darkens all but one element of the screen.
 class HighlightPopupModel final : public base::Object {
 public:
-    /// A copy of `oldMaterial`, which may be null, with the highlight shader. `texture` shapes the lit window.
+    /// A copy of `oldMaterial`, which may be null, with the highlight shader. The whole of `texture`, so not an
+    /// atlas, shapes the lit window; without one it is a soft-edged rectangle.
     [[nodiscard]] static base::Ref<engine::Material> Init(const base::Ref<engine::Material>& oldMaterial,
                                                           const base::Ref<engine::Texture>& texture);
     /// Puts the window over an element. `extraY` makes it taller, in layout units, and `offset` raises it.
