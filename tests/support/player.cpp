@@ -71,7 +71,8 @@ base::Ref<Node> FindText(const std::function<bool(const std::string&)>& matches)
         std::ranges::copy(top.GetAllInChildren<engine::Text>(), std::back_inserter(texts));
         std::ranges::stable_partition(texts, [&](const auto& text) { return text->GetNode().IsWithin(top); });
     }
-    const auto found = std::ranges::find_if(texts, [&](const auto& text) { return matches(text->GetText()); });
+    const auto found =
+        std::ranges::find_if(texts, [&](const auto& text) { return text->IsLive() && matches(text->GetText()); });
     return found == texts.end() ? nullptr : &(*found)->GetNode();
 }
 
@@ -363,9 +364,10 @@ std::string Player::TextOf(std::string_view path) const {
     }
     std::vector<std::string> texts;
     for (const base::Ref<engine::Text>& text : element->GetAllInChildren<engine::Text>()) {
-        texts.push_back(text->GetText());
+        if (text->IsLive() && !text->GetText().empty()) {
+            texts.push_back(text->GetText());
+        }
     }
-    std::erase(texts, "");
     return base::Join(texts, " ");
 }
 
