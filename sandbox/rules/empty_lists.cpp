@@ -7,10 +7,6 @@ Json None() {
     return Json::array();
 }
 
-Json NoMail(const Call&) {
-    return None();
-}
-
 }  // namespace
 
 /// The login asks for all of these. The sandbox has no rules that would put anything in them.
@@ -21,9 +17,6 @@ Rules EmptyListRules() {
                      return {{"normal_cargo_quests", Json::object()}, {"alliance_cargo_quests", Json::object()}};
                  }},
                 {"/gifts/all", [](const Call&) -> Json { return {{"gifts", None()}}; }},
-                {"/mailbox/list_mails_simple", NoMail},
-                {"/mailbox/list_outbox_mails_simple", NoMail},
-                {"/mailbox/list_saved_mails_simple", NoMail},
                 {"/quest/events", [](const Call&) -> Json { return {{"events", None()}}; }},
                 {"/quest/events/launches", [](const Call&) -> Json { return {{"launches", None()}}; }},
                 {"/quest/get_completed_quests", [](const Call&) -> Json { return {{"quests", Json::object()}}; }},

@@ -23,6 +23,9 @@ const std::vector<Rules>& AllRules() {
         MarchRules(),
         OutpostRules(),
         RallyRules(),
+        AllianceRules(),
+        HelpRules(),
+        MailRules(),
         EmptyListRules(),
         // clang-format on
     };
@@ -86,6 +89,11 @@ void DeletePlayer(Realm& realm, Player& player) {
     const std::string id = player.id;
     std::erase_if(realm.world.timers, [&](const auto& entry) { return entry.second.owner == id; });
     realm.world.players.erase(id);
+}
+
+void RemoveTimer(Realm& realm, std::string id) {
+    const Timer gone = realm.world.timers.extract(id).mapped();
+    RunHooks(&Rules::onTimerGone, realm, gone);
 }
 
 void CatchUp(Realm& realm, Player& player) {

@@ -29,6 +29,7 @@ struct Rules {
     void (*onNewWorld)(Realm& realm) = nullptr;
     PlayerHook onNewPlayer = nullptr;
     PlayerHook onDeletePlayer = nullptr;
+    void (*onTimerGone)(Realm& realm, const Timer& timer) = nullptr;
     PlayerHook catchUp = nullptr;  // brings what grows with time up to now
 };
 
@@ -46,6 +47,9 @@ Rules MapRules();
 Rules MarchRules();
 Rules OutpostRules();
 Rules RallyRules();
+Rules AllianceRules();
+Rules HelpRules();
+Rules MailRules();
 Rules EmptyListRules();
 
 /// Null when there is none.
@@ -56,6 +60,8 @@ void PopulateWorld(Realm& realm);
 /// An empty name gets a numbered one.
 Player& CreatePlayer(Realm& realm, std::string name = {});
 void DeletePlayer(Realm& realm, Player& player);
+/// Takes away a timer that has ended or is cancelled.
+void RemoveTimer(Realm& realm, std::string id);
 void CatchUp(Realm& realm, Player& player);
 
 }  // namespace sandbox

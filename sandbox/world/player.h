@@ -64,6 +64,18 @@ struct Raider {
 };
 STORED_FIELDS(Raider, slot, code, level);
 
+struct Mail {
+    int id = 0;
+    std::string subject;
+    std::string content;
+    double time = 0;
+    std::string sender;
+    std::string sender_name;
+    std::vector<std::vector<std::string>> destinations;  // user id, name
+    bool read = false;
+};
+STORED_FIELDS(Mail, id, subject, content, time, sender, sender_name, destinations, read);
+
 struct Account {
     std::string device_id;
     std::string platform_id;
@@ -84,6 +96,10 @@ struct Player {
     std::string alliance_id;
     std::string alliance_tag;
     std::string alliance_name;
+    int rank = 0;  // from 1, on trial, to 5, the leader
+    double joined_at = 0;
+    int helps_today = 0;
+    double last_help = 0;
 
     Amounts resources;
     Amounts protected_resources;
@@ -107,10 +123,14 @@ struct Player {
 
     Json statistics = Json::object();
     std::vector<Json> reports;
+    std::vector<Mail> inbox;
+    std::vector<Mail> outbox;
+    std::vector<Mail> saved_mail;
     std::vector<Json> notifications;  // go out with the next answer
 };
-STORED_FIELDS(Player, id, name, account, tile, alliance_id, alliance_tag, alliance_name, resources, protected_resources,
-              produced_until, energy, energy_time, created_at, buildings, researches, troops, items, raiders, heroes,
-              shards, leader, leader_preset, materials, gear, statistics, reports, notifications);
+STORED_FIELDS(Player, id, name, account, tile, alliance_id, alliance_tag, alliance_name, rank, joined_at, helps_today,
+              last_help, inbox, outbox, saved_mail, resources, protected_resources, produced_until, energy, energy_time,
+              created_at, buildings, researches, troops, items, raiders, heroes, shards, leader, leader_preset,
+              materials, gear, statistics, reports, notifications);
 
 }  // namespace sandbox

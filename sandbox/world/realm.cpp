@@ -59,7 +59,7 @@ void Realm::Finish(const Timer& timer) {
     if (const auto owner = world.players.find(ended.owner); owner != world.players.end()) {
         base::CatchAndLog([&] { CatchUp(*this, owner->second); });  // first, since a boost counts until it ends
     }
-    world.timers.erase(ended.id);
+    RemoveTimer(*this, ended.id);
     if (const Finisher finish = FindFinisher(ended)) {
         finish(*this, PlayerById(ended.owner), ended);
     }

@@ -46,6 +46,19 @@ struct Rally {
 };
 STORED_FIELDS(Rally, id, leader, timer_id, tile, capacity, armies);
 
+/// Its members are the players who have its id.
+struct Alliance {
+    std::string id;
+    std::string name;
+    std::string tag;
+    std::string description;
+    std::string admission = "OPEN";
+    std::map<std::string, std::string> attributes;
+    double created_at = 0;
+    std::map<std::string, std::string> applications;  // user id, message
+};
+STORED_FIELDS(Alliance, id, name, tag, description, admission, attributes, created_at, applications);
+
 /// Everything that outlasts the process.
 struct World {
     /// Throws an error that names a damaged file.
@@ -59,7 +72,8 @@ struct World {
     std::map<int, Site> sites;
     std::deque<int> latest_sites;
     std::map<std::string, Rally> rallies;
+    std::map<std::string, Alliance> alliances;
 };
-STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies);
+STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances);
 
 }  // namespace sandbox

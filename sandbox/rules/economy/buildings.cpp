@@ -109,7 +109,7 @@ Json Demolish(const Call& call) {
     for (const Timer* job : call.realm.TimersOf(call.player, "building_upgrade")) {
         if (job->kwargs.at("slot_id") == slot) {
             cancelled.push_back(job->id);
-            call.realm.world.timers.erase(cancelled.back().get<std::string>());
+            RemoveTimer(call.realm, job->id);
         }
     }
     std::erase_if(call.player.buildings, [slot](const Building& one) { return one.slot == slot; });

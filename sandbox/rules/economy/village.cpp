@@ -56,7 +56,7 @@ Json VillageData(const Call& call) {
             {"name", player.name},
             {"resources", ResourceRecord(player.resources)},
             {"protected_resources", player.protected_resources},
-            {"helps_offered", nothingYet},
+            {"helps_offered", {{"amount", player.helps_today}, {"date", player.last_help}}},
             {"received_resources", nothingYet},
             {"timed_rewards",
              {{"eternal_flame", {{"eternal_flame_last_update", 0}, {"streak", 0}}},

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "rules/economy/heroes.h"
+#include "rules/rules.h"
 
 namespace sandbox {
 namespace {
@@ -98,7 +99,7 @@ Json StartJob(Realm& realm, Player& player, const std::string& name, const Amoun
 Json CancelJob(Realm& realm, Player& player, const std::string& id, std::string_view kind) {
     const Timer job = realm.TimerOf(player, id);
     Require(job.name.starts_with(kind), "That task cannot be cancelled here");
-    realm.world.timers.erase(id);
+    RemoveTimer(realm, id);
 
     const Amounts cost = job.secret.at("cost");
     Add(player.resources, cost);
