@@ -82,6 +82,9 @@ void Validate(const GameSettings& settings) {
     Validate(settings.servers);
     Validate(settings.scrambler);
     Validate(settings.storage);
+    base::json::ForEachField<std::string>(settings.legal, [](std::string_view key, const std::string& address) {
+        Expect(platform::IsHttpUrl(address), fmt::format("legal.{}", key), "an http or https address");
+    });
     Expect(!settings.events_sender.empty(), "events_sender", "an account name");
     Expect(platform::IsHttpUrl(settings.content.service_url) && !base::Contains(settings.content.service_url, "?"),
            "content.service_url", "an http or https address without a query");

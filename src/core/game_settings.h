@@ -71,6 +71,14 @@ struct StorageSettings {
 };
 JSON_FIELDS(StorageSettings, endpoint, region, access_key, secret_key, default_bucket);
 
+/// The addresses of the legal documents.
+struct LegalSettings {
+    std::string privacy_policy;
+    std::string eula;
+    std::string terms_of_use;
+};
+JSON_FIELDS(LegalSettings, privacy_policy, eula, terms_of_use);
+
 struct SupportSettings {
     std::string game_id;  // the game's id in the ticket service
 };
@@ -97,8 +105,9 @@ struct GameSettings {
     std::string events_sender;  // "{server_name}" stands for the name that the login gives
     ContentSettings content;
     StorageSettings storage;
+    LegalSettings legal;
     SupportSettings support;
 };
-JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, content, storage, support);
+JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, content, storage, legal, support);
 
 }  // namespace tidecrown

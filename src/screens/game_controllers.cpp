@@ -1,3 +1,8 @@
+#include "screens/hud/account/change_account_controller.h"
+#include "screens/hud/account/change_username_popup_controller.h"
+#include "screens/hud/account/legal_screens.h"
+#include "screens/hud/account/login_popups.h"
+#include "screens/hud/account/maintenance_popup_controller.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -16,7 +21,18 @@ void ControllerTable::AddGameControllers() {
     Add<ProtectRssPopupController>(PaxUINames::PROTECT_RSS_POPUP);
     Add<QuitAppPopupController>(PaxUINames::CHOICE_POP_UP);
 
-    // HUD, events, quests, account and settings
+    // Account, legal documents and maintenance
+    Add<ChangeAccountController>(PaxUINames::CHANGE_ACCOUNT);
+    Add<ChangeUsernamePopupController>(PaxUINames::CHANGE_USERNAME_POPUP);
+    Add<GrdpPPopupController>(PaxUINames::GRDP_P_POPUP);
+    Add<LinkAccountPopupController>(PaxUINames::LINK_ACCOUNT_POPUP);
+    Add<LoginPanelController>(PaxUINames::LOGIN_PANEL);
+    Add<MaintenancePopupController>(PaxUINames::MAINTENANCE_POPUP);
+    Add<TermsAndConditionsListController>(PaxUINames::TERMS_AND_CONDITIONS_LIST);
+    Add<TermsAndConditionsPopupController>(PaxUINames::TERMS_AND_CONDITIONS_POPUP);
+    Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
+
+    // HUD, events, quests and settings
 
     // City, buildings and research
 

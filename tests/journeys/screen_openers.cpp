@@ -1,6 +1,7 @@
 #include "journeys/screen_openers.h"
 
 #include "layouts/GalleryControls.h"
+#include "screens/hud/account/change_username_popup_controller.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -12,6 +13,17 @@ namespace test {
 namespace {
 
 using namespace tidecrown;
+
+void AddAccountScreens(ScreenOpeners& openers) {
+    openers["ChangeUsernamePopupController"] = [](Player&, Sandbox&) {
+        ChangeUsernamePopupController::ShowPopup(3, 12, {});
+    };
+    openers["MaintenancePopupController"] = [](Player&, Sandbox&) {
+        UI().ShowPopUp(
+            PaxUINames::MAINTENANCE_POPUP,
+            ControllerParameters::Empty()->AddParameter("ETA", 1500.0F)->AddBoolParameter("NEW_TIMER", false));
+    };
+}
 
 void AddCommonPopups(ScreenOpeners& openers) {
     openers["MessagePopUpController"] = [](Player&, Sandbox&) {
@@ -56,6 +68,7 @@ void AddCommonPopups(ScreenOpeners& openers) {
 
 ScreenOpeners GameScreenOpeners() {
     ScreenOpeners openers;
+    AddAccountScreens(openers);
     AddCommonPopups(openers);
     return openers;
 }
