@@ -1,3 +1,6 @@
+#include "screens/heroes/items/item_component.h"
+#include "screens/heroes/items/price_component.h"
+#include "screens/heroes/items/resource_component.h"
 #include "ui/layout/widget_table.h"
 
 namespace tidecrown {
@@ -7,6 +10,9 @@ void WidgetTable::AddGameWidgets() {
     // HUD
 
     // Items and resources
+    Add<ItemComponent>("Item");
+    Add<PriceComponent>("Price");
+    Add<ResourceComponent>("Resource");
 
     // Chat
 }

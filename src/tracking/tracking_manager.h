@@ -6,13 +6,20 @@
 
 namespace tidecrown {
 
+class ItemData;
 struct HeroSupportRequestData;
+struct Loots;
+enum class ShopItemAction;
 
 class TrackingManager final : public BaseManager {
 public:
     void OnCustomFlyer(CustomFlyerEventName /*milestone*/) { NotBuiltYet("TrackingManager::OnCustomFlyer"); }
     void SendSupportHeroEvent(const HeroSupportRequestData& /*request*/, HeroEquipmentAction /*action*/) {
         NotBuiltYet("TrackingManager::SendSupportHeroEvent");
+    }
+    /// `rewards` is null when the action brought none.
+    void OnItemAction(const ItemData& /*item*/, ShopItemAction /*action*/, const Loots* /*rewards*/) {
+        NotBuiltYet("TrackingManager::OnItemAction");
     }
     void LoadTrackedData() { NotBuiltYet("TrackingManager::LoadTrackedData"); }
     void Init() { NotBuiltYet("TrackingManager::Init"); }

@@ -24,7 +24,7 @@ TEXT_TYPES = {"Text", "SwitchingText"}
 IMAGE_VARIANTS = {"Slider": ("_Handle", "_Foreground", "_Background"), "Progress": ("_Foreground", "_Background"),
                   "Tabs": ("_Inactive",)}
 FONT_VARIANTS = {"Tabs": ("_Inactive",)}
-ROW_TYPES = {"List", "Grid", "HScrollSnap"}
+ROW_TYPES = {"List", "HList", "Grid", "HScrollSnap"}
 REQUIRED_IDS = {"Slider": ("Handle",), "Countdown": ("Time",)}
 REQUIRED_TYPES = {"ScrollList": ("List",), "SearchBar": ("ScrollList", "InputText")}
 

@@ -36,7 +36,7 @@ def parts_of(line):
 
 
 def has_columns(line):
-    return line.kind == "HGroup" or (line.kind == "Tabs" and spacing_of(line) != 0)
+    return line.kind in ("HGroup", "HList") or (line.kind == "Tabs" and spacing_of(line) != 0)
 
 
 def length_term(line, axis):

@@ -264,6 +264,7 @@ const ElementTemplate* GetTemplate(std::string_view name) {
         {"Stack", {AssembleFittedColumn}},
         {"HGroup", {AssembleEqualColumns}},
         {"List", {AssembleFittedColumn, false}},
+        {"HList", {AssembleEqualColumns, false}},
         {"Grid", {AssembleGrid, false}},
         {"Scrollview", {AssembleScrollview}},
         {"HScrollView", {AssembleHScrollView}},

@@ -39,6 +39,7 @@ WidgetTable::WidgetTable() {
     Add<VGComponent>("Stack", "Stack");
     Add<BaseComponent>("HGroup", "HGroup");
     Add<ListComponent>("List", "List");
+    Add<ListComponent>("HList", "HList");
     Add<GridComponent>("Grid", "Grid");
     Add<ScrollviewComponent>("Scrollview", "Scrollview");
     Add<ScrollListComponent>("ScrollList", "Scrollview");

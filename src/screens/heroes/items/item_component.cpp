@@ -1,0 +1,22 @@
+#include "screens/heroes/items/item_component.h"
+
+#include "content/registry/sprites.h"
+#include "core/text/lm.h"
+#include "economy/items/base_item.h"
+
+namespace tidecrown {
+
+ItemComponent* ItemComponent::InitItem(const base::Ref<BaseItem>& item) {
+    if (const ComponentRef name = TryGetChild(INGREDIENT_NAME)) {
+        name->SetText(LM::_(item->LocalizationKey()));
+    }
+    if (const ComponentRef picture = TryGetChild(INGREDIENT_ICON)) {
+        picture->GetChild(ICON)->SetImage(item->SpriteIcon());
+        if (const base::Ref<BaseLevelItem> levelled = item.As<BaseLevelItem>()) {
+            picture->GetChild(BG)->SetImage(Sprites::GetBackgroundForRarity(levelled->rarity));
+        }
+    }
+    return this;
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,68 @@
+#include "screens/heroes/items/price_component.h"
+
+#include "content/registry/fonts.h"
+#include "core/game_manager.h"
+#include "economy/resources/resources_manager.h"
+#include "screens/heroes/items/currencies.h"
+#include "ui/screens/base_controller.h"
+
+namespace tidecrown {
+
+void PriceComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode mode) {
+    BaseComponent::Build(symbol, mode);
+    resourceType = Currencies::ResourceTypeOf(*symbol);
+    amount = GetChild(AMOUNT);
+    font = amount->Symbol().font;
+    disabledFont = font ? Fonts::GetFontConfigByTitle(font->Title() + DISABLED) : nullptr;
+    SetRaycastTarget(symbol->clickable.value_or(true));
+    SubscribeToClick(this, &PriceComponent::ShowRess);
+}
+
+void PriceComponent::Init(base::WeakInterface<IPriceDataConnection> source) {
+    Disconnect();
+    connection = std::move(source);
+    Game().resources->SubscribeToResourceUpdates(resourceType, this, &PriceComponent::UpdateRss);
+    connection.Get()->SubscribeToPriceUpdates(resourceType, this, [this](double price) { UpdatePrice(price); });
+}
+
+void PriceComponent::Clear() {
+    BaseComponent::Clear();
+    Disconnect();
+}
+
+void PriceComponent::Disconnect() {
+    if (connection) {
+        connection.Get()->UnsubscribeFromPriceUpdates(resourceType, this);
+    }
+    if (Game().resources && !resourceType.empty()) {
+        Game().resources->UnsubscribeFromResourceUpdates(resourceType, this, &PriceComponent::UpdateRss);
+    }
+}
+
+void PriceComponent::UnsubscribeShowRess() {
+    UnsubscribeToEvent<PaxEventPointerClickHandler>(this, &PriceComponent::ShowRess);
+}
+
+void PriceComponent::UpdatePrice(double price) {
+    currentPrice = price;
+    Refresh();
+}
+
+void PriceComponent::UpdateRss(double stock) {
+    currentResourceAmount = stock;
+    Refresh();
+}
+
+void PriceComponent::Refresh() {
+    amount->SetText(Formatter::FormatResourceAmount(currentPrice));
+    if (const bool isAffordable = currentPrice <= currentResourceAmount; isAffordable != isEnabled) {
+        isEnabled = isAffordable;
+        amount->SetFont(isAffordable ? font : disabledFont);
+    }
+}
+
+void PriceComponent::ShowRess() {
+    Currencies::OpenSourceOf(resourceType, *Controller());
+}
+
+}  // namespace tidecrown
