@@ -1,6 +1,6 @@
 #include "app/behaviour_table.h"
 
-#include "city/city_controller.h"
+#include "city/city_behaviours.h"
 #include "content/audio_access.h"
 #include "core/flow/game_flow.h"
 #include "core/loading/loading_screen.h"
@@ -33,8 +33,8 @@ void AddCoreBehaviours(engine::BehaviourTable& table) {
 void AddGameBehaviours() {
     engine::BehaviourTable& table = engine::BehaviourTable::Current();
     AddCoreBehaviours(table);
+    AddCityBehaviours(table);
     table.Add<AudioAccess>("AudioAccess");
-    table.Add<CityController>("CityController");
     table.Add<ItemAnimation>("ItemAnimation");
     table.Add<RewardAnimEvents>("RewardAnimEvents");
     table.Add<StarsRate>("StarsRate");

@@ -54,7 +54,9 @@ void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
 }
 
 void InitPossessions(GameManager& game, const LoginDataResponse& userData) {
-    CityController::Instance()->Init();
+    if (const auto city = CityController::Instance()) {
+        city->Init();
+    }
     game.buildings->Init(userData.buildings);
     game.NPCCityMechanic->Init(userData.NPCCity);
     game.resources->Init(userData.village.resources, userData.heroes.shards, userData.village.protected_resources);

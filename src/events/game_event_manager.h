@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/log.h"
 #include "core/base_manager.h"
 
 namespace tidecrown {
 
+class GameEventRunningInstanceData;
 struct GameEventLaunchResponseData;
 struct GameEventProgressUpdateResponseData;
 struct GameEventResponseData;
@@ -40,6 +42,8 @@ public:
     }
 
     GameEventManagerState state = GameEventManagerState::Default;
+    /// The announced and the running events.
+    std::vector<base::Ref<GameEventRunningInstanceData>> gameEventRunningInstanceDataList;
 };
 
 }  // namespace tidecrown

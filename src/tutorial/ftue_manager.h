@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "base/log.h"
@@ -16,11 +18,21 @@ public:
         NotBuiltYet("FTUEManager::CurrentNode");
         return nullptr;
     }
-    [[nodiscard]] bool IsLocked(std::string_view /*lockType*/) const {
-        NotBuiltYet("FTUEManager::IsLocked");
-        return false;
+
+    /// A lock keeps the player from one kind of input.
+    [[nodiscard]] bool IsLocked(std::string_view lockType) const { return _locks.contains(lockType); }
+    [[nodiscard]] bool IsNotLocked(std::string_view lockType) const { return !IsLocked(lockType); }
+    void AddLock(std::string_view lockType) {
+        base::Log::Info("[FTUE] Added lock: {}", lockType);
+        _locks.emplace(lockType);
     }
-    void RemoveLock(std::string_view /*lockType*/) { NotBuiltYet("FTUEManager::RemoveLock"); }
+    void RemoveLock(std::string_view lockType) {
+        _locks.erase(std::string(lockType));
+        base::Log::Info("[FTUE] Removed lock: {}", lockType);
+    }
+
+private:
+    std::set<std::string, std::less<>> _locks;
 };
 
 }  // namespace tidecrown

@@ -2,19 +2,90 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+#include "city/city_controller.h"
+#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
-#include "designdata/types/enum_text.h"
+#include "economy/timers/timers_manager.h"
 #include "network/messages/player_records.h"
 
 namespace tidecrown {
+namespace {
+
+using BuildingRef = BuildingsManager::BuildingRef;
+
+template <class Method, class... Args>
+void TellCity(Method method, const Args&... args) {
+    if (const auto city = CityController::Instance()) {
+        (city.Get()->*method)(args...);
+    }
+}
+
+BuildAction ActionToReach(int level) {
+    return level < 2 ? BuildAction::Construct : BuildAction::Upgrade;
+}
+
+/// Warns of a building that this client has no design or no place for.
+bool CanStand(const std::string& code, int slot) {
+    const auto city = CityController::Instance();
+    if (Design().buildingData->buildings.contains(code) && slot >= 0 && (!city || city->GetSlot(slot))) {
+        return true;
+    }
+    base::Log::Warning("[BuildingsManager] Skipping building {} on slot {}", code, slot);
+    return false;
+}
+
+/// The two codes that stand for no building.
+bool IsPlaceholder(const std::string& code) {
+    const std::optional<BuildingId> id = base::ParseEnum<BuildingId>(code);
+    return id && *id <= BuildingId::BLDNOTAVAILABLE;
+}
+
+template <class Predicate>
+BuildingRef FirstOf(const BuildingsManager::BuildingList& buildings, Predicate matches) {
+    const auto found = std::ranges::find_if(buildings, matches);
+    return found == buildings.end() ? nullptr : *found;
+}
+
+BuildingRef FirstFromLevel(const BuildingsManager::BuildingList& buildings, int level) {
+    return FirstOf(buildings, [level](const BuildingRef& building) { return building->level >= level; });
+}
+
+}  // namespace
+
+BuildingsManager::BuildingsManager() {
+    TimersManager& timers = *Game().timers;
+    timers.SubscribeToTimerCancel(this, &BuildingsManager::OnTimerCancelled);
+    timers.SubscribeToTimerCreate(this, &BuildingsManager::OnTimerCreated);
+    timers.SubscribeToTimerComplete(this, &BuildingsManager::OnTimerCompleted);
+}
 
 void BuildingsManager::Init(const std::vector<UserBuildingInfo>& buildings) {
-    for (const UserBuildingInfo& building : buildings) {
-        availableBuildings[building.slot_id] =
-            base::Make<BuildingInfo>(ParseEnumText<BuildingId>(building.code), building.slot_id, building.level);
+    availableBuildings.clear();
+    for (const UserBuildingInfo& record : buildings) {
+        if (IsPlaceholder(record.code) || availableBuildings.contains(record.slot_id) ||
+            !CanStand(record.code, record.slot_id)) {
+            continue;
+        }
+        const BuildingId code = Design().buildingData->GetBuildingData(record.code)->GetBuildingId();
+        const auto building = base::Make<BuildingInfo>(code, record.slot_id, record.level);
+        availableBuildings[record.slot_id] = building;
+        TellCity(&CityController::Build, building, BuildAction::AlreadyBuilt, true);
     }
-    NotBuiltYet("BuildingsManager::Init: showing the buildings");
+    TellCity(&CityController::BuildUnlockablePresets);
+}
+
+void BuildingsManager::GameDataLoaded() {
+    TellCity(&CityController::GameDataLoaded);
+}
+
+void BuildingsManager::Reset() {
+    TimersManager& timers = *Game().timers;
+    timers.UnsubscribeFromTimerCancel(this, &BuildingsManager::OnTimerCancelled);
+    timers.UnsubscribeFromTimerCreate(this, &BuildingsManager::OnTimerCreated);
+    timers.UnsubscribeFromTimerComplete(this, &BuildingsManager::OnTimerCompleted);
+    TellCity(&CityController::Reset);
 }
 
 bool BuildingsManager::ConstructorOrUpdateFinised(BuildAction action, BuildEvent event) {
@@ -22,19 +93,59 @@ bool BuildingsManager::ConstructorOrUpdateFinised(BuildAction action, BuildEvent
            (event == BuildEvent::End || event == BuildEvent::Instant);
 }
 
+bool BuildingsManager::HasBuildingAtSlot(BuildingId code, int slot) const {
+    const BuildingRef building = GetBuildingAtSlot(slot);
+    return building && building->building_code == code;
+}
+
+BuildingsManager::BuildingList BuildingsManager::GetAllBuildingsOfId(BuildingId code) const {
+    BuildingList found;
+    for (const auto& [slot, building] : availableBuildings) {
+        if (building->building_code == code) {
+            found.push_back(building);
+        }
+    }
+    return found;
+}
+
+BuildingsManager::BuildingList BuildingsManager::GetBuildingsOfId(std::string_view code) const {
+    for (const auto& [slot, building] : availableBuildings) {
+        if (building->codeName() == code) {
+            return GetAllBuildingsOfId(building->building_code);
+        }
+    }
+    return {};
+}
+
+BuildingRef BuildingsManager::GetBuildingWithLevelOrAbove(BuildingId code, int level) const {
+    return FirstFromLevel(GetBuildingsOfId(code), level);
+}
+
+BuildingRef BuildingsManager::GetBuildingWithLevelOrAbove(std::string_view code, int level) const {
+    return FirstFromLevel(GetBuildingsOfId(code), level);
+}
+
 bool BuildingsManager::HasBuildingWithLevelOrAbove(BuildingId code, int level) const {
-    return std::ranges::any_of(availableBuildings, [&](const auto& entry) {
-        return entry.second->building_code == code && entry.second->level >= level;
-    });
+    return static_cast<bool>(GetBuildingWithLevelOrAbove(code, level));
+}
+
+bool BuildingsManager::HasBuildingWithLevelOrAbove(std::string_view code, int level) const {
+    return static_cast<bool>(GetBuildingWithLevelOrAbove(code, level));
+}
+
+BuildingRef BuildingsManager::GetBuildingMaxLevelOfId(BuildingId code) const {
+    const BuildingList buildings = GetAllBuildingsOfId(code);
+    return buildings.empty() ? nullptr : std::ranges::max(buildings, {}, &BuildingInfo::level);
+}
+
+BuildingRef BuildingsManager::GetUniqueBuildingWithId(BuildingId code) const {
+    const BuildingList buildings = GetAllBuildingsOfId(code);
+    return buildings.empty() ? nullptr : buildings.front();
 }
 
 int BuildingsManager::GetTownHallLevel() const {
-    for (const auto& [slot, building] : availableBuildings) {
-        if (building->building_code == BuildingId::BLDTOWNHALL) {
-            return building->level;
-        }
-    }
-    return 0;
+    const BuildingRef townHall = GetUniqueBuilding(BuildingId::BLDTOWNHALL);
+    return townHall ? townHall->level : 0;
 }
 
 std::int64_t BuildingsManager::GetBuildingsPower() const {
@@ -47,6 +158,103 @@ std::int64_t BuildingsManager::GetBuildingsPower() const {
         }
     }
     return power;
+}
+
+std::vector<BuildingId> BuildingsManager::GetUsedDesignDatIds(std::type_identity<BuildingData>) const {
+    std::vector<BuildingId> used;
+    for (const auto& [slot, building] : availableBuildings) {
+        if (std::ranges::find(used, building->building_code) == used.end()) {
+            used.push_back(building->building_code);
+        }
+    }
+    return used;
+}
+
+base::Ref<Slot> BuildingsManager::GetFreeSlot(BuildingId code, const std::vector<int>& slotsToSkip) {
+    return CityController::Instance()->GetFreeSlot(code, slotsToSkip);
+}
+
+BuildingRef BuildingsManager::GetUpgradingBuildingAt(int slot) const {
+    return FirstOf(upgradingBuildings, [slot](const BuildingRef& building) { return building->slot_id == slot; });
+}
+
+bool BuildingsManager::IsBuildingUpgrading(const BuildingRef& building) const {
+    return std::ranges::find(upgradingBuildings, building) != upgradingBuildings.end();
+}
+
+void BuildingsManager::OnTimerCreated(const base::Ref<TimerCalv>& timer) {
+    const BuildingRef building = timer->IsFreeTimerType() ? timer->GetBuildingInfo() : nullptr;
+    if (building && CanStand(building->codeName(), building->slot_id)) {
+        UpgradeBuilding(building);
+    }
+}
+
+void BuildingsManager::OnTimerCompleted(const base::Ref<TimerCalv>& timer) {
+    if (timer->IsFreeTimerType()) {
+        OnCompleteUpgrading(timer->SlotID());
+    }
+}
+
+void BuildingsManager::OnTimerCancelled(const base::Ref<TimerCalv>& timer) {
+    if (timer->IsFreeTimerType()) {
+        OnCancelUpgrading(timer->SlotID());
+    }
+}
+
+void BuildingsManager::UpgradeBuilding(BuildingRef building) {
+    if (IsBuildingUpgrading(building)) {
+        return;
+    }
+    upgradingBuildings.push_back(building);
+    const BuildAction action = ActionToReach(building->nextLevel());
+    TellCity(&CityController::Build, building, action, false);
+    updateDelegate.Raise(building, action, BuildEvent::Start);
+}
+
+void BuildingsManager::OnCompleteUpgrading(int slot) {
+    const BuildingRef building = GetUpgradingBuildingAt(slot);
+    if (!building) {
+        return;
+    }
+    std::erase(upgradingBuildings, building);
+    building->LevelUp();
+    SetBuildingOnSlot(building->slot_id, building);
+    updateDelegate.Raise(building, ActionToReach(building->level), BuildEvent::End);
+    TellCity(&CityController::OnCompleteUpgrading, building);
+}
+
+void BuildingsManager::OnCancelUpgrading(int slot) {
+    const BuildingRef building = GetUpgradingBuildingAt(slot);
+    if (!building) {
+        return;
+    }
+    TellCity(&CityController::OnUpgradeCanceled, building);
+    std::erase(upgradingBuildings, building);
+    updateDelegate.Raise(building, ActionToReach(building->nextLevel()), BuildEvent::Cancel);
+}
+
+void BuildingsManager::OnInstantUpgradeBuilding(BuildingRef building) {
+    if (IsBuildingUpgrading(building)) {
+        return;
+    }
+    building->LevelUp();
+    const BuildAction action = ActionToReach(building->level);
+    TellCity(&CityController::Build, building, action, true);
+    SetBuildingOnSlot(building->slot_id, building);
+    updateDelegate.Raise(building, action, BuildEvent::Instant);
+}
+
+void BuildingsManager::InstantDeconstructBuilding(BuildingRef building) {
+    if (!availableBuildings.contains(building->slot_id)) {
+        return;
+    }
+    availableBuildings.erase(building->slot_id);
+    updateDelegate.Raise(building, BuildAction::Deconstruct, BuildEvent::Instant);
+    TellCity(&CityController::DeconstructBuilding, building->slot_id);
+}
+
+void BuildingsManager::SetBuildingOnSlot(int slot, const BuildingRef& building) {
+    availableBuildings[availableBuildings.contains(slot) ? slot : building->slot_id] = building;
 }
 
 }  // namespace tidecrown

@@ -1,17 +1,44 @@
 #pragma once
 
-#include "base/log.h"
+#include <string>
+#include <vector>
+
 #include "core/base_manager.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace tidecrown {
 
 class CameraController;
+class ControllerParameters;
+class ControllerType;
 
+/// Drives the camera of the scene that is shown, and heeds the panels that cover or hold it.
 class CameraManager final : public BaseManager {
 public:
-    void Update(float /*deltaTime*/) { NotBuiltYet("CameraManager::Update"); }
+    /// Bools in a panel's bag: it hides the scene, holds the camera, or zooms it back when it closes.
+    static constexpr const char* FULLSCREEN = "FULLSCREEN";
+    static constexpr const char* LOCK = "LOCK";
+    static constexpr const char* ZOOM = "ZOOM";
+
+    CameraManager();
+    void Reset() override;
+    void Update(float deltaTime);
+
+    /// The previous camera's node stays as it is.
+    void SetCamera(const base::Ref<CameraController>& camera);
+    /// While the scene's camera is off, the screens' camera clears the screen.
+    static void EnableSceneCamera(const base::Ref<CameraController>& camera, bool enable);
+    /// In the order of drawing.
+    [[nodiscard]] std::vector<base::Ref<engine::Camera>> GetActiveCameras() const;
 
     base::Weak<CameraController> CurrentCamera;
+
+private:
+    void OnPanelOpened(const ControllerType&, const std::string&, const base::Ref<ControllerParameters>& parameters);
+    void OnPanelClosed(const ControllerType&, const std::string&, const base::Ref<ControllerParameters>& parameters);
 };
 
 }  // namespace tidecrown

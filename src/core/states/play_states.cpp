@@ -87,11 +87,15 @@ void GameState::UpdateState(float deltaTime) {
 
 void VillageState::Enter() {
     GameState::Enter();
-    CityController::Instance()->EnterCity();
+    if (const auto city = CityController::Instance()) {
+        city->EnterCity();
+    }
 }
 
 void VillageState::Exit() {
-    CityController::Instance()->LeaveCity();
+    if (const auto city = CityController::Instance()) {
+        city->LeaveCity();
+    }
 }
 
 void KingdomState::Enter() {

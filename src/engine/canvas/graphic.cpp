@@ -1,5 +1,6 @@
 #include "engine/canvas/graphic.h"
 
+#include "engine/canvas/mesh_modifier.h"
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
 
@@ -25,6 +26,11 @@ Drawing Graphic::GetDrawing(float) {
         _mesh.vertices.clear();
         _mesh.indices.clear();
         BuildMesh(_mesh);
+        for (const base::Ref<Behaviour>& behaviour : GetNode().BehavioursView()) {
+            if (auto* modifier = dynamic_cast<IMeshModifier*>(behaviour.Get()); modifier && behaviour->IsLive()) {
+                modifier->ModifyMesh(_mesh);
+            }
+        }
     }
     if (std::exchange(_materialStale, false)) {
         _drawnMaterial = MaterialForDrawing();

@@ -1,20 +1,37 @@
 #pragma once
 
+#include <string>
+
+#include "base/event.h"
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "core/base_manager.h"
 #include "designdata/types/quest_types.h"
 
 namespace tidecrown {
 
+class CargoQuestInstanceItem;
+struct OffloadExtraData;
+struct TimedQuestsCollectResponseData;
 struct TimedQuestsGetResponseData;
 
 class TimedQuestsManager final : public BaseManager {
 public:
+    /// By the text of the index.
+    using CargoQuests = base::OrderedMap<std::string, base::Ref<CargoQuestInstanceItem>>;
+
     void Init(const TimedQuestsGetResponseData& /*data*/) { NotBuiltYet("TimedQuestsManager::Init"); }
     [[nodiscard]] int GetCargoQuestsNumber(CargoType /*type*/, CargoState /*state*/) const {
         NotBuiltYet("TimedQuestsManager::GetCargoQuestsNumber");
         return 0;
     }
+
+    CargoQuests addedCargoQuests;
+    CargoQuests addedAllianceCargoQuests;
+
+    base::Event<const TimedQuestsCollectResponseData&> OnCargoCollected;
+    base::Event<> OnOffloadStarted;
+    base::Event<const OffloadExtraData&> OnOffloadTimerEnded;
 };
 
 }  // namespace tidecrown

@@ -7,6 +7,8 @@
 
 namespace tidecrown {
 
+class ReportResponseData;
+
 /// Hands the pushed events of one subject to the managers that own the state concerned. It keeps no
 /// state, and throws `json::Error` for a body that it cannot use before it has changed anything.
 class BaseActionHandler {
@@ -19,6 +21,13 @@ public:
 [[nodiscard]] std::string ActionHandlerName(OnlineEventAction action);
 /// Null when there is no class of that name.
 [[nodiscard]] std::unique_ptr<BaseActionHandler> CreateActionHandler(std::string_view className);
+
+class ReportActionHandler final : public BaseActionHandler {
+public:
+    void Handle(const OnlineEventData& data) override;
+    /// Files the report in the mailbox, and announces it with a banner.
+    static void CreateReportNotification(const base::Ref<ReportResponseData>& report);
+};
 
 #define DECLARE_ACTION_HANDLER(Name)                       \
     class Name final : public BaseActionHandler {          \
@@ -53,7 +62,6 @@ DECLARE_ACTION_HANDLER(AllianceHelpSentActionHandler);
 DECLARE_ACTION_HANDLER(AllianceHelpCanceledActionHandler);
 
 // player_handlers.cpp
-DECLARE_ACTION_HANDLER(ReportActionHandler);
 DECLARE_ACTION_HANDLER(MarchSpeedupActionHandler);
 DECLARE_ACTION_HANDLER(MarchCancelActionHandler);
 DECLARE_ACTION_HANDLER(ReturnCompleteActionHandler);

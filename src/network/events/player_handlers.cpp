@@ -45,20 +45,20 @@ void ApplyReinforcement(const ReportResponseData& report) {
     }
 }
 
-void CreateReportNotification(const base::Ref<ReportResponseData>& report) {
+}  // namespace
+
+void ReportActionHandler::CreateReportNotification(const base::Ref<ReportResponseData>& report) {
     Game().mail->AddReport(report);
     if (Game().mail->IsReportTypeImplemented(*report)) {
         Game().notifications->CreateNotification(base::Make<ReportNotification>(report));
     }
 }
 
-}  // namespace
-
 void ReportActionHandler::Handle(const OnlineEventData& data) {
     const auto report = data.GetMessageBody<base::Ref<ReportResponseData>>({"_id", "type", "data"});
     const MarchType subtype = report->ReportSubtype();
     if (subtype == MarchType::NONE && report->IsAttackOnNPC()) {
-        // A fight in the city is shown there, and never reaches the mailbox.
+        // A fight in the city plays out there before its report is filed.
         Game().NPCCityMechanic->AddNotification(report);
         return;
     }

@@ -1,0 +1,28 @@
+#include "city/buildings/buildings.h"
+
+#include "city/buildings/building_global_attribute_helper.h"
+#include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "economy/resources/resources_manager.h"
+
+namespace tidecrown {
+
+bool Buildings::EnoughResourcesToUpgrade(const BuildingInfo& building) {
+    const auto next = Design().buildingData->GetBuildingData(building.building_code)->GetLevel(building.nextLevel());
+    return next && !Game().resources->CalculateMissingRes(next->resource_requirements);
+}
+
+int Buildings::MaxLevel(const BuildingInfo& building) {
+    return static_cast<int>(Design().buildingData->GetBuildingData(building.building_code)->levels.size());
+}
+
+std::string Buildings::GlobalAttributeName(BuildingGlobalAttribute attribute) {
+    return BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeName(attribute);
+}
+
+std::string Buildings::GlobalAttributeValueText(BuildingGlobalAttribute attribute) {
+    return BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeValueText(attribute);
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,47 @@
+#include "city/city_behaviours.h"
+
+#include "city/animation/game_event_building_visual.h"
+#include "city/animation/gift_ship_visual.h"
+#include "city/camera/village_camera.h"
+#include "city/city_controller.h"
+#include "city/helpers/visual_helpers.h"
+#include "city/jobs/building_animation_controller.h"
+#include "city/jobs/destroy_building_animation.h"
+#include "city/raiders/battle_slot.h"
+#include "city/raiders/npc_city_object.h"
+#include "city/scene/building_visual.h"
+#include "city/scene/city_visual_data.h"
+#include "city/scene/level_indicator.h"
+#include "city/scene/slot.h"
+#include "city/walkers/walkers.h"
+#include "engine/scene/behaviour_table.h"
+
+namespace tidecrown {
+
+void AddCityBehaviours(engine::BehaviourTable& table) {
+    table.Add<AjustableBackgroundTextMesh>("AjustableBackgroundTextMesh");
+    table.Add<AnimationSoundPlayer>("AnimationSoundPlayer");
+    table.Add<BattleSlot>("BattleSlot");
+    table.Add<Billboard>("Billboard");
+    table.Add<BuildingAnimationController>("BuildingAnimationController");
+    table.Add<BuildingVisual>("BuildingVisual");
+    table.Add<Character>("Character");
+    table.Add<CharacterPath>("CharacterPath");
+    table.Add<CharactersPathController>("CharactersPathController");
+    table.Add<CityController>("CityController");
+    table.Add<CityVisualData>("CityVisualData");
+    table.Add<DestroyBuildingAnimationController>("DestroyBuildingAnimationController");
+    table.Add<DestroyBuildingAnimationEvents>("DestroyBuildingAnimationEvents");
+    table.Add<FillTheScreen>("FillTheScreen");
+    table.Add<GameEventBuildingVisual>("GameEventBuildingVisual");
+    table.Add<GiftShipVisual>("GiftShipVisual");
+    table.Add<LevelIndicator>("LevelIndicator");
+    table.Add<LightFlicker>("LightFlicker");
+    table.Add<NPCCityObject>("NPCCityObject");
+    table.Add<ScreenSpaceMesh>("ScreenSpaceMesh");
+    table.Add<SkeletonChangeAnimationbehaviour>("SkeletonChangeAnimationbehaviour");
+    table.Add<Slot>("Slot");
+    table.Add<VillageCamera>("VillageCamera");
+}
+
+}  // namespace tidecrown
