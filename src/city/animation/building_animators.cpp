@@ -9,8 +9,11 @@
 namespace tidecrown {
 namespace {
 
+constexpr const char* ANIM_ON = "buildingAnimON";
+constexpr const char* ANIM_OFF = "buildingAnimOFF";
+
 const char* ProductionTrigger(bool stockIsFull) {
-    return stockIsFull ? "buildingAnimOFF" : "buildingAnimON";
+    return stockIsFull ? ANIM_OFF : ANIM_ON;
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ void TimerWatchingAnimator::OnTimerComplete(const base::Ref<TimerCalv>& timer) {
 
 void BuildingTimerAnimation::OnBuildingAdded(BuildingVisual& visual) {
     if (timersNum > 0) {
-        PlayAnimation(visual, "Loop");
+        PlayAnimation(visual, ANIMATION_LOOP);
     }
 }
 

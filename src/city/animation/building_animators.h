@@ -68,9 +68,13 @@ public:
     using TimerWatchingAnimator::TimerWatchingAnimator;
 
 private:
+    static constexpr const char* ANIMATION_INTRO = "Intro";
+    static constexpr const char* ANIMATION_LOOP = "Loop";
+    static constexpr const char* ANIMATION_OUTRO = "Outro";
+
     void OnBuildingAdded(BuildingVisual& visual) override;
-    void OnFirstTimerStarted() override { PlayAnimation("Intro"); }
-    void OnLastTimerEnded() override { PlayAnimation("Outro"); }
+    void OnFirstTimerStarted() override { PlayAnimation(ANIMATION_INTRO); }
+    void OnLastTimerEnded() override { PlayAnimation(ANIMATION_OUTRO); }
 };
 
 /// A building that works until the stock of its resource is full.

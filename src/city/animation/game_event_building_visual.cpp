@@ -17,6 +17,12 @@ constexpr const char* PARAMETER_HAS_RUNNING_EVENT = "HasRunningEvent";
 constexpr const char* PARAMETER_HAS_EVENT_CHANGED = "HasEventChanged";
 constexpr const char* PARAMETER_HAS_EVENT_STARTED = "HasEventStarted";
 
+constexpr const char* STATE_NAME_REGULAR_FADE_OUT = "regular_fade_out";
+constexpr const char* STATE_NAME_UPCOMING_FADE_OUT = "upcoming_fade_out";
+constexpr const char* STATE_NAME_REGULAR_DEFAULT = "regular_default";
+constexpr const char* STATE_NAME_UPCOMING_DEFAULT = "upcoming_default";
+constexpr const char* STATE_NAME_DEFAULT = "default";
+
 }  // namespace
 
 void GameEventBuildingVisual::DescribeFields(engine::Fields& fields) {
@@ -73,15 +79,15 @@ void GameEventBuildingVisual::SwitchEvent() {
 
 void GameEventBuildingVisual::UpdateTexts() {
     const std::string state = _animator->StateName();
-    const bool transitionEnds = state == "default" && _eventTransitionIsActive;
+    const bool transitionEnds = state == STATE_NAME_DEFAULT && _eventTransitionIsActive;
     if (transitionEnds) {
         _eventTransitionIsActive = false;
         _animator->SetBool(PARAMETER_HAS_EVENT_CHANGED, false);
     }
-    if (transitionEnds || state == "regular_fade_out" || state == "upcoming_fade_out") {
+    if (transitionEnds || state == STATE_NAME_REGULAR_FADE_OUT || state == STATE_NAME_UPCOMING_FADE_OUT) {
         UpdateEventNameText();
         UpdateEventTimeText();
-    } else if (state == "regular_default" || state == "upcoming_default") {
+    } else if (state == STATE_NAME_REGULAR_DEFAULT || state == STATE_NAME_UPCOMING_DEFAULT) {
         UpdateEventTimeText();
     }
 }

@@ -3,6 +3,7 @@
 #include "city/camera/camera_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "ui/screens/base_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -53,10 +54,10 @@ void CameraManager::OnPanelOpened(const ControllerType&, const std::string&, con
     if (!CurrentCamera || !parameters) {
         return;
     }
-    if (parameters->IsTrue(FULLSCREEN)) {
+    if (parameters->IsTrue(BaseController::PARAMETER_FULLSCREEN)) {
         EnableSceneCamera(CurrentCamera, false);
     }
-    if (parameters->IsTrue(LOCK)) {
+    if (parameters->IsTrue(BaseController::PARAMETER_LOCK)) {
         CurrentCamera->Lock();
     }
 }
@@ -65,13 +66,13 @@ void CameraManager::OnPanelClosed(const ControllerType&, const std::string&, con
     if (!CurrentCamera || !parameters) {
         return;
     }
-    if (parameters->IsTrue(FULLSCREEN)) {
+    if (parameters->IsTrue(BaseController::PARAMETER_FULLSCREEN)) {
         EnableSceneCamera(CurrentCamera, true);
     }
-    if (parameters->IsTrue(LOCK)) {
+    if (parameters->IsTrue(BaseController::PARAMETER_LOCK)) {
         CurrentCamera->Unlock();
     }
-    if (parameters->IsTrue(ZOOM)) {
+    if (parameters->IsTrue(BaseController::PARAMETER_ZOOM)) {
         CurrentCamera->ZoomToDefaultZoom();
     }
 }

@@ -18,11 +18,6 @@ class ControllerType;
 /// Drives the camera of the scene that is shown, and heeds the panels that cover or hold it.
 class CameraManager final : public BaseManager {
 public:
-    /// Bools in a panel's bag: it hides the scene, holds the camera, or zooms it back when it closes.
-    static constexpr const char* FULLSCREEN = "FULLSCREEN";
-    static constexpr const char* LOCK = "LOCK";
-    static constexpr const char* ZOOM = "ZOOM";
-
     CameraManager();
     void Reset() override;
     void Update(float deltaTime);

@@ -81,7 +81,7 @@ void Character::EachFrame() {
     }
     const Vec3 way = nextPoint->Position() - GetNode().Position();
     const float distance = glm::length(way);
-    if (distance <= ARRIVED_DISTANCE || std::exchange(_arrived, false)) {
+    if (_arrived || distance <= ARRIVED_DISTANCE) {
         _arrived = false;
         nextPoint = path->GetNextPoint(nextPoint);
         return;
@@ -89,7 +89,7 @@ void Character::EachFrame() {
     const float step = static_cast<float>(speed) * base::Clock::DeltaTime();
     _arrived = step >= distance;
     GetNode().SetPosition(GetNode().Position() + way * std::min(step / distance, 1.0F));
-    LookAlong(way);
+    LookAtPoint(way);
 }
 
 /// Without any path to go to, the walker waits where it is.
@@ -102,7 +102,7 @@ void Character::TakeAnotherPath() {
     }
 }
 
-void Character::LookAlong(Vec3 way) {
+void Character::LookAtPoint(Vec3 way) {
     GetNode().SetRotation(engine::LookRotation({way.x, 0, way.z}));
     if (const auto camera = figure ? engine::Camera::Main() : nullptr) {
         Vec3 scale = figure->LocalScale();

@@ -49,7 +49,7 @@ public:
 private:
     void EachFrame() override;
     void TakeAnotherPath();
-    void LookAlong(engine::Vec3 way);
+    void LookAtPoint(engine::Vec3 way);
 
     base::Weak<engine::Node> figure;
     base::Weak<CharacterPath> path;
