@@ -1,3 +1,4 @@
+#include "screens/heroes/items/consumable_component.h"
 #include "screens/heroes/items/item_component.h"
 #include "screens/heroes/items/price_component.h"
 #include "screens/heroes/items/resource_component.h"
@@ -10,6 +11,7 @@ void WidgetTable::AddGameWidgets() {
     // HUD
 
     // Items and resources
+    Add<ConsumableComponent>("Consumable");
     Add<ItemComponent>("Item");
     Add<PriceComponent>("Price");
     Add<ResourceComponent>("Resource");

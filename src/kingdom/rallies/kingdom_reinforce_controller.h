@@ -11,6 +11,10 @@ namespace tidecrown {
 /// The armies that stand guard in allied villages.
 class KingdomReinforceController final : public base::Object {
 public:
+    [[nodiscard]] bool IsUserReinforced() const {
+        NotBuiltYet("KingdomReinforceController::IsUserReinforced");
+        return false;
+    }
     void UpdateTroops(int /*tileIndex*/, const std::string& /*userId*/, const TroopTable& /*troops*/) {
         NotBuiltYet("KingdomReinforceController::UpdateTroops");
     }

@@ -49,6 +49,7 @@ public:
     void OnAllianceHelpRemoved(const std::vector<std::string>& /*taskIds*/) {
         NotBuiltYet("AllianceManager::OnAllianceHelpRemoved");
     }
+    void GetAllianceHelp() { NotBuiltYet("AllianceManager::GetAllianceHelp"); }
     void MaxHelpChanged(const std::string& /*userId*/, int /*townHallLevel*/) {
         NotBuiltYet("AllianceManager::MaxHelpChanged");
     }

@@ -10,6 +10,7 @@
 
 namespace tidecrown {
 
+struct BuildingInfo;
 class Hero;
 class ReportResponseData;
 
@@ -44,6 +45,14 @@ public:
     const std::string itemCode;
     const int itemCount;
     const ShopItemAction shopAction;
+};
+
+/// A job in the city is done.
+class TaskNotification final : public INotification {
+public:
+    explicit TaskNotification(base::Ref<BuildingInfo> finished) : building(std::move(finished)) {}
+
+    const base::Ref<BuildingInfo> building;
 };
 
 /// A hero reached a new level, or a piece of gear was crafted.
