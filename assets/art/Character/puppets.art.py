@@ -1,0 +1,9 @@
+"""The heroes cut into the parts that clips move, for the city and the sea map."""
+
+from Character.puppet import parts
+from UI.hero_figures import HEROES
+
+
+def pictures():
+    for name, hero in HEROES.items():
+        yield from ((f"Character/{name}_{part.name}", part.picture) for part in parts(hero))
