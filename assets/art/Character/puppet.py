@@ -19,7 +19,9 @@ class Part(NamedTuple):
 def _part(name, drawing, joint, box):
     left, top, width, height = box
     pivot = ((joint[0] - left) / width, 1 - (joint[1] - top) / height)
-    picture = Picture(width, height, placed(drawing, -left, -top), 0.42, pivot=pivot, pixels_per_unit=UNITS, bleed=False)
+    picture = Picture(
+        width, height, placed(drawing, -left, -top), 0.42, pivot=pivot, pixels_per_unit=UNITS, bleed=False
+    )
     return Part(name, picture, (joint[0] / UNITS, (FEET - joint[1]) / UNITS))
 
 

@@ -15,7 +15,9 @@ def icon(kind):
     drawing = kind.sketch(kind.tiers // 2)
     left, top, width, height = drawing.bounds(0, with_shadows=False)
     scale = min(SIDE * ICON_FILL / width, SIDE * 0.84 / height)
-    building = placed(drawing.svg(), SIDE / 2 - (left + width / 2) * scale, SIDE / 2 - (top + height / 2) * scale, scale)
+    building = placed(
+        drawing.svg(), SIDE / 2 - (left + width / 2) * scale, SIDE / 2 - (top + height / 2) * scale, scale
+    )
     window = tag("clipPath", tag("rect", **box(6, 18, SIDE)), id="window")
     return Picture(SIDE, SIDE, plate("teal") + window + tag("g", building, clip_path="url(#window)"), 1.75, bleed=False)
 

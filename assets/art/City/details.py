@@ -47,7 +47,9 @@ TOWNSFOLK = {
         stroke("M0 1.6v-4.4", p.WOOD, 0.14) + fill("M0-3.4l.2 .7h-.4z", p.MARBLE),
         dot(-0.25, -2.2, 0.8, p.BRONZE, stroke=p.GOLD, stroke_width=0.18),
     ),
-    "woman": Townsman(p.TEAL, 0.3, dot(-0.5, -3.9, 0.3, HAIR), load=fill("M-.25-4.2q-.6-.7 0-1v-.3h.5v.3q.6 .3 0 1z", p.TILE)),
+    "woman": Townsman(
+        p.TEAL, 0.3, dot(-0.5, -3.9, 0.3, HAIR), load=fill("M-.25-4.2q-.6-.7 0-1v-.3h.5v.3q.6 .3 0 1z", p.TILE)
+    ),
     "elder": Townsman(
         p.MARBLE,
         0.3,
@@ -55,16 +57,23 @@ TOWNSFOLK = {
         stroke("M0 1.8v-3", p.WOOD, 0.14),
         stroke("M-.35-3l.8 1.4", p.PURPLE, 0.36),
     ),
-    "porter": Townsman(p.BLUE, 1.2, "", load=fill("M-1.5-3.7h1.1v1.4h-1.1z", p.PLANK, stroke=p.WOOD, stroke_width=0.14)),
+    "porter": Townsman(
+        p.BLUE, 1.2, "", load=fill("M-1.5-3.7h1.1v1.4h-1.1z", p.PLANK, stroke=p.WOOD, stroke_width=0.14)
+    ),
     "worker": Townsman(
-        "#e9a23b", 1.2, fill("M-.8-3.9L0-4.6l.8 .7z", p.THATCH), stroke("M0 .2v-1.4", p.WOOD, 0.16) + stroke("M-.4-1.2h.8", p.IRON, 0.4)
+        "#e9a23b",
+        1.2,
+        fill("M-.8-3.9L0-4.6l.8 .7z", p.THATCH),
+        stroke("M0 .2v-1.4", p.WOOD, 0.16) + stroke("M-.4-1.2h.8", p.IRON, 0.4),
     ),
 }
 
 
 def townsman(who, stride, arm):
     """Facing right. `stride` runs from -1 to 1; `arm` is in degrees forwards."""
-    legs = "".join(stroke(f"M0-1.5L{side * stride * 0.55:.2f}-.1h.2", darker(SKIN, 0.2 - side * 0.1), 0.32) for side in (-1, 1))
+    legs = "".join(
+        stroke(f"M0-1.5L{side * stride * 0.55:.2f}-.1h.2", darker(SKIN, 0.2 - side * 0.1), 0.32) for side in (-1, 1)
+    )
     robe = fill(f"M-.45-3.1h.9L.7-{who.hem}H-.7z", who.cloth, stroke=darker(who.cloth, 0.4), stroke_width=0.09)
     head = dot(-0.08, -3.75, 0.52, HAIR) + dot(0.1, -3.6, 0.42, SKIN) + who.head
     hand = tag("g", who.carried, transform="translate(.7 .9)") + stroke("M0 0l.2 .7 .5 .2", SKIN, 0.28)
@@ -76,10 +85,20 @@ def townsman(who, stride, arm):
 def flame(phase):
     def tongue(width, height, color):
         lean, lick = 0.5 * math.sin(phase), height * (1 + 0.12 * math.cos(phase * 2))
-        return fill(f"M0 0C{-width} 0 {-width} {-lick / 2} {lean * width} {-lick}C0 {-lick * 0.6} {width * 1.5} {-lick * 0.2} 0 0z", color)
+        return fill(
+            f"M0 0C{-width} 0 {-width} {-lick / 2} {lean * width} {-lick}C0 {-lick * 0.6} {width * 1.5} {-lick * 0.2} 0 0z",
+            color,
+        )
 
     glow = shaded("circle", ("#ffd45ca0", "#ffd45c00"), "radialGradient", cy=-1.4, r=2.5)
-    return sprite(glow + tongue(1.7, 3.8, "#f4642a") + tongue(1.2, 2.8, "#ffb22e") + tongue(0.7, 1.6, "#fff3b0"), -2.5, -4.5, 5, 6, 16)
+    return sprite(
+        glow + tongue(1.7, 3.8, "#f4642a") + tongue(1.2, 2.8, "#ffb22e") + tongue(0.7, 1.6, "#fff3b0"),
+        -2.5,
+        -4.5,
+        5,
+        6,
+        16,
+    )
 
 
 def flag(color, phase):
@@ -92,13 +111,18 @@ def flag(color, phase):
 
 def mill_sails():
     blade = stroke("M0 0v-5.6", p.WOOD, 0.2) + fill("M0-5.4L2.4-4 0-1.4z", p.MARBLE, stroke="#b9b4b0", stroke_width=0.1)
-    return centred("".join(tag("g", blade, transform=f"rotate({turn})") for turn in range(0, 360, 45)) + dot(0, 0, 0.45, p.WOOD), 6)
+    return centred(
+        "".join(tag("g", blade, transform=f"rotate({turn})") for turn in range(0, 360, 45)) + dot(0, 0, 0.45, p.WOOD), 6
+    )
 
 
 def eddy():
     pit = shaded("circle", ("#0a3f78", "#1273acc0", "#7fe3e000"), "radialGradient", r=8)
     spiral = [(t * math.cos(t * 0.6), t * math.sin(t * 0.6)) for t in spread(0.8, 7.2, 20)]
-    spiral += [(t * math.cos(t * 0.6 + 0.4 * math.sin(t / 2.3)), t * math.sin(t * 0.6 + 0.4 * math.sin(t / 2.3))) for t in spread(7.2, 0.8, 20)]
+    spiral += [
+        (t * math.cos(t * 0.6 + 0.4 * math.sin(t / 2.3)), t * math.sin(t * 0.6 + 0.4 * math.sin(t / 2.3)))
+        for t in spread(7.2, 0.8, 20)
+    ]
     arms = (fill(path_of(spiral), "#eaffff", opacity=0.8, transform=f"rotate({turn})") for turn in range(0, 360, 90))
     return centred(pit + "".join(arms), 8, 7)
 
@@ -112,7 +136,9 @@ def padlock():
 
 def demolition_sign():
     plate = shaded("circle", ("#f08068", "#b82f26"), r=4, stroke=p.MARBLE, stroke_width=0.45)
-    hammer = stroke("M0-.8v3.3", p.OCHRE, 0.75) + tag("rect", x=-1.8, y=-2.4, width=3.6, height=1.8, rx=0.3, fill="#fff")
+    hammer = stroke("M0-.8v3.3", p.OCHRE, 0.75) + tag(
+        "rect", x=-1.8, y=-2.4, width=3.6, height=1.8, rx=0.3, fill="#fff"
+    )
     return centred(plate + tag("g", hammer, transform="rotate(40)"), 4.5)
 
 
@@ -123,7 +149,9 @@ CLOUD = ((-1.2, 0.4, 1.4), (1.2, 0.5, 1.3), (0, -0.6, 1.7))
 
 
 def stills():
-    puff = "".join(dot(u, v, r, "#dcdde4") for u, v, r in CLOUD) + "".join(dot(u - 0.2, v - 0.25, r * 0.8, "#fff") for u, v, r in CLOUD)
+    puff = "".join(dot(u, v, r, "#dcdde4") for u, v, r in CLOUD) + "".join(
+        dot(u - 0.2, v - 0.25, r * 0.8, "#fff") for u, v, r in CLOUD
+    )
     sign = tag("rect", x=-14, y=-4.4, width=28, height=8.8, rx=1.6, fill=NAVY.mid, stroke=p.GOLD, stroke_width=0.4)
     return {
         "puff": centred(puff, 3, 10),

@@ -21,7 +21,9 @@ CHART_DEPTH = 60  # how far from land the chart is white
 def rim():
     """The edge of the turf, roughened, as (u, v, beach)."""
     chance = random.Random(3)
-    return [(u + chance.uniform(-1, 1), v + chance.uniform(-0.5, 0.5), beach) for u, v, beach in layout.smooth(layout.COAST)]
+    return [
+        (u + chance.uniform(-1, 1), v + chance.uniform(-0.5, 0.5), beach) for u, v, beach in layout.smooth(layout.COAST)
+    ]
 
 
 def waterline(share=1):
@@ -60,7 +62,9 @@ def meadows():
         specks += tag("path", d=f"M{u:.1f} {v:.1f}l-.4-.6m.6 .6v-.8m.2 .8l.4-.6", stroke="#79a543", stroke_width=0.16)
         if chance.random() < 0.3:
             petal = chance.choice(("#fff8e0", "#f7d34a", "#e2543f"))
-            specks += "".join(tag("circle", cx=u + du, cy=v + dv, r=0.22, fill=petal) for du, dv in ((1, 0.4), (1.8, 0)))
+            specks += "".join(
+                tag("circle", cx=u + du, cy=v + dv, r=0.22, fill=petal) for du, dv in ((1, 0.4), (1.8, 0))
+            )
     turf = tag("clipPath", tag("path", d=path_of([point[:2] for point in rim()])), id="turf")
     return turf + tag("g", patches + specks, clip_path="url(#turf)")
 
@@ -93,7 +97,11 @@ def roads():
 def market_square():
     paving = tag("rect", x=-12, y=-12, width=24, height=24, fill=STREET)
     rings = tag("circle", r=10.4, fill=p.MARBLE, stroke=p.TILE, stroke_width=0.7)
-    return paving + rings + tag("circle", r=8.6, stroke=p.BLUE, stroke_width=1, stroke_dasharray="1.3 1.7", stroke_linecap="butt")
+    return (
+        paving
+        + rings
+        + tag("circle", r=8.6, stroke=p.BLUE, stroke_width=1, stroke_dasharray="1.3 1.7", stroke_linecap="butt")
+    )
 
 
 def mountains(s):
@@ -154,7 +162,9 @@ def island():
 def sea_chart():
     """Grey that rises from black at the shore as the square root of the distance to it."""
     outlines = [waterline()]
-    outlines += [[project(*corner) for corner in rectangle(x, y, layout.SEA_LEVEL, w, d)] for x, y, w, d in layout.QUAYS]
+    outlines += [
+        [project(*corner) for corner in rectangle(x, y, layout.SEA_LEVEL, w, d)] for x, y, w, d in layout.QUAYS
+    ]
     outlines += [[(u + du * 8, v + DROP + dv * 4) for du, dv in _HEXAGON] for u, v in layout.ISLETS]
     shores = [tag("path", d=path_of([(u, 2 * v) for u, v in outline])) for outline in outlines]
     bands = ""

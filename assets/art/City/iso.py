@@ -43,7 +43,9 @@ def middle(points):
 
 
 def spread(first, last, count):
-    return [first + (last - first) * index / (count - 1) for index in range(count)] if count > 1 else [(first + last) / 2]
+    return (
+        [first + (last - first) * index / (count - 1) for index in range(count)] if count > 1 else [(first + last) / 2]
+    )
 
 
 def edges(ring):

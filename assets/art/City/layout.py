@@ -73,6 +73,15 @@ ROUTES = [
     [(65, 78), (65, 104), (39, 104), (13, 104), (13, 78)],
 ]
 
+# Both ends of a lane are out of sight.
+SEA_LANES = [((182, -330), (182, 900)), ((-330, 215), (900, 215)), ((-190, -900), (-190, 500))]
+GULLS = [
+    (120, 60, 22, 9),
+    (124, 56, 30, -7),
+    (140, 110, 18, 11),
+    (110, -20, 26, -8),
+]  # middle, radius, laps in a period
+
 # The edge of the turf on the screen, with the width of the beach below each point.
 COAST = [
     (101, 7, 0), (113, -1, 3), (118, -15, 7), (110, -33, 4), (94, -47, 2), (73, -57, 7), (60, -75, 2), (38, -90, 1),
@@ -82,7 +91,7 @@ COAST = [
 ]  # fmt: skip
 # On the screen, with radius and height.
 MOUNTAINS = [(4, -80, 24, 30), (-24, -74, 19, 21), (29, -72, 17, 17), (-9, -66, 13, 12), (-40, -62, 10, 9)]
-ISLETS = [(104, 84), (-104, 112), (48, 146), (-92, -104), (102, -92), (-30, 168), (20, -142)]
+ISLETS = [(122, 50), (-108, 84), (72, 176), (-92, -104), (102, -92), (-30, 168), (20, -142)]
 
 SCENERY = [
     ("fountain", 0, 0),
@@ -104,7 +113,7 @@ SCENERY = [
     ("fish_stall", 74.5, 52),
     ("fish_stall", 74.5, -46),
     ("skiff", 110, 20, SEA_LEVEL),
-    ("skiff", 112, 92, SEA_LEVEL),
+    ("skiff", 118, 120, SEA_LEVEL),
     ("skiff", 93, -42, SEA_LEVEL),
     *(("cypress", x, y, HILL[3]) for x, y in ((-66, -24), (-24, -66), (-66, -34), (-34, -66), (-24, -56))),
     *(("blossom", x, y, HILL[3]) for x, y in ((-57, -23), (-23, -46), (-23, -36))),
@@ -123,7 +132,9 @@ def smooth(ring, steps=5):
 
 
 def is_on_turf(u, v):
-    crossings = sum((a[1] > v) != (b[1] > v) and u < between(a, b, (v - a[1]) / (b[1] - a[1]))[0] for a, b in edges(COAST))
+    crossings = sum(
+        (a[1] > v) != (b[1] > v) and u < between(a, b, (v - a[1]) / (b[1] - a[1]))[0] for a, b in edges(COAST)
+    )
     return crossings % 2 == 1
 
 
@@ -142,7 +153,7 @@ def groves():
     chance, taken, planted = random.Random(7), _taken_ground(), []
     for _ in range(2600):
         x, y = unproject(chance.uniform(-120, 120), chance.uniform(-100, 106))
-        in_town = -WALL - 5 < x < 92 and abs(y) < WALL + 6
+        in_town = -WALL - 9 < x < 92 and -WALL - 9 < y < WALL + 6
         inland = all(is_on_turf(*project(x + dx, y + dy)) for dx, dy in ((4, 0), (-4, 0), (0, 4), (0, -4)))
         if in_town or not inland or any(math.dist((x, y), place) < radius for place, radius in taken):
             continue

@@ -32,7 +32,9 @@ def gate(s, tier, facing=RIGHT):
     def flank(along):
         x, y = _turned(facing, along, 0)
         shaft = p.tower(s, x, y, 4.8, h, color, (TILE, None, BLUE)[tier])
-        shaft.paint(facing, [(-0.9, h - 3.6), (0.9, h - 3.6), (0.9, 1.8), (0, 1), (-0.9, 1.8)], RED if tier < 2 else GOLD)
+        shaft.paint(
+            facing, [(-0.9, h - 3.6), (0.9, h - 3.6), (0.9, 1.8), (0, 1), (-0.9, 1.8)], RED if tier < 2 else GOLD
+        )
         p.flagpole(s, x, y, h + (1 if tier == 1 else 3.4), 3.2, "blue")
 
     flank(-6.5)
@@ -56,7 +58,9 @@ def quarry(s, tier):
         p.crane(s, -6, 2, 6, (0, 5), z=5.4)
     if tier:
         p.crane(s, 7.5, -3, 8 + tier, (-1, 6))
-    for x, y, z in ((6.6, 5, 0), (6.6, 7.4, 0), (6.6, 6.2, 1.6), (3.4, 7.6, 0), (3.4, 7.6, 1.6))[: 2 + tier + tier // 2]:
+    for x, y, z in ((6.6, 5, 0), (6.6, 7.4, 0), (6.6, 6.2, 1.6), (3.4, 7.6, 0), (3.4, 7.6, 1.6))[
+        : 2 + tier + tier // 2
+    ]:
         s.box(x, y, z, 2.8, 2, 1.6, MARBLE)
     for index in range(tier + 1):
         s.cylinder(-7 + 2.6 * index, 7.8, 0, 1, 1.2 + 0.8 * index, MARBLE)
@@ -93,7 +97,9 @@ def farm(s, tier):
         p.house(s, -6.8, -6.4, 4.6, 5, 9, STUCCO, hip=True)
     else:
         p.cypress(s, -7.6, -7.4, 7 + tier)
-    p.house(s, -0.8, -6, 6 + tier, 5.4, 3.4 + 1.4 * tier, (OCHRE, STUCCO, STUCCO)[tier], TILE if tier else p.THATCH, RIGHT)
+    p.house(
+        s, -0.8, -6, 6 + tier, 5.4, 3.4 + 1.4 * tier, (OCHRE, STUCCO, STUCCO)[tier], TILE if tier else p.THATCH, RIGHT
+    )
     if tier:
         s.cylinder(6.4, -6, 0, 2.3, 2.2, WOOD, "#7a2f6e")
     for y in (-3, -1)[: 1 + (tier > 0)]:

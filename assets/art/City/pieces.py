@@ -256,7 +256,9 @@ def cypress(s, x, y, h=9, z=0):
 
 def tree(s, x, y, size=1, color=OLIVE, z=0, fruit=None):
     s.cast(circle(x, y, z + 3.2 * size, 2.7 * size))
-    s.line([(x, y, z), (x + 0.3 * size, y, z + 1.5 * size), (x, y + 0.3 * size, z + 3 * size)], darker(WOOD), 0.6 * size)
+    s.line(
+        [(x, y, z), (x + 0.3 * size, y, z + 1.5 * size), (x, y + 0.3 * size, z + 3 * size)], darker(WOOD), 0.6 * size
+    )
     clumps = ((1, -0.9, 3.7, 1.6), (-1.1, 1, 3.6, 1.55), (-0.2, -0.2, 5, 1.75), (0.7, 0.6, 3.9, 1.45))
     for dx, dy, up, radius in clumps:
         centre = (x + dx * size, y + dy * size, z + up * size)
@@ -284,7 +286,9 @@ def hull(s, length, beam, color, stripe, oars=0):
 
     def ring(z, scale, sheer):
         side = [(beam / 2 * (1 - abs(t) ** 2.4), t * length / 2, z + sheer * t * t) for t in spread(-1, 1, 11)]
-        return [(x * scale, y * (0.5 + scale / 2), up) for x, y, up in side + [(-x, y, up) for x, y, up in side[-2:0:-1]]]
+        return [
+            (x * scale, y * (0.5 + scale / 2), up) for x, y, up in side + [(-x, y, up) for x, y, up in side[-2:0:-1]]
+        ]
 
     deck, rise = beam * 0.36, beam * 0.22
     ripple(s, 0, 0, beam * 1.1, length)

@@ -12,7 +12,10 @@ def fountain(s):
     s.lathe(0, 0, 1.1, [(1.1, 0), (0.6, 1.6), (2.6, 2.6)], p.MARBLE)
     s.blob((0, 0, 3.7), 2.15, p.WATER, squash=0.5)
     for turn in spread(-1.2, 2.8, 6):
-        jet = [(reach * math.cos(turn), reach * math.sin(turn), 3.8 - 1.5 * (reach - 2.4) ** 2) for reach in spread(2.4, 3.7, 5)]
+        jet = [
+            (reach * math.cos(turn), reach * math.sin(turn), 3.8 - 1.5 * (reach - 2.4) ** 2)
+            for reach in spread(2.4, 3.7, 5)
+        ]
         s.line(jet, lighter(p.WATER, 0.75), 0.24)
     p.statue(s, 0, 0, 3.7, 3.6, p.TEAL)
 
@@ -88,8 +91,10 @@ def plot(s, soil, kerb):
     s.settle()
     for x, y, _ in corners:
         p.post(s, x, y, 0, 1)
-    for w, d, x, y in ((2, 2.4, 0, -2.2), (6.8, 2, 0, 0), (2, 2.4, 0, 2.2)):
-        s.solid(rectangle(x, y, 0, w, d), rectangle(x, y, 0.45, w, d), p.MARBLE, smooth=True)
+    s.blob((0, 0, 0), 3.9, darker(soil, 0.13), squash=0.56)
+    for color, drop in ((darker(soil, 0.35), 0.25), (p.MARBLE, -0.1)):
+        for across, down in ((2.3, 0.38), (0.6, 1.4)):
+            s.flat([(u, v + drop) for u, v, _ in rectangle(0, 0, 0, 2 * across, 2 * down)], color)
 
 
 def scaffold(s):
@@ -122,7 +127,7 @@ SCENERY |= {
     "fish_stall": lambda s: p.stall(s, 0, 0, p.BLUE, ("#a9c8dc",) * 3),
     "skiff": lambda s: p.hull(s, 8, 3, p.MARBLE, p.BLUE, oars=1),
     "sailing_boat": sailing_boat,
-    "urban_plot": lambda s: plot(s, "#dcc493", p.PAVING),
+    "urban_plot": lambda s: plot(s, "#b5cb6c", "#e0cf9e"),
     "rural_plot": lambda s: plot(s, "#c39a66", "#8cb04c"),
     "scaffold": scaffold,
     "cargo_chest": lambda s: p.chest(s, 0, 0, size=1.5),

@@ -22,7 +22,9 @@ def town_hall(s, tier):
         p.cypress(s, -11, -3, 10, floor)
         p.cypress(s, -11, 3, 8, floor)
     width, depth = 14 + tier, 20 + 2.5 * tier
-    top = p.temple(s, 0, -1, floor, width, depth, 7.5 + 1.7 * tier, pitch=2.6, gilded=tier > 0, trim=(RED, BLUE, BLUE)[tier])
+    top = p.temple(
+        s, 0, -1, floor, width, depth, 7.5 + 1.7 * tier, pitch=2.6, gilded=tier > 0, trim=(RED, BLUE, BLUE)[tier]
+    )
     p.flagpole(s, 0, -4, top, 4.5, "blue")
     if tier:
         p.temple(s, 11.5, -4, floor, 7, 10, 3.5 + tier, RIGHT, gilded=tier == 2)

@@ -1,0 +1,92 @@
+"""Short ways to write the JSON of templates and clips."""
+
+from City.iso import project
+
+TO_CAMERA = [30, -135, 0]
+ON_THE_GROUND = [90, 0, 0]
+BUILDING_MATERIAL = "City/Materials/Building"
+
+# Drawing orders. Whatever stands up has order 0 and is sorted by its distance.
+SEA, ISLAND, MARKINGS, SKY = -30, -20, -10, 10
+
+
+def world(x, y, z=0):
+    """A place of the layout in the engine's axes."""
+    return [round(y, 2), round(z, 2), round(x, 2)]
+
+
+def in_picture(u, v, nearer=0.05):
+    """A place within a node that faces the camera; `v` runs downwards."""
+    return [round(u, 2), round(-v, 2), -nearer]
+
+
+def over_picture(x, y, z, nearer=0.05):
+    return in_picture(*project(x, y, z), nearer)
+
+
+def sprite(path, **fields):
+    return {"SpriteRenderer": {"sprite": f"City/{path}", **fields}}
+
+
+def upright(path, **fields):
+    return {"rotation": TO_CAMERA, **sprite(path, **fields)}
+
+
+def animated(machine, speed=1):
+    return {"Animator": {"machine": f"City/Machines/{machine}", "speed": round(speed, 2)}}
+
+
+def part(name, position=(0, 0, 0), size=1, **more):
+    return {"template": f"City/Parts/{name}", "position": position, "scale": [size, size], **more}
+
+
+def collider(w, d, h):
+    return {"BoxCollider": {"center": [0, h / 2, 0], "size": world(w, d, h)}}
+
+
+def held(value):
+    return [[0, value]]
+
+
+def keys(length, *values, ease="Linear"):
+    """Values at even steps through a time."""
+    return [[round(length * index / (len(values) - 1), 3), value, ease] for index, value in enumerate(values)]
+
+
+def delayed(seconds, track):
+    return [[round(time + seconds, 3), *rest] for time, *rest in track]
+
+
+def sizes(length, *values, ease="Linear"):
+    return keys(length, *([value, value] for value in values), ease=ease)
+
+
+def tilts(length, *degrees, ease="InOut"):
+    return keys(length, *([0, 0, angle] for angle in degrees), ease=ease)
+
+
+def looping(tracks):
+    return {"loop": True, "tracks": tracks}
+
+
+def machine(states, first="Idle"):
+    """Every state but the first is entered, from any other, by the trigger of its name."""
+    return {"states": states, "on": {name: name for name in states if name != first}}
+
+
+class Library:
+    """The files of one run, by resource path and kind."""
+
+    def __init__(self):
+        self.files = {}
+
+    def template(self, path, node):
+        self.files[f"{path}.template.json"] = node
+
+    def machine(self, name, description, speed=1):
+        """Gives the behaviour that plays it."""
+        self.files[f"City/Machines/{name}.animator.json"] = description
+        return animated(name, speed)
+
+    def loop(self, name, tracks):
+        return self.machine(name, {"states": {"Loop": looping(tracks)}})
