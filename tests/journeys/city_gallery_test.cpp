@@ -2,7 +2,18 @@
 #include <fmt/ranges.h>
 
 #include "city/camera/village_camera.h"
+#include "city/buildings/buildings_manager.h"
+#include "city/city_controller.h"
+#include "city/raiders/npc_city_mechanic.h"
+#include "city/scene/city_visual_data.h"
+#include "city/scene/slot.h"
+#include "core/game_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/loop/loop.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/world/box_collider.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
 
@@ -12,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int MOST_DRAW_CALLS = 60;
+constexpr int GIFT_SHIP = 11;
 constexpr float WIDEST_ZOOM = 180;
 
 /// By slot. Those with a star have one level only.
@@ -62,8 +74,18 @@ std::string CityOfLevel(int level) {
 
 class CityGallery : public testing::Test {
 protected:
-    void Show(std::string_view name) {
-        player.Wait(1s);
+    /// Every slot's middle must take its own taps, whatever stands in front of it.
+    static void ExpectNoSlotIsCovered() {
+        const engine::Vec3 forward = VillageCamera::Instance()->mainCamera->GetNode().Forward();
+        for (const base::Weak<Slot>& slot : CityController::Instance()->slots) {
+            const auto hit = engine::CastRay({slot->GetNode().Position() - forward * 500.0F, forward});
+            const bool isAway = slot->slotIndex == GIFT_SHIP;
+            EXPECT_TRUE(isAway || (hit && hit->collider->GetNode().IsWithin(slot->GetNode()))) << slot->slotIndex;
+        }
+    }
+
+    void Show(std::string_view name, test::Seconds after = 1s) {
+        player.Wait(after);
         EXPECT_LE(engine::Loop::Current().MeasureDrawing().drawCalls, MOST_DRAW_CALLS) << name;
         if (!test::GalleryFolder().empty()) {
             engine::Loop::Current().SaveScreenshot(test::GalleryFolder() / fmt::format("City_{}.png", name));
@@ -76,6 +98,47 @@ protected:
 
 TEST_F(CityGallery, ANewPlayersCity) {
     Show("new");
+    ExpectNoSlotIsCovered();
+}
+
+TEST_F(CityGallery, BuildingDemolishingAndFighting) {
+    constexpr int BARRACKS = 15;
+    constexpr int FREE_PLOT = 16;
+    constexpr int QUARRY = 23;
+    BuildingsManager& buildings = *Game().buildings;
+    CityController::Instance()->Build(base::Make<BuildingInfo>(BuildingId::BLDVILLA, FREE_PLOT), BuildAction::Construct, false);
+    CityController::Instance()->EnableDestroyMode(true);
+    Game().NPCCityMechanic->AttackNPC(0, {{"HOPLITE_T1", 60}}, true);
+    Show("at_work", 2s);
+
+    CityController::Instance()->EnableDestroyMode(false);
+    buildings.GetBuildingAtSlot(BARRACKS)->level = 5;
+    buildings.OnInstantUpgradeBuilding(buildings.GetBuildingAtSlot(BARRACKS));
+    player.Wait(0.4s);
+    buildings.InstantDeconstructBuilding(buildings.GetBuildingAtSlot(QUARRY));
+    Show("effects", 0.35s);
+}
+
+// A clip finds its nodes only when its state is entered, and a missing one ends the game.
+TEST_F(CityGallery, EveryStateOfEveryTemplatePlays) {
+    std::vector<std::string> paths = {"City/EventSign",
+                                      "Character/CharacterSummonFX",
+                                      "Character/CHR_Artemis_LOD0",
+                                      "Buildings/Animations/Building_Upgrade_FX",
+                                      "Buildings/Animations/Building_Upgrade_FX_Blue",
+                                      "Buildings/buildingsFX/destroyBuildingFX"};
+    for (const auto& kind : engine::Resources::Require<CityVisualData>("City/CityVisualData")->buildingsVisualData) {
+        std::ranges::transform(kind.preafabData, std::back_inserter(paths), &BuildingPrefabData::prefabPath);
+    }
+    for (const std::string& path : paths) {
+        const base::Ref<engine::Node> copy = engine::Resources::Require<engine::Node>(path)->Clone(nullptr);
+        for (const auto& animator : copy->GetAllInChildren<engine::Animator>(engine::Search::All)) {
+            for (const base::Ref<engine::Clip>& clip : animator->Clips()) {
+                EXPECT_TRUE(animator->Play(clip->Name())) << path << ": " << clip->Name();
+            }
+        }
+        copy->Destroy();
+    }
 }
 
 TEST_F(CityGallery, AFullCityInEachRangeOfLevels) {
@@ -83,6 +146,7 @@ TEST_F(CityGallery, AFullCityInEachRangeOfLevels) {
         sandbox.EditPlayer(CityOfLevel(level));
         player.Relaunch();
         Show(fmt::format("level_{}", level));
+        ExpectNoSlotIsCovered();
     }
     VillageCamera::Instance()->SetZoom(WIDEST_ZOOM);
     Show("island");

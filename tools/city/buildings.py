@@ -32,7 +32,7 @@ def masonry(path, material=BUILDING_MATERIAL):
 
 
 def locked_look(kind):
-    padlock = {"position": in_picture(0, -4), **sprite("Details/padlock")}
+    padlock = {"position": in_picture(0, -3), "scale": [0.8, 0.8], **sprite("Details/padlock")}
     return {"active": False, **masonry(kind.path(0), "City/Materials/Locked"), "children": {"Padlock": padlock}}
 
 
@@ -44,7 +44,7 @@ def building(library, kind, tier):
     if "Intro" in states:
         states["Intro"] |= {"length": 0.3, "next": "Loop"}
     node = {
-        "BuildingVisual": {"indicatorOffset": 2},
+        "BuildingVisual": {"indicatorOffset": 1},
         **collider(*kind.volume),
         **library.machine(kind.name, machine(states)),
         "children": {"Built": {"children": {"Look": {**masonry(kind.path(tier)), "children": moving}}}},

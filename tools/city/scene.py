@@ -10,7 +10,7 @@ from nodes import BUILDING_MATERIAL, ISLAND, MARKINGS, SEA, SKY, TO_CAMERA, anim
 
 VISIBLE = "CityContainer/Port"
 SEA_SIDE = 2400  # beyond the farthest that the view can be dragged
-DUEL_GAP = 5.5  # from the middle of a battle slot to either fighter, on the screen
+DUEL_GAP = 4.5  # from the middle of a battle slot to either fighter, on the screen
 
 
 def slots():

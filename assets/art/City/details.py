@@ -6,7 +6,7 @@ from typing import NamedTuple
 from City import pieces as p
 from City.iso import SHADOW, blurred, darker, lighter, path_of, spread, sprite
 from kit.palette import INK, NAVY
-from picture import shaded, tag
+from picture import placed, shaded, tag
 
 FRAMES = 4  # of everything that is animated picture by picture
 FINE = 12  # texture pixels to a unit
@@ -79,7 +79,8 @@ def townsman(who, stride, arm):
     hand = tag("g", who.carried, transform="translate(.7 .9)") + stroke("M0 0l.2 .7 .5 .2", SKIN, 0.28)
     body = robe + head + tag("g", hand, transform=f"translate(.15 -2.85) rotate({-arm})") + who.load
     shadow = tag("ellipse", cx=0.35, rx=1, ry=0.36, fill=SHADOW, opacity=0.28)
-    return sprite(shadow + legs + tag("g", body, transform=f"translate(0 {abs(stride) * 0.1})"), -2, -6.5, 5, 7, FINE)
+    figure = shadow + legs + placed(body, 0, abs(stride) * 0.1)
+    return sprite(placed(figure, scale=0.82), -1.5, -5.5, 4.5, 6, FINE)
 
 
 def flame(phase):

@@ -12,6 +12,7 @@ from picture import Picture, mix, tag
 DETAIL = 6  # it is the largest picture of the game
 DROP = -layout.SEA_LEVEL * UP  # from the turf to the water, on the screen
 TURF, CLIFF, LANE, STREET = "#a3c65a", "#c9ad84", "#e3c88f", "#f1e4c3"
+SLOPES = (("#9cc257", "#8db552"), ("#8db552", "#cdbb98", "#bfae90"), ("#d8c8a8", "#c4b498"), ("#f0e8d6", "#e0d4bc"))
 
 # The shader "City/Sea" has the same two numbers.
 CHART_SIDE = 440  # screen units round the market square
@@ -104,13 +105,41 @@ def market_square():
     )
 
 
+def peak(s, x, y, radius, h):
+    """Rings of rough facets, from grassy feet to bare rock."""
+    chance, sides = random.Random(radius), 11
+
+    def ring(level, reach, rise):
+        turns = (math.tau * (index + level / 2 + chance.uniform(-0.2, 0.2)) / sides for index in range(sides))
+        spokes = ((turn, radius * reach * chance.uniform(0.85, 1.15)) for turn in turns)
+        return [(x + r * math.cos(t), y + r * math.sin(t), h * rise * chance.uniform(0.88, 1.12)) for t, r in spokes]
+
+    profile = ((1.12, 0), (0.82, 0.2), (0.56, 0.52), (0.28, 0.76))
+    rings = [ring(level, *shape) for level, shape in enumerate(profile)] + [[(x, y, h)] * sides]
+    s.cast(rings[0] + rings[-1])
+    facets = []
+    for colors, low, high in zip(SLOPES, rings, rings[1:]):
+        for (a, b), (c, d) in zip(edges(low), edges(high)):
+            facets += [(corners, chance.choice(colors)) for corners in ([a, b, c], [b, d, c]) if len(set(corners)) == 3]
+    for corners, color in sorted(facets, key=lambda facet: sum(u + v for u, v, _ in facet[0])):
+        s.facet(corners, color, (x, y, -h))
+    for foot in rings[1]:
+        if foot[0] + foot[1] > x + y and chance.random() < 0.6:
+            p.cypress(s, *foot[:2], chance.uniform(4.5, 6.5), foot[2] - 0.3)
+
+
 def mountains(s):
     for u, v, radius, h in sorted(layout.MOUNTAINS, key=lambda mountain: mountain[1]):
-        x, y = unproject(u, v)
-        p.crag(s, x, y, radius, h, "#cdbfa4", peak=0.12)
-        p.crag(s, x + radius * 0.75, y - radius * 0.1, radius * 0.45, h * 0.36, "#c2b294", cap=TURF)
-        p.crag(s, x, y + radius * 0.75, radius * 0.5, h * 0.42, "#d6c8ac", cap=TURF)
-        p.cypress(s, x - radius * 0.05, y + radius * 0.72, 5, h * 0.42)
+        peak(s, *unproject(u, v), radius, h)
+
+
+def fields(s):
+    for x, y, w, d, color in layout.FIELDS:
+        s.box(x, y, 0, w, d, 0.5, color)
+        for row in spread(x - w / 2 + 0.9, x + w / 2 - 0.9, round(w / 1.5)):
+            furrow = [(row, y - d / 2 + 0.7, 0.5), (row, y + d / 2 - 0.7, 0.5)]
+            s.line(furrow, darker(color, 0.16), 0.5, stroke_dasharray=".3 .55")
+        p.fence(s, (x - w / 2, y + d / 2 + 0.7), (x + w / 2, y + d / 2 + 0.7))
 
 
 def hill(s):
@@ -143,7 +172,7 @@ def reefs(s):
     chance = random.Random(8)
     for u, v, beach in sorted(rim(), key=lambda point: point[1]):
         x, y = unproject(u + chance.uniform(-1, 1), v + 0.8)
-        if 0.6 < beach < 3.4 and not (x > 66 and -62 < y < 118):
+        if 0.6 < beach < 3.4 and not (x > 66 and -62 < y < 135):
             p.crag(s, x, y, chance.uniform(2, 4.4), chance.uniform(2.5, 6), z=layout.SEA_LEVEL)
 
 
@@ -151,7 +180,7 @@ def island():
     land, relief = Sketch(), Sketch()
     shore(land)
     land.settle()
-    for part in (quays, reefs, mountains, hill):
+    for part in (quays, reefs, mountains, fields, hill):
         part(relief)
     left, top, width, height = land.bounds(4)
     headroom = max(0, top - relief.bounds()[1])

@@ -169,6 +169,12 @@ class Sketch:
             fill = lit(cap if cap and face is top else color, normal)
             self.polygon(face, fill, fill if smooth else darker(fill, 0.2))
 
+    def facet(self, corners, color, inside):
+        """One face of a rough surface, whose ups and downs the light overstates."""
+        normal = _outward_normal(corners, inside)
+        fill = lit(color, (normal[0] * 1.5, normal[1] * 1.5, normal[2] * 0.75))
+        self.polygon(corners, fill, fill)
+
     def box(self, x, y, z, w, d, h, color, cap=None, taper=1):
         """Stands on the middle of its base; `w` runs along x and `d` along y."""
         self.solid(rectangle(x, y, z, w, d), rectangle(x, y, z + h, w * taper, d * taper), color, cap)

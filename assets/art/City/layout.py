@@ -37,7 +37,7 @@ PRESET_SLOTS = [
     block(-1, 1),  # theatre
     (138, 68, SEA_LEVEL),  # whirlpool
 ]
-URBAN_SLOTS = [block(*cell) for cell in ((1, 0), (0, 1), (1, 1), (1, -1), (1, 2), (2, 0), (0, 2), (-2, 1))]
+URBAN_SLOTS = [block(*cell) for cell in ((1, 0), (0, 1), (1, 1), (1, -1), (1, 2), (2, -2), (-2, 2), (-2, 1))]
 RURAL_SLOTS = [(52, 91), (26, 91), (78, 117), (52, 117), (0, 91), (26, 117), (104, 143), (78, 143)]
 RURAL_SLOTS += [(-91, 0), (-91, 26), (0, -91), (26, -91)]
 BATTLE_SLOTS = [(82, 91), (-28, 91), (-28, -93)]
@@ -92,16 +92,21 @@ COAST = [
 # On the screen, with radius and height.
 MOUNTAINS = [(4, -80, 24, 30), (-24, -74, 19, 21), (29, -72, 17, 17), (-9, -66, 13, 12), (-40, -62, 10, 9)]
 ISLETS = [(122, 50), (-108, 84), (72, 176), (-92, -104), (102, -92), (-30, 168), (20, -142)]
+FIELDS = [
+    (-6, 116, 20, 14, "#ecc95c"),
+    (54, -92, 18, 15, "#ecc95c"),
+    (-94, 52, 15, 16, "#b99ad8"),
+]  # middle, size, crop
 
 SCENERY = [
     ("fountain", 0, 0),
     ("quarter", *block(2, 2)),
-    ("quarter", *block(2, -2)),
-    ("quarter", *block(-2, 2)),
-    ("windmill", *unproject(-92, 42)),
-    ("windmill", *unproject(100, -22)),
+    ("garden_houses", *block(2, 0)),
+    ("garden_houses", *block(0, 2)),
+    ("windmill", *unproject(-100, 30)),
+    ("windmill", *unproject(101, -30)),
     ("windmill", *unproject(-66, 68)),
-    ("cottage", *unproject(-104, -10)),
+    ("cottage", *unproject(-107, 4)),
     ("cottage", *unproject(-47, 92)),
     ("cottage", *unproject(68, -50)),
     ("shrine", *unproject(-50, -47)),
@@ -113,10 +118,10 @@ SCENERY = [
     ("fish_stall", 74.5, 52),
     ("fish_stall", 74.5, -46),
     ("skiff", 110, 20, SEA_LEVEL),
-    ("skiff", 118, 120, SEA_LEVEL),
+    ("skiff", 149, 104, SEA_LEVEL),
     ("skiff", 93, -42, SEA_LEVEL),
-    *(("cypress", x, y, HILL[3]) for x, y in ((-66, -24), (-24, -66), (-66, -34), (-34, -66), (-24, -56))),
-    *(("blossom", x, y, HILL[3]) for x, y in ((-57, -23), (-23, -46), (-23, -36))),
+    *(("cypress", x, y, HILL[3]) for x, y in ((-66, -24), (-24, -66), (-66, -34), (-34, -66))),
+    *(("blossom", x, y, HILL[3]) for x, y in ((-56, -23), (-23, -56), (-23, -42))),
     *(("islet", *unproject(*place), SEA_LEVEL) for place in ISLETS),
 ]
 
@@ -141,7 +146,8 @@ def is_on_turf(u, v):
 def _taken_ground():
     """Circles in which nothing grows."""
     taken = [(place, 14.5) for place in RURAL_SLOTS] + [((x + 3, y + 3), 17) for x, y in BATTLE_SLOTS]
-    taken += [((x, y), 8) for _, x, y, *_ in SCENERY]
+    taken += [((x, y), max(w, d) * 0.7) for x, y, w, d, _ in FIELDS]
+    taken += [((x + 1, y + 1), 10) for _, x, y, *_ in SCENERY]
     taken += [(unproject(u, v - h * lean), radius) for u, v, radius, h in MOUNTAINS for lean in (0, 0.45)]
     for a, b in (leg for lane in LANES for leg in zip(lane, lane[1:])):
         taken += [(between(a, b, share), 4.5) for share in spread(0, 1, round(math.dist(a, b) / 4) + 1)]

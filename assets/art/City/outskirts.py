@@ -5,7 +5,7 @@ from City.iso import LEFT, OPENING, RIGHT, darker, rectangle, spread
 from City.pieces import BLUE, BRONZE, GOLD, MARBLE, OCHRE, PLANK, RED, STONE, STUCCO, TEAL, TILE, WOOD
 
 WALL_SECTION = 9  # the length of one piece of wall
-WALL_COLORS = ("#d9bf8c", STONE, MARBLE)
+WALL_COLORS = ("#ecd09a", STONE, MARBLE)
 
 
 def _turned(facing, along, across):
@@ -19,7 +19,7 @@ def wall_section(s, tier, facing):
     if tier == 2:
         wall.band(3.7, 0.5, BLUE)
     for along in spread(-3.6, 3.6, 5):
-        s.box(*_turned(facing, along, 0.75), wall.top, *_turned(facing, 1, 0.7), 0.9, color if tier else WOOD)
+        s.box(*_turned(facing, along, 0.75), wall.top, *_turned(facing, 1, 0.7), 0.9, color)
 
 
 def wall_tower(s, tier):
@@ -50,14 +50,14 @@ def gate(s, tier, facing=RIGHT):
 
 
 def quarry(s, tier):
-    p.yard(s, "#e6dcc4")
-    p.crag(s, -4.5, -4.5, 5.6, 7 + 1.6 * tier, "#e4e0d6", cap=p.GRASS)
-    for x, y, w, d, h in ((2.5, -6, 6, 6, 4.5 + tier), (-6, 2, 6, 6, 3.4 + tier), (-0.8, -0.8, 5, 5, 2.2 + 0.6 * tier)):
+    p.yard(s, "#d6c39c")
+    p.crag(s, -3.6, -3.6, 6.8, 8 + 1.6 * tier, "#cdb48c", cap=p.LEAF, peak=0.55)
+    s.box(-1.6, -1.6, 0, 5, 5, 5.6 + 1.3 * tier, MARBLE).masonry(1.9)
+    for x, y, w, d, h in ((3.4, -5, 5, 6, 3.6 + tier), (-6, 2.6, 5, 4, 3.4 + tier), (1, 1, 4, 4, 1.8)):
         s.box(x, y, 0, w, d, h, MARBLE).masonry(2.2)
     if tier == 2:
         p.crane(s, -6, 2, 6, (0, 5), z=5.4)
-    if tier:
-        p.crane(s, 7.5, -3, 8 + tier, (-1, 6))
+    p.crane(s, 7.8, -1, 6.5 + 1.8 * tier, (-1, 5))
     for x, y, z in ((6.6, 5, 0), (6.6, 7.4, 0), (6.6, 6.2, 1.6), (3.4, 7.6, 0), (3.4, 7.6, 1.6))[
         : 2 + tier + tier // 2
     ]:

@@ -31,20 +31,25 @@ def quarter(s):
     p.cypress(s, 8, 4, 8)
 
 
+def garden_houses(s):
+    p.cube_house(s, -5, -5, 7, 6, 4.2)
+    p.bush(s, -3, -3, p.BLOSSOM, 0.9, 4)
+    p.house(s, 4.5, -5.5, 8, 5.6, 4, facing=RIGHT)
+    p.house(s, -6, 4.5, 5.6, 7, 3.6, p.ROSE, door=RIGHT)
+    p.tree(s, 1.5, 2, 0.9, p.LEAF, fruit=p.GOLD)
+
+
 def cottage(s):
     p.house(s, -1, -1.5, 7, 5.4, 3.8, facing=RIGHT)
     p.cube_house(s, 4.4, -1, 3.6, 4.4, 3, door=None)
     p.bush(s, -4, 3, p.BLOSSOM)
 
 
-WINDMILL_HUB = (0, 3.4, 8)
-
-
 def windmill(s):
     s.cylinder(0, 0, 0, 3.3, 8.4, p.MARBLE, taper=0.85)
     s.blob((1.6, 2.8, 1.2), 0.7, p.BLUE, squash=1.9)
     s.cylinder(0, 0, 8.4, 3.3, 3.2, p.THATCH, taper=0.02)
-    s.mark("mill_sails", *WINDMILL_HUB)
+    s.mark("mill_sails", 0, 3.4, 8)
 
 
 def shrine(s):
@@ -118,6 +123,7 @@ def scaffold(s):
 
 SCENERY = {draw.__name__: draw for draw in (fountain, quarter, cottage, windmill, shrine, wares, islet, pine, boulder)}
 SCENERY |= {
+    "garden_houses": garden_houses,
     "cypress": lambda s: p.cypress(s, 0, 0),
     "olive": lambda s: p.tree(s, 0, 0),
     "orange": lambda s: p.tree(s, 0, 0, 0.95, p.LEAF, fruit="#ffa52e"),

@@ -5,7 +5,7 @@ vec4 Shade() {
     vec4 color = Sample();
 #ifdef LOCKED
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    color.rgb = mix(color.rgb, mix(vec3(0.36, 0.38, 0.44) * color.a, vec3(0.9, 0.86, 0.78) * color.a, grey), 0.8);
+    color.rgb = mix(color.rgb, vec3(0.3, 0.3, 0.36) * color.a + vec3(0.7, 0.65, 0.49) * grey, 0.75);
 #endif
 #ifdef HIGHLIGHT
     color.rgb = mix(color.rgb, vec3(1.0, 0.96, 0.78) * color.a, 0.22 + 0.1 * sin(_Time * 5.0));
