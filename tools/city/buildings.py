@@ -124,6 +124,20 @@ def add_gifts(library, node, _tier):
     node["GiftShipVisual"] = {}
 
 
+def add_patients(library, node, _tier):
+    """The healer waits on anyone who is inside; the signs of healing rise only while it goes on."""
+    states = {
+        name: {
+            "tracks": {
+                f"{BUSY}:active": held(name in ("TroopsInside", "TroopsAreHealing")),
+                f"{BUSY}/healing1:active": held(name == "TroopsAreHealing"),
+            }
+        }
+        for name in ("Idle", "TroopsAreHealing", "TroopsInside", "HospitalEmpty")
+    }
+    node.update(library.machine("hospital", machine(states)))
+
+
 def add_sign(_library, node, _tier):
     node["GameEventBuildingVisual"] = {"AnimationPrefab": "@City/EventSign"}
 
@@ -173,6 +187,7 @@ def add_eddies(library, node, _tier):
 
 
 EXTRAS = {
+    "BLDHOSPITAL": add_patients,
     "BLDWALL": add_ramparts,
     "BLDBLACKMARKETSHIP": add_cargo,
     "BLDGIFTSHIP": add_gifts,

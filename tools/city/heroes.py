@@ -60,6 +60,7 @@ def wrapper_state(color, size, aura=("90", "90"), length=0.8, event=None, then=N
         "Anchor:scale": keys(
             length, *([max(value, 0.01)] * 3 for value in size), ease="Back" if size[0] == 0 else "In"
         ),
+        "View/Aura:position": held(in_picture(0, -6, 0.5 if color == SHADE else -0.5)),  # a shade is veiled by it
         "View/Aura:SpriteRenderer.color": keys(length, *(color + alpha for alpha in aura)),
         "Ring:SpriteRenderer.color": keys(length, *(color + ("ff" if value else "00") for value in size)),
         "View/Gloom:active": [[0, color == SHADE], [length, color == SHADE and size[-1] > 0]],

@@ -11,7 +11,6 @@ LEVELS_OF_A_TIER = 5
 TIMED = {"Intro": True, "Loop": True, "Outro": False}
 PRODUCING = {"buildingAnimON": True, "buildingAnimOFF": False}
 OWNED = {"activeON": True}
-HEALING = {"TroopsAreHealing": True, "TroopsInside": True, "HospitalEmpty": False}
 GUARDING = {"vault_activeON": True, "vault_activeOFF": False}
 ALLIED = {"Embassy_activeON": True, "Embassy_activeOFF": False}
 
@@ -49,7 +48,7 @@ KINDS = [
     Kind("BLDEVENTSBUILDING", "theatre", town.theatre, tiers=1, volume=(18, 18, 7)),
     Kind("BLDHOURLYGIFT", "whirlpool", outskirts.whirlpool, tiers=1, volume=(20, 20, 3)),
     Kind("BLDBARRACKS", "barracks", town.barracks, TIMED),
-    Kind("BLDHOSPITAL", "hospital", town.hospital, HEALING),
+    Kind("BLDHOSPITAL", "hospital", town.hospital),
     Kind("BLDVILLA", "villa", town.villa, PRODUCING),
     Kind("BLDLOGGINGCAMP", "quarry", outskirts.quarry, PRODUCING),
     Kind("BLDMINE", "mine", outskirts.mine, PRODUCING),

@@ -8,7 +8,7 @@ from kit.frames import box
 from kit.icons import SIDE, plate
 from picture import Picture, placed, tag
 
-ICON_FILL = 1.02  # of the plate's side; the corners of the ground are cut off
+ICON_FILL = 1.2  # of the plate's side; the corners of the ground are cut off
 
 
 def icon(kind):
@@ -19,7 +19,7 @@ def icon(kind):
         drawing.svg(), SIDE / 2 - (left + width / 2) * scale, SIDE / 2 - (top + height / 2) * scale, scale
     )
     window = tag("clipPath", tag("rect", **box(6, 18, SIDE)), id="window")
-    return Picture(SIDE, SIDE, plate("teal") + window + tag("g", building, clip_path="url(#window)"), 1.75, bleed=False)
+    return Picture(SIDE, SIDE, plate("navy") + window + tag("g", building, clip_path="url(#window)"), 1.5, bleed=False)
 
 
 def walls(tier):

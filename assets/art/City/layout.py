@@ -106,7 +106,7 @@ SCENERY = [
     ("windmill", *unproject(-100, 30)),
     ("windmill", *unproject(101, -30)),
     ("windmill", *unproject(-66, 68)),
-    ("cottage", *unproject(-107, 4)),
+    ("cottage", *unproject(-107, 2)),
     ("cottage", *unproject(-47, 92)),
     ("cottage", *unproject(68, -50)),
     ("shrine", *unproject(-50, -47)),
@@ -145,7 +145,8 @@ def is_on_turf(u, v):
 
 def _taken_ground():
     """Circles in which nothing grows."""
-    taken = [(place, 14.5) for place in RURAL_SLOTS] + [((x + 3, y + 3), 17) for x, y in BATTLE_SLOTS]
+    taken = [((x + ahead, y + ahead), 15) for x, y in RURAL_SLOTS + BATTLE_SLOTS for ahead in (-1, 5)]
+    taken += [((x - w / 2, y), 9) for x, y, w, _ in QUAYS]
     taken += [((x, y), max(w, d) * 0.7) for x, y, w, d, _ in FIELDS]
     taken += [((x + 1, y + 1), 10) for _, x, y, *_ in SCENERY]
     taken += [(unproject(u, v - h * lean), radius) for u, v, radius, h in MOUNTAINS for lean in (0, 0.45)]
