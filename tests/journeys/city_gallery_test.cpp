@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "city/camera/village_camera.h"
 #include "city/buildings/buildings_manager.h"
+#include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "city/scene/city_visual_data.h"
@@ -106,7 +106,8 @@ TEST_F(CityGallery, BuildingDemolishingAndFighting) {
     constexpr int FREE_PLOT = 16;
     constexpr int QUARRY = 23;
     BuildingsManager& buildings = *Game().buildings;
-    CityController::Instance()->Build(base::Make<BuildingInfo>(BuildingId::BLDVILLA, FREE_PLOT), BuildAction::Construct, false);
+    CityController::Instance()->Build(base::Make<BuildingInfo>(BuildingId::BLDVILLA, FREE_PLOT), BuildAction::Construct,
+                                      false);
     CityController::Instance()->EnableDestroyMode(true);
     Game().NPCCityMechanic->AttackNPC(0, {{"HOPLITE_T1", 60}}, true);
     Show("at_work", 2s);

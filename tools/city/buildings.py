@@ -8,7 +8,7 @@ from City import layout
 from City.catalog import DEFAULT_CODE, KINDS, LEVELS_OF_A_TIER
 from City.iso import between, spread
 from City.outskirts import WALL_SECTION
-from nodes import BUILDING_MATERIAL, MARKINGS, ON_THE_GROUND, TO_CAMERA
+from nodes import MARKINGS, ON_THE_GROUND, TO_CAMERA
 from nodes import animated, collider, held, in_picture, keys, machine, over_picture, part, sizes
 from nodes import sprite, upright, world
 
@@ -26,14 +26,18 @@ CARGO = {
 }
 
 
-def masonry(path, material=BUILDING_MATERIAL):
+def masonry(path, **fields):
     """A picture that takes part in the building's highlight and dissolve."""
-    return {**upright(path, material=material), "CustomRenderer": {}}
+    return {**upright(path, **fields), "CustomRenderer": {}}
 
 
 def locked_look(kind):
     padlock = {"position": in_picture(0, -3), "scale": [0.8, 0.8], **sprite("Details/padlock")}
-    return {"active": False, **masonry(kind.path(0), "City/Materials/Locked"), "children": {"Padlock": padlock}}
+    return {
+        "active": False,
+        **masonry(kind.path(0), material="City/Materials/Locked"),
+        "children": {"Padlock": padlock},
+    }
 
 
 def building(library, kind, tier):
@@ -104,10 +108,10 @@ def add_cargo(library, node, _tier):
     set_afloat(library, node)
     node.update(library.machine("cargo_ship", cargo_machine()))
     cargo = {}
-    for prefix, picture, y in (("", "cargo_chest", 9), ("Alliance", "alliance_chest", -6)):
-        chest, quay = sprite(f"Scenery/{picture}"), over_picture(-11, y, -layout.SEA_LEVEL, -1)
-        cargo[f"{prefix}Chest"] = {"position": over_picture(0.5, y / 3 + 4, 3.4, 0.2), **chest}
-        cargo[f"{prefix}Porter"] = part("porter", over_picture(-10, y + 4, -layout.SEA_LEVEL, 0.2))
+    for prefix, picture, y in (("", "cargo_chest", 12), ("Alliance", "alliance_chest", 3)):
+        chest, quay = sprite(f"Scenery/{picture}"), over_picture(-11, y / 2 + 4, -layout.SEA_LEVEL, y / 100)
+        cargo[f"{prefix}Chest"] = {"position": over_picture(0.5, y / 2 + 1, 3.4, 0.2 + y / 100), **chest}
+        cargo[f"{prefix}Porter"] = part("porter", over_picture(-15, y + 3, -layout.SEA_LEVEL, 0.2))
         cargo[f"{prefix}Ready"] = {
             "position": quay,
             **chest,

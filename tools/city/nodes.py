@@ -4,7 +4,6 @@ from City.iso import project
 
 TO_CAMERA = [30, -135, 0]
 ON_THE_GROUND = [90, 0, 0]
-BUILDING_MATERIAL = "City/Materials/Building"
 
 # Drawing orders. Whatever stands up has order 0 and is sorted by its distance.
 SEA, ISLAND, MARKINGS, SKY = -30, -20, -10, 10
@@ -25,7 +24,8 @@ def over_picture(x, y, z, nearer=0.05):
 
 
 def sprite(path, **fields):
-    return {"SpriteRenderer": {"sprite": f"City/{path}", **fields}}
+    """Everything has the buildings' material, so that it can all be drawn together."""
+    return {"SpriteRenderer": {"sprite": f"City/{path}", "material": "City/Materials/Building", **fields}}
 
 
 def upright(path, **fields):

@@ -9,7 +9,7 @@ WALKING_SPEEDS = {"hoplite": 4, "woman": 3, "elder": 2, "porter": 3}
 
 def flipbook(name, seconds):
     frames = [f"City/Details/{name}_{index}" for index in range(FRAMES)]
-    return {"SpriteRenderer": {"frames": frames}, **animated("Flipbook", 1 / seconds)}
+    return {**sprite(f"Details/{name}_0", frames=frames), **animated("Flipbook", 1 / seconds)}
 
 
 def restarted(track, length, phase):

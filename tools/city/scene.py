@@ -6,7 +6,7 @@ import parts
 from City import layout
 from City.iso import sketch_of, spread, unproject
 from City.scenery import SCENERY
-from nodes import BUILDING_MATERIAL, ISLAND, MARKINGS, SEA, SKY, TO_CAMERA, animated, collider, keys, upright, world
+from nodes import ISLAND, MARKINGS, SEA, SKY, TO_CAMERA, animated, collider, keys, upright, world
 
 VISIBLE = "CityContainer/Port"
 SEA_SIDE = 2400  # beyond the farthest that the view can be dragged
@@ -42,7 +42,6 @@ def battle_slots():
 
 
 def scenery():
-    """It has the buildings' material only so that the two are drawn together."""
     marks = {name: sketch_of(draw).marks for name, draw in SCENERY.items()}
     things = [(name, place, 1) for name, *place in layout.SCENERY]
     things += [(name, (x, y), round(size, 2)) for name, x, y, size in layout.groves()]
@@ -51,7 +50,7 @@ def scenery():
             "name": name,
             "position": world(*place),
             "scale": [size, size],
-            **upright(f"Scenery/{name}", material=BUILDING_MATERIAL),
+            **upright(f"Scenery/{name}"),
             "children": parts.of_marks(marks[name]),
         }
         for name, place, size in things
