@@ -27,19 +27,19 @@ Text::Text() = default;
 Text::~Text() = default;
 
 template <class T>
-void Text::Change(T& field, T value, bool reshapes) {
+void Text::Change(T& field, T value) {
     if (field != value) {
         field = std::move(value);
-        Invalidate(reshapes);
+        Invalidate();
     }
 }
 
 void Text::SetText(std::string text) {
-    Change(_text, std::move(text), true);
+    Change(_text, std::move(text));
 }
 
 void Text::SetFont(base::Ref<Font> font) {
-    Change(_font, std::move(font), true);
+    Change(_font, std::move(font));
 }
 
 void Text::SetFontSize(int size) {
@@ -47,7 +47,7 @@ void Text::SetFontSize(int size) {
 }
 
 void Text::SetStyle(FontStyle style) {
-    Change(_style, style, true);
+    Change(_style, style);
 }
 
 void Text::SetAlignment(Alignment alignment) {
@@ -93,12 +93,12 @@ float Text::PreferredHeight() {
 }
 
 Vec2 Text::Measure(std::string_view text, float maxWidth) const {
-    return MeasureText(Shape(text), static_cast<float>(_fontSize), maxWidth, _lineSpacing);
+    return MeasureText(ShapedText(text, _font, _style), static_cast<float>(_fontSize), maxWidth, _lineSpacing);
 }
 
 const ShapedText& Text::Shaped() {
     if (!_shaped) {
-        _shaped = Shape(_text);
+        _shaped.emplace(_text, _font, _style);
     }
     return *_shaped;
 }
@@ -195,19 +195,15 @@ void Text::BuildMesh(CanvasMesh& mesh) {
 
 void Text::WhenFieldsChanged() {
     Graphic::WhenFieldsChanged();
-    Invalidate(true);
+    Invalidate();
 }
 
-void Text::Invalidate(bool reshapes) {
-    if (reshapes) {
+void Text::Invalidate() {
+    if (_shaped && !_shaped->WasShapedFrom(_text, _font, _style)) {
         _shaped.reset();
     }
     _layout.reset();
     InvalidateContent();
-}
-
-ShapedText Text::Shape(std::string_view text) const {
-    return {text, *(_font ? _font : Font::Default()), _style};
 }
 
 }  // namespace engine

@@ -74,9 +74,8 @@ protected:
 
 private:
     template <class T>
-    void Change(T& field, T value, bool reshapes = false);
-    void Invalidate(bool reshapes);
-    [[nodiscard]] ShapedText Shape(std::string_view text) const;
+    void Change(T& field, T value);
+    void Invalidate();
 
     std::string _text;
     base::Ref<Font> _font;

@@ -75,8 +75,8 @@ struct ShapedText::Run {
     std::uint8_t level = 0;
 };
 
-ShapedText::ShapedText(std::string_view text, const Font& font, FontStyle style)
-    : _typefaces(font.Typefaces(style)), _style(style) {
+ShapedText::ShapedText(std::string_view text, const base::Ref<Font>& font, FontStyle style)
+    : _source(text), _font(font), _typefaces((font ? font : Font::Default())->Typefaces(style)), _style(style) {
     const Typeface& first = *_typefaces.front();
     const float natural = first.Ascent() + first.Descent();
     _lineHeight = std::min(natural, MAX_LINE_HEIGHT);

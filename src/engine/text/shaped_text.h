@@ -37,8 +37,12 @@ public:
         bool lineMayBreak = false;  // likewise
     };
 
-    ShapedText() = default;
-    ShapedText(std::string_view text, const Font& font, FontStyle style);
+    /// A null font stands for the default one.
+    ShapedText(std::string_view text, const base::Ref<Font>& font, FontStyle style);
+
+    [[nodiscard]] bool WasShapedFrom(std::string_view text, const base::Ref<Font>& font, FontStyle style) const {
+        return text == _source && font == _font && style == _style;
+    }
 
     [[nodiscard]] const std::vector<Character>& Characters() const { return _characters; }
     [[nodiscard]] const std::vector<Glyph>& Glyphs() const { return _glyphs; }
@@ -58,6 +62,8 @@ private:
     void Shape(const Run& run, const std::u32string& codes);
     void ShareClusterWidths(const Run& run);
 
+    std::string _source;
+    base::Ref<Font> _font;
     std::vector<base::Ref<Typeface>> _typefaces;
     std::vector<Character> _characters;
     std::vector<Glyph> _glyphs;

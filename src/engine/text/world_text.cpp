@@ -87,14 +87,16 @@ void WorldText::DescribeFields(Fields& fields) {
 }
 
 void WorldText::WhenFieldsChanged() {
-    _shaped.reset();
+    if (_shaped && !_shaped->WasShapedFrom(_text, _font, _style)) {
+        _shaped.reset();
+    }
     _quadsEm = 0;
     InvalidateBounds();
 }
 
 const ShapedText& WorldText::Shaped() const {
     if (!_shaped) {
-        _shaped.emplace(_text, *(_font ? _font : Font::Default()), _style);
+        _shaped.emplace(_text, _font, _style);
     }
     return *_shaped;
 }

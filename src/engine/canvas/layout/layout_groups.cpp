@@ -14,6 +14,16 @@ void Padding::ReadJson(base::json::Node node) {
     *this = {sides.x, sides.y, sides.z, sides.w};
 }
 
+void LayoutGroup::Measure(Axis axis) {
+    // A child that stayed stretched would grow with the size that is worked out from it.
+    for (const base::Ref<RectTransform>& child : PlacedChildren()) {
+        if (child->AnchorMin()[axis] != child->AnchorMax()[axis]) {
+            child->SetInsetAndSize(axis, 0, child->Size()[axis]);
+        }
+    }
+    _requests.at(axis) = MeasureChildren(axis);
+}
+
 void LayoutGroup::DescribeFields(Fields& fields) {
     CanvasPart::DescribeFields(fields);
     fields.Add("padding", _padding);

@@ -29,7 +29,7 @@ public:
     void SetChildAlignment(Alignment alignment) { Change(_childAlignment, alignment); }
 
     /// The two steps of a pass: up the tree, then down.
-    void Measure(Axis axis) { _requests.at(axis) = MeasureChildren(axis); }
+    void Measure(Axis axis);
     virtual void Arrange(Axis axis) = 0;
     [[nodiscard]] const SizeRequest& Request(Axis axis) const { return _requests.at(axis); }
     /// Whether the sizes that the children prefer matter to it.
