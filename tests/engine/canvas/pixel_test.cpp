@@ -1,0 +1,132 @@
+#include "canvas_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/text/world_text.h"
+
+namespace engine {
+namespace {
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color32 OPAQUE_RED{255, 0, 0, 255};
+constexpr Color32 OPAQUE_WHITE{};
+constexpr Color32 NOTHING{0, 0, 0, 255};
+
+class CanvasPixelTest : public CanvasTest {
+protected:
+    CanvasPixelTest() : CanvasTest(LoopMode::OffScreen) {}
+
+    /// 30 x 30, white within a frame of 10.
+    static base::Ref<Sprite> Framed(Color32 frame) {
+        Bitmap bitmap{{30, 30}, std::vector(900, frame)};
+        for (int row = 10; row < 20; ++row) {
+            std::fill_n(bitmap.pixels.begin() + row * 30 + 10, 10, OPAQUE_WHITE);
+        }
+        return base::Make<Sprite>(Texture::FromBitmap(bitmap), Sprite::Shape{.rect = {0, 0, 30, 30}, .border = Vec4(10)});
+    }
+
+    static int CountIn(const Bitmap& picture, Rect area, Color32 color) {
+        int count = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Max().x); ++x) {
+                count += picture.At(x, y) == color ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(CanvasPixelTest, MasksCutToRectanglesAndShapesAndColoursBlend) {
+    RectTransform& window = Box(root, {0, 0, 150, 300});
+    Add<Mask>(window);
+    Image& shape = Panel(window, {0, 0, 300, 300});
+    shape.SetSprite(Framed({0, 0, 0, 0}));
+    Add<Mask>(shape.GetRect()).SetShowGraphic(false);
+    Panel(shape.GetRect(), {0, 0, 600, 150}, RED);
+    Panel(root, {0, 120, 600, 10}, {0, 0, 1, 0.5F});
+
+    const Bitmap picture = loop.Screenshot();
+    EXPECT_EQ(picture.At(125, 140), OPAQUE_RED);
+    EXPECT_EQ(picture.At(50, 140), NOTHING);
+    EXPECT_EQ(picture.At(175, 140), NOTHING);
+    EXPECT_EQ(picture.At(125, 175), NOTHING);
+    EXPECT_NEAR(picture.At(125, 125).r, 128, 1);
+    EXPECT_NEAR(picture.At(400, 125).b, 128, 1);
+}
+
+TEST_F(CanvasPixelTest, FillsStartAtTheirOrigins) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        std::string lit;  // of eight points, clockwise from just right of the top
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0, true, 0.5F, "....####"}, {FillMethod::Horizontal, 1, true, 0.25F, ".##....."},
+        {FillMethod::Vertical, 1, true, 0.5F, "##....##"},   {FillMethod::Radial90, 0, true, 0.5F, "#....###"},
+        {FillMethod::Radial90, 1, false, 0.5F, "...####."},  {FillMethod::Radial180, 0, true, 0.5F, "....####"},
+        {FillMethod::Radial180, 1, false, 0.5F, "..####.."}, {FillMethod::Radial360, 2, true, 0.375F, "###....."},
+        {FillMethod::Radial360, 0, false, 0.125F, "...#...."}, {FillMethod::Radial360, 1, true, 1, "########"},
+        {FillMethod::Radial360, 1, true, 0, "........"},
+    };
+    const IVec2 points[] = {{65, 90}, {90, 65}, {90, 35}, {65, 10}, {35, 10}, {10, 35}, {10, 65}, {35, 90}};
+    Image& image = Panel(root, {0, 0, 100, 100});
+    image.SetType(ImageType::Filled);
+    for (const Case& each : cases) {
+        image.SetFillMethod(each.method);
+        image.SetFillOrigin(each.origin);
+        image.SetFillClockwise(each.clockwise);
+        image.SetFillAmount(each.amount);
+        const Bitmap picture = loop.Screenshot();
+        std::string lit;
+        for (const IVec2 point : points) {
+            lit += picture.At(point.x, point.y) == OPAQUE_WHITE ? '#' : '.';
+        }
+        EXPECT_EQ(lit, each.lit) << "case " << &each - cases;
+    }
+}
+
+TEST_F(CanvasPixelTest, SlicesKeepTheirBordersAndAspectIsKept) {
+    Image& image = Panel(root, {0, 0, 300, 90});
+    image.SetSprite(Framed(OPAQUE_RED));
+    for (const ImageType type : {ImageType::Sliced, ImageType::Tiled}) {
+        image.SetType(type);
+        const Bitmap picture = loop.Screenshot();
+        EXPECT_EQ(CountIn(picture, {0, 0, 310, 8}, OPAQUE_RED), 300 * 8);
+        EXPECT_EQ(CountIn(picture, {30, 30, 240, 30}, OPAQUE_WHITE), 240 * 30);
+    }
+    image.SetType(ImageType::Simple);
+    image.SetPreserveAspect(true);
+    EXPECT_EQ(CountIn(loop.Screenshot(), {0, 5, 300, 1}, OPAQUE_RED), 90);
+}
+
+TEST_F(CanvasPixelTest, TextLooksTheSameAtAnyFractionOfAPixel) {
+    Label(root, {0, 0, 200, 50}, "Harbour");
+    Label(root, {0.3F, 100.3F, 200, 50}, "Harbour");
+    const Bitmap picture = loop.Screenshot();
+    const int solid = CountIn(picture, {0, 0, 200, 50}, OPAQUE_WHITE);
+    EXPECT_GT(solid, 50);
+    EXPECT_EQ(CountIn(picture, {0, 100, 200, 50}, OPAQUE_WHITE), solid);
+}
+
+TEST_F(CanvasPixelTest, CamerasDrawWorldTextAndWorldCanvases) {
+    const base::Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    camera->size = 4;
+    camera->GetNode().SetPosition({0, 0, -10});
+    const base::Ref<WorldText> text = Node::Create("Text")->Add<WorldText>();
+    text->SetText("H");
+    text->SetAnchor(Alignment::LowerLeft);
+    const base::Ref<Canvas> sign = Node::Create("Sign")->Add<Canvas>();
+    sign->SetSpace(CanvasSpace::World);
+    sign->GetNode().SetPosition({-2, -2, 0});
+    sign->GetRect().SetSizeDelta({1, 1});
+    Panel(sign->GetRect(), {0, 0, 1, 1}, RED);
+
+    const Bitmap picture = loop.Screenshot();
+    EXPECT_GT(CountIn(picture, {300, 400, 75, 115}, OPAQUE_WHITE), 1000);
+    EXPECT_EQ(CountIn(picture, {0, 100, 200, 200}, OPAQUE_RED), 100 * 100);
+    EXPECT_FALSE(CanvasSystem::HitTest({100, 200}));
+}
+
+}  // namespace
+}  // namespace engine
