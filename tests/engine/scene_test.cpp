@@ -1,0 +1,285 @@
+#include "engine/engine_fixture.h"
+#include "engine/loop/screen.h"
+#include "engine/scene/behaviour_table.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+using test::IsNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> hooks;
+
+/// Notes its hooks, and runs `act` in the one called `actIn`.
+class Witness final : public Behaviour {
+public:
+    std::string actIn;
+    base::Action<> act;
+
+private:
+    void Note(const std::string& hook) {
+        hooks.push_back(GetNode().Name() + ' ' + hook);
+        if (hook == actIn) {
+            act();
+        }
+    }
+    void WhenWoken() override { Note("woken"); }
+    void WhenEnabled() override { Note("enabled"); }
+    void WhenStarted() override { Note("started"); }
+    void EachFrame() override { Note("frame"); }
+    void WhenDisabled() override { Note("disabled"); }
+    void WhenDestroyed() override { Note("destroyed"); }
+};
+
+class Turret final : public Behaviour {
+public:
+    struct Barrel {
+        base::Weak<Node> tip;
+        Color color;
+
+        void DescribeFields(Fields& fields) {
+            fields.Add("tip", tip);
+            fields.Add("color", color);
+        }
+    };
+
+    void DescribeFields(Fields& fields) override {
+        Behaviour::DescribeFields(fields);
+        fields.Add("range", range);
+        fields.Add("partner", partner);
+        fields.Add("shot", shot);
+        fields.Add("barrels", barrels);
+    }
+
+    float range = 0;
+    float rangeWhenWoken = -1;
+    base::Weak<Turret> partner;
+    base::Ref<Node> shot;
+    std::vector<Barrel> barrels;
+
+private:
+    void WhenWoken() override { rangeWhenWoken = range; }
+};
+
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() {
+        hooks.clear();
+        BehaviourTable::Current().Add<Turret>("Turret");
+    }
+    static std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
+
+    Loop loop;
+};
+
+TEST_F(SceneTest, HooksFollowTheInheritedActiveFlag) {
+    const auto parent = Node::Create("parent");
+    parent->SetActive(false);
+    const auto witness = Node::Create("a", parent)->Add<Witness>();
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre());
+
+    parent->SetActive(true);
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre("a woken", "a enabled", "a started", "a frame"));
+
+    witness->SetEnabled(false);
+    witness->SetEnabled(true);
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre("a disabled", "a enabled", "a frame"));
+
+    const base::Weak<Witness> weak = witness;
+    parent->Destroy();
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre("a disabled", "a destroyed"));
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(witness->GetNode().Name(), "a");
+}
+
+TEST_F(SceneTest, AnyHookMayDestroyItsOwnTree) {
+    for (const char* hook : {"woken", "enabled", "started", "frame", "disabled", "destroyed"}) {
+        const auto root = Node::Create("root");
+        root->SetActive(false);
+        const auto witness = Node::Create("a", root)->Add<Witness>();
+        Node::Create("b", root)->Add<Witness>();
+        witness->actIn = hook;
+        witness->act = [&] { root->Destroy(); };
+        root->SetActive(true);
+        loop.Step();
+        witness->GetNode().Destroy();
+        loop.Step();
+        EXPECT_TRUE(Node::Roots().empty()) << hook;
+        EXPECT_EQ(std::ranges::count(TakeHooks(), "a destroyed"), 1) << hook;
+    }
+}
+
+TEST_F(SceneTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    test::ExpectLoggedError("sunk");
+    const auto thrower = Node::Create("a")->Add<Witness>();
+    thrower->actIn = "frame";
+    thrower->act = [] { throw std::runtime_error("sunk"); };
+    Node::Create("b")->Add<Witness>();
+    loop.Step();
+    EXPECT_EQ(hooks.back(), "b frame");
+}
+
+base::Task Count(int* frames) {
+    for (;; ++*frames) {
+        co_await base::NextFrame();
+    }
+}
+
+TEST_F(SceneTest, TasksOutliveDisablingButNotDeactivation) {
+    int frames = 0;
+    const auto witness = Node::Create()->Add<Witness>();
+    witness->StartTask(Count(&frames));
+    witness->SetEnabled(false);
+    loop.Step();
+    witness->GetNode().SetActive(false);
+    witness->GetNode().SetActive(true);
+    loop.Step();
+    EXPECT_EQ(frames, 1);
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+    const auto parent = Node::Create();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEuler({0, 90, 0});
+    parent->SetLocalScale(Vec3(2));
+    const auto node = Node::Create();
+    node->SetLocalPosition({0, 0, 1});
+
+    node->SetParent(parent, Keep::Local);
+    EXPECT_THAT(node->Position(), IsNear(Vec3(12, 0, 0)));
+    parent->SetLocalPosition({20, 0, 0});
+    node->SetParent(nullptr, Keep::World);
+    EXPECT_THAT(node->LocalPosition(), IsNear(Vec3(22, 0, 0)));
+    EXPECT_THAT(node->LocalEuler(), IsNear(Vec3(0, 90, 0)));
+    node->SetParent(parent, Keep::World);
+    EXPECT_THAT(node->LocalPosition(), IsNear(Vec3(0, 0, 1)));
+    EXPECT_THAT(node->LocalScale(), IsNear(Vec3(1)));
+    EXPECT_THROW(parent->SetParent(node), std::invalid_argument);
+}
+
+TEST_F(SceneTest, SearchesFollowOrderAndActivity) {
+    const auto root = Node::Create("root");
+    const auto hidden = Node::Create("twin", root);
+    const auto shown = Node::Create("twin", root);
+    const auto turret = Node::Create("gun", hidden)->Add<Turret>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(root->Find("twin/gun/.."), hidden);
+    EXPECT_EQ(Node::FindInScenes("twin"), shown);
+    EXPECT_FALSE(root->GetInChildren<Turret>());
+    EXPECT_EQ(root->GetInChildren<Turret>(Search::All), turret);
+    shown->MoveToFirst();
+    EXPECT_THAT(root->Children(), ElementsAre(shown, hidden));
+    EXPECT_FALSE(root->Find("twin/gun"));
+}
+
+TEST_F(SceneTest, AClonedTemplateRefersToItsOwnParts) {
+    test::MountFiles({{"Shot.template.json", "{}"},
+                      {"Fort/Tower.template.json", R"({
+        "Turret": {"range": 3, "partner": "Top", "shot": "@Shot", "barrels": [{"tip": "Top/Tip", "color": "#f00"}]},
+        "children": {"Top": {"position": [0, 2, 0], "Turret": {"partner": "/"}, "children": {"Tip": {}}}}})"},
+                      {"Fort/Keep.template.json", R"({
+        "template": "Fort/Tower", "Turret": {"range": 9}, "children": {"Top": {"scale": 2}}})"}});
+    const auto original = Resources::Load<Turret>("fort\\keep");
+    const auto copy = Clone(original);
+    const auto top = copy->GetNode().Find("Top");
+
+    EXPECT_EQ(original->rangeWhenWoken, -1);
+    EXPECT_EQ(copy->rangeWhenWoken, 9);
+    EXPECT_EQ(copy->GetNode().Name(), "Keep");
+    EXPECT_EQ(copy->partner, top->Get<Turret>());
+    EXPECT_EQ(copy->partner->partner, copy);
+    EXPECT_EQ(copy->barrels.at(0).tip, top->Find("Tip"));
+    EXPECT_EQ(copy->barrels.at(0).color, Color::Rgb(0xFF0000));
+    EXPECT_EQ(copy->shot, Resources::Load<Node>("Shot"));
+    EXPECT_THAT(top->ToWorld(UP), IsNear(Vec3(0, 4, 0)));
+    EXPECT_EQ(Resources::Load<Turret>("Fort/Tower")->range, 3);
+}
+
+TEST_F(SceneTest, AMalformedTemplateNamesTheFileAndTheField) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {"{", ""},
+        {"[]", ""},
+        {R"({"Cannon": {}})", "Cannon"},
+        {R"({"postion": 1})", "postion"},
+        {R"({"position": [1]})", "position"},
+        {R"({"children": {"A": {"Turret": {"rage": 1}}}})", "children.A.Turret.rage"},
+        {R"({"Turret": {"partner": "Nobody"}})", "Turret.partner"},
+        {R"({"Turret": {"barrels": [{"color": "#12345"}]}})", "barrels[0].color"},
+        {R"({"SpriteRenderer": {"sprite": "Gone"}})", "SpriteRenderer.sprite"},
+        {R"({"template": "Bad.template.json"})", "itself"},
+    };
+    for (const auto& [text, field] : CASES) {
+        test::MountFiles({{"Bad.template.json", text}});
+        EXPECT_THAT(test::AssetFault([] { return Resources::Load<Node>("Bad"); }),
+                    AllOf(HasSubstr("Bad.template.json"), HasSubstr(field)));
+    }
+}
+
+TEST_F(SceneTest, ScenesReplaceOrJoinOneAnother) {
+    test::MountFiles({{"Scenes/Port.scene.json", R"({"children": {"Flow": {}, "Quay": {}}})"},
+                      {"Scenes/Sea.scene.json", R"({"children": {"A": {"Turret": {"partner": "/B"}}, "B": {"Turret": {}}}})"}});
+    Scenes::Load("Port");
+    Node::FindInScenes("Flow")->SurviveSceneLoads();
+    Node::Create("Crate");
+    EXPECT_THROW(Scenes::Load("Moon"), AssetError);
+
+    const auto load = Scenes::LoadInBackground("Sea", SceneMode::Additive);
+    load->Hold(true);
+    loop.StepFor(0.1);
+    EXPECT_EQ(load->Progress(), 0.9F);
+    EXPECT_FALSE(Scenes::IsLoaded("Sea"));
+    load->Hold(false);
+    loop.Step();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(Scenes::Active(), "Port");
+    EXPECT_EQ(Node::FindInScenes<Turret>()->partner->GetNode().Name(), "B");
+
+    Scenes::Unload("Port");
+    EXPECT_EQ(Scenes::Active(), "Sea");
+    EXPECT_FALSE(Node::FindInScenes("Crate"));
+    Scenes::Load("Port");
+    EXPECT_FALSE(Node::FindInScenes("A"));
+    EXPECT_EQ(Node::Roots().size(), 3);
+}
+
+TEST(Loop, AQuitEndsTheRunOnceAndTheNextLoopStartsAfresh) {
+    int quits = 0;
+    for (const int status : {3, 0}) {
+        Loop loop;
+        EXPECT_TRUE(Node::Roots().empty());
+        Node::Create()->SurviveSceneLoads();
+        Loop::Events().OnFrame.Add([status] {
+            Loop::Quit(status);
+            Loop::Quit(0);
+        });
+        Loop::Events().OnQuit.Add([&] { ++quits; });
+        EXPECT_EQ(loop.Run(), status);
+        loop.Step();
+    }
+    EXPECT_EQ(quits, 2);
+}
+
+TEST(Loop, AWideWindowIsLetterboxedAndNoScreenIsEmpty) {
+    EXPECT_EQ(Screen::Letterbox({540, 960}), (Rect{0, 0, 540, 960}));
+    EXPECT_EQ(Screen::Letterbox({1920, 1080}), (Rect{555, 0, 810, 1080}));
+    EXPECT_EQ(Screen::Letterbox({0, 0}), (Rect{0, 0, 1, 1}));
+
+    const Loop loop({.size = IVec2(300, 600)});
+    int resizes = 0;
+    Loop::Events().OnScreenResized.Add([&] { ++resizes; });
+    Screen::Resize({800, 400});
+    Screen::Resize({900, 400});
+    EXPECT_EQ(Screen::Size(), IVec2(300, 400));
+    EXPECT_EQ(resizes, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/engine_fixture.h"
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/world/box_collider.h"
+
+namespace engine {
+namespace {
+
+using test::IsNear;
+
+constexpr Color RED{1, 0, 0};
+constexpr Color GREEN{0, 1, 0};
+constexpr Color BLUE{0, 0, 1};
+
+base::Ref<Camera> AddCamera(Vec3 euler, float size) {
+    const auto node = Node::Create("Camera");
+    node->SetLocalEuler(euler);
+    node->SetPosition(-node->Forward() * 500.0F);
+    const auto camera = node->Add<Camera>();
+    camera->size = size;
+    return camera;
+}
+
+base::Ref<Sprite> MakeSprite(const Bitmap& bitmap = {{1, 1}, {Color32{}}}) {
+    return base::Make<Sprite>(Texture::FromBitmap(bitmap));
+}
+
+base::Ref<SpriteRenderer> AddSprite(const base::Ref<Sprite>& sprite, Vec3 position, float size, Color color = {}) {
+    const auto renderer = Node::Create()->Add<SpriteRenderer>();
+    renderer->GetNode().SetPosition(position);
+    renderer->SetSprite(sprite);
+    renderer->SetSize(Vec2(size));
+    renderer->SetColor(color);
+    return renderer;
+}
+
+void AddRect(DrawList& list, Rect rect, Color color, bool asMask = false) {
+    const std::array<Vertex, 4> corners{{{{rect.Min(), 0}}, {{rect.x, rect.Max().y, 0}}, {{rect.Max(), 0}}, {{rect.Max().x, rect.y, 0}}}};
+    const Drawing drawing{.vertices = corners, .tint = color};
+    asMask ? list.PushMask(drawing) : list.Add(drawing);
+}
+
+MATCHER_P(Shows, color, "") {
+    const Color32 wanted = Color(color).ToBytes();
+    *result_listener << fmt::format("which is {}, {}, {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 4;
+}
+
+TEST(Space, AnglesAreLeftHandedAndSurviveARoundTrip) {
+    EXPECT_THAT(FromEuler({30, -135, 0}) * FORWARD, IsNear(Vec3(-0.6124F, -0.5F, -0.6124F)));
+    for (const Vec3 angles : {Vec3(30, 225, 0), Vec3(350, 10, 200), Vec3(90, 40, 0)}) {
+        EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles));
+    }
+    EXPECT_THAT(LookRotation(UP, RIGHT) * UP, IsNear(RIGHT));
+    EXPECT_THAT(LookRotation(-UP) * FORWARD, IsNear(-UP));
+}
+
+TEST(Camera, ARayThroughAPointsPixelHitsTheNearestCollider) {
+    Loop loop;
+    const auto camera = AddCamera({30, -135, 0}, 20);
+    const Vec3 spot(3, 0, -4);
+    const auto addBox = [&](float behind) {
+        const auto node = Node::Create();
+        node->SetPosition(spot + camera->GetNode().Forward() * behind);
+        node->SetRotation(camera->GetNode().Rotation());
+        node->SetLocalScale(Vec3(4));
+        return node->Add<BoxCollider>();
+    };
+    const auto far = addBox(10);
+    const auto near = addBox(0);
+    const Ray ray = camera->ScreenRay(camera->WorldToScreen(spot));
+
+    EXPECT_THAT(ray.PointAt(ray.HitPlane(Vec3(0), UP).value()), IsNear(spot));
+    EXPECT_THAT(CastRay(ray).value().point, IsNear(spot - ray.direction * 2.0F));
+    near->SetEnabled(false);
+    EXPECT_EQ(CastRay(ray).value().collider, far);
+    EXPECT_FALSE(CastRay(ray, 100));
+    EXPECT_FALSE(CastRay(camera->ViewportRay({0, 0})));
+
+    camera->GetNode().SetPosition(camera->GetNode().Position() + RIGHT);
+    loop.Step(0.5);
+    EXPECT_THAT(camera->Velocity(), IsNear(Vec3(2, 0, 0)));
+}
+
+TEST(Batching, ACrowdOfMixedTexturesAndTintsTakesFewDrawCalls) {
+    Loop loop;
+    const auto camera = AddCamera({30, -135, 0}, 100);
+    const std::array sprites{MakeSprite(), MakeSprite(), MakeSprite()};
+    std::uint32_t chance = 1;
+    const auto next = [&] { return float((chance = chance * 1'664'525 + 1'013'904'223) >> 16) / 65536; };
+    for (int index = 0; index < 2300; ++index) {
+        const Ray ray = camera->ViewportRay({next(), next()});
+        const auto renderer = AddSprite(sprites[index % 3], ray.PointAt(ray.HitPlane(Vec3(0), UP).value()), 4);
+        renderer->SetFaceCamera(true);
+        renderer->OwnMaterial()->SetColor("_Color", {next(), 1, 1});
+        AddSprite(sprites[0], {5000, 0, index}, 4);
+    }
+    const DrawStats stats = loop.MeasureDrawing();
+    EXPECT_EQ(stats.vertices, 2300 * 4);
+    EXPECT_LE(stats.drawCalls, 60);
+}
+
+/// One world unit is one pixel, and the origin is at pixel (20, 30).
+class Pixels : public testing::Test {
+protected:
+    Loop loop{{.mode = LoopMode::OffScreen, .size = IVec2(40, 60)}};
+    base::Ref<Camera> camera = AddCamera(Vec3(0), 30);
+};
+
+TEST_F(Pixels, SpritesAreUprightAndCoverOneAnotherByOrderThenDepth) {
+    camera->background = BLUE;
+    const auto flag = MakeSprite({{1, 2}, {RED.ToBytes(), GREEN.ToBytes()}});
+    AddSprite(flag, {-10, 20, 0}, 16);
+    // The far and the near one share a texture, and must not be drawn together around the middle one.
+    const auto plain = MakeSprite();
+    AddSprite(plain, {0, 0, 1}, 4, RED);
+    AddSprite(MakeSprite(), {0, 0, 2}, 8, GREEN);
+    AddSprite(plain, {0, 0, 3}, 12);
+    AddSprite(plain, {0, 0, 0}, 20, Color::BLACK)->SetOrder(-1);
+    AddSprite(MakeSprite({{1, 1}, {{255, 0, 0, 128}}}), {0, -20, 0}, 8);
+    AddSprite(plain, {10, -20, 0}, 8, RED)->OwnMaterial()->SetBlend(Blend::Additive);
+
+    const Bitmap shot = Bitmap::FromPng(loop.Screenshot().ToPng(), "shot");
+    EXPECT_THAT(shot.At(10, 56), Shows(RED));
+    EXPECT_THAT(shot.At(10, 43), Shows(GREEN));
+    for (const auto& [x, color] : {std::pair(20, RED), {23, GREEN}, {25, Color::WHITE}, {28, Color::BLACK}, {35, BLUE}}) {
+        EXPECT_THAT(shot.At(x, 30), Shows(color)) << x;
+    }
+    EXPECT_THAT(shot.At(20, 10), Shows(Color{0.5F, 0, 0.5F}));
+    EXPECT_THAT(shot.At(30, 10), Shows(Color{1, 0, 1}));
+}
+
+TEST_F(Pixels, MasksNestAndClipsCut) {
+    Loop::Events().OnDrawOverlay.Add([](DrawList& list) {
+        const Rect all{0, 0, 40, 60};
+        AddRect(list, {0, 0, 20, 20}, {}, true);
+        AddRect(list, all, RED);
+        AddRect(list, {10, 0, 20, 20}, {}, true);
+        AddRect(list, all, GREEN);
+        list.PopMask();
+        list.PopMask();
+        AddRect(list, {0, 30, 5, 5}, {}, true);
+        AddRect(list, all, Color::WHITE);
+        list.PopMask();
+        list.PushClip({0, 50, 10, 10});
+        AddRect(list, all, BLUE);
+        list.PopClip();
+    });
+    const Bitmap shot = loop.Screenshot();
+    EXPECT_THAT(shot.At(5, 5), Shows(RED));
+    EXPECT_THAT(shot.At(15, 5), Shows(GREEN));
+    EXPECT_THAT(shot.At(25, 5), Shows(Color::BLACK));
+    EXPECT_THAT(shot.At(2, 32), Shows(Color::WHITE));
+    EXPECT_THAT(shot.At(5, 55), Shows(BLUE));
+    EXPECT_THAT(shot.At(15, 55), Shows(Color::BLACK));
+}
+
+TEST_F(Pixels, AShaderSeesKeywordsOwnValuesAndGlobalOnes) {
+    test::MountFiles({{"Shaders/Sea.glsl", R"(
+uniform float _Red;
+uniform float _Greens[2];
+vec4 Shade() {
+#ifdef DEEP
+    return vec4(_Red, _Greens[1], 1.0, 1.0);
+#else
+    return vec4(_Red, _Greens[1], 0.0, 1.0);
+#endif
+}
+#vertex
+void Place(inout vec3 world, inout vec2 uv) { world -= _CameraUp * 1000.0; })"},
+                      {"Sea.material.json", R"({"shader": "Sea", "values": {"_Red": 1}})"}});
+    ShaderValues::Global().SetFloat("_Red", 0.2F);
+    ShaderValues::Global().SetFloats("_Greens", std::array{0.0F, 0.6F});
+    const auto sea = Resources::Load<Material>("Sea");
+    const auto deep = sea->Copy();
+    deep->EnableKeyword("DEEP");
+    const auto plain = MakeSprite();
+    AddSprite(plain, {-10, 1000, 0}, 8)->SetMaterial(sea);
+    AddSprite(plain, {10, 1000, 0}, 8)->SetMaterial(deep);
+
+    const Bitmap shot = loop.Screenshot();
+    EXPECT_THAT(shot.At(10, 30), Shows(Color{1, 0.6F, 0}));
+    EXPECT_THAT(shot.At(30, 30), Shows(Color{1, 0.6F, 1}));
+}
+
+TEST_F(Pixels, ASnapshotAndLateGlyphsAreDrawnAsTextures) {
+    const auto mark = AddSprite(MakeSprite(), {0, 20, 0}, 10, RED);
+    const auto snapshot = Texture::Target({40, 60});
+    loop.DrawInto(*snapshot);
+    mark->GetNode().Destroy();
+    AddSprite(base::Make<Sprite>(snapshot), Vec3(0), 0)->SetSize({40, 60});
+    const auto glyphs = Texture::Coverage({3, 3});
+    AddSprite(base::Make<Sprite>(glyphs), {0.5F, -19.5F, -1}, 3, GREEN);
+    EXPECT_THAT(loop.Screenshot().At(20, 10), Shows(Color::BLACK));
+
+    glyphs->Write({1, 1}, {1, 1}, std::array<std::uint8_t, 1>{255});
+    const Bitmap shot = loop.Screenshot();
+    EXPECT_THAT(shot.At(20, 50), Shows(RED));
+    EXPECT_THAT(shot.At(20, 10), Shows(GREEN));
+}
+
+TEST_F(Pixels, ABrokenShaderOrPictureIsReportedOnceAndTheRestIsDrawn) {
+    test::ExpectLoggedError("Broken.glsl");
+    test::ExpectLoggedError("Torn.png");
+    const auto shader = base::Make<Shader>("Broken.glsl", "vec4 Shade() { return nonsense; }");
+    AddSprite(MakeSprite(), {0, 20, 0}, 8)->SetMaterial(base::Make<Material>(shader));
+    AddSprite(base::Make<Sprite>(Texture::FromPng(test::PlainPng({8, 8}).substr(0, 45), "Torn.png")), {0, -20, 0}, 8);
+    AddSprite(MakeSprite(), Vec3(0), 8, RED);
+    EXPECT_THAT(loop.Screenshot().At(20, 30), Shows(RED));
+
+    Screen::Resize({1, 1});
+    EXPECT_EQ(loop.Screenshot().size, IVec2(1));
+    EXPECT_EQ(test::Logged(base::LogType::Exception).size(), 2);
+}
+
+}  // namespace
+}  // namespace engine
