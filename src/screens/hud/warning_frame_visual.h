@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/visuals/visual_object.h"
+#include "economy/troops/march_data.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace tidecrown {
+
+/// The glow round the screen while a fleet is on its way to the player.
+class WarningFrameVisual final : public VisualObject {
+public:
+    /// The names are the animator's triggers.
+    NAMED_MEMBER_ENUM(WarningFrameStates, battleIntro, battleOutro, battleIntroAlliance, battleOutroAlliance,
+                      battleScoutIntro, battleScoutOutro);
+
+    void OnIncomingMarchesEvent() { SetFrame(); }
+
+private:
+    void WhenStarted() override;
+    void WatchPlayer();
+    void SetFrame();
+    void StartAnimation();
+    void StopAnimation();
+
+    base::Weak<engine::Animator> _animator;
+    MarchType _firstIncomingMarchType = MarchType::NONE;
+};
+
+}  // namespace tidecrown
