@@ -19,7 +19,7 @@ TEST_F(TextTest, BreaksLines) {
         {"one two                  ", {0}},
         {"mmmmmmmmmmmmm", {0, 6, 12}},
         {"Καλημέρα κόσμε", {0, 9}},
-        {"<b>a</b>\xFF", {0}},
+        {"a\xFF", {0}},
     };
     for (const auto& [content, starts] : cases) {
         std::vector<int> found;
