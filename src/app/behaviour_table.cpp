@@ -12,6 +12,9 @@
 #include "economy/heroes/stars_rate.h"
 #include "economy/rewards/item_animation.h"
 #include "engine/scene/behaviour_table.h"
+#include "screens/hud/warning_frame_visual.h"
+#include "screens/hud/xp_consumable_item.h"
+#include "ui/hud/hard_currency_visual.h"
 
 namespace tidecrown {
 namespace {
@@ -35,9 +38,12 @@ void AddGameBehaviours() {
     AddCoreBehaviours(table);
     AddCityBehaviours(table);
     table.Add<AudioAccess>("AudioAccess");
+    table.Add<HardCurrencyVisual>("HardCurrencyVisual");
     table.Add<ItemAnimation>("ItemAnimation");
     table.Add<RewardAnimEvents>("RewardAnimEvents");
     table.Add<StarsRate>("StarsRate");
+    table.Add<WarningFrameVisual>("WarningFrameVisual");
+    table.Add<XPConsumableItem>("XPConsumableItem");
 }
 
 }  // namespace tidecrown

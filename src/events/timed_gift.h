@@ -1,21 +1,22 @@
 #pragma once
 
+#include "base/event.h"
 #include "base/log.h"
 
 namespace tidecrown {
 
+enum class TimedGiftState { None, OneChest, TwoVortexes, TwoChests };
+
 /// The chest that the whirlpool brings up from time to time.
 class TimedGift final : public base::Object {
 public:
-    enum class State { None, OneChest, TwoChests };
-
     [[nodiscard]] bool IsGiftAvailable() const {
         NotBuiltYet("TimedGift::IsGiftAvailable");
         return false;
     }
 
     /// The new state and the old one.
-    base::Event<State, State> timedGiftStateChangeEvent;
+    base::Event<TimedGiftState, TimedGiftState> timedGiftStateChangeEvent;
 };
 
 }  // namespace tidecrown

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/base_manager.h"
 #include "events/eternal_flame.h"
+#include "events/timed_gift.h"
 
 namespace tidecrown {
 
@@ -14,6 +15,7 @@ public:
     void Update() { NotBuiltYet("TimedRewardManager::Update"); }
 
     base::Ref<EternalFlame> eternalFlame = base::Make<EternalFlame>();
+    base::Ref<TimedGift> timedGift = base::Make<TimedGift>();
 };
 
 }  // namespace tidecrown

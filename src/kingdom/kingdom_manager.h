@@ -9,6 +9,7 @@
 namespace tidecrown {
 
 struct WorldItemsUpdateEventData;
+class KingdomCamera;
 class KingdomEnchampsController;
 class KingdomFXManager;
 class KingdomGatheringsController;
@@ -55,6 +56,7 @@ public:
     bool IsSectorPreloaded = false;
     base::Event<> OnSectorPreloaded;
 
+    base::Weak<KingdomCamera> kingdomCamera;
     base::Ref<KingdomUsersData> UsersData;
     base::Ref<KingdomMapController> MapController;
     base::Ref<KingdomMarchesController> MarchController;

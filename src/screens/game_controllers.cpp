@@ -3,6 +3,7 @@
 #include "screens/hud/account/legal_screens.h"
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
+#include "screens/hud/hud_controller.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -33,6 +34,7 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<HUDController>(PaxUINames::H_U_D);
 
     // City, buildings and research
 

@@ -2,6 +2,9 @@
 #include "screens/heroes/items/item_component.h"
 #include "screens/heroes/items/price_component.h"
 #include "screens/heroes/items/resource_component.h"
+#include "screens/alliance/chat_preview_component.h"
+#include "ui/hud/bottom_bar_component.h"
+#include "ui/hud/task_component.h"
 #include "ui/layout/widget_table.h"
 
 namespace tidecrown {
@@ -9,6 +12,8 @@ namespace tidecrown {
 // Each of these element types is also declared in assets/layouts/pieces/elements.layout.
 void WidgetTable::AddGameWidgets() {
     // HUD
+    Add<BottomBarComponent>("BottomBar");
+    Add<TaskComponent>("Task");
 
     // Items and resources
     Add<ConsumableComponent>("Consumable");
@@ -17,6 +22,7 @@ void WidgetTable::AddGameWidgets() {
     Add<ResourceComponent>("Resource");
 
     // Chat
+    Add<ChatPreviewComponent>("ChatPreview");
 }
 
 }  // namespace tidecrown

@@ -11,6 +11,7 @@
 namespace tidecrown {
 
 class CargoQuestInstanceItem;
+class TimerCalv;
 struct OffloadExtraData;
 struct TimedQuestsCollectResponseData;
 struct TimedQuestsGetResponseData;
@@ -25,6 +26,7 @@ public:
         NotBuiltYet("TimedQuestsManager::GetCargoQuestsNumber");
         return 0;
     }
+    [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& /*timer*/) const { NotBuiltYet("TimedQuestsManager::GetOffloadedQuestItemFrom"); return nullptr; }
 
     CargoQuests addedCargoQuests;
     CargoQuests addedAllianceCargoQuests;

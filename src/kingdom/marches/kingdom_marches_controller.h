@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "base/event.h"
 
 namespace tidecrown {
@@ -9,6 +10,7 @@ class MarchData;
 /// Turns march timers into marches on the map.
 class KingdomMarchesController final : public base::Object {
 public:
+    [[nodiscard]] bool HasGatherMarches(const std::string& /*userId*/) const { NotBuiltYet("KingdomMarchesController::HasGatherMarches"); return false; }
     base::Event<const base::Ref<MarchData>&> marchCreatedEvent;
     base::Event<const base::Ref<MarchData>&> marchCompletedEvent;
     base::Event<const base::Ref<MarchData>&> marchCanceledEvent;

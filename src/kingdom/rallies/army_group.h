@@ -19,6 +19,7 @@ class ArmyGroup : public base::Object {
 public:
     /// Null when the user has none here.
     [[nodiscard]] base::Ref<ArmyData> GetArmy(const std::string& userId) const { return usersArmies.ValueOr(userId); }
+    [[nodiscard]] bool HasArmyFromUser(const std::string& userId) const { return usersArmies.contains(userId); }
 
     base::OrderedMap<std::string, base::Ref<ArmyData>> usersArmies;
 };

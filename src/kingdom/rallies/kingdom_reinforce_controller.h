@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/event.h"
 #include "base/log.h"
 #include "base/ref.h"
 #include "economy/troops/troop_records.h"
@@ -15,12 +16,16 @@ public:
         NotBuiltYet("KingdomReinforceController::IsUserReinforced");
         return false;
     }
+    [[nodiscard]] bool HasAnyReinforcements(const std::string& /*userId*/) const { NotBuiltYet("KingdomReinforceController::HasAnyReinforcements"); return false; }
     void UpdateTroops(int /*tileIndex*/, const std::string& /*userId*/, const TroopTable& /*troops*/) {
         NotBuiltYet("KingdomReinforceController::UpdateTroops");
     }
     void RemoveReinforcement(int /*tileIndex*/, const std::string& /*userId*/) {
         NotBuiltYet("KingdomReinforceController::RemoveReinforcement");
     }
+
+    /// Tile and user id.
+    base::Event<int, const std::string&> onReinforcementAdded;
 };
 
 }  // namespace tidecrown

@@ -63,4 +63,19 @@ bool UserData::HasOffensiveMarches() const {
     return std::ranges::any_of(marches, [](const auto& entry) { return entry.second->IsMarchOffensive(); });
 }
 
+bool UserData::HasAnyRally() const {
+    NotBuiltYet("UserData::HasAnyRally");
+    return false;
+}
+
+base::Ref<MarchData> UserData::GetFirstIncomingMarch() const {
+    NotBuiltYet("UserData::GetFirstIncomingMarch");
+    return nullptr;
+}
+
+base::Ref<GatherData> UserData::GetGatherDataByTimerId(const std::string& /*timerId*/) const {
+    NotBuiltYet("UserData::GetGatherDataByTimerId");
+    return nullptr;
+}
+
 }  // namespace tidecrown

@@ -38,6 +38,13 @@ public:
     void RemoveIncomingMarch(const std::string& timerId, const base::Ref<MarchData>& march);
 
     [[nodiscard]] bool HasOffensiveMarches() const;
+    [[nodiscard]] bool HasAnyMarches() const { return !marches.empty(); }
+    [[nodiscard]] bool HasEncampments() const { return !encampments.empty(); }
+    [[nodiscard]] bool HasGatheringMarches() const { return !gatherings.empty(); }
+    [[nodiscard]] bool HasAnyRally() const;
+    /// The most threatening one; null when there is none, or only rallies that are still gathering.
+    [[nodiscard]] base::Ref<MarchData> GetFirstIncomingMarch() const;
+    [[nodiscard]] base::Ref<GatherData> GetGatherDataByTimerId(const std::string& timerId) const;
     /// No kingdom has such waters.
     [[nodiscard]] bool IsInDangerousWaters() const { return false; }
 
@@ -57,6 +64,9 @@ public:
     base::Event<const std::string&, const base::Ref<MarchData>&> onMarchUpdate;
     base::Event<const std::string&, const base::Ref<MarchData>&> onIncomingMarchAdded;
     base::Event<const std::string&, const base::Ref<MarchData>&> onIncomingMarchRemoved;
+    /// Tile and element; the element is null when it was removed.
+    base::Event<int, const base::Ref<GatherData>&> onGatheringUpdate;
+    base::Event<int, const base::Ref<EncampData>&> onEncampmentUpdate;
 
 private:
     UserStatus _status;

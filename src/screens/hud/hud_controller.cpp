@@ -138,7 +138,7 @@ void HUDController::Subscribe() {
     game.statistics->SubscribeToPowerChange(this, &HUDController::OnPowerChange);
     game.heroes->SubscribeToActivePresetChanged(this, &HUDController::OnActivePresetChanged);
     game.questsManager->OnQuestsChanged.Add(this, &HUDController::OnQuestsChanged);
-    game.ftue->OnFTUEDisabled.Add(this, &HUDController::OnFTUEDisabled);
+    game.ftue->OnDisableFTUE.Add(this, &HUDController::OnFTUEDisabled);
     GameFlow::Instance().OnStateChangeEvent.Add(this, &HUDController::OnGameStateChanged);
     NotificationManager::SubscribeToNotifShow(this, &HUDController::OnNotifShow);
     NotificationManager::SubscribeToNotifComplete(this, &HUDController::OnNotifComplete);

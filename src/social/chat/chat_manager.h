@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "base/log.h"
 #include "social/chat/chat_service_base_manager.h"
 
@@ -8,6 +9,10 @@ namespace tidecrown {
 class ChatManager final : public ChatServiceBaseManager {
 public:
     void AddMailNotification() { NotBuiltYet("ChatManager::AddMailNotification"); }
+    [[nodiscard]] int UndreaMessages() const { NotBuiltYet("ChatManager::UndreaMessages"); return 0; }
+
+    base::Event<> OnPrivateMessageEvent;
+    base::Event<> OnCoversationRead;
 };
 
 }  // namespace tidecrown

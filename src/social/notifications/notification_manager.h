@@ -22,6 +22,7 @@ public:
         OnNotifShow().Remove(owner, method);
     }
 
+    static void SubscribeToNotifComplete(auto... listener) { base::Global<Listeners>().complete.Add(listener...); }
     void Update(double /*deltaTime*/) { NotBuiltYet("NotificationManager::Update"); }
 
     void CreateNotification(const base::Ref<INotification>& /*notification*/) {
@@ -31,6 +32,7 @@ public:
 private:
     struct Listeners {
         base::Event<const base::Ref<NotificationData>&> show;
+        base::Event<> complete;
     };
 };
 

@@ -7,6 +7,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quest_item.h"
+#include "designdata/tables/cargo_quests_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/map_data.h"
@@ -139,13 +140,13 @@ std::string ResearchName(const TimerCalv& timer) {
 
 std::string CraftedName(const TimerCalv& timer) {
     const auto craft = timer.Data().GetExtraData<CraftingExtraData>();
-    const base::Ref<HeroItem> item = craft ? Design().heroItemsData->GetHeroItem(craft->hero_item_id) : nullptr;
+    const base::Ref<HeroItem> item = craft ? Design().heroItemsData->heroItems.ValueOr(craft->hero_item_id) : nullptr;
     return item ? " " + LM::_(item->lirra_key) : "";
 }
 
 std::string CargoName(const TimerCalv& timer) {
-    const std::optional<CargoQuestItem> cargo = Game().cargo->GetOffloadedQuestItemFrom(timer);
-    return cargo ? cargo->RarityName() : "";
+    const base::Ref<CargoQuestInstanceItem> cargo = Game().cargo->GetOffloadedQuestItemFrom(timer);
+    return cargo ? LM::_(Design().timedQuestsData->questRarity.ValueOr(cargo->questItem.GetRarity())) : "";
 }
 
 }  // namespace
