@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/event.h"
 #include "base/log.h"
 #include "core/base_manager.h"
 
@@ -30,6 +31,8 @@ public:
         _locks.erase(std::string(lockType));
         base::Log::Info("[FTUE] Removed lock: {}", lockType);
     }
+
+    base::Event<> OnDisableFTUE;
 
 private:
     std::set<std::string, std::less<>> _locks;

@@ -20,6 +20,7 @@
 #include "network/messages/hero_messages.h"
 #include "network/messages/player_records.h"
 #include "network/preferences/player_prefs_manager.h"
+#include "support/design_data.h"
 
 namespace tidecrown {
 namespace {
@@ -166,25 +167,21 @@ constexpr const char* CAPS = R"({
 "second": {"type": "DR", "formula_ID": "DR_2", "parameters": [1, 3]},
 "custom": {"type": "Custom", "formula_ID": "Custom_1", "parameters": [3, 2, 1, 4]}})";
 
-void Load(DesignDataBase& table, std::string_view text) {
-    table.Init(table.GetSourceType()(text));
-}
-
 void LoadTables() {
-    Load(*Design().settingsData, SETTINGS);
-    Load(*Design().buildingData, BUILDINGS);
-    Load(*Design().unitsData, UNITS);
-    Load(*Design().researchData, RESEARCHES);
-    Load(*Design().consumableItemData, ITEMS);
-    Load(*Design().heroesData, HEROES);
-    Load(*Design().heroesKinData, KINS);
-    Load(*Design().heroItemsData, GEAR);
-    Load(*Design().materialsData, MATERIALS);
-    Load(*Design().craftingWeightsData, WEIGHTS);
-    Load(*Design().craftingDistancesData, DISTANCES);
-    Load(*Design().shortcuts, SHORTCUTS);
-    Load(*Design().modifiersData, Modifiers());
-    Load(*Design().modifiersDRData, CAPS);
+    test::LoadTable(*Design().settingsData, SETTINGS);
+    test::LoadTable(*Design().buildingData, BUILDINGS);
+    test::LoadTable(*Design().unitsData, UNITS);
+    test::LoadTable(*Design().researchData, RESEARCHES);
+    test::LoadTable(*Design().consumableItemData, ITEMS);
+    test::LoadTable(*Design().heroesData, HEROES);
+    test::LoadTable(*Design().heroesKinData, KINS);
+    test::LoadTable(*Design().heroItemsData, GEAR);
+    test::LoadTable(*Design().materialsData, MATERIALS);
+    test::LoadTable(*Design().craftingWeightsData, WEIGHTS);
+    test::LoadTable(*Design().craftingDistancesData, DISTANCES);
+    test::LoadTable(*Design().shortcuts, SHORTCUTS);
+    test::LoadTable(*Design().modifiersData, Modifiers());
+    test::LoadTable(*Design().modifiersDRData, CAPS);
 }
 
 }  // namespace

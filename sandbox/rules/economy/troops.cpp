@@ -33,7 +33,8 @@ bool AreAllOfFirstTier(const Realm& realm, const Counts& troops) {
                                [&](auto& entry) { return realm.design.Row("units", entry.first).at("tier") == 1; });
 }
 
-Json Begin(const Call& call, const Work& work, const Counts& troops) {
+/// `queue` is the name of the timer; each name runs one job at a time.
+Json Begin(const Call& call, const Work& work, const Counts& troops, const std::string& queue) {
     const Stats stats(call.realm, call.player);
     Amounts cost;
     double seconds = 0;
@@ -43,8 +44,9 @@ Json Begin(const Call& call, const Work& work, const Counts& troops) {
     }
 
     if (!call.Flag("is_instant")) {
-        RequireNoJob(call.realm, call.player, work.timer);
-        return StartJob(call.realm, call.player, std::string(work.timer) + ":task", cost, seconds,
+        const auto isOfQueue = [&](const Timer* job) { return job->name == queue; };
+        Require(std::ranges::none_of(call.realm.TimersOf(call.player), isOfQueue), "The queue is busy");
+        return StartJob(call.realm, call.player, queue, cost, seconds,
                         {{work.kwargsKey, troops}});
     }
 
@@ -58,7 +60,7 @@ Json Begin(const Call& call, const Work& work, const Counts& troops) {
     return answer;
 }
 
-Json Train(const Call& call, const char* unitType, const char* capacity) {
+Json Train(const Call& call, const char* unitType, const char* capacity, const char* queue) {
     const Counts troops = ChosenTroops(call, nullptr);
     for (const auto& [unit, count] : troops) {
         const Json& row = call.realm.design.Row("units", unit);
@@ -66,7 +68,7 @@ Json Train(const Call& call, const char* unitType, const char* capacity) {
         RequireLevels(call.player, Json::parse(row.at("dependencies").get<std::string>()));
     }
     Require(Total(troops) <= Stats(call.realm, call.player).OfBuildings(capacity), "Too many at once");
-    return Begin(call, TRAINING, troops);
+    return Begin(call, TRAINING, troops, queue);
 }
 
 Json Heal(const Call& call) {
@@ -74,7 +76,7 @@ Json Heal(const Call& call) {
     for (const Timer* job : call.realm.TimersOf(call.player, HEALING.timer)) {
         Add(waiting, job->kwargs.at(HEALING.kwargsKey).get<Counts>(), -1);
     }
-    return Begin(call, HEALING, ChosenTroops(call, &waiting));
+    return Begin(call, HEALING, ChosenTroops(call, &waiting), HEALING.timer);
 }
 
 Json Dismiss(const Call& call) {
@@ -158,8 +160,8 @@ Rules TroopRules() {
                 {"/troops/get_user_troops",
                  [](const Call& call) -> Json { return {{"troops", TroopsRecord(call.player)}}; }},
                 {"/troops/heal", Heal},
-                {"/troops/train", [](const Call& call) { return Train(call, "REGULAR", "TRAINCAPACITY"); }},
-                {"/troops/train_mythic", [](const Call& call) { return Train(call, "TRAP", "TRAPCAPACITY"); }},
+                {"/troops/train", [](const Call& call) { return Train(call, "REGULAR", "TRAINCAPACITY", "troops_train"); }},
+                {"/troops/train_mythic", [](const Call& call) { return Train(call, "TRAP", "TRAPCAPACITY", "troops_train:mythic"); }},
             },
         .finishers = {{TRAINING.timer, FinishJob}, {HEALING.timer, FinishJob}},
         .onNewPlayer = [](Realm&, Player& player) { player.troops.alive = {{"HOPLITE_T1", 60}, {"ARCHER_T1", 40}}; },

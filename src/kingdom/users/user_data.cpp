@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/troops/march_data.h"
+#include "base/log.h"
 
 namespace tidecrown {
 

@@ -33,6 +33,9 @@
 #include "ui/hud/hard_currency_visual.h"
 #include "ui/hud/hud_model.h"
 #include "ui/widgets.h"
+#include "economy/heroes/hero.h"
+#include "economy/heroes/hero_preset.h"
+#include "events/quests/quest_instance_data.h"
 
 namespace tidecrown {
 namespace {

@@ -6,7 +6,7 @@
 #include "economy/shortcuts_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
-#include "economy/troops/troops_manager.h"
+#include "economy/troops/troops.h"
 #include "events/gift_manager.h"
 #include "events/quests/quests_helper.h"
 #include "events/quests/timed_quests_manager.h"

@@ -21,6 +21,8 @@
 #include "ui/hud/hud_model.h"
 #include "ui/hud/task_component.h"
 #include "ui/widgets.h"
+#include "economy/troops/troops.h"
+#include "kingdom/rallies/rally_data.h"
 
 namespace tidecrown {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/image.h"
 #include "engine/scene/fields.h"
-#include "engine/text/text.h"
+#include "engine/canvas/text.h"
 
 namespace tidecrown {
 

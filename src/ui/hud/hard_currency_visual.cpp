@@ -4,8 +4,8 @@
 #include "core/text/formatter.h"
 #include "core/text/lm.h"
 #include "economy/resources/resources_manager.h"
-#include "engine/canvas/button.h"
-#include "engine/text/text.h"
+#include "engine/canvas/controls/control.h"
+#include "engine/canvas/text.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -172,7 +172,7 @@ void TaskComponent::SetTaskWithTimerLayout() {
         _leftIconHUD->SetImage(TaskLabels::GetHudIconTask(*_timerCalv));
     }
     if (_speedUpButton) {
-        _speedUpButton->SetImage(_seeTroops ? Sprites::COMMON_EYE : _speedUpButton->Symbol().image);
+        _speedUpButton->SetImage(_seeTroops ? Sprites::Common_eye : _speedUpButton->Symbol().image);
     }
     ShowIfBound(_cancelButton, OffersCancel(*_timerCalv));
     SetCanceledStateButtons();

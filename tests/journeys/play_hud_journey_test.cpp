@@ -1,0 +1,71 @@
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "economy/resources/rss.h"
+#include "economy/timers/timers_manager.h"
+#include "economy/troops/troops_manager.h"
+#include "layouts/HUD.h"
+#include "network/messages/city_messages.h"
+#include "network/requests_manager.h"
+#include "support/player.h"
+#include "ui/widgets.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace tidecrown;
+using Hud = CNST_HUD;
+
+constexpr const char* IDLE_BARRACKS = "Train troops";
+
+class PlayHudJourney : public testing::Test {
+protected:
+    void Train(int hoplites) {
+        Requests().SendTrainAction({.troops = {{"HOPLITE_T1", hoplites}}}, [](const auto&) {},
+                                   [](int code) { ADD_FAILURE() << "refused with " << code; });
+        player.Settle();
+    }
+
+    test::Sandbox sandbox;
+    test::Player player{sandbox};
+};
+
+TEST_F(PlayHudJourney, TheStocksRise) {
+    sandbox.EditPlayer(R"({"resources": {"Resource1": 10}})");
+    player.Relaunch();
+    const std::string stocks = player.TextOf(Hud::PATH_RESOURCES);
+    player.Screenshot("hud_city");
+    player.LetTimePass(30min);
+    EXPECT_NE(player.TextOf(Hud::PATH_RESOURCES), stocks);
+}
+
+TEST_F(PlayHudJourney, AJobTakesThePlaceOfItsIdleRowAndCountsDown) {
+    ASSERT_TRUE(player.Sees(IDLE_BARRACKS));
+    Train(20);
+    EXPECT_FALSE(player.Sees(IDLE_BARRACKS));
+    player.WaitForText("20 troops");
+    const std::string row = player.TextOf(Hud::PATH_SCROLL_VIEW);
+    player.Screenshot("hud_task");
+    player.LetTimePass(7s);
+    EXPECT_NE(player.TextOf(Hud::PATH_SCROLL_VIEW), row);
+
+    player.Relaunch();
+    player.WaitForText("20 troops");
+    player.LetTimePass(2h);
+    EXPECT_THAT(player.TextOf(Hud::PATH_SCROLL_VIEW), testing::Not(testing::HasSubstr("20 troops")));
+    EXPECT_TRUE(player.Sees(IDLE_BARRACKS));
+}
+
+TEST_F(PlayHudJourney, TheBottomBarGoesToTheSeaMapAndBack) {
+    player.Tap(Hud::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+    player.WaitUntilPlaying();
+    EXPECT_FALSE(player.Find(Hud::PATH_RESOURCES));
+    EXPECT_FALSE(player.Sees(IDLE_BARRACKS));
+    player.Screenshot("hud_map");
+
+    player.Tap(Hud::PATH_MENU_ICON1);
+    player.WaitForText(IDLE_BARRACKS);
+    EXPECT_TRUE(player.Find(Hud::PATH_RESOURCES));
+}
+
+}  // namespace
