@@ -86,22 +86,28 @@ TEST(Camera, ARayThroughAPointsPixelHitsTheNearestCollider) {
     EXPECT_THAT(camera->Velocity(), IsNear(Vec3(2, 0, 0)));
 }
 
-TEST(Batching, ACrowdOfMixedTexturesAndTintsTakesFewDrawCalls) {
+TEST(Batching, OnlyOverlappingTexturesCostDrawCalls) {
     Loop loop;
     const auto camera = AddCamera({30, -135, 0}, 100);
     const std::array sprites{MakeSprite(), MakeSprite(), MakeSprite()};
-    std::uint32_t chance = 1;
-    const auto next = [&] { return float((chance = chance * 1'664'525 + 1'013'904'223) >> 16) / 65536; };
-    for (int index = 0; index < 2300; ++index) {
-        const Ray ray = camera->ViewportRay({next(), next()});
-        const auto renderer = AddSprite(sprites[index % 3], ray.PointAt(ray.HitPlane(Vec3(0), UP).value()), 4);
+    const auto place = [&](const base::Ref<Sprite>& sprite, Vec2 inView) {
+        const Ray ray = camera->ViewportRay(inView);
+        const auto renderer = AddSprite(sprite, ray.PointAt(ray.HitPlane(Vec3(0), UP).value()), 4);
         renderer->SetFaceCamera(true);
-        renderer->OwnMaterial()->SetColor("_Color", {next(), 1, 1});
+        renderer->OwnMaterial()->SetColor("_Color", {inView.x, inView.y, 1});
+    };
+
+    for (int index = 0; index < 100; ++index) {
+        place(sprites[index % 3], (Vec2(index % 10, index / 10) + 0.5F) / 10.0F);
         AddSprite(sprites[0], {5000, 0, index}, 4);
     }
-    const DrawStats stats = loop.MeasureDrawing();
-    EXPECT_EQ(stats.vertices, 2300 * 4);
-    EXPECT_LE(stats.drawCalls, 60);
+    EXPECT_EQ(loop.MeasureDrawing().vertices, 100 * 4) << "nothing out of view";
+    EXPECT_EQ(loop.MeasureDrawing().drawCalls, 3) << "one for each texture, whatever the tints";
+
+    for (int index = 0; index < 6; ++index) {
+        place(sprites[index % 3], {0.5F, 0.5F - 0.001F * static_cast<float>(index)});
+    }
+    EXPECT_GE(loop.MeasureDrawing().drawCalls, 6) << "a heap is drawn in its order";
 }
 
 /// One world unit is one pixel, and the origin is at pixel (20, 30).

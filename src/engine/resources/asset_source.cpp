@@ -131,9 +131,10 @@ const std::map<std::string, std::string>& AssetSource::SpriteIndex() {
     }
     std::map<std::string, std::string> index;
     for (const auto& [key, name] : _files) {
-        if (key.ends_with(".atlas.json")) {
-            for (const std::string& sprite : Load<Atlas>(name)->Paths()) {
-                index.try_emplace(sprite, name);
+        if (constexpr std::string_view EXTENSION = ".atlas.json"; key.ends_with(EXTENSION)) {
+            const std::string atlas = name.substr(0, name.size() - EXTENSION.size());  // as others ask for it
+            for (const std::string& sprite : Load<Atlas>(atlas)->Paths()) {
+                index.try_emplace(sprite, atlas);
             }
         }
     }

@@ -80,7 +80,7 @@ public:
     [[nodiscard]] std::optional<std::string> FindFile(std::string_view path,
                                                       std::initializer_list<std::string_view> extensions) const;
     [[nodiscard]] std::optional<File> Open(std::string_view path, std::initializer_list<std::string_view> extensions);
-    /// The atlas file that holds a sprite.
+    /// The path of the atlas that holds a sprite.
     [[nodiscard]] std::optional<std::string> FindAtlasOf(std::string_view spritePath);
     /// Parses strictly, and turns a JSON error from `read` into an `AssetError`.
     static void ReadJson(const File& file, const std::function<void(base::json::Node)>& read);
