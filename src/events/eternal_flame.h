@@ -13,7 +13,10 @@ enum class FlameState { Unknown, Out, Low, High };
 class EternalFlame final : public base::Object {
 public:
     void OnFlameIsOut(const ModifierValues& /*modifiers*/) { NotBuiltYet("EternalFlame::OnFlameIsOut"); }
-    [[nodiscard]] bool IsEternalFlameAvailable() const { NotBuiltYet("EternalFlame::IsEternalFlameAvailable"); return false; }
+    [[nodiscard]] bool IsEternalFlameAvailable() const {
+        NotBuiltYet("EternalFlame::IsEternalFlameAvailable");
+        return false;
+    }
 
     /// With the streak.
     base::Event<FlameState, int> flameStateChange;

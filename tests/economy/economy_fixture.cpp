@@ -107,10 +107,11 @@ std::string Modifier(std::string_view id, std::string_view property, std::string
 std::string BuildingModifier(std::string_view id, std::string_view property, std::string_view operation,
                              std::string_view resource, std::string_view building,
                              std::string_view effect = "EFFECT_PLAYER", std::string_view hero = "GLO") {
-    return Modifier(id, property, operation,
-                    fmt::format(R"("build_player_effect": "{}", "build_resource_effect": "{}", "target_building": "{}")",
-                                effect, resource, building),
-                    hero);
+    return Modifier(
+        id, property, operation,
+        fmt::format(R"("build_player_effect": "{}", "build_resource_effect": "{}", "target_building": "{}")", effect,
+                    resource, building),
+        hero);
 }
 
 /// One that reaches every unit everywhere, but for the targets named.

@@ -31,7 +31,8 @@ TEST_F(Crafting, EachMaterialSpreadsItsSharesTowardsTheCentre) {
     };
     for (const auto& [materials, expected] : cases) {
         const Chances chances = CraftingManager::Lottery(materials);
-        EXPECT_EQ((std::vector{chances.ValueOr(1), chances.ValueOr(2), chances.ValueOr(3), chances.ValueOr(4)}), expected);
+        EXPECT_EQ((std::vector{chances.ValueOr(1), chances.ValueOr(2), chances.ValueOr(3), chances.ValueOr(4)}),
+                  expected);
     }
 }
 

@@ -85,7 +85,9 @@ TEST_F(RewardFlight, EightIconsRestInRowsAndTheWholeRewardIsClaimedOnceWhenTheyA
 }
 
 TEST_F(RewardFlight, AReusedIconFliesAgainWithoutItsOldRarity) {
-    const auto showsRarity = [this] { return Icons().at(0)->GetNode().Find("Rarity")->Get<engine::Image>()->IsEnabled(); };
+    const auto showsRarity = [this] {
+        return Icons().at(0)->GetNode().Find("Rarity")->Get<engine::Image>()->IsEnabled();
+    };
     Game().rewardsAnimations->ShowRewards({.RegularMaterials = {{"BRONZE_2", 1}}}, {});
     EXPECT_TRUE(showsRarity());
     Play(3);

@@ -27,10 +27,11 @@ protected:
                                             .injured = {{"SPEAR", 6}},
                                             .marching = {{"army", {.troops = {{{"RAM", 4}}}}}}});
         troops->GameDataLoaded();
-        troops->onTroopsTrackEvent.Add([this](const TroopTable& table, ActionType action, const std::string& timerId,
-                                              const std::string& armyId) {
-            tracked.push_back(fmt::format("{} {} [{}|{}]", base::EnumName(action), CountTroops(table), timerId, armyId));
-        });
+        troops->onTroopsTrackEvent.Add(
+            [this](const TroopTable& table, ActionType action, const std::string& timerId, const std::string& armyId) {
+                tracked.push_back(
+                    fmt::format("{} {} [{}|{}]", base::EnumName(action), CountTroops(table), timerId, armyId));
+            });
     }
 
     base::Ref<TroopsManager> troops;
@@ -91,7 +92,8 @@ TEST_F(Army, HospitalsAddUpUntilTheyAreDemolished) {
 TEST_F(Army, TheSlowestUnitSetsThePaceAndResearchUnlocksIt) {
     const auto context = base::Make<UnitsContext>(false, false);
     context->SetGeneralStatus();
-    EXPECT_EQ(TroopsManager::GetMarchingTime({{"RAM", 1}, {"SPEAR", 9}, {"WITHDRAWN", 1}}, {1, 1}, {4, 5}, *context), 150);
+    EXPECT_EQ(TroopsManager::GetMarchingTime({{"RAM", 1}, {"SPEAR", 9}, {"WITHDRAWN", 1}}, {1, 1}, {4, 5}, *context),
+              150);
 
     for (const int level : {1, 2}) {
         Game().research->OnCompleteResearch("RSCH_SCOUTING", level, true, {});

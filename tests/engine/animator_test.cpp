@@ -29,7 +29,9 @@ private:
 
 class Loader final : public StateBehaviour {
     void DescribeFields(Fields& fields) override { fields.Add("load", _load); }
-    void WhenStateEntered(Animator& animator, const std::string&) override { animator.GetNode().Get<Crane>()->load = _load; }
+    void WhenStateEntered(Animator& animator, const std::string&) override {
+        animator.GetNode().Get<Crane>()->load = _load;
+    }
 
     float _load = 0;
 };
@@ -42,8 +44,9 @@ protected:
     }
 
     void Build(const std::string& machine) {
-        test::MountFiles({{"Crane.animator.json", machine},
-                          {"Crane.template.json", R"({"Crane": {}, "Animator": {"machine": "Crane"}, "children": {"Hook": {}}})"}});
+        test::MountFiles(
+            {{"Crane.animator.json", machine},
+             {"Crane.template.json", R"({"Crane": {}, "Animator": {"machine": "Crane"}, "children": {"Hook": {}}})"}});
         crane = Clone(Resources::Load<Crane>("Crane"));
         animator = crane->GetNode().Get<Animator>();
         animator->OnStateEntered.Add([this](const std::string& state) { entered.push_back(state); });

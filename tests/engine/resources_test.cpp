@@ -21,7 +21,8 @@ std::string Zip(const std::map<std::string, std::string>& files) {
     const std::filesystem::path path = test::TempDir() / "bundle.zip";
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     for (const auto& [name, content] : files) {
-        const zip_int64_t index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
+        const zip_int64_t index =
+            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
         zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
     }
     zip_close(zip);
@@ -31,7 +32,8 @@ std::string Zip(const std::map<std::string, std::string>& files) {
 /// One second of 8-bit silence.
 std::string SilentWav() {
     using namespace std::string_literals;
-    return "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s + std::string(8000, '\x80');
+    return "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s +
+           std::string(8000, '\x80');
 }
 
 TEST(Resources, APathFindsItsFileAndNeverLeavesTheRoot) {
@@ -40,7 +42,8 @@ TEST(Resources, APathFindsItsFileAndNeverLeavesTheRoot) {
     for (const char* path : {"Texts/Intro", "texts\\INTRO.txt"}) {
         EXPECT_EQ(Resources::Load<TextAsset>(path)->Text(), "ahoy");
     }
-    for (const std::string& path : std::vector<std::string>{"", "Texts", "../secret", "Texts/../../secret.txt", test::TempDir() / "secret.txt"}) {
+    for (const std::string& path :
+         std::vector<std::string>{"", "Texts", "../secret", "Texts/../../secret.txt", test::TempDir() / "secret.txt"}) {
         EXPECT_FALSE(Resources::Load<TextAsset>(path)) << path;
     }
     EXPECT_FALSE(Resources::Load<Sprite>("Texts/Intro"));
@@ -64,18 +67,21 @@ TEST(Resources, AMalformedFileIsNamedWithItsField) {
                       {"hiss.wav", "RIFF"},
                       {"hull.mesh.json", R"({"positions": [[0, 0, 0]], "triangles": [0, 0, 1]})"},
                       {"wet.material.json", R"({"values": {"_Foam": "Gone"}})"}});
-    EXPECT_THAT(AssetFault([] { return Resources::Load<Atlas>("sea"); }), HasSubstr("sea.atlas.json: sprites.Ships/Raft.rect"));
+    EXPECT_THAT(AssetFault([] { return Resources::Load<Atlas>("sea"); }),
+                HasSubstr("sea.atlas.json: sprites.Ships/Raft.rect"));
     EXPECT_THAT(AssetFault([] { return Resources::Load<Texture>("torn"); }), HasSubstr("torn.png"));
     EXPECT_THAT(AssetFault([] { return Resources::Load<AudioClip>("hiss"); }), HasSubstr("hiss.wav"));
     EXPECT_THAT(AssetFault([] { return Resources::Load<Mesh>("hull"); }), HasSubstr("hull.mesh.json: triangles"));
-    EXPECT_THAT(AssetFault([] { return Resources::Load<Material>("wet"); }), AllOf(HasSubstr("wet.material.json"), HasSubstr("values._Foam")));
+    EXPECT_THAT(AssetFault([] { return Resources::Load<Material>("wet"); }),
+                AllOf(HasSubstr("wet.material.json"), HasSubstr("values._Foam")));
 }
 
 TEST(Bundle, ItsAssetsMayReferToBuiltInOnesButItDoesNotOfferThem) {
     test::MountFiles({{"Flag.png", test::PlainPng({4, 4})}});
-    const auto bundle = Bundle::FromBytes(Zip({{"manifest.json", R"({"name": "fleet", "assets": ["Ships/Boat"]})"},
-                                               {"Ships/Boat.template.json", R"({"SpriteRenderer": {"sprite": "Flag"}})"}}),
-                                          "fleet.zip");
+    const auto bundle =
+        Bundle::FromBytes(Zip({{"manifest.json", R"({"name": "fleet", "assets": ["Ships/Boat"]})"},
+                               {"Ships/Boat.template.json", R"({"SpriteRenderer": {"sprite": "Flag"}})"}}),
+                          "fleet.zip");
     EXPECT_EQ(bundle->Name(), "fleet");
     EXPECT_TRUE(bundle->Contains("ships/boat"));
     EXPECT_EQ(bundle->Load<SpriteRenderer>("Ships/Boat")->GetSprite(), Resources::Load<Sprite>("Flag"));
@@ -85,18 +91,21 @@ TEST(Bundle, ItsAssetsMayReferToBuiltInOnesButItDoesNotOfferThem) {
 
 TEST(Bundle, DamageIsAnError) {
     std::string sound = Zip({{"manifest.json", "{}"}, {"log.txt", "calm seas"}});
-    for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2), Zip({{"log.txt", "no manifest"}}), Zip({{"manifest.json", "["}})}) {
+    for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2),
+                                     Zip({{"log.txt", "no manifest"}}), Zip({{"manifest.json", "["}})}) {
         EXPECT_THAT(AssetFault([&] { return Bundle::FromBytes(bytes, "b.zip"); }), HasSubstr("b.zip"));
     }
     sound[sound.find("calm")] = 'p';
-    EXPECT_THAT(AssetFault([&] { return Bundle::FromBytes(sound, "b.zip")->Load<TextAsset>("log"); }), HasSubstr("b.zip/log.txt"));
+    EXPECT_THAT(AssetFault([&] { return Bundle::FromBytes(sound, "b.zip")->Load<TextAsset>("log"); }),
+                HasSubstr("b.zip/log.txt"));
 }
 
 TEST(Audio, ASourceKeepsTimeWithoutADeviceAndFollowsItsMixer) {
     Loop loop;
-    test::MountFiles({{"Horn.wav", SilentWav()},
-                      {"Music.mixer.json", R"({"normal": 1, "muted": 0})"},
-                      {"Band.template.json", R"({"AudioSource": {"clip": "Horn.mp3", "mixer": "Music", "volume": 0.5}})"}});
+    test::MountFiles(
+        {{"Horn.wav", SilentWav()},
+         {"Music.mixer.json", R"({"normal": 1, "muted": 0})"},
+         {"Band.template.json", R"({"AudioSource": {"clip": "Horn.mp3", "mixer": "Music", "volume": 0.5}})"}});
     const auto source = Clone(Resources::Load<AudioSource>("Band"));
     source->Play();
     source->mixer->FadeTo("muted", 1);

@@ -224,8 +224,9 @@ TEST_F(SceneTest, AMalformedTemplateNamesTheFileAndTheField) {
 }
 
 TEST_F(SceneTest, ScenesReplaceOrJoinOneAnother) {
-    test::MountFiles({{"Scenes/Port.scene.json", R"({"children": {"Flow": {}, "Quay": {}}})"},
-                      {"Scenes/Sea.scene.json", R"({"children": {"A": {"Turret": {"partner": "/B"}}, "B": {"Turret": {}}}})"}});
+    test::MountFiles(
+        {{"Scenes/Port.scene.json", R"({"children": {"Flow": {}, "Quay": {}}})"},
+         {"Scenes/Sea.scene.json", R"({"children": {"A": {"Turret": {"partner": "/B"}}, "B": {"Turret": {}}}})"}});
     Scenes::Load("Port");
     Node::FindInScenes("Flow")->SurviveSceneLoads();
     Node::Create("Crate");

@@ -39,7 +39,8 @@ base::Ref<SpriteRenderer> AddSprite(const base::Ref<Sprite>& sprite, Vec3 positi
 }
 
 void AddRect(DrawList& list, Rect rect, Color color, bool asMask = false) {
-    const std::array<Vertex, 4> corners{{{{rect.Min(), 0}}, {{rect.x, rect.Max().y, 0}}, {{rect.Max(), 0}}, {{rect.Max().x, rect.y, 0}}}};
+    const std::array<Vertex, 4> corners{
+        {{{rect.Min(), 0}}, {{rect.x, rect.Max().y, 0}}, {{rect.Max(), 0}}, {{rect.Max().x, rect.y, 0}}}};
     const Drawing drawing{.vertices = corners, .tint = color};
     asMask ? list.PushMask(drawing) : list.Add(drawing);
 }
@@ -133,7 +134,8 @@ TEST_F(Pixels, SpritesAreUprightAndCoverOneAnotherByOrderThenDepth) {
     const Bitmap shot = Bitmap::FromPng(loop.Screenshot().ToPng(), "shot");
     EXPECT_THAT(shot.At(10, 56), Shows(RED));
     EXPECT_THAT(shot.At(10, 43), Shows(GREEN));
-    for (const auto& [x, color] : {std::pair(20, RED), {23, GREEN}, {25, Color::WHITE}, {28, Color::BLACK}, {35, BLUE}}) {
+    for (const auto& [x, color] :
+         {std::pair(20, RED), {23, GREEN}, {25, Color::WHITE}, {28, Color::BLACK}, {35, BLUE}}) {
         EXPECT_THAT(shot.At(x, 30), Shows(color)) << x;
     }
     EXPECT_THAT(shot.At(20, 10), Shows(Color{0.5F, 0, 0.5F}));

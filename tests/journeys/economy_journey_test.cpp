@@ -127,11 +127,13 @@ TEST_F(EconomyJourney, ASpedUpResearchUnlocksItsUnitOnce) {
     EXPECT_TRUE(Game().consumables->SpeedUpTimerId.empty());
     EXPECT_TRUE(Troops::IsUnlocked(*Troops::Unit("HOPLITE_T2")));
     EXPECT_GT(Power(), power);
-    ExpectSameAfterNewLogin([&] { return std::vector<double>{1.0 * Game().research->GetResearchLevel(research), Power()}; });
+    ExpectSameAfterNewLogin(
+        [&] { return std::vector<double>{1.0 * Game().research->GetResearchLevel(research), Power()}; });
 }
 
 TEST_F(EconomyJourney, TrainedAndHealedTroopsAddPowerThatTheServerLearnsInOneBatch) {
-    StartWith(R"({"troops": {"injured": {"HOPLITE_T1": 4}}, "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 1},
+    StartWith(
+        R"({"troops": {"injured": {"HOPLITE_T1": 4}}, "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 1},
         {"slot": 15, "code": "BLDBARRACKS", "level": 1}, {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
     const int hoplites = Troops::InBarracks("HOPLITE_T1");
     const double power = Power();
@@ -149,7 +151,8 @@ TEST_F(EconomyJourney, TrainedAndHealedTroopsAddPowerThatTheServerLearnsInOneBat
     ASSERT_THAT(sandbox.Requests(STATISTICS), SizeIs(1));
     EXPECT_EQ(sandbox.Requests(STATISTICS)[0].body.At("statistics_dict").At("power").At("global_power").AsString(),
               base::ToText(Power()));
-    ExpectSameAfterNewLogin([] { return std::vector<double>{1.0 * Troops::InHospital(), 1.0 * Troops::Upkeep(), Power()}; });
+    ExpectSameAfterNewLogin(
+        [] { return std::vector<double>{1.0 * Troops::InHospital(), 1.0 * Troops::Upkeep(), Power()}; });
 }
 
 TEST_F(EconomyJourney, ADemolitionTakesBackThePowerOfEveryLevel) {
@@ -237,7 +240,8 @@ TEST_F(EconomyJourney, TheLeadersSkillsCountUntilAnotherLeadsOrTheTreeIsReset) {
     player.Settle();
     EXPECT_EQ(hector()->GetAvailablePoints(), points - 2);
     EXPECT_LT(TownHallBuildTime(), buildTime);
-    ExpectSameAfterNewLogin([&] { return std::vector{TownHallBuildTime(), hector()->GetAllModifiers().at("GATHER_SPEED")}; });
+    ExpectSameAfterNewLogin(
+        [&] { return std::vector{TownHallBuildTime(), hector()->GetAllModifiers().at("GATHER_SPEED")}; });
 
     const double power = Power();
     Game().heroes->SetCityLeader(Game().heroes->GetPreset("PRESET_Artemis_1"), {}, NoteError());
@@ -283,8 +287,9 @@ TEST_F(EconomyJourney, GearIsMergedForCraftedWornAndBrokenBackIntoMaterials) {
     ExpectSameAfterNewLogin(OwnedMaterials);
 
     const base::Ref<HeroPreset> leader = Game().heroes->activePreset;
-    Requests().EquipHeroItem({leader->hero->type, helmet.instance_id, "Helmet", 0, leader->presetId},
-                             [&](const auto&) { leader->EquipItem(helmet, "Helmet", "0"); }, NoteError());
+    Requests().EquipHeroItem(
+        {leader->hero->type, helmet.instance_id, "Helmet", 0, leader->presetId},
+        [&](const auto&) { leader->EquipItem(helmet, "Helmet", "0"); }, NoteError());
     player.Settle();
     EXPECT_FALSE(leader->GetEquipmentModifiers().empty());
     const std::vector<double> materials = OwnedMaterials();

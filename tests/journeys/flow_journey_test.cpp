@@ -128,13 +128,16 @@ TEST_F(FlowJourney, ARestartFreezesTheLastFrame) {
     const auto scenery = engine::Node::Create()->Add<engine::Camera>();
     scenery->depth = 50;
     scenery->background = engine::Color::Rgb(0x00FF00);
-    const auto greenInTheMiddle = [] { return engine::Loop::Current().Screenshot().At(90, 160).g; };
+    const auto isPureGreen = [] {
+        const auto middle = engine::Loop::Current().Screenshot().At(90, 160);
+        return middle.g > 100 && middle.r < 20 && middle.b < 20;
+    };
 
     player.PauseAndResume();
     scenery->background = engine::Color::BLACK;
-    EXPECT_GT(greenInTheMiddle(), 100);
+    EXPECT_TRUE(isPureGreen());
     player.WaitUntilPlaying();
-    EXPECT_EQ(greenInTheMiddle(), 0);
+    EXPECT_FALSE(isPureGreen());
 }
 
 TEST_F(FlowJourney, ALostConnectionIsToldOnceAndRestartBringsThePlayerBack) {

@@ -20,8 +20,9 @@ constexpr const char* IDLE_BARRACKS = "Train troops";
 class PlayHudJourney : public testing::Test {
 protected:
     void Train(int hoplites) {
-        Requests().SendTrainAction({.troops = {{"HOPLITE_T1", hoplites}}}, [](const auto&) {},
-                                   [](int code) { ADD_FAILURE() << "refused with " << code; });
+        Requests().SendTrainAction(
+            {.troops = {{"HOPLITE_T1", hoplites}}}, [](const auto&) {},
+            [](int code) { ADD_FAILURE() << "refused with " << code; });
         player.Settle();
     }
 

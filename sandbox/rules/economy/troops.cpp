@@ -46,8 +46,7 @@ Json Begin(const Call& call, const Work& work, const Counts& troops, const std::
     if (!call.Flag("is_instant")) {
         const auto isOfQueue = [&](const Timer* job) { return job->name == queue; };
         Require(std::ranges::none_of(call.realm.TimersOf(call.player), isOfQueue), "The queue is busy");
-        return StartJob(call.realm, call.player, queue, cost, seconds,
-                        {{work.kwargsKey, troops}});
+        return StartJob(call.realm, call.player, queue, cost, seconds, {{work.kwargsKey, troops}});
     }
 
     const bool healing = &work == &HEALING;
@@ -160,8 +159,10 @@ Rules TroopRules() {
                 {"/troops/get_user_troops",
                  [](const Call& call) -> Json { return {{"troops", TroopsRecord(call.player)}}; }},
                 {"/troops/heal", Heal},
-                {"/troops/train", [](const Call& call) { return Train(call, "REGULAR", "TRAINCAPACITY", "troops_train"); }},
-                {"/troops/train_mythic", [](const Call& call) { return Train(call, "TRAP", "TRAPCAPACITY", "troops_train:mythic"); }},
+                {"/troops/train",
+                 [](const Call& call) { return Train(call, "REGULAR", "TRAINCAPACITY", "troops_train"); }},
+                {"/troops/train_mythic",
+                 [](const Call& call) { return Train(call, "TRAP", "TRAPCAPACITY", "troops_train:mythic"); }},
             },
         .finishers = {{TRAINING.timer, FinishJob}, {HEALING.timer, FinishJob}},
         .onNewPlayer = [](Realm&, Player& player) { player.troops.alive = {{"HOPLITE_T1", 60}, {"ARCHER_T1", 40}}; },

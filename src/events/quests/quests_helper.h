@@ -15,7 +15,9 @@ public:
         NotBuiltYet("QuestsHelper::GetPreviewDescription");
         return {};
     }
-    static void GoToQuestPosition(const QuestInstanceData& /*quest*/) { NotBuiltYet("QuestsHelper::GoToQuestPosition"); }
+    static void GoToQuestPosition(const QuestInstanceData& /*quest*/) {
+        NotBuiltYet("QuestsHelper::GoToQuestPosition");
+    }
     static void GoToCargo() { NotBuiltYet("QuestsHelper::GoToCargo"); }
     static void GoToEternalFlame() { NotBuiltYet("QuestsHelper::GoToEternalFlame"); }
     static void GoToVortexChest() { NotBuiltYet("QuestsHelper::GoToVortexChest"); }

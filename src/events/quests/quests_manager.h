@@ -13,8 +13,14 @@ class QuestsManager final : public BaseManager {
 public:
     void Init(const QuestCompletedResponseData& /*data*/) { NotBuiltYet("QuestsManager::Init"); }
     void Update(float /*deltaTime*/) { NotBuiltYet("QuestsManager::Update"); }
-    [[nodiscard]] base::Ref<QuestInstanceData> GetRecommendedQuest() const { NotBuiltYet("QuestsManager::GetRecommendedQuest"); return nullptr; }
-    [[nodiscard]] bool HasUnclaimedRewards() const { NotBuiltYet("QuestsManager::HasUnclaimedRewards"); return false; }
+    [[nodiscard]] base::Ref<QuestInstanceData> GetRecommendedQuest() const {
+        NotBuiltYet("QuestsManager::GetRecommendedQuest");
+        return nullptr;
+    }
+    [[nodiscard]] bool HasUnclaimedRewards() const {
+        NotBuiltYet("QuestsManager::HasUnclaimedRewards");
+        return false;
+    }
 
     base::Event<> OnQuestsChanged;
 };

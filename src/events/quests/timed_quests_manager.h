@@ -26,7 +26,10 @@ public:
         NotBuiltYet("TimedQuestsManager::GetCargoQuestsNumber");
         return 0;
     }
-    [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& /*timer*/) const { NotBuiltYet("TimedQuestsManager::GetOffloadedQuestItemFrom"); return nullptr; }
+    [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& /*timer*/) const {
+        NotBuiltYet("TimedQuestsManager::GetOffloadedQuestItemFrom");
+        return nullptr;
+    }
 
     CargoQuests addedCargoQuests;
     CargoQuests addedAllianceCargoQuests;

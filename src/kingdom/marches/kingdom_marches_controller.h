@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/log.h"
 #include "base/event.h"
+#include "base/log.h"
 
 namespace tidecrown {
 
@@ -10,7 +10,10 @@ class MarchData;
 /// Turns march timers into marches on the map.
 class KingdomMarchesController final : public base::Object {
 public:
-    [[nodiscard]] bool HasGatherMarches(const std::string& /*userId*/) const { NotBuiltYet("KingdomMarchesController::HasGatherMarches"); return false; }
+    [[nodiscard]] bool HasGatherMarches(const std::string& /*userId*/) const {
+        NotBuiltYet("KingdomMarchesController::HasGatherMarches");
+        return false;
+    }
     base::Event<const base::Ref<MarchData>&> marchCreatedEvent;
     base::Event<const base::Ref<MarchData>&> marchCompletedEvent;
     base::Event<const base::Ref<MarchData>&> marchCanceledEvent;

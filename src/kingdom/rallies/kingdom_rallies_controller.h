@@ -14,9 +14,18 @@ class RallyData;
 /// The rallies that concern the player's alliance.
 class KingdomRalliesController final : public base::Object {
 public:
-    [[nodiscard]] std::vector<base::Ref<RallyData>> GetOffensiveRallies() const { NotBuiltYet("KingdomRalliesController::GetOffensiveRallies"); return {}; }
-    [[nodiscard]] std::vector<base::Ref<RallyData>> GetDefensiveRallies() const { NotBuiltYet("KingdomRalliesController::GetDefensiveRallies"); return {}; }
-    void CancelRallyRequest(const std::string& /*timerId*/, const base::Action<const std::string&>& /*onSuccess*/, const base::Action<int>& /*onError*/) { NotBuiltYet("KingdomRalliesController::CancelRallyRequest"); }
+    [[nodiscard]] std::vector<base::Ref<RallyData>> GetOffensiveRallies() const {
+        NotBuiltYet("KingdomRalliesController::GetOffensiveRallies");
+        return {};
+    }
+    [[nodiscard]] std::vector<base::Ref<RallyData>> GetDefensiveRallies() const {
+        NotBuiltYet("KingdomRalliesController::GetDefensiveRallies");
+        return {};
+    }
+    void CancelRallyRequest(const std::string& /*timerId*/, const base::Action<const std::string&>& /*onSuccess*/,
+                            const base::Action<int>& /*onError*/) {
+        NotBuiltYet("KingdomRalliesController::CancelRallyRequest");
+    }
     /// Null for an unknown rally.
     [[nodiscard]] base::Ref<RallyData> GetRallyById(const std::string& id) const { return _rallyDict.ValueOr(id); }
 

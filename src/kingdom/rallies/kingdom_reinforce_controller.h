@@ -16,7 +16,10 @@ public:
         NotBuiltYet("KingdomReinforceController::IsUserReinforced");
         return false;
     }
-    [[nodiscard]] bool HasAnyReinforcements(const std::string& /*userId*/) const { NotBuiltYet("KingdomReinforceController::HasAnyReinforcements"); return false; }
+    [[nodiscard]] bool HasAnyReinforcements(const std::string& /*userId*/) const {
+        NotBuiltYet("KingdomReinforceController::HasAnyReinforcements");
+        return false;
+    }
     void UpdateTroops(int /*tileIndex*/, const std::string& /*userId*/, const TroopTable& /*troops*/) {
         NotBuiltYet("KingdomReinforceController::UpdateTroops");
     }

@@ -15,7 +15,10 @@ namespace tidecrown {
 /// A joint attack of an alliance, as the server describes it.
 class RallyData final : public base::Object, public ITroopsResponseData {
 public:
-    [[nodiscard]] bool Active() const { NotBuiltYet("RallyData::Active"); return false; }
+    [[nodiscard]] bool Active() const {
+        NotBuiltYet("RallyData::Active");
+        return false;
+    }
     [[nodiscard]] const TroopsResponse* Troops() const override { return IfCarried(troops); }
     [[nodiscard]] bool IsRallyLeader() const {
         NotBuiltYet("RallyData::IsRallyLeader");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/troops/march_data.h"
 #include "base/log.h"
+#include "economy/troops/march_data.h"
 
 namespace tidecrown {
 

@@ -7,11 +7,14 @@
 #include "core/user_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/quests_data.h"
+#include "economy/heroes/hero.h"
+#include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/shortcuts_manager.h"
 #include "economy/statistics_manager.h"
 #include "engine/canvas/image.h"
 #include "events/gift_manager.h"
+#include "events/quests/quest_instance_data.h"
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
@@ -33,9 +36,6 @@
 #include "ui/hud/hard_currency_visual.h"
 #include "ui/hud/hud_model.h"
 #include "ui/widgets.h"
-#include "economy/heroes/hero.h"
-#include "economy/heroes/hero_preset.h"
-#include "events/quests/quest_instance_data.h"
 
 namespace tidecrown {
 namespace {
@@ -153,8 +153,9 @@ void HUDController::SubscribeShortcuts() {
     GameManager& game = Game();
     const auto refreshOn = [this](auto&... events) { (events.Add(this, &HUDController::UpdateContext), ...); };
     refreshOn(game.shortcuts->onShortcutsEvent, game.giftManager->OnGiftItemListChanged,
-              game.timedRewards->eternalFlame->flameStateChange, game.timedRewards->timedGift->timedGiftStateChangeEvent,
-              game.cargo->OnOffloadTimerEnded, game.kingdom->RallyController->OnRallyStatusUpdate,
+              game.timedRewards->eternalFlame->flameStateChange,
+              game.timedRewards->timedGift->timedGiftStateChangeEvent, game.cargo->OnOffloadTimerEnded,
+              game.kingdom->RallyController->OnRallyStatusUpdate,
               game.kingdom->ReinforceController->onReinforcementAdded, _tasks->OnGatheringStarted);
 
     KingdomMarchesController& marches = *game.kingdom->MarchController;
@@ -260,8 +261,12 @@ void HUDController::OnQuestsChanged() {
     const SpriteConfig* icon = recommended ? quest->QuestData->GetIconConfig() : nullptr;
 
     Find(Layout::PATH_QUEST_BAR)->FindComponent<engine::Image>()->SetEnabled(recommended);
-    Find(Layout::PATH_PAX_QUEST_ICON)->SetImage(icon ? icon : Sprites::PaxQuestIcon)->SetVisible(!(recommended && unclaimed));
-    Find(Layout::PATH_QUEST_TEXT)->SetText(recommended ? QuestsHelper::GetPreviewDescription(*quest) : "")->SetVisible(recommended);
+    Find(Layout::PATH_PAX_QUEST_ICON)
+        ->SetImage(icon ? icon : Sprites::PaxQuestIcon)
+        ->SetVisible(!(recommended && unclaimed));
+    Find(Layout::PATH_QUEST_TEXT)
+        ->SetText(recommended ? QuestsHelper::GetPreviewDescription(*quest) : "")
+        ->SetVisible(recommended);
     Find(Layout::PATH_QUEST_BUTTON)->SetVisible(recommended);
     Find(Layout::PATH_CHEST_ICON)->SetVisible(unclaimed);
     if (recommended && std::exchange(_isFirstRefresh, false)) {

@@ -11,12 +11,12 @@
 #include "events/quests/quests_helper.h"
 #include "events/quests/timed_quests_manager.h"
 #include "events/timed_reward_manager.h"
+#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/users/user_data.h"
-#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/visuals/march_visual_data.h"
 #include "layouts/HUD.h"
 #include "screens/hud/hud_controller.h"
@@ -73,12 +73,14 @@ void OpenHospital() {
 constexpr Shortcut SHORTCUTS[] = {
     {"BOOST_MENU", Always, [] { Open(PaxUINames::BOOST_LIST_PANEL); }},
     {"SHOP", Always, OpenBackpack},
-    {"GIFTSHIP", [] { return !Game().giftManager->GiftItemList().empty(); }, [] { Open(PaxUINames::REWARD_SHIP_PANEL); }},
+    {"GIFTSHIP", [] { return !Game().giftManager->GiftItemList().empty(); },
+     [] { Open(PaxUINames::REWARD_SHIP_PANEL); }},
     {"FLEET", HasFleetsOut, [] { Open(PaxUINames::DEPLOYED_TROOPS); }},
     {"RALLY", HasRallies, [] { Open(PaxUINames::RALLIES); }},
     {"HEAL", [] { return Troops::InHospital() > 0; }, OpenHospital},
     {"CARGO", HasCargoToCollect, QuestsHelper::GoToCargo},
-    {"ET_FLAME", [] { return Game().timedRewards->eternalFlame->IsEternalFlameAvailable(); }, QuestsHelper::GoToEternalFlame},
+    {"ET_FLAME", [] { return Game().timedRewards->eternalFlame->IsEternalFlameAvailable(); },
+     QuestsHelper::GoToEternalFlame},
     {"VORTEX", [] { return Game().timedRewards->timedGift->IsGiftAvailable(); }, QuestsHelper::GoToVortexChest},
 };
 

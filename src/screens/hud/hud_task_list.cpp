@@ -7,11 +7,13 @@
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
+#include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/canvas/rect_transform.h"
 #include "events/quests/timed_quests_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
+#include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/HUD.h"
 #include "network/messages/timer_extra_data.h"
@@ -21,8 +23,6 @@
 #include "ui/hud/hud_model.h"
 #include "ui/hud/task_component.h"
 #include "ui/widgets.h"
-#include "economy/troops/troops.h"
-#include "kingdom/rallies/rally_data.h"
 
 namespace tidecrown {
 namespace {
@@ -39,7 +39,8 @@ bool IsTimerOfInterest(const TimerCalv& timer) {
     if (Game().user->IsPlayer(timer.UserId()) && timer.timerSubType() != TimerSubType::gather_static) {
         return true;
     }
-    if (timer.timerType() != TimerType::march || !timer.IsRallyMarch() || timer.timerSubType() == TimerSubType::rally_join) {
+    if (timer.timerType() != TimerType::march || !timer.IsRallyMarch() ||
+        timer.timerSubType() == TimerSubType::rally_join) {
         return false;
     }
     const auto march = timer.Data().GetExtraData<MarchBaseData>();
@@ -66,7 +67,9 @@ IdleTask QueueOf(const TimerCalv& timer) {
 }
 
 bool HasWork(IdleTask kind) {
-    const auto offloads = [](CargoType type) { return Game().cargo->GetCargoQuestsNumber(type, CargoState::OFFLOAD) > 0; };
+    const auto offloads = [](CargoType type) {
+        return Game().cargo->GetCargoQuestsNumber(type, CargoState::OFFLOAD) > 0;
+    };
     switch (kind) {
         case BUILD:
             return IdleTaskHelper::HasQuests(BUILD);
@@ -75,7 +78,8 @@ bool HasWork(IdleTask kind) {
         case TRAIN:
             return IdleTaskHelper::HasBuilding(BuildingId::BLDBARRACKS);
         case SUMMON:
-            return Troops::TrapsInBarracks() < IdleTaskHelper::GetCapacity(BuildingId::BLDWALL, BuildingsOtherAtrributes::TRAPCAPACITY);
+            return Troops::TrapsInBarracks() <
+                   IdleTaskHelper::GetCapacity(BuildingId::BLDWALL, BuildingsOtherAtrributes::TRAPCAPACITY);
         case REGULAR_CARGO:
             return offloads(CargoType::NORMAL);
         default:
@@ -98,7 +102,8 @@ bool HasWorkAfterTimer(IdleTask kind) {
 }
 
 bool IsIdle(IdleTask kind) {
-    return std::ranges::none_of(TimersManager::Timers(), [kind](const auto& timer) { return QueueOf(*timer) == kind; }) &&
+    return std::ranges::none_of(TimersManager::Timers(),
+                                [kind](const auto& timer) { return QueueOf(*timer) == kind; }) &&
            HasWork(kind);
 }
 
@@ -136,7 +141,8 @@ HUDTaskList::HUDTaskList(BaseController& hud, base::Ref<HUDModel> model)
 void HUDTaskList::Measure() {
     _rowHeight = static_cast<int>(_timersList->Symbol().children.at(0)->size.y);
     const auto rowsAbove = [this](const BaseComponent& button) {
-        return static_cast<int>(button.Symbol().position.y - _timersContainer->Symbol().position.y - LIST_MARGIN) / _rowHeight;
+        return static_cast<int>(button.Symbol().position.y - _timersContainer->Symbol().position.y - LIST_MARGIN) /
+               _rowHeight;
     };
     _amountOfRowsBeforeExtension = std::max(2, rowsAbove(*_buttonTaskExtend));
     _maxExtension = rowsAbove(*_buttonTaskUnextend);
@@ -177,7 +183,8 @@ void HUDTaskList::OnTimerFinish(const TimerRef& timer) {
 }
 
 void HUDTaskList::OnPlayerJoinedRally(const base::Ref<RallyData>& rally, const base::Ref<MarchData>& march) {
-    if (const TimerRef timer = Game().timers->GetTimerById(TaskIdOf(*rally)); timer && Game().user->IsPlayer(march->OwnerUser->UserId)) {
+    if (const TimerRef timer = Game().timers->GetTimerById(TaskIdOf(*rally));
+        timer && Game().user->IsPlayer(march->OwnerUser->UserId)) {
         AddTaskRow(timer);
     }
 }
@@ -261,7 +268,8 @@ void HUDTaskList::SetIdleTasksByTimer(const TimerCalv& timer, bool allowed) {
 
 /// Timer rows go on top, so the idle rows keep their order below them.
 void HUDTaskList::SetIdleTaskState(IdleTask kind, bool show) {
-    _idleTasks.at(kind)->SetVisible(show && HUDController::IsIn(GameFlowState::VILLAGE) && HUDController::ShowsGuidance());
+    _idleTasks.at(kind)->SetVisible(show && HUDController::IsIn(GameFlowState::VILLAGE) &&
+                                    HUDController::ShowsGuidance());
 }
 
 void HUDTaskList::SetExtended(bool extended) {
@@ -276,10 +284,12 @@ void HUDTaskList::SetExtended(bool extended) {
 
 void HUDTaskList::UpdateTasksContainer() {
     const auto isShown = [](const auto& entry) { return entry.second->IsVisible(); };
-    const auto count = static_cast<int>(std::ranges::count_if(_timers, isShown) + std::ranges::count_if(_idleTasks, isShown));
-    const bool extended =
-        HUDController::IsIn(GameFlowState::KINGDOM) ? _model->GetTasksExtendedOnKingdom() : _model->GetTasksExtendedOnCity();
-    const auto height = static_cast<float>(std::min(count, extended ? _maxExtension : _amountOfRowsBeforeExtension) * _rowHeight);
+    const auto count =
+        static_cast<int>(std::ranges::count_if(_timers, isShown) + std::ranges::count_if(_idleTasks, isShown));
+    const bool extended = HUDController::IsIn(GameFlowState::KINGDOM) ? _model->GetTasksExtendedOnKingdom()
+                                                                      : _model->GetTasksExtendedOnCity();
+    const auto height =
+        static_cast<float>(std::min(count, extended ? _maxExtension : _amountOfRowsBeforeExtension) * _rowHeight);
 
     const PaxSymbol& view = _timersContainer->Symbol();
     _timersContainer->GetRect().SetSizeDelta({view.size.x, height});

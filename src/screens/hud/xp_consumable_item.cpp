@@ -1,8 +1,8 @@
 #include "screens/hud/xp_consumable_item.h"
 
 #include "engine/canvas/image.h"
-#include "engine/scene/fields.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/fields.h"
 
 namespace tidecrown {
 

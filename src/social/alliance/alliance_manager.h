@@ -58,11 +58,23 @@ public:
     void ChangeRole(const std::string& /*userId*/, const std::string& /*role*/) {
         NotBuiltYet("AllianceManager::ChangeRole");
     }
-    void GetAllianceData(const base::Action<const base::Ref<AllianceData>&>& /*onSuccess*/, const base::Action<int>& /*onFail*/) { NotBuiltYet("AllianceManager::GetAllianceData"); }
+    void GetAllianceData(const base::Action<const base::Ref<AllianceData>&>& /*onSuccess*/,
+                         const base::Action<int>& /*onFail*/) {
+        NotBuiltYet("AllianceManager::GetAllianceData");
+    }
     static void AllianceFailCallback(int /*code*/) { NotBuiltYet("AllianceManager::AllianceFailCallback"); }
-    bool CanRequestHelp(const std::string& /*taskId*/) const { NotBuiltYet("AllianceManager::CanRequestHelp"); return false; }
-    void RequestAllianceHelp(const std::string& /*taskId*/, std::string_view /*taskType*/, const base::Action<>& /*onSuccess*/) { NotBuiltYet("AllianceManager::RequestAllianceHelp"); }
-    int GetAllianceHelpRequestsCount() const { NotBuiltYet("AllianceManager::GetAllianceHelpRequestsCount"); return 0; }
+    bool CanRequestHelp(const std::string& /*taskId*/) const {
+        NotBuiltYet("AllianceManager::CanRequestHelp");
+        return false;
+    }
+    void RequestAllianceHelp(const std::string& /*taskId*/, std::string_view /*taskType*/,
+                             const base::Action<>& /*onSuccess*/) {
+        NotBuiltYet("AllianceManager::RequestAllianceHelp");
+    }
+    int GetAllianceHelpRequestsCount() const {
+        NotBuiltYet("AllianceManager::GetAllianceHelpRequestsCount");
+        return 0;
+    }
     void SubscribeToAllianceHelpRequested(auto... listener) { _helpRequested.Add(listener...); }
     void UnsubscribeFromAllianceHelpRequested(auto... listener) { _helpRequested.Remove(listener...); }
 

@@ -9,7 +9,10 @@ namespace tidecrown {
 class ChatManager final : public ChatServiceBaseManager {
 public:
     void AddMailNotification() { NotBuiltYet("ChatManager::AddMailNotification"); }
-    [[nodiscard]] int UndreaMessages() const { NotBuiltYet("ChatManager::UndreaMessages"); return 0; }
+    [[nodiscard]] int UndreaMessages() const {
+        NotBuiltYet("ChatManager::UndreaMessages");
+        return 0;
+    }
 
     base::Event<> OnPrivateMessageEvent;
     base::Event<> OnCoversationRead;

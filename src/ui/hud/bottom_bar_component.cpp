@@ -33,7 +33,7 @@ void OnButtonAlliance(const ButtonRef& button) {
         [stop = base::Action<>(stopLoading)](const base::Ref<AllianceData>& alliance) {
             stop();
             UI().Close();
-            UI().ShowPanel(alliance->name.empty()                                  ? PaxUINames::ALLIANCE_JOIN
+            UI().ShowPanel(alliance->name.empty()                                ? PaxUINames::ALLIANCE_JOIN
                            : Game().alliance->GetAllianceHelpRequestsCount() > 0 ? PaxUINames::ALLIANCE_HELP
                                                                                  : PaxUINames::ALLIANCE_OVERVIEW,
                            ControllerParameters::Empty());
@@ -93,7 +93,8 @@ void BottomBarComponent::Clear() {
     }
 }
 
-ButtonRef BottomBarComponent::BindMenuButton(std::string_view id, bool showsBadge, base::Action<const ButtonRef&> onPress) {
+ButtonRef BottomBarComponent::BindMenuButton(std::string_view id, bool showsBadge,
+                                             base::Action<const ButtonRef&> onPress) {
     const ButtonRef button = Find("MenuBar/Buttons")->GetChild<ButtonComponent>(id);
     button->SubscribeOnPressEvent(this, std::move(onPress));
     button->GetChild("NotificationIcon")->SetVisible(showsBadge);
@@ -104,7 +105,8 @@ void BottomBarComponent::BindChatBar(BaseController& controller) {
     Find<ButtonComponent>("ChatBar/PrivateChatButton")
         ->SubscribeOnPressEvent(&controller,
                                 [&controller] {
-                                    controller.CallNextPanel(PaxUINames::ROOM_MANAGEMENT_PANEL, ControllerParameters::Empty());
+                                    controller.CallNextPanel(PaxUINames::ROOM_MANAGEMENT_PANEL,
+                                                             ControllerParameters::Empty());
                                 })
         ->SetColor(Colors::WHITE)
         ->SetImage(Sprites::PrivateChatButton, true);

@@ -93,7 +93,8 @@ bool Send(const TimerCalv& timer, const base::Action<>& onGranted, const base::A
         case TimerType::building_building:
         case TimerType::building_upgrade:
             Requests().SendCancelBuildAction(
-                request, [onGranted](const CancelBuildResponseData& answer) { OnBuildingCancelled(answer, onGranted); }, refused);
+                request, [onGranted](const CancelBuildResponseData& answer) { OnBuildingCancelled(answer, onGranted); },
+                refused);
             break;
         case TimerType::research_research:
             Requests().SendCancelResearchAction(request, granted, refused);

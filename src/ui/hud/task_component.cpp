@@ -120,8 +120,8 @@ TaskComponent* TaskComponent::InitTimer(const TimerRef& timer) {
 TaskComponent* TaskComponent::InitIdleBar(IdleTask idleTask) {
     _idleTask = idleTask;
     _goButton->Show();
-    for (const ComponentRef& unused :
-         std::initializer_list<ComponentRef>{_progress, _speedUpButton, _speedUpFreeButton, _allianceHelpButton, _timeText}) {
+    for (const ComponentRef& unused : std::initializer_list<ComponentRef>{_progress, _speedUpButton, _speedUpFreeButton,
+                                                                          _allianceHelpButton, _timeText}) {
         unused->Hide();
     }
     _titleText->SetText(TaskLabels::IdleTitle(idleTask), "");
@@ -270,13 +270,15 @@ void TaskComponent::OnButtonProgressSpeedUp() {
         if (_speedUpFreeButton) {
             _speedUpFreeButton->StartLoading();
         }
-        Requests().UseSpeedUpItemAction({_timerCalv->TimerId(), ConsumableManager::FREE_SPEEDUP, 1}, stopLoading, stopLoading);
+        Requests().UseSpeedUpItemAction({_timerCalv->TimerId(), ConsumableManager::FREE_SPEEDUP, 1}, stopLoading,
+                                        stopLoading);
     } else if (CanAskForHelp(*_timerCalv) && _allianceHelpButton && _allianceHelpButton->IsVisible()) {
         Game().alliance->RequestAllianceHelp(_timerCalv->TimerId(), base::EnumName(_timerCalv->timerType()), nullptr);
         _helpRequested = true;
         OnTimerActionChanged(GetCurrentTimerAction());
     } else {
-        Controller()->CallNextPanel(PaxUINames::SPEED_UP_PANEL, ControllerParameters::Empty()->AddParameter("TaskData", _timerCalv));
+        Controller()->CallNextPanel(PaxUINames::SPEED_UP_PANEL,
+                                    ControllerParameters::Empty()->AddParameter("TaskData", _timerCalv));
     }
 }
 

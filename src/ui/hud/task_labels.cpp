@@ -117,8 +117,9 @@ Rows TroopsTitle(const TimerCalv& timer) {
     }
     Rows rows = timer.timerType() == TimerType::troops_heal
                     ? Rows{LM::_("PRG_HEALING"), LM::_("TROOPS_VARIABLE", {{TROOPS_COUNT_TAG_1, count}})}
-                : TrainsGuardians(timer) ? Rows{LM::_("PRG_SUMMONING"), fmt::format("{} {}", count, LM::_("unitGuardian"))}
-                                         : Rows{LM::_("PRG_TRAINING"), LM::_("COUNT_TROOPS", {{TROOPS_COUNT_TAG, count}})};
+                : TrainsGuardians(timer)
+                    ? Rows{LM::_("PRG_SUMMONING"), fmt::format("{} {}", count, LM::_("unitGuardian"))}
+                    : Rows{LM::_("PRG_TRAINING"), LM::_("COUNT_TROOPS", {{TROOPS_COUNT_TAG, count}})};
     return {rows.first, timer.Troops().empty() ? "" : rows.second};
 }
 
@@ -128,8 +129,8 @@ std::string BuildingName(const TimerCalv& timer) {
         return "";
     }
     const base::Ref<BuildingData> building = Design().buildingData->GetBuildingData(job->building_code);
-    return LM::_("LevelShortVariable",
-                 {{"{LevelNumber}", job->level + 1}, {"{BuildingNameOrResearch}", building ? LM::_(building->name) : ""}});
+    return LM::_("LevelShortVariable", {{"{LevelNumber}", job->level + 1},
+                                        {"{BuildingNameOrResearch}", building ? LM::_(building->name) : ""}});
 }
 
 std::string ResearchName(const TimerCalv& timer) {
@@ -199,21 +200,28 @@ const SpriteConfig* GetHudIconTask(const TimerCalv& timer) {
             if (timer.timerSubType() == scout) {
                 return Sprites::TASKS_SCOUT;
             }
-            return timer.IsRallyMarch() && timer.timerSubType() != rally_join ? Sprites::TASKS_RALLY : Sprites::TASKS_MARCH_ATTACK;
+            return timer.IsRallyMarch() && timer.timerSubType() != rally_join ? Sprites::TASKS_RALLY
+                                                                              : Sprites::TASKS_MARCH_ATTACK;
         default:
             return Sprites::TASKS_MARCH_ATTACK;
     }
 }
 
 std::string IdleTitle(IdleTask task) {
-    static constexpr std::array KEYS = {"",               "IDLE_BUILDING",   "IDLE_RESEARCHING",        "IDLE_TRAINING",
-                                        "IDLE_SUMMONING", "IDLE_OFFLOADING", "IDLE_ALLIANCE_OFFLOADING"};
+    static constexpr std::array KEYS = {"",
+                                        "IDLE_BUILDING",
+                                        "IDLE_RESEARCHING",
+                                        "IDLE_TRAINING",
+                                        "IDLE_SUMMONING",
+                                        "IDLE_OFFLOADING",
+                                        "IDLE_ALLIANCE_OFFLOADING"};
     return LM::_(KEYS.at(static_cast<size_t>(task)));
 }
 
 const SpriteConfig* IdleIcon(IdleTask task) {
-    return std::array{Sprites::TASKS_BUILD,           Sprites::TASKS_BUILD, Sprites::TASKS_RESEARCH,      Sprites::TASKS_TRAIN,
-                      Sprites::TASKS_TRAIN_GUARDIANS, Sprites::TASKS_CARGO, Sprites::TASKS_CARGO_ALLIANCE}
+    return std::array{Sprites::TASKS_BUILD,         Sprites::TASKS_BUILD,           Sprites::TASKS_RESEARCH,
+                      Sprites::TASKS_TRAIN,         Sprites::TASKS_TRAIN_GUARDIANS, Sprites::TASKS_CARGO,
+                      Sprites::TASKS_CARGO_ALLIANCE}
         .at(static_cast<size_t>(task));
 }
 

@@ -16,7 +16,9 @@ inline void PrintTo(const Rect& rect, std::ostream* out) {
 }
 
 inline LoopOptions WithFonts(LoopMode mode, IVec2 size) {
-    return {.mode = mode, .size = size, .resources = {platform::Folders::Installation() / "assets/resources", test::TempDir()}};
+    return {.mode = mode,
+            .size = size,
+            .resources = {platform::Folders::Installation() / "assets/resources", test::TempDir()}};
 }
 
 /// A screen of 600 x 800 pixels under a canvas of as many units.

@@ -170,7 +170,8 @@ TEST_F(InputFieldTest, EditsSelectsAndPastes) {
 
 TEST_F(InputFieldTest, LimitsAndValidatesWhatComesIn) {
     field.SetCharacterLimit(5);
-    field.AddValidator([](const std::string&, int position, char32_t added) { return position == 0 && added == U' ' ? 0 : added; });
+    field.AddValidator(
+        [](const std::string&, int position, char32_t added) { return position == 0 && added == U' ' ? 0 : added; });
     Screen::SetClipboard(" a\r\nb\U0001F600\U0001F600");
     Press(Key::V, false, true);
     EXPECT_EQ(field.GetText(), "a b\U0001F600");

@@ -21,7 +21,8 @@ protected:
         for (int row = 10; row < 20; ++row) {
             std::fill_n(bitmap.pixels.begin() + row * 30 + 10, 10, OPAQUE_WHITE);
         }
-        return base::Make<Sprite>(Texture::FromBitmap(bitmap), Sprite::Shape{.rect = {0, 0, 30, 30}, .border = Vec4(10)});
+        return base::Make<Sprite>(Texture::FromBitmap(bitmap),
+                                  Sprite::Shape{.rect = {0, 0, 30, 30}, .border = Vec4(10)});
     }
 
     static int CountIn(const Bitmap& picture, Rect area, Color32 color) {
@@ -62,10 +63,10 @@ TEST_F(CanvasPixelTest, FillsStartAtTheirOrigins) {
         std::string lit;  // of eight points, clockwise from just right of the top
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0, true, 0.5F, "....####"}, {FillMethod::Horizontal, 1, true, 0.25F, ".##....."},
-        {FillMethod::Vertical, 1, true, 0.5F, "##....##"},   {FillMethod::Radial90, 0, true, 0.5F, "#....###"},
-        {FillMethod::Radial90, 1, false, 0.5F, "...####."},  {FillMethod::Radial180, 0, true, 0.5F, "....####"},
-        {FillMethod::Radial180, 1, false, 0.5F, "..####.."}, {FillMethod::Radial360, 2, true, 0.375F, "###....."},
+        {FillMethod::Horizontal, 0, true, 0.5F, "....####"},   {FillMethod::Horizontal, 1, true, 0.25F, ".##....."},
+        {FillMethod::Vertical, 1, true, 0.5F, "##....##"},     {FillMethod::Radial90, 0, true, 0.5F, "#....###"},
+        {FillMethod::Radial90, 1, false, 0.5F, "...####."},    {FillMethod::Radial180, 0, true, 0.5F, "....####"},
+        {FillMethod::Radial180, 1, false, 0.5F, "..####.."},   {FillMethod::Radial360, 2, true, 0.375F, "###....."},
         {FillMethod::Radial360, 0, false, 0.125F, "...#...."}, {FillMethod::Radial360, 1, true, 1, "########"},
         {FillMethod::Radial360, 1, true, 0, "........"},
     };

@@ -16,8 +16,9 @@ void WriteDiscSprite() {
         disc.pixels.push_back(Color::WHITE.WithAlpha(Clamp01(inside)).ToBytes());
     }
     base::WriteFile(test::TempDir() / "Shapes.png", disc.ToPng());
-    base::WriteFile(test::TempDir() / "Shapes.atlas.json",
-                    R"({"texture": "Shapes.png", "sprites": {"Disc": {"rect": [0, 0, 128, 128], "border": 31, "scale": 2}}})");
+    base::WriteFile(
+        test::TempDir() / "Shapes.atlas.json",
+        R"({"texture": "Shapes.png", "sprites": {"Disc": {"rect": [0, 0, 128, 128], "border": 31, "scale": 2}}})");
 }
 
 /// With TIDECROWN_SHOWCASE=1 the scene opens in a window and stays until that is closed.

@@ -112,7 +112,8 @@ TEST_F(TextTest, ABadFontNamesItsFile) {
     for (const auto& [json, named] : cases) {
         base::WriteFile(test::TempDir() / "Bad.font.json", json);
         Resources::Mount({test::TempDir()});
-        EXPECT_THAT([] { return Resources::Load<Font>("Bad"); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(named)));
+        EXPECT_THAT([] { return Resources::Load<Font>("Bad"); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(named)));
     }
 }
 
