@@ -6,7 +6,7 @@
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
-#include "kingdom/marches/march_data.h"
+#include "economy/troops/march_data.h"
 #include "kingdom/users/user_data.h"
 #include "social/notifications/base_notification.h"
 #include "social/notifications/notification_const.h"

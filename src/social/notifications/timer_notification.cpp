@@ -1,6 +1,6 @@
 #include "social/notifications/timer_notification.h"
 
-#include "city/building_info.h"
+#include "city/buildings/building_info.h"
 #include "core/game_manager.h"
 #include "core/text/text_utils.h"
 #include "core/user_manager.h"
@@ -8,7 +8,7 @@
 #include "economy/timers/timer_calv.h"
 #include "events/quests/timed_quests_manager.h"
 #include "kingdom/kingdom_manager.h"
-#include "kingdom/marches/march_data.h"
+#include "economy/troops/march_data.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
 #include "social/alliance/alliance_data.h"
