@@ -15,6 +15,7 @@ public:
         return false;
     }
 
+    TimedGiftState state = TimedGiftState::None;
     /// The new state and the old one.
     base::Event<TimedGiftState, TimedGiftState> timedGiftStateChangeEvent;
 };

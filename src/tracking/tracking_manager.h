@@ -6,6 +6,7 @@
 
 namespace tidecrown {
 
+class ReportResponseData;
 class ItemData;
 struct HeroSupportRequestData;
 struct Loots;
@@ -21,6 +22,7 @@ public:
     void OnItemAction(const ItemData& /*item*/, ShopItemAction /*action*/, const Loots* /*rewards*/) {
         NotBuiltYet("TrackingManager::OnItemAction");
     }
+    void OnReportAdded(const ReportResponseData& /*report*/) { NotBuiltYet("TrackingManager::OnReportAdded"); }
     void LoadTrackedData() { NotBuiltYet("TrackingManager::LoadTrackedData"); }
     void Init() { NotBuiltYet("TrackingManager::Init"); }
     void Update(float /*deltaTime*/) { NotBuiltYet("TrackingManager::Update"); }

@@ -15,6 +15,10 @@ public:
         NotBuiltYet("QuestsHelper::GetPreviewDescription");
         return {};
     }
+    [[nodiscard]] static std::string GetName(const QuestInstanceData& /*quest*/) {
+ NotBuiltYet("QuestsHelper::GetName");
+ return {};
+ }
     static void GoToQuestPosition(const QuestInstanceData& /*quest*/) {
         NotBuiltYet("QuestsHelper::GoToQuestPosition");
     }

@@ -17,6 +17,10 @@ public:
         NotBuiltYet("QuestsManager::GetRecommendedQuest");
         return nullptr;
     }
+    [[nodiscard]] int GetNumberOfUnclaimedQuests() const {
+ NotBuiltYet("QuestsManager::GetNumberOfUnclaimedQuests");
+ return 0;
+ }
     [[nodiscard]] bool HasUnclaimedRewards() const {
         NotBuiltYet("QuestsManager::HasUnclaimedRewards");
         return false;
