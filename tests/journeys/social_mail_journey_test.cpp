@@ -3,6 +3,9 @@
 #include "core/user_manager.h"
 #include "economy/items/consumable_manager.h"
 #include "network/messages/city_messages.h"
+#include "network/login/login_manager.h"
+#include "network/online_constants.h"
+#include "network/online_manager.h"
 #include "network/requests_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "social/notifications/notification_manager.h"
@@ -26,13 +29,23 @@ protected:
     /// Empty while the badge is hidden.
     std::string Badge(std::string_view path) const { return player.Find(path) ? player.TextOf(path) : ""; }
 
-    /// Returns the mail's id once it has arrived.
-    int ReceiveMail(std::string_view subject) {
-        const size_t before = Mail().Inbox.mails.size();
+    /// Events come over their link, or with the next answer while it is not yet up.
+    void DeliverEvents() {
+        sandbox.AwaitEvents();
+        Game().online->LoginManager().UpdateLoginData(OnlineConstants::LIST_OUTBOX_MAILS());
+    }
+
+    void FriendWrites(std::string_view subject) {
         sandbox.Act(friendId, "/mailbox/send_mail",
                     fmt::format(R"({{"destinations": [["{}", ""]], "subject": "{}", "content": "Fair winds"}})", me,
                                 subject));
-        sandbox.AwaitEvents();
+    }
+
+    /// Returns the mail's id once it has arrived.
+    int ReceiveMail(std::string_view subject) {
+        const size_t before = Mail().Inbox.mails.size();
+        FriendWrites(subject);
+        DeliverEvents();
         player.WaitUntil([&] { return Mail().Inbox.mails.size() > before; }, "the mail");
         return Mail().Inbox.mails.begin()->first;
     }
@@ -43,7 +56,7 @@ protected:
                                       "data": {{"result": "success"}}}})",
                                  id, me, type, created),
                      me);
-        sandbox.AwaitEvents();
+        DeliverEvents();
         player.WaitUntil([&] { return Mail().reportsData.contains(id); }, "the report");
     }
 
@@ -90,14 +103,16 @@ TEST_F(SocialMailJourney, AMailIsAnnouncedReadSavedAndDeletedAndNothingCachedIsD
     EXPECT_FALSE(Mail().GetMail(second));
 }
 
-TEST_F(SocialMailJourney, ASentMailKeepsItsWholeTitleAndANewDeviceAnnouncesTheInboxOnly) {
+TEST_F(SocialMailJourney, ASentMailKeepsItsWholeTitleAndTheNextLoginAnnouncesTheInboxOnly) {
     Mail().SendMessage("At dawn", "North|South", friendId, "Nestor");
     player.Settle();
     ASSERT_THAT(Mail().MailList<OutboxMailResponseData>(), SizeIs(1));
-    EXPECT_EQ(sandbox.StoredPlayer(friendId).At("inbox").Items().at(0).At("subject").AsString(), "North/South|Hector");
-    ReceiveMail("Agreed");
+    EXPECT_EQ(sandbox.StoredPlayer(friendId).At("inbox").AsArray().at(0).At("subject").AsString(), "North/South|Hector");
 
-    player.MoveToNewDevice();
+    player.CloseWindow();
+    FriendWrites("Agreed");
+    sandbox.EditPlayer(R"({"notifications": []})", me);  // the login alone must find it
+    player.Relaunch();
     player.WaitForText("New Mail");
     int further = 0;
     NotificationManager::SubscribeToNotifShow([&] { ++further; });
