@@ -2,8 +2,8 @@
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "economy/items/consumable_manager.h"
-#include "network/messages/city_messages.h"
 #include "network/login/login_manager.h"
+#include "network/messages/city_messages.h"
 #include "network/online_constants.h"
 #include "network/online_manager.h"
 #include "network/requests_manager.h"
@@ -36,9 +36,9 @@ protected:
     }
 
     void FriendWrites(std::string_view subject) {
-        sandbox.Act(friendId, "/mailbox/send_mail",
-                    fmt::format(R"({{"destinations": [["{}", ""]], "subject": "{}", "content": "Fair winds"}})", me,
-                                subject));
+        sandbox.Act(
+            friendId, "/mailbox/send_mail",
+            fmt::format(R"({{"destinations": [["{}", ""]], "subject": "{}", "content": "Fair winds"}})", me, subject));
     }
 
     /// Returns the mail's id once it has arrived.
@@ -107,7 +107,8 @@ TEST_F(SocialMailJourney, ASentMailKeepsItsWholeTitleAndTheNextLoginAnnouncesThe
     Mail().SendMessage("At dawn", "North|South", friendId, "Nestor");
     player.Settle();
     ASSERT_THAT(Mail().MailList<OutboxMailResponseData>(), SizeIs(1));
-    EXPECT_EQ(sandbox.StoredPlayer(friendId).At("inbox").AsArray().at(0).At("subject").AsString(), "North/South|Hector");
+    EXPECT_EQ(sandbox.StoredPlayer(friendId).At("inbox").AsArray().at(0).At("subject").AsString(),
+              "North/South|Hector");
 
     player.CloseWindow();
     FriendWrites("Agreed");
@@ -157,7 +158,8 @@ TEST_F(SocialMailJourney, FinishedTrainingAndABoostShowBannersAndTheBoostsBadgeL
 
     sandbox.EditPlayer(R"({"items": {"ITM_SHIELD_8H": 1}})", me);
     player.Relaunch();
-    ConsumableManager::UseItem("ITM_SHIELD_8H", 1, nullptr, ItemType::Shield, ShopItemAction::USE, [](const auto&...) {}, {});
+    ConsumableManager::UseItem("ITM_SHIELD_8H", 1, nullptr, ItemType::Shield, ShopItemAction::USE,
+                               [](const auto&...) {}, {});
     player.WaitForText("is now active.");
     EXPECT_EQ(Badge(BOOSTS_BADGE), "1");
     player.Screenshot("boost_banner");

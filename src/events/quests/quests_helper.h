@@ -16,9 +16,9 @@ public:
         return {};
     }
     [[nodiscard]] static std::string GetName(const QuestInstanceData& /*quest*/) {
- NotBuiltYet("QuestsHelper::GetName");
- return {};
- }
+        NotBuiltYet("QuestsHelper::GetName");
+        return {};
+    }
     static void GoToQuestPosition(const QuestInstanceData& /*quest*/) {
         NotBuiltYet("QuestsHelper::GoToQuestPosition");
     }

@@ -18,9 +18,9 @@ public:
         return nullptr;
     }
     [[nodiscard]] int GetNumberOfUnclaimedQuests() const {
- NotBuiltYet("QuestsManager::GetNumberOfUnclaimedQuests");
- return 0;
- }
+        NotBuiltYet("QuestsManager::GetNumberOfUnclaimedQuests");
+        return 0;
+    }
     [[nodiscard]] bool HasUnclaimedRewards() const {
         NotBuiltYet("QuestsManager::HasUnclaimedRewards");
         return false;

@@ -6,6 +6,7 @@
 
 #include "base/event.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "network/messages/march_messages.h"
 #include "social/alliance/alliance_types.h"
 
@@ -16,6 +17,11 @@ class SpriteConfig;
 /// One member of an alliance.
 class MemberData final : public base::Object {
 public:
+    static MemberType ParseRole(std::string_view /*roleName*/) {
+        NotBuiltYet("MemberData::ParseRole");
+        return {};
+    }
+
     std::string user_id;
     double join_date = 0;
     std::string role;
@@ -40,6 +46,10 @@ public:
     /// The first stock emblem when the alliance names no sprite.
     [[nodiscard]] const SpriteConfig* Icon() const;
     [[nodiscard]] bool IsInAlliance() const { return !id.empty(); }
+    base::Ref<MemberData> GetMemberById(const std::string& /*userId*/) const {
+        NotBuiltYet("AllianceData::GetMemberById");
+        return {};
+    }
     [[nodiscard]] bool UserIsInAlliance(const std::string& userId) const;
 
     void UpdatePower(std::int64_t addPower) {

@@ -10,6 +10,8 @@
 namespace tidecrown {
 
 class AllianceData;
+class MemberData;
+struct TimerArgs;
 struct AllianceHelpData;
 struct DeleteAllianceResponseData;
 struct JoinAllianceNotificationData;
@@ -75,9 +77,37 @@ public:
         NotBuiltYet("AllianceManager::GetAllianceHelpRequestsCount");
         return 0;
     }
+    int GetUnseenHelpsOffered() const {
+        NotBuiltYet("AllianceManager::GetUnseenHelpsOffered");
+        return {};
+    }
+    int GetUnseenRalliesCount() const {
+        NotBuiltYet("AllianceManager::GetUnseenRalliesCount");
+        return {};
+    }
+    int GetUnseenOffensiveRalliesCount() const {
+        NotBuiltYet("AllianceManager::GetUnseenOffensiveRalliesCount");
+        return {};
+    }
+    int GetUnseenDefensiveRalliesCount() const {
+        NotBuiltYet("AllianceManager::GetUnseenDefensiveRalliesCount");
+        return {};
+    }
+    void GetMemebers(const base::Action<const std::vector<base::Ref<MemberData>>&>& /*onSuccess*/) {
+        NotBuiltYet("AllianceManager::GetMemebers");
+    }
+    static std::pair<std::string, std::string> ProgressBarLocalizationText(const std::string& /*taskType*/,
+                                                                           const TimerArgs& /*timerArgs*/) {
+        NotBuiltYet("AllianceManager::ProgressBarLocalizationText");
+        return {};
+    }
+    void SubscribeToAllianceHelpUpdate(auto... /*listener*/) {
+        NotBuiltYet("AllianceManager::SubscribeToAllianceHelpUpdate");
+    }
     void SubscribeToAllianceHelpRequested(auto... listener) { _helpRequested.Add(listener...); }
     void UnsubscribeFromAllianceHelpRequested(auto... listener) { _helpRequested.Remove(listener...); }
 
+    base::Event<> OnHelpNotification;
     base::Event<> onJoinAlliance;
     base::Event<> onLeaveAlliance;
 

@@ -27,8 +27,8 @@ void StampWithActiveHero(MailResponseData& mail) {
 
 }  // namespace
 
-void MailingManager::Init(const Reports& reports, const std::vector<ListMailResponseData>& inbox,
-                          const MailIds& outbox, const MailIds& saved) {
+void MailingManager::Init(const Reports& reports, const std::vector<ListMailResponseData>& inbox, const MailIds& outbox,
+                          const MailIds& saved) {
     Game().chat->OnMailNotificationReceived.Add(this, &MailingManager::RequestUnreadMail);
     InitReports(reports);
     SyncInbox(inbox);
@@ -96,8 +96,8 @@ void MailingManager::SyncSavedMails(const MailIds& listed) {
 }
 
 void MailingManager::RequestUnreadMail() {
-    Game().online->LoginManager().UpdateLoginData(
-        OnlineConstants::LIST_INBOX_MAILS(), Guarded([this] { SyncInbox(LoginManager::LoginData().inboxMails); }));
+    Game().online->LoginManager().UpdateLoginData(OnlineConstants::LIST_INBOX_MAILS(),
+                                                  Guarded([this] { SyncInbox(LoginManager::LoginData().inboxMails); }));
 }
 
 void MailingManager::ReadMessage(const MailIds& mailIds) {
@@ -158,10 +158,17 @@ void MailingManager::RemoveMessages(Mailbox<Mail>& box, MailIds mailIds, const b
 
 void MailingManager::DeleteMessages(const MailIds& mailIds, const base::Action<>& onComplete, MailTabs tab) {
     switch (tab) {
-    case MailTabs::InboxTab: RemoveMessages(Inbox, mailIds, onComplete); break;
-    case MailTabs::OutboxTab: RemoveMessages(Outbox, mailIds, onComplete); break;
-    case MailTabs::SavedTab: RemoveMessages(SavedMails, mailIds, onComplete); break;
-    default: break;
+        case MailTabs::InboxTab:
+            RemoveMessages(Inbox, mailIds, onComplete);
+            break;
+        case MailTabs::OutboxTab:
+            RemoveMessages(Outbox, mailIds, onComplete);
+            break;
+        case MailTabs::SavedTab:
+            RemoveMessages(SavedMails, mailIds, onComplete);
+            break;
+        default:
+            break;
     }
     RaiseMailUpdate();
 }

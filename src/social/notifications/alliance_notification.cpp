@@ -48,22 +48,26 @@ std::string TextOf(std::string_view id, const TextParameters& parameters = {}) {
 
 std::string HelpText(const OfferAllianceHelpResponseData& help) {
     switch (help.Type()) {
-    case HelpType::SingleHelpSent: return TextOf(HELPSENT);
-    case HelpType::HelpAllSent: return TextOf(HELPALLSENT);
-    case HelpType::HelpAllReceived: return TextOf(HELPALLRECEIVED, {{PLAYER_NAME, MemberName(help.helper_id)}});
-    case HelpType::SingleHelpReceived: break;
+        case HelpType::SingleHelpSent:
+            return TextOf(HELPSENT);
+        case HelpType::HelpAllSent:
+            return TextOf(HELPALLSENT);
+        case HelpType::HelpAllReceived:
+            return TextOf(HELPALLRECEIVED, {{PLAYER_NAME, MemberName(help.helper_id)}});
+        case HelpType::SingleHelpReceived:
+            break;
     }
     // One push may cover the tasks of several members, and the banner speaks of the player's.
-    const auto* own = std::ranges::find_if(help.task_dict, [](const auto& entry) {
-        return Game().user->IsPlayer(entry.second.helped_id);
-    });
+    const auto* own = std::ranges::find_if(
+        help.task_dict, [](const auto& entry) { return Game().user->IsPlayer(entry.second.helped_id); });
     if (own == help.task_dict.end()) {
         return {};
     }
-    const auto [caption, name] = AllianceManager::ProgressBarLocalizationText(own->second.type, own->second.task_kwargs);
-    return TextOf(HELPRECEIVED, {{"{TaskName}", caption + " " + name},
-                                 {"{TaskObject}", ""},
-                                 {PLAYER_NAME, MemberName(help.helper_id)}});
+    const auto [caption, name] =
+        AllianceManager::ProgressBarLocalizationText(own->second.type, own->second.task_kwargs);
+    return TextOf(
+        HELPRECEIVED,
+        {{"{TaskName}", caption + " " + name}, {"{TaskObject}", ""}, {PLAYER_NAME, MemberName(help.helper_id)}});
 }
 
 BannerContent Describe(const OfferAllianceHelpResponseData& help) {

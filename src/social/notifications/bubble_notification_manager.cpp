@@ -266,7 +266,8 @@ void BubbleNotificationManager::UpdateHeroListBubble() {
 
 void BubbleNotificationManager::UpdateChatListBubble() {
     for (const ComponentRef& row : RowsOf(ElementOf(_activeController, "Root/Scrollview/RoomsList"))) {
-        if (const auto conversation = Game().chat->PrivateChatMessages.ValueOr(row->GetCustomParameter<std::string>("id"))) {
+        if (const auto conversation =
+                Game().chat->PrivateChatMessages.ValueOr(row->GetCustomParameter<std::string>("id"))) {
             ShowCount(row->GetChild("NotificationIcon"), conversation->UnreadMessages);
         }
     }

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-
 #include "core/base_manager.h"
 
 namespace tidecrown {

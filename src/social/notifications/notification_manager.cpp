@@ -4,9 +4,9 @@
 
 #include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "economy/troops/march_data.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
-#include "economy/troops/march_data.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "network/messages/report_messages.h"
 #include "social/notifications/notification_triggers.h"

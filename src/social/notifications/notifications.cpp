@@ -30,16 +30,22 @@ ReportIds ScoutIds(const ReportResponseData& report) {
 
 std::optional<ReportIds> IdsOf(const ReportResponseData& report) {
     switch (report.ReportSubtype()) {
-    case MarchType::ATTACK:
-    case MarchType::NONE: return ReportIds{report.IsAttackOnNPC() ? BATTLEREPORTHEROIC : BATTLEREPORTCHECKBOX};
-    case MarchType::SCOUT: return ScoutIds(report);
-    case MarchType::RALLY_ATTACK:
-        return ReportIds{report.IsAttackOnNPC() ? BATTLEREPORTHEROICRALLYENDED : BATTLEREPORTRALLYTENDED,
-                         BATTLEREPORTRALLYTENDED};
-    case MarchType::GATHER_OUTWARD: return ReportIds{RSSTILEFAILURE};
-    case MarchType::GATHER_STATIC: return ReportIds{SUCCESSFULGATHERING};
-    case MarchType::ENCAMP_OUTWARD: return ReportIds{ANCHORAGEREPORT};
-    default: return std::nullopt;
+        case MarchType::ATTACK:
+        case MarchType::NONE:
+            return ReportIds{report.IsAttackOnNPC() ? BATTLEREPORTHEROIC : BATTLEREPORTCHECKBOX};
+        case MarchType::SCOUT:
+            return ScoutIds(report);
+        case MarchType::RALLY_ATTACK:
+            return ReportIds{report.IsAttackOnNPC() ? BATTLEREPORTHEROICRALLYENDED : BATTLEREPORTRALLYTENDED,
+                             BATTLEREPORTRALLYTENDED};
+        case MarchType::GATHER_OUTWARD:
+            return ReportIds{RSSTILEFAILURE};
+        case MarchType::GATHER_STATIC:
+            return ReportIds{SUCCESSFULGATHERING};
+        case MarchType::ENCAMP_OUTWARD:
+            return ReportIds{ANCHORAGEREPORT};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -38,10 +38,10 @@ private:
 class AllianceNotification final : public BaseNotification {
 public:
     /// A text is the name of a member who has joined; an alliance is the one that the player has joined.
-    using Source = std::variant<std::string, CreateAllianceResponseData, base::Ref<AllianceData>,
-                                RequestAllianceHelpResponseData, OfferAllianceHelpResponseData,
-                                DeleteAllianceResponseData, LeaveAllianceResponseData, ChangeRoleNotification,
-                                KickOutPlayerData>;
+    using Source =
+        std::variant<std::string, CreateAllianceResponseData, base::Ref<AllianceData>, RequestAllianceHelpResponseData,
+                     OfferAllianceHelpResponseData, DeleteAllianceResponseData, LeaveAllianceResponseData,
+                     ChangeRoleNotification, KickOutPlayerData>;
 
     explicit AllianceNotification(Source source) : responseData(std::move(source)) {}
 
@@ -67,7 +67,15 @@ private:
     BannerContent Compose() const override;
 };
 
-enum class TaskType { NONE, troops_train, troops_heal, building_building, research_research, cargo_collected, chance_use };
+enum class TaskType {
+    NONE,
+    troops_train,
+    troops_heal,
+    building_building,
+    research_research,
+    cargo_collected,
+    chance_use
+};
 
 /// The banners of jobs in the city, which end either with their timer or at once.
 class JobNotification : public BaseNotification {

@@ -48,13 +48,14 @@ BannerContent EventRow(const EventNotificationPayload& event) {
     const TextParameter name("{EventName}", LM::_(event.EventName));
     const TextParameters title = {{"{Event_category}", category}};
     switch (event.Type) {
-    case EventNotificationType::event_begun:
-        return BaseNotification::Row(EVENTBEGUN, {name}, {{"{EventCategory}", category}});
-    case EventNotificationType::event_ending_soon: return BaseNotification::Row(EVENTENDINGSOON, {}, title);
-    case EventNotificationType::event_prize:
-        return BaseNotification::Row(EVENTPRIZE, {{"{Tier}", event.TierPosition}, name}, title);
-    case EventNotificationType::event_leaderboard_prize:
-        return BaseNotification::Row(EVENTLEADERBOARDPRIZE, {{"{Rank}", event.LeaderboardPosition}, name}, title);
+        case EventNotificationType::event_begun:
+            return BaseNotification::Row(EVENTBEGUN, {name}, {{"{EventCategory}", category}});
+        case EventNotificationType::event_ending_soon:
+            return BaseNotification::Row(EVENTENDINGSOON, {}, title);
+        case EventNotificationType::event_prize:
+            return BaseNotification::Row(EVENTPRIZE, {{"{Tier}", event.TierPosition}, name}, title);
+        case EventNotificationType::event_leaderboard_prize:
+            return BaseNotification::Row(EVENTLEADERBOARDPRIZE, {{"{Rank}", event.LeaderboardPosition}, name}, title);
     }
     return {};
 }
@@ -67,19 +68,25 @@ EventNotificationPayload EventNotificationPayload::GetEventBegunPayload(std::str
 
 EventNotificationPayload EventNotificationPayload::GetEventEndingSoonPayload(std::string name, float secondsLeft,
                                                                              GameEventCategory category) {
-    return {.Type = EventNotificationType::event_ending_soon, .Categoty = category, .EventName = std::move(name),
+    return {.Type = EventNotificationType::event_ending_soon,
+            .Categoty = category,
+            .EventName = std::move(name),
             .TimeLeft = secondsLeft};
 }
 
 EventNotificationPayload EventNotificationPayload::GetEventTierPrizePayload(std::string name, int tier,
                                                                             GameEventCategory category) {
-    return {.Type = EventNotificationType::event_prize, .Categoty = category, .EventName = std::move(name),
+    return {.Type = EventNotificationType::event_prize,
+            .Categoty = category,
+            .EventName = std::move(name),
             .TierPosition = tier};
 }
 
 EventNotificationPayload EventNotificationPayload::GetEventLeaderboardPrizePayload(std::string name, int rank,
                                                                                    GameEventCategory category) {
-    return {.Type = EventNotificationType::event_leaderboard_prize, .Categoty = category, .EventName = std::move(name),
+    return {.Type = EventNotificationType::event_leaderboard_prize,
+            .Categoty = category,
+            .EventName = std::move(name),
             .LeaderboardPosition = rank};
 }
 

@@ -74,13 +74,20 @@ TaskNotification::TaskNotification(const TimedQuestsCollectResponseData& cargo) 
 
 BannerContent TaskNotification::Compose() const {
     switch (taskType) {
-    case TaskType::troops_train: return TroopsRow(TRAININGCOMPLETED);
-    case TaskType::troops_heal: return TroopsRow(HEALINGCOMPLETED);
-    case TaskType::building_building: return BuildingRow();
-    case TaskType::research_research: return ResearchRow();
-    case TaskType::cargo_collected: return CargoRow(CARGOREWARDSCOLLECTED);
-    case TaskType::chance_use: return Row(CARGOREFRESHED);
-    default: return {};
+        case TaskType::troops_train:
+            return TroopsRow(TRAININGCOMPLETED);
+        case TaskType::troops_heal:
+            return TroopsRow(HEALINGCOMPLETED);
+        case TaskType::building_building:
+            return BuildingRow();
+        case TaskType::research_research:
+            return ResearchRow();
+        case TaskType::cargo_collected:
+            return CargoRow(CARGOREWARDSCOLLECTED);
+        case TaskType::chance_use:
+            return Row(CARGOREFRESHED);
+        default:
+            return {};
     }
 }
 

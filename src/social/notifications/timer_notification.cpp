@@ -6,9 +6,9 @@
 #include "core/user_manager.h"
 #include "designdata/tables/cargo_quest_item.h"
 #include "economy/timers/timer_calv.h"
+#include "economy/troops/march_data.h"
 #include "events/quests/timed_quests_manager.h"
 #include "kingdom/kingdom_manager.h"
-#include "economy/troops/march_data.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
 #include "social/alliance/alliance_data.h"
@@ -101,14 +101,17 @@ BannerContent TimerNotification::FleetRow() const {
         return {};
     }
     switch (marchData->marchType) {
-    case MarchType::ATTACK:
-    case MarchType::RALLY_ATTACK:
-    case MarchType::GATHER_OUTWARD:
-    case MarchType::ENCAMP_OUTWARD:
-    case MarchType::ENCAMP_RETURN:
-    case MarchType::RETURN_MARCH: return Row(RETURNFROMMISSION);
-    case MarchType::SCOUT: return Row(SCOUTRETURNING);
-    default: return {};
+        case MarchType::ATTACK:
+        case MarchType::RALLY_ATTACK:
+        case MarchType::GATHER_OUTWARD:
+        case MarchType::ENCAMP_OUTWARD:
+        case MarchType::ENCAMP_RETURN:
+        case MarchType::RETURN_MARCH:
+            return Row(RETURNFROMMISSION);
+        case MarchType::SCOUT:
+            return Row(SCOUTRETURNING);
+        default:
+            return {};
     }
 }
 
@@ -126,14 +129,20 @@ BannerContent TimerNotification::RallyRow() const {
 
 BannerContent TimerNotification::TaskRow() const {
     switch (timer->timerType()) {
-    case TimerType::building_building:
-    case TimerType::building_upgrade: return BuildingRow();
-    case TimerType::research_research: return ResearchRow();
-    case TimerType::troops_train: return TroopsRow(TRAININGCOMPLETED);
-    case TimerType::troops_heal: return TroopsRow(HEALINGCOMPLETED);
-    case TimerType::cargo_quests:
-    case TimerType::alliance_cargo_quests: return CargoRow(CARGOOFFLOADED);
-    default: return {};
+        case TimerType::building_building:
+        case TimerType::building_upgrade:
+            return BuildingRow();
+        case TimerType::research_research:
+            return ResearchRow();
+        case TimerType::troops_train:
+            return TroopsRow(TRAININGCOMPLETED);
+        case TimerType::troops_heal:
+            return TroopsRow(HEALINGCOMPLETED);
+        case TimerType::cargo_quests:
+        case TimerType::alliance_cargo_quests:
+            return CargoRow(CARGOOFFLOADED);
+        default:
+            return {};
     }
 }
 
