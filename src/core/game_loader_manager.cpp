@@ -54,9 +54,7 @@ void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
 }
 
 void InitPossessions(GameManager& game, const LoginDataResponse& userData) {
-    if (const auto city = CityController::Instance()) {
-        city->Init();
-    }
+    CityController::Instance()->Init();
     game.buildings->Init(userData.buildings);
     game.NPCCityMechanic->Init(userData.NPCCity);
     game.resources->Init(userData.village.resources, userData.heroes.shards, userData.village.protected_resources);

@@ -129,7 +129,8 @@ void CargoAnimation::Init() {
     Game().cargo->OnCargoCollected.Add(this, &CargoAnimation::UpdateAnimations);
     Game().cargo->OnOffloadStarted.Add(this, &CargoAnimation::UpdateAnimations);
     Game().cargo->OnOffloadTimerEnded.Add(this, &CargoAnimation::UpdateAnimations);
-    NotBuiltYet("CargoAnimation: following the alliance");
+    Game().alliance->onAllianceDataUpdated.Add(this, &CargoAnimation::UpdateAnimations);
+    Game().alliance->onLeaveAlliance.Add(this, &CargoAnimation::UpdateAnimations);
 }
 
 void CargoAnimation::UpdateAnimations() {

@@ -9,10 +9,6 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/troops/march_data.h"
 #include "economy/troops/troops.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/rallies/kingdom_rallies_controller.h"
-#include "kingdom/rallies/rally_data.h"
-#include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
 
 namespace tidecrown {

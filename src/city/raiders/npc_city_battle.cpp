@@ -10,7 +10,6 @@
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "engine/resources/resources.h"
-#include "kingdom/visuals/npc_visual_data.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 

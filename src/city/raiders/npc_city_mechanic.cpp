@@ -17,9 +17,6 @@ namespace {
 
 /// Null for an id that the city has no slot for.
 base::Ref<BattleSlot> SlotAt(int slotId) {
-    if (!CityController::Instance()) {
-        return nullptr;
-    }
     const auto& slots = NPCCityMechanic::SlotsNPC();
     return slotId >= 0 && slotId < std::ssize(slots) ? slots[static_cast<size_t>(slotId)].Lock() : nullptr;
 }

@@ -87,15 +87,11 @@ void GameState::UpdateState(float deltaTime) {
 
 void VillageState::Enter() {
     GameState::Enter();
-    if (const auto city = CityController::Instance()) {
-        city->EnterCity();
-    }
+    CityController::Instance()->EnterCity();
 }
 
 void VillageState::Exit() {
-    if (const auto city = CityController::Instance()) {
-        city->LeaveCity();
-    }
+    CityController::Instance()->LeaveCity();
 }
 
 void KingdomState::Enter() {

@@ -110,6 +110,7 @@ public:
     base::Event<> OnHelpNotification;
     base::Event<> onJoinAlliance;
     base::Event<> onLeaveAlliance;
+    base::Event<> onAllianceDataUpdated;
 
 private:
     base::Event<const AllianceHelpData&> _helpRequested;
