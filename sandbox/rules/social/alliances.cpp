@@ -6,7 +6,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int CONFLICT = 4011;
+constexpr int ALLIANCE_FULL = 4011;
 constexpr int NAME_OR_TAG_IN_USE = 4051;
 constexpr size_t MOST_MEMBERS = 100;
 
@@ -117,7 +117,7 @@ void SetRank(Realm& realm, Player& member, int rank, const Player& by) {
     member.rank = rank;
     PushToMembers(realm, member.alliance_id,
                   realm.Update("ALLIANCE_ROLE_CHANGED",
-                               {{"user_id", member.id}, {"new_role", ROLES.at(rank)}, {"changed_by", by.name}}));
+                               {{"user_id", member.id}, {"new_role", ROLES.at(rank)}, {"changed_by", by.id}}));
 }
 
 Json Disband(Realm& realm, std::string id) {
@@ -154,7 +154,7 @@ Alliance FromForm(const Call& call, Alliance alliance) {
 }
 
 Json Create(const Call& call) {
-    Require(call.player.alliance_id.empty(), "You are in an alliance already", CONFLICT);
+    Require(call.player.alliance_id.empty(), "You are in an alliance already");
     const Alliance form = FromForm(call, {.id = call.realm.NewId("c"), .created_at = call.realm.Now()});
     Alliance& alliance = call.realm.world.alliances[form.id] = form;
     Enrol(call.realm, call.player, alliance, LEADER);
@@ -172,12 +172,12 @@ Json Edit(const Call& call) {
 
 Json Join(const Call& call) {
     Alliance& alliance = AllianceNamed(call);
-    Require(call.player.alliance_id.empty(), "You are in an alliance already", CONFLICT);
-    Require(MembersOf(call.realm, alliance.id).size() < MOST_MEMBERS && alliance.admission != "INVITE_ONLY",
-            "They take nobody in");
+    Require(call.player.alliance_id.empty(), "You are in an alliance already");
+    Require(MembersOf(call.realm, alliance.id).size() < MOST_MEMBERS, "The alliance is full", ALLIANCE_FULL);
+    Require(alliance.admission != "INVITE_ONLY", "They take nobody in");
     if (alliance.admission != "OPEN") {
         Require(alliance.applications.try_emplace(call.player.id, Optional<std::string>(call.body, "message")).second,
-                "You have applied already", CONFLICT);
+                "You have applied already");
         return {{"status", "applied"}};
     }
     Enrol(call.realm, call.player, alliance, MEMBER);
@@ -204,7 +204,7 @@ Json Leave(const Call& call) {
 
 Json Kick(const Call& call) {
     const std::string id = RequirePermission(call, "REMOVE_MEMBERS").id;
-    Release(call.realm, Subordinate(call, "player_id"), call.player.name);
+    Release(call.realm, Subordinate(call, "player_id"), call.player.id);
     return {{"id", id}};
 }
 

@@ -22,6 +22,7 @@ public:
     using CargoQuests = base::OrderedMap<std::string, base::Ref<CargoQuestInstanceItem>>;
 
     void Init(const TimedQuestsGetResponseData& /*data*/) { NotBuiltYet("TimedQuestsManager::Init"); }
+    void UpdateCargoQuests() { NotBuiltYet("TimedQuestsManager::UpdateCargoQuests"); }
     [[nodiscard]] int GetCargoQuestsNumber(CargoType /*type*/, CargoState /*state*/) const {
         NotBuiltYet("TimedQuestsManager::GetCargoQuestsNumber");
         return 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/event.h"
 #include "base/log.h"
 #include "base/ref.h"
 
@@ -26,6 +27,8 @@ public:
     void ChangeVillageLevel(const std::string& /*userId*/, int /*level*/) {
         NotBuiltYet("KingdomVillagesController::ChangeVillageLevel");
     }
+
+    base::Event<const std::string&> OnUserNameChanged;
 };
 
 }  // namespace tidecrown
