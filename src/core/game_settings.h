@@ -103,11 +103,12 @@ struct GameSettings {
     ServerSettings servers;
     ScramblerSettings scrambler;
     std::string events_sender;  // "{server_name}" stands for the name that the login gives
+    bool chat_requires_tls = false;  // off, a chat server that offers no TLS is used without it
     ContentSettings content;
     StorageSettings storage;
     LegalSettings legal;
     SupportSettings support;
 };
-JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, content, storage, legal, support);
+JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, chat_requires_tls, content, storage, legal, support);
 
 }  // namespace tidecrown

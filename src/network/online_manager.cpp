@@ -24,6 +24,11 @@ void OnlineManager::AddUpdateToStack(OnlineEventArgs newUpdate) {
     _updateQueue.push_back(std::move(newUpdate));
 }
 
+bool OnlineManager::HasQueuedUpdates() {
+    const std::scoped_lock lock(_queueMutex);
+    return !_updateQueue.empty();
+}
+
 std::optional<OnlineEventArgs> OnlineManager::TakeUpdate() {
     const std::scoped_lock lock(_queueMutex);
     if (_updateQueue.empty()) {

@@ -25,6 +25,7 @@ public:
 
     /// Safe on any thread.
     void AddUpdateToStack(OnlineEventArgs newUpdate);
+    [[nodiscard]] bool HasQueuedUpdates();
     /// Handles one event at most, so that a burst is spread over many frames.
     void Update();
 

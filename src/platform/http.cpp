@@ -217,6 +217,7 @@ public:
         transfer->trustedCertificate = _trustedCertificate;
         _queue.push_back(std::move(transfer));
         ++_pending;
+        ++_started;
         curl_multi_wakeup(_multi);
     }
 
@@ -243,6 +244,7 @@ public:
     }
 
     [[nodiscard]] int Pending() const { return _pending; }
+    [[nodiscard]] int Started() const { return _started; }
 
 private:
     Client() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -325,6 +327,7 @@ private:
 
     std::map<CURL*, std::unique_ptr<Connection>> _active;  // the thread's own
     std::atomic<int> _pending = 0;
+    std::atomic<int> _started = 0;
     std::atomic<bool> _stopping = false;
     std::thread _thread;
 };
@@ -423,6 +426,10 @@ void Http::SetTrustedCertificate(const std::filesystem::path& file) {
 
 int Http::PendingCount() {
     return Client::Instance().Pending();
+}
+
+int Http::StartedCount() {
+    return Client::Instance().Started();
 }
 
 void Http::WaitFor(const HttpExchange& exchange) {

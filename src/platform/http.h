@@ -83,6 +83,8 @@ public:
     static void SetTrustedCertificate(const std::filesystem::path& file);
     /// How many exchanges have not ended.
     static int PendingCount();
+    /// How many have been started by this process.
+    static int StartedCount();
     /// Blocks until an exchange is done. Not for the game's main thread.
     static void WaitFor(const HttpExchange& exchange);
     /// Aborts everything and joins the thread. A later `Send` starts it again.

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "base/text.h"
 #include "core/flow/game_flow.h"
+#include "core/game_manager.h"
 #include "core/states/play_states.h"
 #include "designdata/loading/serial_worker.h"
 #include "engine/canvas/canvas_system.h"
@@ -15,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "network/online_constants.h"
+#include "network/online_manager.h"
 #include "network/pipeline/deserializing_worker.h"
 #include "platform/folders.h"
 #include "platform/http.h"
@@ -42,6 +44,8 @@ constexpr Seconds REAL_PATIENCE = 15s;
 constexpr Seconds USUAL_ANSWER_TIME = 30ms;
 /// Enough for an answer to be decoded, applied and shown, and for the next request to go out.
 constexpr int QUIET_FRAMES = 5;
+/// The longest that an event which falls due may lag behind the simulated clock.
+constexpr Seconds EVENT_LAG = 1s;
 
 /// Work on other threads that the clock must not run ahead of, HTTP aside.
 constexpr bool (*BACKGROUND_WORK[])() = {
@@ -188,8 +192,20 @@ void Player::AwaitAnswers() {
     }
 }
 
+/// Any request may have made the sandbox push something, and so may time.
+void Player::AwaitEventsIfDue() {
+    const bool due = _untilEvents <= 0 || _requestsHeard != platform::Http::StartedCount();
+    if (due && _sandbox.IsRunning() && GameFlow::Instance().IsInPlayingState()) {
+        _sandbox.AwaitEvents();
+        _untilEvents = EVENT_LAG.count();
+        _requestsHeard = platform::Http::StartedCount();
+    }
+}
+
 void Player::Step(double seconds) {
     AwaitAnswers();
+    AwaitEventsIfDue();
+    _untilEvents -= seconds;
     // The sandbox must read the new time before this frame's requests reach it.
     const base::ListenerId sync = engine::Loop::Events().OnBeforeFrame.Add([this] { _sandbox.SyncClock(); });
     _application->GetLoop().Step(seconds);
@@ -243,10 +259,12 @@ void Player::WaitForScreen(std::string_view name) {
 
 void Player::Settle() {
     constexpr int MOST_FRAMES = 300;
+    _untilEvents = 0;
     for (int quiet = 0, frame = 0; quiet < QUIET_FRAMES && frame < MOST_FRAMES && !HasQuit(); ++frame) {
         Step();
         const bool asking = platform::Http::PendingCount() > 0 && !_answersAreHeld;
-        quiet = asking ? 0 : quiet + 1;
+        const bool hearing = GameFlow::Instance().IsInPlayingState() && Game().online->HasQueuedUpdates();
+        quiet = asking || hearing ? 0 : quiet + 1;
     }
 }
 

@@ -38,7 +38,7 @@ struct PlayerOptions {
 /// Runs the real client against a sandbox, and acts and looks as a player does. One at a time.
 ///
 /// The clock is simulated and the sandbox follows it. It stands still while an answer is on its way,
-/// unless a fault holds that answer. Whatever cannot be done or does not come throws, saying what
+/// unless a fault holds that answer, and while pushed events are. Whatever cannot be done or does not come throws, saying what
 /// was on the screen instead. An element's `path` is its generated layout constant; it is looked for
 /// in the popups, newest first, then in the panel and in the HUD.
 class Player {
@@ -104,6 +104,7 @@ private:
     void SetUpDevice();
     void Launch();
     void AwaitAnswers();
+    void AwaitEventsIfDue();
     [[nodiscard]] bool IsWaitingForAnswers(bool askSandbox);
     void FinishInput();
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -114,6 +115,8 @@ private:
     std::unique_ptr<tidecrown::Application> _application;
     int _devices = 1;
     bool _answersAreHeld = false;
+    double _untilEvents = 0;  // simulated seconds
+    int _requestsHeard = 0;   // whose pushed events have arrived
 };
 
 }  // namespace test

@@ -1,35 +1,83 @@
 #pragma once
 
-#include "base/event.h"
+#include <deque>
+#include <string>
+
 #include "base/log.h"
-#include "base/ordered_map.h"
+#include "social/chat/chat_messages.h"
 #include "social/chat/chat_service_base_manager.h"
 
 namespace tidecrown {
 
-class PrivateChatConversation final : public base::Object {
-public:
-    int UnreadMessages = 0;
-};
-
+/// The chat link: the rooms' lines, the private conversations, and the notices of new mail.
 class ChatManager final : public ChatServiceBaseManager {
 public:
-    void AddMailNotification() { OnMailNotificationReceived.Raise(); }
-    [[nodiscard]] int UndreaMessages() const {
-        NotBuiltYet("ChatManager::UndreaMessages");
-        return 0;
-    }
-    void SendMailNotificationTrigger(const std::string& /*userId*/, const std::string& /*subject*/) {
-        NotBuiltYet("ChatManager::SendMailNotificationTrigger");
-    }
-    void SendClanMailNotificationTrigger(const std::string& /*subject*/) {
-        NotBuiltYet("ChatManager::SendClanMailNotificationTrigger");
-    }
+    using Conversations = base::OrderedMap<std::string, base::Ref<PrivateChatConversation>>;
 
-    base::OrderedMap<std::string, base::Ref<PrivateChatConversation>> PrivateChatMessages;
+    static constexpr const char* SAVE_MESSAGES = "saveMessages";
+    static constexpr float UPDATE_DELEVERY_TIME = 10;  // seconds
+
+    ChatManager();
+
+    void Init(const ChatServerData& serverInfo, const std::string& customName, const UserProfileData& user) override;
+    void Update(float deltaTime) override;
+    void Reset() override;
+
+    /// The line is shown when the room echoes it.
+    void SendChatMessage(const base::Ref<ChatRoom>& room, const std::string& text);
+    void SendChatLocationMessage(const base::Ref<ChatRoom>& room, const std::string& text, int location);
+    /// The name and the hero are the other player's, for a conversation that is new.
+    void SendPrivateChatMessage(const std::string& userId, const std::string& text, const std::string& userName,
+                                const std::string& heroId);
+    void SendMailNotificationTrigger(const std::string& userId, const std::string& subject);
+    void SendClanMailNotificationTrigger(const std::string& subject);
+    [[nodiscard]] std::string PrivateChatTarget(const std::string& userId, const std::string& resource) const;
+
+    void MarkPrivateMessageRead(const std::string& userId);
+    void DeletePrivateChatMessage(const std::string& userId) { PrivateChatMessages.erase(userId); }
+    /// In all conversations together.
+    [[nodiscard]] int UndreaMessages() const;
+    void AddMailNotification() { ++_mailNotificationsCount; }
+
+    /// By the other player's id.
+    Conversations PrivateChatMessages;
+
+    base::Event<const base::Ref<ChatRoom>&> OnChatMessageSent;
+    /// These two name the room by its id.
+    base::Event<const std::string&, const ChatMessageRef&> OnChatMessageReceived;
+    base::Event<const std::string&, const ChatMessageRef&> OnChatMessageUpdated;
+    /// With the other player's id, whoever wrote the line.
+    base::Event<const std::string&, const ChatMessageRef&> OnPrivateMessageEvent;
+    base::Event<const std::string&> OnCoversationRead;
+    /// Once a frame at most.
     base::Event<> OnMailNotificationReceived;
-    base::Event<> OnPrivateMessageEvent;
-    base::Event<> OnCoversationRead;
+    /// Time to show the lines' ages anew.
+    base::Event<> UpdateSecondsPassedEvent;
+
+private:
+    [[nodiscard]] XMPPResourceType ResourceType() const override { return XMPPResourceType::QuellonChat; }
+    [[nodiscard]] bool DisableHistory() const override { return false; }
+    void OnRecieveMessage(const std::string& from, const std::string& body) override;
+    void OnError(const std::string& error) override;
+    void InitializeChatRoom(ChatRoom& room) override;
+
+    [[nodiscard]] std::string AccountOf(const std::string& userId) const;
+    void Accept(const std::string& from, ChatResponse line);
+    void TickAges(float deltaTime);
+    void Publish(const ChatResponse& line);
+    [[nodiscard]] ChatMessageRef ToMessage(const ChatResponse& line) const;
+    base::Ref<PrivateChatConversation> ConversationWith(const std::string& userId, const std::string& userName,
+                                                        const std::string& heroId);
+
+    void OnUserNameChanged(const std::string& userId);
+    void OnActiveHeroChanged();
+    void LoadChatFromLocal();
+    void SaveChatLocally();
+
+    std::deque<ChatResponse> _messagesRecieved;
+    int _mailNotificationsCount = 0;
+    float _nextDeliveryTimeUpdateTime = 0;  // seconds since `UpdateSecondsPassedEvent`
+    ChatMessageTranslator _chatMessageTranslator;
 };
 
 }  // namespace tidecrown

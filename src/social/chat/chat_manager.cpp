@@ -1,0 +1,255 @@
+#include "social/chat/chat_manager.h"
+
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/helpers/utils.h"
+#include "core/text/lm.h"
+#include "core/user_manager.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/kingdom_villages_controller.h"
+#include "kingdom/users/user_data.h"
+#include "network/preferences/player_prefs_manager.h"
+
+namespace tidecrown {
+namespace {
+
+constexpr int NO_LOCATION = -1;
+
+std::string ActiveHeroId() {
+    return Game().heroes->HasHero() ? Game().heroes->activePreset->hero->type : "";
+}
+
+ChatResponse OwnLine(const std::string& text, const std::string& roomId, int location) {
+    return {.date = std::to_string(ChatMessageData::GetTimePassedCurrent()),
+            .message = text,
+            .fromName = Game().user->GetFullName(),
+            .fromRoom = roomId,
+            .fromUserId = Game().user->serverUserId(),
+            .heroId = ActiveHeroId(),
+            .location = location};
+}
+
+bool IsOnMap(int tile) {
+    const base::Ref<KingdomMapController> map = Game().kingdom->MapController;
+    const MapCell size = (map ? map->mapInfo : MapInfo{}).mapSize;
+    return tile >= 0 && tile < size.row * size.column;
+}
+
+}  // namespace
+
+ChatManager::ChatManager() {
+    LoadChatFromLocal();
+    // The preferences close before the managers are reset, so a restart is heard as it is announced.
+    GameFlow& flow = GameFlow::Instance();
+    flow.applicationQuitEvent.Add(this, &ChatManager::SaveChatLocally);
+    flow.applicationRestartEvent.Add(this, &ChatManager::SaveChatLocally);
+    flow.applicationPauseEvent.Add(this, &ChatManager::SaveChatLocally);
+}
+
+void ChatManager::Init(const ChatServerData& serverInfo, const std::string& customName, const UserProfileData& user) {
+    ChatServiceBaseManager::Init(serverInfo, customName, user);
+    Game().kingdom->VillagesController->OnUserNameChanged.Add(this, &ChatManager::OnUserNameChanged);
+    Game().heroes->SubscribeToActivePresetChanged(this, &ChatManager::OnActiveHeroChanged);
+}
+
+void ChatManager::Reset() {
+    ChatServiceBaseManager::Reset();
+    Game().kingdom->VillagesController->OnUserNameChanged.RemoveAll(this);
+    Game().heroes->UnsubscribeToActivePresetChanged(this, &ChatManager::OnActiveHeroChanged);
+    GameFlow& flow = GameFlow::Instance();
+    flow.applicationQuitEvent.RemoveAll(this);
+    flow.applicationRestartEvent.RemoveAll(this);
+    flow.applicationPauseEvent.RemoveAll(this);
+}
+
+void ChatManager::Update(float deltaTime) {
+    ChatServiceBaseManager::Update(deltaTime);
+    TickAges(deltaTime);
+    if (std::exchange(_mailNotificationsCount, 0) > 0) {
+        OnMailNotificationReceived.Raise();
+    }
+    // One line a frame, so that a room's history does not stall the game.
+    if (!_messagesRecieved.empty()) {
+        const ChatResponse line = std::move(_messagesRecieved.front());
+        _messagesRecieved.pop_front();
+        Publish(line);
+    }
+}
+
+void ChatManager::TickAges(float deltaTime) {
+    if (!UpdateSecondsPassedEvent.HasListeners()) {
+        return;
+    }
+    if (_nextDeliveryTimeUpdateTime > UPDATE_DELEVERY_TIME) {
+        _nextDeliveryTimeUpdateTime = 0;
+        UpdateSecondsPassedEvent.Raise();
+    } else {
+        _nextDeliveryTimeUpdateTime += deltaTime;
+    }
+}
+
+void ChatManager::OnRecieveMessage(const std::string& from, const std::string& body) {
+    ChatServiceBaseManager::OnRecieveMessage(from, body);
+    try {
+        const auto event = base::json::Decode<OnlineEventArgs>(body);
+        if (event.ResponseType() != OnlineEventType::MESSAGE) {
+            return;
+        }
+        if (Utils::TryParse(event.data.subject, PrivateChatMessageType::CHAT_MESSAGE) ==
+            PrivateChatMessageType::MAIL_NOTIFICATION) {
+            return AddMailNotification();
+        }
+        Accept(from, event.data.GetMessageBody<ChatResponse>({"message", "fromUserId"}));
+    } catch (const base::json::Error& error) {
+        WarnUnreadable(error.what(), from, body);
+    }
+}
+
+void ChatManager::Accept(const std::string& from, ChatResponse line) {
+    const base::Ref<ChatRoom> room = GetRoomByID(line.fromRoom);
+    if (!room && !line.fromRoom.empty()) {
+        return;
+    }
+    const std::string account = AccountOf(line.fromUserId);
+    if (line.fromUserId.empty() || !(room ? IsFromOccupant(from, *room, account) : IsFromAccount(from, account))) {
+        return base::Log::Warning("Dropped a chat line from {}, who is not its author", from);
+    }
+    if (!IsOnMap(line.location)) {
+        line.location = NO_LOCATION;
+    }
+    _messagesRecieved.push_back(std::move(line));
+}
+
+void ChatManager::Publish(const ChatResponse& line) {
+    const ChatMessageRef message = ToMessage(line);
+    if (rooms.IsRoomInList(line.fromRoom)) {
+        rooms.OnMessageRecieve(line.fromRoom, message);
+        OnChatMessageReceived.Raise(line.fromRoom, message);
+    } else if (line.fromRoom.empty()) {
+        const base::Ref<PrivateChatConversation> conversation =
+            ConversationWith(line.fromUserId, line.fromName, line.heroId);
+        conversation->Add(message);
+        ++conversation->UnreadMessages;
+        if (GameFlow::Instance().IsRestarting()) {
+            SaveChatLocally();  // the restart's own save is past
+        }
+        OnPrivateMessageEvent.Raise(line.fromUserId, message);
+    }
+}
+
+ChatMessageRef ChatManager::ToMessage(const ChatResponse& line) const {
+    const std::string text = line.message.value_or("");
+    const auto message = base::Make<ChatMessageData>(line.date, line.fromName, line.fromUserId, text, line.heroId,
+                                                     _chatMessageTranslator.Translate(text), line.location, false);
+    message->IsHistory = message->SecondsPassed < Connected();
+    return message;
+}
+
+base::Ref<PrivateChatConversation> ChatManager::ConversationWith(const std::string& userId, const std::string& userName,
+                                                                 const std::string& heroId) {
+    PrivateChatMessages.TryAdd(userId, base::Make<PrivateChatConversation>(userName, heroId));
+    return PrivateChatMessages.at(userId);
+}
+
+void ChatManager::OnError(const std::string& error) {
+    ChatServiceBaseManager::OnError(error);
+    base::Log::Info("[ChatManager] Error: {}", error);
+}
+
+void ChatManager::InitializeChatRoom(ChatRoom& room) {
+    const std::string welcome = LM::_(room.RoomName == ALLIANCE_ROOM ? "CHAT_ALLIANCE_CHANNEL" : "CHAT_GLOBAL_CHANNEL");
+    const ChatMessageRef message = ToMessage({.message = welcome});
+    message->IsHistory = true;
+    room.AddMessage(message);
+}
+
+void ChatManager::SendChatMessage(const base::Ref<ChatRoom>& room, const std::string& text) {
+    SendChatLocationMessage(room, text, NO_LOCATION);
+}
+
+void ChatManager::SendChatLocationMessage(const base::Ref<ChatRoom>& room, const std::string& text, int location) {
+    chatService->SendMessage(JidOf(*room), MessageType::groupchat,
+                             base::json::Encode(ChatMessageEventArgs(OwnLine(text, room->ChatID, location))));
+    OnChatMessageSent.Raise(room);
+}
+
+void ChatManager::SendPrivateChatMessage(const std::string& userId, const std::string& text,
+                                         const std::string& userName, const std::string& heroId) {
+    const ChatResponse line = OwnLine(text, "", NO_LOCATION);
+    const ChatMessageRef message = ToMessage(line);
+    ConversationWith(userId, userName, heroId)->Add(message);
+    chatService->SendMessage(PrivateChatTarget(userId, base::EnumName(XMPPResourceType::QuellonChat)),
+                             MessageType::normal, base::json::Encode(ChatMessageEventArgs(line)));
+    OnPrivateMessageEvent.Raise(userId, message);
+}
+
+void ChatManager::SendMailNotificationTrigger(const std::string& userId, const std::string& subject) {
+    chatService->SendMessage(PrivateChatTarget(userId, base::EnumName(XMPPResourceType::QuellonNotifications)),
+                             MessageType::normal, base::json::Encode(MailNotificationTrigger(subject)));
+}
+
+void ChatManager::SendClanMailNotificationTrigger(const std::string& subject) {
+    if (const base::Ref<ChatRoom> room = AllianceChat()) {
+        chatService->SendMessage(JidOf(*room), MessageType::groupchat,
+                                 base::json::Encode(MailNotificationTrigger(subject)));
+    }
+}
+
+std::string ChatManager::AccountOf(const std::string& userId) const {
+    return fmt::format("{}_user-{}", CustomName(), userId);
+}
+
+std::string ChatManager::PrivateChatTarget(const std::string& userId, const std::string& resource) const {
+    return fmt::format("{}@{}/{}", AccountOf(userId), ServerName(), resource);
+}
+
+void ChatManager::MarkPrivateMessageRead(const std::string& userId) {
+    if (const base::Ref<PrivateChatConversation> conversation = PrivateChatMessages.ValueOr(userId)) {
+        conversation->UnreadMessages = 0;
+        OnCoversationRead.Raise(userId);
+    }
+}
+
+int ChatManager::UndreaMessages() const {
+    int unread = 0;
+    for (const auto& [userId, conversation] : PrivateChatMessages) {
+        unread += conversation->UnreadMessages;
+    }
+    return unread;
+}
+
+void ChatManager::OnUserNameChanged(const std::string& userId) {
+    const std::string name = Game().kingdom->GetUserData(userId)->FullName();
+    for (const base::Ref<ChatRoom>& room : ChatRooms().Values()) {
+        for (const ChatMessageRef& message : room->MessagesFrom(userId)) {
+            message->From = name;
+            OnChatMessageUpdated.Raise(room->ChatID, message);
+        }
+    }
+}
+
+void ChatManager::OnActiveHeroChanged() {
+    const std::string heroId = ActiveHeroId();
+    rooms.OnActiveHeroChanged(heroId);
+    for (const auto& [userId, conversation] : PrivateChatMessages) {
+        conversation->OnActiveHeroChanged(heroId);
+    }
+}
+
+void ChatManager::LoadChatFromLocal() {
+    PrivateChatMessages = PlayerPrefsManager::GetObject<Conversations>(SAVE_MESSAGES).value_or(Conversations{});
+    PrivateChatMessages.EraseIf([](const std::string&, const auto& conversation) { return !conversation; });
+}
+
+void ChatManager::SaveChatLocally() {
+    if (!PrivateChatMessages.empty()) {
+        PlayerPrefsManager::SetObjectAndSave(SAVE_MESSAGES, PrivateChatMessages);
+    } else if (PlayerPrefsManager::HasKey(SAVE_MESSAGES)) {
+        PlayerPrefsManager::DeleteKey(SAVE_MESSAGES);
+    }
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,40 @@
+#include "social/chat/chat_message_data.h"
+
+#include "base/clock.h"
+#include "base/numbers.h"
+#include "content/registry/sprites.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/heroes_data.h"
+
+namespace tidecrown {
+namespace {
+
+std::int64_t DateOrNow(std::string_view date) {
+    constexpr std::int64_t END_OF_9999 = 253'402'300'799;
+    const std::int64_t seconds = base::ParseInt64(date).value_or(-1);
+    return seconds >= 0 && seconds <= END_OF_9999 ? seconds : ChatMessageData::GetTimePassedCurrent();
+}
+
+}  // namespace
+
+ChatMessageData::ChatMessageData(std::string_view date, std::string from, std::string fromUserId, std::string message,
+                                 std::string heroId, std::string translation, int location, bool isHistory)
+    : From(std::move(from)),
+      FromUserId(std::move(fromUserId)),
+      Message(std::move(message)),
+      Translation(std::move(translation)),
+      SecondsPassed(DateOrNow(date)),
+      HeroId(std::move(heroId)),
+      Location(location),
+      IsHistory(isHistory) {}
+
+std::int64_t ChatMessageData::GetTimePassedCurrent() {
+    return base::ToInt64(base::Clock::UtcNow());
+}
+
+const SpriteConfig* ChatMessageData::GetIcon() const {
+    const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(HeroId);
+    return hero ? hero->GetIcon() : Sprites::PaxMock;
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,193 @@
+#include "base/clock.h"
+#include "content/registry/sprites.h"
+#include "core/flow/game_flow.h"
+#include "journeys/social_journey.h"
+#include "platform/xmpp.h"
+#include "social/chat/chat_helper.h"
+#include "social/chat/ejabberd_events_manager.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+using Texts = std::vector<std::string>;
+
+constexpr const char* KINGDOM = "sandbox_kingdom-1@conference.localhost";
+
+std::string AccountOf(const std::string& userId) {
+    return "sandbox_user-" + userId;
+}
+
+std::string AddressOf(const std::string& userId, std::string_view resource = "QuellonChat") {
+    return fmt::format("{}@localhost/{}", AccountOf(userId), resource);
+}
+
+std::string Envelope(std::string_view type, std::string_view subject, const std::string& body) {
+    return fmt::format(R"({{"type":"{}","server_time":0,"data":{{"subject":"{}","message_body":{}}}}})", type, subject,
+                       base::json::Encode(body));
+}
+
+/// `more` holds further keys, each after a comma.
+std::string Line(const std::string& author, std::string_view room, std::string_view text, std::string_view more = {}) {
+    return Envelope("MESSAGE", "CHAT_MESSAGE",
+                    fmt::format(R"({{"message":"{}","fromRoom":"{}","fromUserId":"{}"{}}})", text, room, author, more));
+}
+
+/// What players wrote.
+Texts TextsOf(const ChatMessages& messages) {
+    Texts texts;
+    for (const ChatMessageRef& message : messages) {
+        if (!message->FromUserId.empty()) {
+            texts.push_back(message->Message);
+        }
+    }
+    return texts;
+}
+
+Texts BodiesHeardBy(platform::XmppClient& peer) {
+    Texts bodies;
+    for (const platform::XmppEvent& event : peer.TakeEvents()) {
+        if (event.kind == platform::XmppEvent::Kind::Message && !event.text.empty()) {
+            bodies.push_back(event.text);
+        }
+    }
+    return bodies;
+}
+
+bool AreLinksUp() {
+    return Game().chat->CurrentState() == ChatManager::State::Connected &&
+           Game().ejabberdEvents->CurrentState() == ChatManager::State::Connected;
+}
+
+TEST_F(SocialJourney, ChatLinesShowOnceAndSurviveARestart) {
+    const auto peer = sandbox.ChatAs(circe);
+    peer->EnterRoom(KINGDOM, AccountOf(circe), false);
+    player.Settle();
+    Chat().SendChatLocationMessage(Chat().GlobalChat(), "Land <ho> & all", 77);
+    const std::int64_t sentAt = ChatMessageData::GetTimePassedCurrent();
+    player.Settle();
+    const std::string expected = fmt::format(
+        R"({{"date":"{}","message":"Land <ho> & all","fromName":"{}","fromRoom":"kingdom1","fromUserId":"{}",)"
+        R"("heroId":"Hector","location":77}})",
+        sentAt, Game().user->GetFullName(), self);
+    const Texts heard = BodiesHeardBy(*peer);
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_EQ(base::json::Decode<OnlineEventArgs>(heard[0]).data.message_body, expected);
+
+    peer->SendMessage(KINGDOM, "groupchat", Line(circe, "kingdom1", "Welcome"));
+    peer->SendMessage(AddressOf(self), "normal", Line(circe, "", "Psst", R"(,"fromName":"Circe")"));
+    peer->SendMessage(AddressOf(self), "normal", Line(circe, "", "Come", R"(,"fromName":"Circe")"));
+    player.Settle();
+    Chat().SendPrivateChatMessage(circe, "No", "Circe", "Hector");
+    player.Settle();
+    EXPECT_EQ(TextsOf(Chat().GlobalChat()->Messages), (Texts{"Land <ho> & all", "Welcome"}));
+    EXPECT_EQ(ChatHelper::GetPreviewMessageText(Chat().SelectedRoom(), 1)->Location, 77);
+    EXPECT_FALSE(ChatHelper::GetPreviewMessageText(Chat().SelectedRoom(), 1)->IsHistory);
+    EXPECT_EQ(Chat().UndreaMessages(), 2);
+    EXPECT_EQ(BodiesHeardBy(*peer).size(), 2U);  // her own echo, and the answer
+
+    player.Wait(2s);
+    GameFlow::Instance().RestartGame(false);
+    player.WaitUntilPlaying();
+    player.Settle();
+    EXPECT_EQ(TextsOf(Chat().PrivateChatMessages.at(circe)->History), (Texts{"Psst", "Come", "No"}));
+    EXPECT_EQ(Chat().UndreaMessages(), 2);
+    EXPECT_EQ(TextsOf(Chat().GlobalChat()->Messages), (Texts{"Land <ho> & all", "Welcome"}));
+    EXPECT_TRUE(Chat().GlobalChat()->Messages.at(1)->IsHistory);
+
+    Chat().MarkPrivateMessageRead(circe);
+    player.Relaunch();
+    EXPECT_EQ(Chat().PrivateChatMessages.at(circe)->UserName, "Circe");
+    EXPECT_EQ(Chat().UndreaMessages(), 0);
+
+    Chat().DeletePrivateChatMessage(circe);
+    player.Relaunch();
+    EXPECT_TRUE(Chat().PrivateChatMessages.empty());
+}
+
+TEST_F(SocialJourney, ARoomKeepsItsLatestLinesUnderTheirAuthorsLatestName) {
+    const auto peer = sandbox.ChatAs(circe);
+    peer->EnterRoom(KINGDOM, AccountOf(circe), false);
+    int renamings = 0;
+    Chat().GlobalChat()->OnUserUpdates.Add([&] { ++renamings; });
+    for (int line = 1; line <= 26; ++line) {
+        const char* author = line < 20 ? R"(,"fromName":"Circe")" : R"(,"fromName":"Kirke","heroId":"Artemis")";
+        peer->SendMessage(KINGDOM, "groupchat", Line(circe, "kingdom1", std::to_string(line), author));
+    }
+    const ChatMessages& lines = Chat().GlobalChat()->Messages;
+    player.WaitUntil([&] { return lines.back()->Message == "26"; });
+
+    EXPECT_EQ(lines.size(), 25U);
+    EXPECT_EQ(lines.front()->Message, "2");
+    EXPECT_EQ(lines.front()->From, "Kirke");
+    EXPECT_EQ(lines.front()->HeroId, "Artemis");
+    EXPECT_EQ(renamings, 1);
+}
+
+TEST_F(SocialJourney, BothLinksRejoinAndYieldToAnotherDevice) {
+    LeadAlliance();
+    int logins = 0;
+    Chat().OnLoginCompleted.Add([&] { ++logins; });
+    sandbox.SetChatRunning(false);
+    const double lostAt = base::Clock::UtcNow();
+    player.WaitUntil([] { return !Game().chat->GlobalChat() && !Game().ejabberdEvents->GlobalChat(); }, "the loss");
+    player.Wait(3s);
+    sandbox.SetChatRunning(true);
+    player.WaitUntil(AreLinksUp, "both links");
+    EXPECT_NEAR(base::Clock::UtcNow() - lostAt, 11, 1.5);
+    EXPECT_EQ(logins, 1);
+
+    Chat().SendChatMessage(Chat().AllianceChat(), "Back again");
+    Act(circe, "/clans/leave_clan", InAlliance());
+    EXPECT_EQ(TextsOf(Chat().AllianceChat()->Messages), Texts{"Back again"});
+    EXPECT_FALSE(Alliance().UserAlliance()->UserIsInAlliance(circe));
+
+    const auto otherDevice = sandbox.ChatAs(self);
+    player.WaitForText("used on another device");
+    player.Wait(15s);
+    EXPECT_TRUE(otherDevice->Synchronize());  // it was not thrown out in turn
+    player.TapText("OK");
+    player.WaitUntil([&] { return player.HasQuit(); }, "the quit");
+    EXPECT_EQ(player.ExitStatus(), 0);
+}
+
+TEST_F(SocialJourney, ForgedEventsAndLinesChangeNothing) {
+    LeadAlliance();
+    const std::string outsider = sandbox.AddPlayer("Sinon");
+    const auto peer = sandbox.ChatAs(outsider);
+    peer->EnterRoom(KINGDOM, AccountOf(outsider), false);
+    const std::string allianceRoom = Chat().AllianceRoomId();
+    const std::string disbanded =
+        Envelope("UPDATE", "ALLIANCE_DELETED", fmt::format(R"({{"alliance_id":"{}","alliance_tag":"ARG"}})", allianceId));
+
+    const Texts forgeries = {disbanded,
+                             Line(circe, "kingdom1", "As Circe"),
+                             Line(circe, "", "As Circe, in private"),
+                             Line(outsider, allianceRoom, "From outside"),
+                             Line("", "", "From nobody"),
+                             Envelope("MESSAGE", "CHAT_MESSAGE", "null"),
+                             Envelope("MESSAGE", "CHAT_MESSAGE", fmt::format(R"({{"fromUserId":"{}"}})", outsider)),
+                             "{not JSON"};
+    for (const std::string& forgery : forgeries) {
+        peer->SendMessage(KINGDOM, "groupchat", forgery);
+        peer->SendMessage(AddressOf(self), "normal", forgery);
+        peer->SendMessage(AddressOf(self, "QuellonNotifications"), "normal", forgery);
+    }
+    peer->SendMessage(KINGDOM, "groupchat",
+                      Line(outsider, "kingdom1", "Odd", R"(,"date":"soon","heroId":"Nobody","location":99999999)"));
+    player.Settle();
+    player.Wait(1s);
+
+    EXPECT_TRUE(Warned("who is not the server"));
+    EXPECT_TRUE(Alliance().IsInAlliance());
+    EXPECT_TRUE(Chat().PrivateChatMessages.empty());
+    EXPECT_EQ(TextsOf(Chat().AllianceChat()->Messages), Texts{});
+    EXPECT_EQ(TextsOf(Chat().GlobalChat()->Messages), Texts{"Odd"});
+    const ChatMessageRef odd = Chat().GlobalChat()->Messages.back();
+    EXPECT_EQ(odd->Location, -1);
+    EXPECT_EQ(odd->GetIcon(), Sprites::PaxMock);
+    EXPECT_LE(odd->GetSecondsPassed(), 2);
+}
+
+}  // namespace
+}  // namespace tidecrown
