@@ -29,14 +29,6 @@ public:
     /// Null for an unknown rally.
     [[nodiscard]] base::Ref<RallyData> GetRallyById(const std::string& id) const { return _rallyDict.ValueOr(id); }
 
-    [[nodiscard]] std::vector<base::Ref<RallyData>> GetOffensiveRallies() const {
-        NotBuiltYet("KingdomRalliesController::GetOffensiveRallies");
-        return {};
-    }
-    [[nodiscard]] std::vector<base::Ref<RallyData>> GetDefensiveRallies() const {
-        NotBuiltYet("KingdomRalliesController::GetDefensiveRallies");
-        return {};
-    }
     void CreateRallyTimer(const base::Ref<RallyData>& /*rally*/) {
         NotBuiltYet("KingdomRalliesController::CreateRallyTimer");
     }
