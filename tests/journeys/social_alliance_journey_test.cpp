@@ -178,7 +178,7 @@ TEST_F(SocialJourney, ThePlayerSeesARequestHelpsAndStartsAnewTheNextDay) {
 
     bool rewarded = false;
     Alliance().OfferAllianceHelp(job, [&](const auto&, const Loots& loots) { rewarded = !loots.IsEmpty(); });
-    WaitForBanner("Circe");
+    WaitForBanner("You helped");
     EXPECT_TRUE(rewarded);
     EXPECT_EQ(Alliance().HelpsOffered(), 1);
     EXPECT_EQ(Alliance().GetAllianceHelpRequestsCount(), 0);

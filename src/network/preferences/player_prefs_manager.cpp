@@ -99,6 +99,9 @@ void PlayerPrefsManager::DeleteKey(const std::string& key) {
     }
     if (store._savedKeys.contains(key) || store._referenceTypes.contains(key)) {
         store._referenceTypes[key] = std::nullopt;
+        if (store._savedOnQuit) {
+            store.SaveEntry(key, std::nullopt);
+        }
     } else {
         base::Log::Info("The key you are trying to delete doesn't exist: {}", key);
     }
