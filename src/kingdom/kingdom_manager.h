@@ -10,6 +10,7 @@ namespace tidecrown {
 
 struct WorldItemsUpdateEventData;
 class KingdomCamera;
+class AllianceData;
 class KingdomEnchampsController;
 class KingdomFXManager;
 class KingdomGatheringsController;
@@ -45,12 +46,14 @@ public:
     void KingdomItemsUpdate(const WorldItemsUpdateEventData& /*update*/) {
         NotBuiltYet("KingdomManager::KingdomItemsUpdate");
     }
-    void OnJoinAlliance(const std::string& /*userId*/, const std::string& /*allianceId*/,
-                        const std::string& /*allianceTag*/) {
-        NotBuiltYet("KingdomManager::OnJoinAlliance");
-    }
-    void OnLeaveAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnLeaveAlliance"); }
-    void OnDeleteAlliance(const std::string& /*userId*/) { NotBuiltYet("KingdomManager::OnDeleteAlliance"); }
+    /// Starts to follow the player's alliance.
+    void GameDataLoaded() override;
+    void OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& alliance);
+    /// A change of the player's own alliance changes how everybody stands.
+    void UpdateUserStatus(UserData& user, const std::string& allianceTag, const std::string& allianceId);
+    void OnJoinAlliance(const std::string& userId, const std::string& allianceId, const std::string& allianceTag);
+    void OnLeaveAlliance(const std::string& userId);
+    void OnDeleteAlliance(const std::string& userId);
 
     /// The map sector that holds the player's tile has been loaded.
     bool IsSectorPreloaded = false;

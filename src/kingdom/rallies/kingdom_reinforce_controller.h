@@ -12,6 +12,9 @@ namespace tidecrown {
 /// The armies that stand guard in allied villages.
 class KingdomReinforceController final : public base::Object {
 public:
+    void RemoveAllReinforcements(const std::string& /*userId*/) {
+        NotBuiltYet("KingdomReinforceController::RemoveAllReinforcements");
+    }
     [[nodiscard]] bool IsUserReinforced() const {
         NotBuiltYet("KingdomReinforceController::IsUserReinforced");
         return false;
