@@ -102,13 +102,14 @@ struct GameSettings {
     std::string trusted_certificate;  // a PEM file, relative to the settings file; empty trusts the system's
     ServerSettings servers;
     ScramblerSettings scrambler;
-    std::string events_sender;  // "{server_name}" stands for the name that the login gives
+    std::string events_sender;       // "{server_name}" stands for the name that the login gives
     bool chat_requires_tls = false;  // off, a chat server that offers no TLS is used without it
     ContentSettings content;
     StorageSettings storage;
     LegalSettings legal;
     SupportSettings support;
 };
-JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, chat_requires_tls, content, storage, legal, support);
+JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, chat_requires_tls, content, storage,
+            legal, support);
 
 }  // namespace tidecrown

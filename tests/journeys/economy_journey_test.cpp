@@ -236,6 +236,7 @@ TEST_F(EconomyJourney, TheLeadersSkillsCountUntilAnotherLeadsOrTheTreeIsReset) {
     const double buildTime = TownHallBuildTime();
     const int points = hector()->GetAvailablePoints();
     hector()->SyncSkill(hector()->hero->heroData->GetHeroSkill("Hector_BUILD_TIME"), 2, {}, NoteError());
+    player.Settle();  // both answers carry modifiers, and the server takes requests in any order
     hector()->AddSupportHero(Game().heroes->GetHero("Artemis"), "0", {}, NoteError());
     player.Settle();
     EXPECT_EQ(hector()->GetAvailablePoints(), points - 2);

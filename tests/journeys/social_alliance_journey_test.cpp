@@ -96,7 +96,8 @@ TEST_F(SocialJourney, ALeaderHandsOverAndLeaves) {
     Relaunch();
     EXPECT_TRUE(Chat().AllianceChat());
     size_t ranked = 0;
-    Alliance().UpdateAllianceProfileData([&](const auto& profile, const auto&) { ranked = profile.members_stats.size(); });
+    Alliance().UpdateAllianceProfileData(
+        [&](const auto& profile, const auto&) { ranked = profile.members_stats.size(); });
     Alliance().TransferLeadership(circe, [] { Alliance().LeaveAlliance(); });
     player.Settle();
 
@@ -178,6 +179,7 @@ TEST_F(SocialJourney, ThePlayerSeesARequestHelpsAndStartsAnewTheNextDay) {
 
     bool rewarded = false;
     Alliance().OfferAllianceHelp(job, [&](const auto&, const Loots& loots) { rewarded = !loots.IsEmpty(); });
+    player.Settle();
     WaitForBanner("You helped");
     EXPECT_TRUE(rewarded);
     EXPECT_EQ(Alliance().HelpsOffered(), 1);

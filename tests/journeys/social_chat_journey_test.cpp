@@ -157,8 +157,8 @@ TEST_F(SocialJourney, ForgedEventsAndLinesChangeNothing) {
     const auto peer = sandbox.ChatAs(outsider);
     peer->EnterRoom(KINGDOM, AccountOf(outsider), false);
     const std::string allianceRoom = Chat().AllianceRoomId();
-    const std::string disbanded =
-        Envelope("UPDATE", "ALLIANCE_DELETED", fmt::format(R"({{"alliance_id":"{}","alliance_tag":"ARG"}})", allianceId));
+    const std::string disbanded = Envelope("UPDATE", "ALLIANCE_DELETED",
+                                           fmt::format(R"({{"alliance_id":"{}","alliance_tag":"ARG"}})", allianceId));
 
     const Texts forgeries = {disbanded,
                              Line(circe, "kingdom1", "As Circe"),

@@ -38,9 +38,9 @@ struct PlayerOptions {
 /// Runs the real client against a sandbox, and acts and looks as a player does. One at a time.
 ///
 /// The clock is simulated and the sandbox follows it. It stands still while an answer is on its way,
-/// unless a fault holds that answer, and while pushed events are. Whatever cannot be done or does not come throws, saying what
-/// was on the screen instead. An element's `path` is its generated layout constant; it is looked for
-/// in the popups, newest first, then in the panel and in the HUD.
+/// unless a fault holds that answer, and while pushed events are. Whatever cannot be done or does not come throws,
+/// saying what was on the screen instead. An element's `path` is its generated layout constant; it is looked for in the
+/// popups, newest first, then in the panel and in the HUD.
 class Player {
 public:
     static constexpr double FRAME = 1.0 / 30;

@@ -104,7 +104,8 @@ AllianceManager::Ids AllianceManager::GetRallyIdList(const Rallies& rallies) {
 }
 
 int AllianceManager::GetRalliesCountFromList(const Ids& rallyIds) const {
-    return static_cast<int>(std::ranges::count_if(rallyIds, [this](const auto& id) { return Holds(_ralliesSeen, id); }));
+    return static_cast<int>(
+        std::ranges::count_if(rallyIds, [this](const auto& id) { return Holds(_ralliesSeen, id); }));
 }
 
 void AllianceManager::ResetSeenParameters() {

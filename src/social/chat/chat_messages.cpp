@@ -8,7 +8,8 @@ namespace {
 
 template <class Body>
 OnlineEventArgs Envelope(PrivateChatMessageType subject, const Body& body) {
-    return {.type = base::EnumName(OnlineEventType::MESSAGE), .data = {base::EnumName(subject), base::json::Encode(body)}};
+    return {.type = base::EnumName(OnlineEventType::MESSAGE),
+            .data = {base::EnumName(subject), base::json::Encode(body)}};
 }
 
 }  // namespace
