@@ -15,6 +15,7 @@
 #include "screens/hud/warning_frame_visual.h"
 #include "screens/hud/xp_consumable_item.h"
 #include "ui/hud/hard_currency_visual.h"
+#include "kingdom/visuals/kingdom_behaviours.h"
 
 namespace tidecrown {
 namespace {
@@ -37,6 +38,7 @@ void AddGameBehaviours() {
     engine::BehaviourTable& table = engine::BehaviourTable::Current();
     AddCoreBehaviours(table);
     AddCityBehaviours(table);
+    AddKingdomBehaviours(table);
     table.Add<AudioAccess>("AudioAccess");
     table.Add<HardCurrencyVisual>("HardCurrencyVisual");
     table.Add<ItemAnimation>("ItemAnimation");

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "kingdom/visuals/npc_base_object.h"
+#include "kingdom/visuals/npc/npc_base_object.h"
 #include "network/messages/city_messages.h"
 
 namespace tidecrown {

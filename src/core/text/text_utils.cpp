@@ -13,7 +13,7 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
-#include "kingdom/visuals/npc_visual_data.h"
+#include "kingdom/visuals/npc/npc_visual_data.h"
 
 namespace tidecrown::TextUtils {
 namespace {

@@ -6,7 +6,7 @@
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "engine/scene/node.h"
-#include "kingdom/visuals/npc_visual_data.h"
+#include "kingdom/visuals/npc/npc_visual_data.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "kingdom/visuals/npc_base_object.h"
+#include "kingdom/visuals/npc/npc_base_object.h"
 
 #include "engine/scene/fields.h"
 

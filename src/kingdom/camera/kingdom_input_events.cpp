@@ -1,0 +1,115 @@
+#include "kingdom/camera/kingdom_input_events.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "core/game_manager.h"
+#include "core/helpers/math_utils.h"
+#include "core/visuals/visual_object.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "kingdom/camera/kingdom_camera.h"
+#include "kingdom/camera/kingdom_design.h"
+#include "kingdom/camera/map_popups.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "network/messages/world_messages.h"
+#include "network/requests_manager.h"
+
+namespace tidecrown {
+
+namespace {
+
+constexpr float HIGHLIGHT_HEIGHT = 0.1F;
+
+}  // namespace
+
+void TileHighlight::Highlight() {
+    GetNode().SetActive(true);
+    timeCount = 0;
+}
+
+void TileHighlight::EachFrame() {
+    timeCount += base::Clock::DeltaTime();
+    if (timeCount >= animTotalTime) {
+        GetNode().SetActive(false);
+        base::CallIfSet(onHighlightFinieshed);
+    }
+}
+
+KingdomInputEvents::KingdomInputEvents(const base::Ref<KingdomMapController>& map,
+                                       const base::Ref<KingdomCamera>& camera)
+    : mapController(map),
+      kingdomCam(camera),
+      tileObject(engine::Clone(engine::Resources::Require<TileHighlight>("Map/TileSelection"),
+                               &KingdomDesign::Instance()->GetNode())) {}
+
+KingdomInputEvents::~KingdomInputEvents() {
+    if (tileObject) {
+        tileObject->GetNode().Destroy();
+    }
+}
+
+void KingdomInputEvents::OnTap(glm::vec2 screenPosition) {
+    kingdomCam->UnFollowTarget();
+    const engine::Vec3 point =
+        MathUtils::GetXOZPanePointAtHeight(screenPosition, *kingdomCam->mainCamera, mapController->mapInfo.cellsHeight);
+    const int tileIndex = mapController->GetTileIndex(point);
+    if (ClickObjectAt(point) || tileIndex == UNASSIGNED_TILE_INDEX) {
+        return;
+    }
+    SetSelectedTile(tileIndex);
+    if (!mapController->GetTileData(tileIndex)) {
+        requestingTileInfo = UNASSIGNED_TILE_INDEX;
+        MapPopups::ShowEmptyTile(mapController->GetTileType(tileIndex), tileIndex);
+    } else if (tileIndex != requestingTileInfo) {
+        RequestTileInfo(tileIndex);
+    }
+}
+
+bool KingdomInputEvents::ClickObjectAt(engine::Vec3 point) const {
+    const auto node = MathUtils::GetCamDirectionCollisionForWorldPoint(point, *kingdomCam->mainCamera, rayCastDistance);
+    const auto click = node ? node->Get<VisualEventClick>() : nullptr;
+    if (click) {
+        click->OnPointerClick();
+    }
+    return static_cast<bool>(click);
+}
+
+void KingdomInputEvents::SetSelectedTile(int tileIndex) {
+    const engine::Vec3 pivot = mapController->mapInfo.GetVisualPivot(tileIndex);
+    tileObject->GetNode().SetPosition({pivot.x, HIGHLIGHT_HEIGHT, pivot.z});
+    tileObject->Highlight();
+}
+
+void KingdomInputEvents::RequestTileInfo(int tileIndex) {
+    requestingTileInfo = tileIndex;
+    Game().requests->GetTilesInfo(
+        TilesRequestData({tileIndex}),
+        Guarded([this, tileIndex](const std::vector<RawTile>& tiles) { OnTileInfo(tileIndex, tiles); }),
+        Guarded([this, tileIndex](int) { EndRequest(tileIndex); }));
+}
+
+bool KingdomInputEvents::EndRequest(int tileIndex) {
+    if (tileIndex != requestingTileInfo) {
+        return false;
+    }
+    requestingTileInfo = UNASSIGNED_TILE_INDEX;
+    return true;
+}
+
+void KingdomInputEvents::OnTileInfo(int tileIndex, const std::vector<RawTile>& tiles) {
+    if (!EndRequest(tileIndex) || !mapController) {
+        return;
+    }
+    if (tiles.empty()) {
+        MapPopups::ShowEmptyTile(mapController->GetTileType(tileIndex), tileIndex);
+        return;
+    }
+    const MapElementType type = KingdomManager::GetMapElementType(tiles.front());
+    if (mapController->GetTileData(tileIndex, type)) {
+        mapController->SendMapClickEvent(type, tileIndex, tiles.front());
+        MapPopups::ShowElement(type, tiles.front(), tileIndex);
+    }
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "core/input_controller.h"
+#include "engine/scene/behaviour.h"
+#include "network/messages/world_items.h"
+
+namespace tidecrown {
+
+class KingdomCamera;
+class KingdomMapController;
+
+/// The frame that marks a tapped tile for a moment.
+class TileHighlight final : public engine::Behaviour {
+public:
+    static constexpr float animTotalTime = 0.35F;  // seconds
+
+    void Highlight();
+
+    base::Action<> onHighlightFinieshed;
+
+private:
+    void EachFrame() override;
+
+    float timeCount = 0;
+};
+
+/// Turns a tap on the sea map into a click on a ship, or else into the popup of the tile.
+class KingdomInputEvents final : public base::Object, public IInputListener {
+public:
+    static constexpr int UNASSIGNED_TILE_INDEX = -1;
+
+    KingdomInputEvents(const base::Ref<KingdomMapController>& map, const base::Ref<KingdomCamera>& camera);
+    ~KingdomInputEvents() override;
+
+    void OnTap(glm::vec2 screenPosition) override;
+    void SetSelectedTile(int tileIndex);
+
+private:
+    [[nodiscard]] bool ClickObjectAt(engine::Vec3 point) const;
+    void RequestTileInfo(int tileIndex);
+    void OnTileInfo(int tileIndex, const std::vector<RawTile>& tiles);
+    /// False when the player has tapped another tile meanwhile.
+    bool EndRequest(int tileIndex);
+
+    base::Weak<KingdomMapController> mapController;
+    base::Weak<KingdomCamera> kingdomCam;
+    base::Weak<TileHighlight> tileObject;
+    float rayCastDistance = 100;
+    int requestingTileInfo = UNASSIGNED_TILE_INDEX;
+};
+
+}  // namespace tidecrown

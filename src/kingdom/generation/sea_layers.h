@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+#include "engine/render/renderer.h"
+
+namespace tidecrown {
+
+class KingdomVisualData;
+struct SerializableIslandData;
+
+/// Every island with its surf, as one renderer that finds those in view by a search.
+class KingdomMapLowMesh final : public engine::Renderer {
+public:
+    void GenerateData(const std::vector<SerializableIslandData>& islands, base::Ref<KingdomVisualData> visualData);
+
+    [[nodiscard]] engine::Bounds LocalBounds() const override { return _bounds; }
+    void Draw(engine::DrawList& list) override;
+
+private:
+    struct Island {
+        float depth;  // up the screen, in world units
+        engine::Vec3 position;
+        size_t kind;
+    };
+
+    base::Ref<KingdomVisualData> _visualData;
+    std::vector<Island> _islands;  // from far to near
+    engine::Bounds _bounds;
+    float _reach = 0;  // of the largest sprite, from its pivot
+};
+
+/// Makes the mesh of its node's renderer: clouds that all lie at the origin, for their shader to place.
+/// Fields: instancesCount, size, minQuadSize, maxQuadSize, sprites (of one texture).
+class CloudMeshGenerator final : public engine::Behaviour {
+public:
+    void GenerateNewMesh();
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    void WhenStarted() override { GenerateNewMesh(); }
+
+    int instancesCount = 1000;
+    float size = 5000;  // half the side of the clouded square
+    float minQuadSize = 10;
+    float maxQuadSize = 50;
+    std::vector<base::Ref<engine::Sprite>> sprites;
+};
+
+/// Hands the ocean's depths and colours to the shaders. Its fields are those values.
+class WorldViewGlobals final : public engine::Behaviour {
+public:
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    void EachFrame() override;
+
+    float OceanLevel = 0;
+    float OceanMid = -5;
+    float OceanFloor = -10;
+    engine::Color OceanLevelColor = engine::Color::WHITE;
+    engine::Color OceanMidColor{0.5F, 0.5F, 0.5F};
+    engine::Color OceanFloorColor = engine::Color::BLACK;
+    engine::Vec2 PlanarWorldUV_Scale{1};
+};
+
+}  // namespace tidecrown

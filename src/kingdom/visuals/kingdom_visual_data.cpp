@@ -1,0 +1,37 @@
+#include "kingdom/visuals/kingdom_visual_data.h"
+
+#include "engine/scene/fields.h"
+#include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
+#include "kingdom/visuals/march/march_visual_data.h"
+#include "kingdom/visuals/march/ship_visual_data.h"
+#include "kingdom/visuals/npc/npc_visual_data.h"
+#include "kingdom/visuals/sites/gather_visual_data.h"
+#include "kingdom/visuals/sites/encampment_visuals.h"
+#include "kingdom/visuals/village/village_visual_data.h"
+
+namespace tidecrown {
+
+void IslandDetail::DescribeFields(engine::Fields& fields) {
+    fields.Add("indexesFileName", indexesFileName);
+    fields.Add("IslandSprite", IslandSprite);
+    fields.Add("FoamSprite", FoamSprite);
+}
+
+void KingdomVisualData::DescribeFields(engine::Fields& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Add("zoomDataLowEnd", zoomDataLowEnd);
+    fields.Add("zoomDataHighEnd", zoomDataHighEnd);
+    fields.Add("villageVisualData", villageVisualData);
+    fields.Add("bookmarkVisualData", bookmarkVisualData);
+    fields.Add("shipVisualData", shipVisualData);
+    fields.Add("marchVisualData", marchVisualData);
+    fields.Add("gatheringVisualData", gatheringVisualData);
+    fields.Add("encampmentVisualData", encampmentVisualData);
+    fields.Add("npcVisualData", npcVisualData);
+    fields.Add("KingdomWaterPrefab", KingdomWaterPrefab);
+    fields.Add("islandBaseMaterial", islandBaseMaterial);
+    fields.Add("foamBaseMaterial", foamBaseMaterial);
+    fields.Add("islandsData", islandsData);
+}
+
+}  // namespace tidecrown

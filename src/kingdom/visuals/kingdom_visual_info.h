@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/helpers/pool_manager.h"
+#include "economy/troops/march_data.h"
+#include "kingdom/camera/zoom_masks.h"
+
+namespace tidecrown {
+
+struct MapInfo;
+
+/// Each gives the seconds that its show lasts.
+class ISpawnerListener {
+public:
+    virtual float OnTileDataSpanwed() = 0;
+    virtual float OnTileDataRemoved() = 0;
+
+protected:
+    ~ISpawnerListener() = default;
+};
+
+/// The view of one map element. It keeps pooled scene objects in step with the zoom, from its `Init`
+/// to its `UnInit`, and is pooled itself.
+class KingdomVisualInfo : public base::Object,
+                          public IPoolSystemObject,
+                          public IMarchMovementListener,
+                          public ISpawnerListener {
+public:
+    void SetActive(bool /*active*/) override {}
+    void OnMarchCloasingToDestination(const base::Ref<MarchData>& /*march*/) override {}
+    void OnMarchReachedDestination(const base::Ref<MarchData>& /*march*/) override {}
+    void OnMarchCanceld(const base::Ref<MarchData>& /*march*/) override {}
+    float OnTileDataSpanwed() override { return 0; }
+    float OnTileDataRemoved() override { return 0; }
+
+    static const MapInfo& Grid();
+
+protected:
+    /// Null stands for an object that is not out of its pool. A tile's objects hang on its visual pivot.
+    using Objects = std::initializer_list<const engine::Behaviour*>;
+    static void PlaceAt(engine::Vec3 position, Objects objects);
+    static void PlaceOnTile(int tileIndex, Objects objects);
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,69 @@
+#include "kingdom/visuals/march/march_objects.h"
+
+#include "economy/troops/march_data.h"
+#include "engine/scene/fields.h"
+#include "engine/text/world_text.h"
+#include "kingdom/camera/kingdom_design.h"
+#include "kingdom/users/user_data.h"
+
+namespace tidecrown {
+
+namespace {
+
+/// Routes cross one another all over the screen. Each look has its own drawing order, from this one up,
+/// so that it takes one draw call.
+constexpr int FIRST_ROUTE_ORDER = -39;
+
+/// The second texture coordinate is the place on the strip in world units, for the shader's pattern.
+base::Ref<engine::Mesh> Strip(float width, float length) {
+    std::vector<engine::Vertex> corners;
+    for (const engine::Vec2 corner : {engine::Vec2(-0.5F, 0), {-0.5F, 1}, {0.5F, 1}, {0.5F, 0}}) {
+        corners.push_back({{corner.x * width, corner.y - 0.5F, 0}, corner, {}, corner * engine::Vec2(width, length)});
+    }
+    return base::Make<engine::Mesh>(std::move(corners),
+                                    std::vector(engine::QUAD_TRIANGLES.begin(), engine::QUAD_TRIANGLES.end()));
+}
+
+}  // namespace
+
+void MarchLineObject::UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination) {
+    const float length = glm::distance(source, destination);
+    GetNode().SetPosition((source + destination) / 2.0F);
+    GetNode().SetRotation(engine::LookRotation(engine::UP, length > 0 ? destination - source : engine::FORWARD));
+    meshRenderer.renderer->GetNode().SetLocalScale({1, length, 1});
+    meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(Strip(width, length));
+}
+
+void MarchLineObject::SetType(const MarchData& march, bool fullLine) {
+    const bool waiting = march.marchType == MarchType::RALLY_WAIT || march.marchType == MarchType::RALLY_LATE_WAIT;
+    const bool rally = waiting || (march.marchType == MarchType::RALLY_ATTACK && !march.Returning);
+    meshRenderer.Show(fullLine ? FULL : FAINT);
+    meshRenderer.Show(waiting ? STILL : MOVING);
+    meshRenderer.Show(rally ? RALLY_TEXTURE : MARCH_TEXTURE);
+    meshRenderer.renderer->SetOrder(FIRST_ROUTE_ORDER + (fullLine ? 4 : 0) + (rally ? 2 : 0) + (waiting ? 1 : 0));
+}
+
+void MarchLineObject::DescribeFields(engine::Fields& fields) {
+    KingdomVisualRenderer::DescribeFields(fields);
+    fields.Add("width", width);
+}
+
+void KingdomMarchHUD::Init(const MarchData& march) {
+    SetColor(StatusOf(march));
+    SetMarchLineName(march.OwnerUser ? march.OwnerUser->FullName() : "");
+}
+
+void KingdomMarchHUD::SetColor(UserStatus status) {
+    villageName->SetColor(KingdomDesign::Instance()->GetUserColor(status).MainColor);
+}
+
+void KingdomMarchHUD::SetMarchLineName(std::string name) {
+    villageName->SetText(std::move(name));
+}
+
+void KingdomMarchHUD::DescribeFields(engine::Fields& fields) {
+    VisualObject::DescribeFields(fields);
+    fields.Add("villageName", villageName);
+}
+
+}  // namespace tidecrown

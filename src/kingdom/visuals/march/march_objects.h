@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kingdom/visuals/map_objects.h"
+
+namespace tidecrown {
+
+class MarchData;
+
+/// A route: a strip of unit length along its y axis, laid on the sea. Fields: meshRenderer, width.
+class MarchLineObject final : public KingdomVisualRenderer {
+public:
+    /// Material flags, beside the `TINTED` ones.
+    enum Flag { FULL = 8, FAINT = 16, MOVING = 32, STILL = 64, MARCH_TEXTURE = 128, RALLY_TEXTURE = 256 };
+
+    void Init(base::Ref<MaterialBuilder> builder) { meshRenderer.Use(std::move(builder)); }
+    void UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination);
+    void SetColor(UserStatus status) { meshRenderer.Show(TINTED.Of(status)); }
+    void SetType(const MarchData& march, bool fullLine);
+
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    float width = 1;  // the most that the shader may fill
+};
+
+/// The name that sails with a ship. Fields: villageName.
+class KingdomMarchHUD final : public VisualObject {
+public:
+    void Init(const MarchData& march);
+    void SetColor(UserStatus status);
+    void SetMarchLineName(std::string name);
+
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    base::Weak<engine::WorldText> villageName;
+};
+
+using KingdomMarchBookmark = KingdomBookmark;
+
+}  // namespace tidecrown

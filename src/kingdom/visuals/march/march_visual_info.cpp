@@ -1,0 +1,212 @@
+#include "kingdom/visuals/march/march_visual_info.h"
+
+#include "core/game_manager.h"
+#include "economy/timers/timer_calv.h"
+#include "economy/timers/timers_manager.h"
+#include "kingdom/camera/map_popups.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/map/grid_element.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/visuals/bookmarks/bookmark_controller.h"
+#include "kingdom/visuals/kingdom_visual_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
+#include "kingdom/visuals/march/march_visual_data.h"
+
+namespace tidecrown {
+
+namespace {
+
+constexpr double CLOSING_SECONDS = 3;
+
+}  // namespace
+
+void MarchVisualInfo::Init(base::Ref<MarchData> march, base::Ref<KingdomVisualData> visualData, bool highImportance,
+                           ZoomLevelMask zoom) {
+    _marchData = std::move(march);
+    _visualData = std::move(visualData);
+    _marchData->RegisterForDataChange(this);
+    _marchData->SubscribeForTileChange(this);
+    _shipKind = ShipVisualData::GetMarchType(_marchData->marchType, _marchData->marchIntent, _marchData->Returning);
+    _progress = 0;
+    _approach = Approach::Far;
+    _currentZoom = zoom;
+    ChooseLayers();
+    UpdateHighImportance(highImportance);
+    AttachEnds();
+    OnZoomChanged(zoom);
+}
+
+void MarchVisualInfo::UnInit() {
+    if (_approach == Approach::Closing) {
+        Announce(Approach::Arrived);  // a timer ends without a last update
+    }
+    OnZoomChanged({});
+    DetachEnds();
+    _marchData->UnRegisterForDataChange();
+    _marchData->UnSubscritbeForTileChange(this);
+    _marchData = nullptr;
+}
+
+void MarchVisualInfo::ChooseLayers() {
+    const MarchVisualData& looks = *_visualData->marchVisualData;
+    const MarchType type = _marchData->marchType;
+    const bool sails = type != MarchType::RALLY_WAIT && type != MarchType::RALLY_LATE_WAIT;
+    _marchLineZoomLayer = type == MarchType::SCOUT ? ZoomLevelMask{} : looks.marchLineZoomMask;
+    _objectZoomLayer = sails ? looks.marchObjectZoomMask : ZoomLevelMask{};
+    _hudZoomLayer = sails ? looks.marchHudZoomMask : ZoomLevelMask{};
+    _marchBookmarkZoomLayer = sails ? looks.marchBookmarkZoomMask : ZoomLevelMask{};
+}
+
+void MarchVisualInfo::UpdateHighImportance(bool highImportance) {
+    _highImportance = highImportance;
+    if (!highImportance) {
+        _marchLineZoomLayer = Without(_marchLineZoomLayer, ZoomLevelMask::BOOKMARK);
+        _marchBookmarkZoomLayer = Without(_marchBookmarkZoomLayer, ZoomLevelMask::BOOKMARK);
+    }
+}
+
+void MarchVisualInfo::OnZoomChanged(ZoomLevelMask zoom) {
+    _currentZoom = zoom;
+    const MarchVisualData& looks = *_visualData->marchVisualData;
+    if (looks.marchLinePref.GetIfNeeded(_marchLine, Has(zoom, _marchLineZoomLayer))) {
+        _marchLine->Init(looks.lineMaterialBuilder);
+        _marchLine->UpdateTrajectory(_ends[0].position, _ends[1].position);
+        _marchLine->SetColor(StatusOf(*_marchData));
+        _marchLine->SetType(*_marchData, _highImportance);
+    }
+    if (looks.marchBookmarkPref.GetIfNeeded(_marchBookmark, Has(zoom, _marchBookmarkZoomLayer))) {
+        _marchBookmark->Init(looks.bookmarkMaterialBuilder);
+        _marchBookmark->SetColor(StatusOf(*_marchData));
+    }
+    if (looks.marchHUDPref.GetIfNeeded(_marchHUD, Has(zoom, _hudZoomLayer))) {
+        _marchHUD->Init(*_marchData);
+    }
+    UpdateShip(Has(zoom, _objectZoomLayer));
+    PlaceOnRoute();
+}
+
+void MarchVisualInfo::UpdateShip(bool needed) {
+    if (_marchObject && !needed) {
+        _marchObject->UnsubscribeToEvent<VisualEventClick>(this, &MarchVisualInfo::OnVisualTaped);
+    }
+    if (_visualData->shipVisualData->GetIfNeeded(_marchObject, needed, _shipKind, TINTED.Of(StatusOf(*_marchData)))) {
+        _marchObject->UpdateTrajectory(_ends[0].position, _ends[1].position);
+        _marchObject->SubscribeToEvent<VisualEventClick>(this, &MarchVisualInfo::OnVisualTaped);
+    }
+}
+
+void MarchVisualInfo::UpdatePosition(const TimerCalv& timer) {
+    _progress = timer.GetRelativeProgress();
+    PlaceOnRoute();
+    if (_objectZoomLayer == ZoomLevelMask{} || _marchData->Returning || timer.TimeLeft() > CLOSING_SECONDS) {
+        return;
+    }
+    if (_approach == Approach::Far) {
+        Announce(Approach::Closing);
+    } else if (_approach == Approach::Closing && _progress >= 1) {
+        Announce(Approach::Arrived);
+    }
+}
+
+void MarchVisualInfo::Announce(Approach approach) {
+    _approach = approach;
+    if (const auto view = Game().kingdom->VisualObjects->GetVisualInfo(_marchData->DestinationTile())) {
+        approach == Approach::Closing ? view->OnMarchCloasingToDestination(_marchData)
+                                      : view->OnMarchReachedDestination(_marchData);
+    }
+}
+
+void MarchVisualInfo::PlaceOnRoute() {
+    PlaceAt(engine::Lerp(_ends[0].position, _ends[1].position, _progress),
+            {_marchObject.Get(), _marchBookmark.Get(), _marchHUD.Get()});
+}
+
+base::Ref<engine::Node> MarchVisualInfo::MarchTranform() const {
+    return _marchObject ? &_marchObject->GetNode() : nullptr;
+}
+
+void MarchVisualInfo::OnStatusChange(UserStatus status) {
+    UpdateHighImportance(MarchVisualData::HighImportanceMarch(*_marchData));
+    if (_marchLine) {
+        _marchLine->SetColor(status);
+        _marchLine->SetType(*_marchData, _highImportance);
+    }
+    if (_marchBookmark) {
+        _marchBookmark->SetColor(status);
+    }
+    if (_marchObject) {
+        _marchObject->SetColor(TINTED.Of(status));
+    }
+    if (_marchHUD) {
+        _marchHUD->SetColor(status);
+    }
+}
+
+void MarchVisualInfo::OnNameChange(const std::string& fullName) {
+    if (_marchHUD) {
+        _marchHUD->SetMarchLineName(fullName);
+    }
+}
+
+void MarchVisualInfo::OnTileIndexChanged(TileData& /*element*/, int /*newIndex*/, int /*oldIndex*/) {
+    DetachEnds();
+    AttachEnds();
+    UpdateTrajectory();
+}
+
+void MarchVisualInfo::UpdateTrajectory() {
+    if (_marchLine) {
+        _marchLine->UpdateTrajectory(_ends[0].position, _ends[1].position);
+    }
+    if (_marchObject) {
+        _marchObject->UpdateTrajectory(_ends[0].position, _ends[1].position);
+    }
+}
+
+void MarchVisualInfo::AttachEnds() {
+    for (size_t index = 0; index < _ends.size(); ++index) {
+        End& end = _ends[index];
+        end.tile = _marchData->Item(index);
+        end.position = Grid().GetWorldPosition(end.tile);
+        end.position.y = _visualData->marchVisualData->ShipHeight;
+        end.cell = Game().kingdom->MapController->GetGridElement(end.tile);
+        if (end.cell) {
+            end.cell->tileDataModifiedEvent.Add(this, &MarchVisualInfo::UpdateBookmarks);
+        }
+    }
+    UpdateBookmarks();
+}
+
+void MarchVisualInfo::DetachEnds() {
+    for (End& end : _ends) {
+        RemoveBookmark(end);
+        if (const base::Ref<GridElement> cell = std::exchange(end.cell, nullptr)) {
+            cell->tileDataModifiedEvent.Remove(this, &MarchVisualInfo::UpdateBookmarks);
+        }
+    }
+}
+
+void MarchVisualInfo::UpdateBookmarks() {
+    for (End& end : _ends) {
+        if (!end.cell || end.cell->GetTileData()) {
+            RemoveBookmark(end);
+        } else if (!end.bookmark) {
+            const ZoomLevelMask mask = _visualData->bookmarkVisualData->MarchBookmarkZoomMask;
+            end.bookmark = BookmarkController::Instance().AddBookmark(end.tile, {end.type, StatusOf(*_marchData), mask}, _currentZoom);
+        }
+    }
+}
+
+void MarchVisualInfo::RemoveBookmark(End& end) {
+    if (const auto bookmark = std::exchange(end.bookmark, std::nullopt)) {
+        BookmarkController::Instance().RemoveBookmark(end.tile, *bookmark);
+    }
+}
+
+void MarchVisualInfo::OnVisualTaped() {
+    if (TimersManager::GetTimer(_marchData->timerId)) {
+        MapPopups::ShowMarch(_marchData, MarchTranform());
+    }
+}
+
+}  // namespace tidecrown

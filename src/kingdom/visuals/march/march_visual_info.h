@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
+#include "kingdom/visuals/kingdom_visual_info.h"
+#include "kingdom/visuals/march/march_objects.h"
+#include "kingdom/visuals/march/ship_visual_data.h"
+
+namespace tidecrown {
+
+class KingdomVisualData;
+
+/// The view of a march: its route, its ship with a label or a marker, and a mark on each end in open sea.
+/// It tells the view at the destination when the ship draws near and when it arrives.
+class MarchVisualInfo final : public KingdomVisualInfo, public IMarchDataListener, public ITileDataListener {
+public:
+    void Init(base::Ref<MarchData> march, base::Ref<KingdomVisualData> visualData, bool highImportance,
+              ZoomLevelMask zoom);
+    void UnInit();
+
+    void OnZoomChanged(ZoomLevelMask zoom);
+    void UpdatePosition(const TimerCalv& timer);
+    /// The ship's node; null while the zoom shows none.
+    [[nodiscard]] base::Ref<engine::Node> MarchTranform() const;
+
+    void OnStatusChange(UserStatus status) override;
+    void OnNameChange(const std::string& fullName) override;
+    void OnTileIndexChanged(TileData& element, int newIndex, int oldIndex) override;
+
+private:
+    enum class Approach { Far, Closing, Arrived };
+
+    struct End {
+        BookmarkType type;
+        int tile = 0;
+        engine::Vec3 position{0};
+        base::Weak<GridElement> cell{};
+        std::optional<BookmarkData> bookmark{};
+    };
+
+    void ChooseLayers();
+    void UpdateHighImportance(bool highImportance);
+    void UpdateShip(bool needed);
+    void PlaceOnRoute();
+    void UpdateTrajectory();
+    void AttachEnds();
+    void DetachEnds();
+    void UpdateBookmarks();
+    static void RemoveBookmark(End& end);
+    void Announce(Approach approach);
+    void OnVisualTaped();
+
+    base::Ref<MarchData> _marchData;
+    base::Ref<KingdomVisualData> _visualData;
+    base::Weak<MarchLineObject> _marchLine;
+    base::Weak<KingdomMarchBookmark> _marchBookmark;
+    base::Weak<KingdomMarchHUD> _marchHUD;
+    base::Weak<ShipObject> _marchObject;
+    ShipKind _shipKind{};  // kept, since a rally changes its type on the way
+    std::array<End, 2> _ends{{{BookmarkType::RallySource}, {BookmarkType::RallyDestination}}};
+
+    ZoomLevelMask _objectZoomLayer{};
+    ZoomLevelMask _hudZoomLayer{};
+    ZoomLevelMask _marchLineZoomLayer{};
+    ZoomLevelMask _marchBookmarkZoomLayer{};
+    ZoomLevelMask _currentZoom{};
+    bool _highImportance = false;
+    float _progress = 0;
+    Approach _approach = Approach::Far;
+};
+
+}  // namespace tidecrown
