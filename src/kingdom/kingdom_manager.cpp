@@ -1,6 +1,21 @@
 #include "kingdom/kingdom_manager.h"
 
 #include "base/log.h"
+#include "city/camera/camera_manager.h"
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "kingdom/camera/kingdom_camera.h"
+#include "kingdom/camera/kingdom_design.h"
+#include "kingdom/camera/kingdom_input_events.h"
+#include "kingdom/generation/map_design.h"
+#include "kingdom/generation/map_saved_data.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/village_data.h"
+#include "kingdom/users/user_data.h"
+#include "kingdom/visuals/kingdom_visual_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
@@ -13,6 +28,11 @@
 #include "kingdom/visuals/kingdom_fx_manager.h"
 
 namespace tidecrown {
+namespace {
+
+constexpr float CULLING_BORDER = 150;  // world units
+
+}  // namespace
 
 KingdomManager::KingdomManager()
     : UsersData(base::Make<KingdomUsersData>()),
@@ -24,15 +44,87 @@ KingdomManager::KingdomManager()
       EnchampsController(base::Make<KingdomEnchampsController>()),
       GatheringsController(base::Make<KingdomGatheringsController>()),
       NPCsController(base::Make<KingdomNPCsController>()),
-      FXManager(base::Make<KingdomFXManager>()) {}
+      zoomController(base::Make<KingdomZoomController>()) {}
+
+void KingdomManager::Init(const GetAllRalliesResponseData& /*rallies*/, const std::vector<TimerData>& /*timers*/) {
+    BuildMap();
+    MapController->AddData(GetUserData(Game().user->serverUserId())->village);
+    NotBuiltYet("KingdomManager::Init: sectors, marches, rallies and allies");
+}
+
+void KingdomManager::BuildMap() {
+    const base::Ref<KingdomDesign> scene = KingdomDesign::Instance();
+    kingdomContainer = scene->GetNode().Child(0);
+    kingdomCamera = scene->kingdomCamera;
+    kingdomCamera->Init();
+
+    const auto design = engine::Resources::Require<MapDesign>("Map/MapDesign");
+    const base::Ref<MapSavedData> map = design->LoadMap();
+    VisualObjects = base::Make<KingdomVisualObjects>(design->kingdomVisualData, kingdomContainer, map->Islands);
+    MapController = base::Make<KingdomMapController>(std::move(map->MapData), design->mapInfo, CULLING_BORDER);
+    MapController->mapElementActivatedEvent.Add(VisualObjects.Get(), &KingdomVisualObjects::ActivateView);
+    MapController->mapElementDeactiveEvent.Add(VisualObjects.Get(), &KingdomVisualObjects::DeactivateView);
+    MapController->SetCamera(kingdomCamera->mainCamera);
+
+    const ZoomVisualData& layers = design->kingdomVisualData->zoomDataHighEnd;  // the engine needs OpenGL ES 3
+    zoomController->Init(*kingdomCamera, layers.layerZoom, layers.layersLOD);
+    zoomController->RegisterForZoomChange(this, &KingdomManager::OnZoomChanged);
+    zoomController->RegisterForZoomChange(VisualObjects.Get(), &KingdomVisualObjects::ChangeZoom);
+    zoomController->RegisterForLODChange(VisualObjects.Get(), &KingdomVisualObjects::ChangeLOD);
+
+    kingdomInputEvents = base::Make<KingdomInputEvents>(MapController, kingdomCamera);
+    FXManager = base::Make<KingdomFXManager>(kingdomContainer, kingdomCamera->mainCamera);
+}
+
+void KingdomManager::Reset() {
+    zoomController->UnregisterFromZoomChange(this, &KingdomManager::OnZoomChanged);
+    if (VisualObjects) {
+        VisualObjects->Reset();
+    }
+    kingdomInputEvents = nullptr;
+    MapController = nullptr;
+}
+
+void KingdomManager::EnterKingdom() {
+    kingdomContainer->SetActive(true);
+    Game().input->RegisterListener(kingdomInputEvents.Get());
+    Game().camera->SetCamera(kingdomCamera);
+    kingdomCamera->CenterOnPlayerVillage();
+}
+
+void KingdomManager::LeaveKingdom() {
+    if (kingdomContainer) {
+        kingdomContainer->SetActive(false);
+    }
+    Game().input->UnregisterLisnter(kingdomInputEvents.Get());
+}
+
+void KingdomManager::Update() {
+    kingdomCamera->OnUpdate();
+    MapController->Update();
+    VisualObjects->Update();
+}
+
+void KingdomManager::OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask /*oldZoom*/) {
+    Has(zoom, ZoomLevelMask::NOCULLING) ? MapController->DisableCulling() : MapController->EnableCulling();
+}
+
+MapElementType KingdomManager::GetMapElementType(const base::OrderedMap<std::string, std::string>& tile) {
+    return static_cast<MapElementType>(std::strtol(tile.ValueOr("type").c_str(), nullptr, 10));
+}
+
+base::Ref<UserData> KingdomManager::GetUserByTile(int tileIndex) const {
+    const base::Ref<TileData> element = MapController ? MapController->GetTileData(tileIndex) : nullptr;
+    return element ? element->OwnerUser.Lock() : nullptr;
+}
 
 base::Ref<UserData> KingdomManager::GetUserData(const std::string& userId) {
     return UsersData->GetUser(userId);
 }
 
-std::string KingdomManager::GetUserIdByTile(int /*tileIndex*/) const {
-    NotBuiltYet("KingdomManager::GetUserIdByTile");
-    return {};
+std::string KingdomManager::GetUserIdByTile(int tileIndex) const {
+    const base::Ref<UserData> owner = GetUserByTile(tileIndex);
+    return owner ? owner->UserId : "";
 }
 
 }  // namespace tidecrown

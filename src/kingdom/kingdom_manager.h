@@ -4,7 +4,13 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "core/base_manager.h"
+#include "kingdom/map/map_types.h"
+
+namespace engine {
+class Node;
+}
 
 namespace tidecrown {
 
@@ -25,18 +31,26 @@ class KingdomMarchesController;
 class KingdomRalliesController;
 class KingdomUserActionManager;
 class KingdomUsersData;
+class KingdomInputEvents;
+class KingdomVisualObjects;
+class KingdomZoomController;
 class UserData;
+enum class ZoomLevelMask;
 
 /// The client's copy of the shared sea map, and the way to each of its parts.
 class KingdomManager final : public BaseManager {
 public:
-    void Init(const GetAllRalliesResponseData& /*rallies*/, const std::vector<TimerData>& /*timers*/) {
-        NotBuiltYet("KingdomManager::Init");
-    }
-    void EnterKingdom() { NotBuiltYet("KingdomManager::EnterKingdom"); }
-    void LeaveKingdom() { NotBuiltYet("KingdomManager::LeaveKingdom"); }
-    void Update() { NotBuiltYet("KingdomManager::Update"); }
     KingdomManager();
+    void Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers);
+    void Reset() override;
+    void EnterKingdom();
+    void LeaveKingdom();
+    void Update();
+
+    /// `NONE` when the item's "type" is no number.
+    [[nodiscard]] static MapElementType GetMapElementType(const base::OrderedMap<std::string, std::string>& tile);
+    /// Null for a tile without an owner.
+    [[nodiscard]] base::Ref<UserData> GetUserByTile(int tileIndex) const;
 
     /// An unknown id gets a new record, as an enemy.
     base::Ref<UserData> GetUserData(const std::string& userId);
@@ -71,6 +85,15 @@ public:
     base::Ref<KingdomGatheringsController> GatheringsController;
     base::Ref<KingdomNPCsController> NPCsController;
     base::Ref<KingdomFXManager> FXManager;
+    base::Ref<KingdomVisualObjects> VisualObjects;
+
+private:
+    void BuildMap();
+    void OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask oldZoom);
+
+    base::Ref<KingdomZoomController> zoomController;
+    base::Ref<KingdomInputEvents> kingdomInputEvents;
+    base::Weak<engine::Node> kingdomContainer;
 };
 
 }  // namespace tidecrown

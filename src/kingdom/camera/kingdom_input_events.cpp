@@ -13,6 +13,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "network/messages/world_messages.h"
+#include "network/online_manager.h"
 #include "network/requests_manager.h"
 
 namespace tidecrown {
@@ -83,7 +84,7 @@ void KingdomInputEvents::SetSelectedTile(int tileIndex) {
 
 void KingdomInputEvents::RequestTileInfo(int tileIndex) {
     requestingTileInfo = tileIndex;
-    Game().requests->GetTilesInfo(
+    Game().online->RequestsManager().GetTilesInfo(
         TilesRequestData({tileIndex}),
         Guarded([this, tileIndex](const std::vector<RawTile>& tiles) { OnTileInfo(tileIndex, tiles); }),
         Guarded([this, tileIndex](int) { EndRequest(tileIndex); }));

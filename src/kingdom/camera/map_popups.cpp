@@ -9,7 +9,7 @@ namespace tidecrown {
 namespace {
 
 void ShowUnderHud(const char* controller, const ParametersRef& parameters) {
-    UI().ShowPopUp(PaxUINames::MAP_POPUP, ControllerType(controller), parameters, false);
+    UI().ShowPopUp("MapPopup", ControllerType(controller), parameters, false);
 }
 
 /// Null when the item cannot be read.

@@ -127,7 +127,7 @@ std::string MapGenerator::GenerateServerBitMapJSON(const MapSavedData& map) {
             info.tile_indexes.push_back(tile);
         }
     }
-    return base::json::ToText(info);
+    return base::json::Encode(info);
 }
 
 }  // namespace tidecrown

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "core/helpers/math_utils.h"
 
 namespace tidecrown {
 
@@ -10,11 +10,30 @@ struct MapCell {
     int column = 0;
 };
 
-/// The geometry of a grid. A tile's index is row * columns + column.
+/// The geometry of a grid: columns run along x and rows along z. A tile's index is row * columns + column.
+/// Only `IsInside` tests a range.
 struct MapInfo {
-    MapCell mapSize{512, 512};
+    MapInfo() = default;
+    MapInfo(MapCell size, float cellSide, float height, engine::Vec3 start);
 
+    [[nodiscard]] int GetIndex(MapCell cell) const { return cell.row * mapSize.column + cell.column; }
+    [[nodiscard]] MapCell GetCell(int index) const { return {index / mapSize.column, index % mapSize.column}; }
     [[nodiscard]] glm::vec2 GetRowCol(int index) const { return {index / mapSize.column, index % mapSize.column}; }
+    [[nodiscard]] MapCell GetCellUnClamped(engine::Vec3 point) const;
+
+    /// The middle of a tile, at the height of its objects.
+    [[nodiscard]] engine::Vec3 GetWorldPosition(int index) const;
+    /// The tile's corner of larger x and smaller z, on which its visuals hang.
+    [[nodiscard]] engine::Vec3 GetVisualPivot(int index) const;
+
+    [[nodiscard]] bool IsInside(MapCell cell) const;
+    [[nodiscard]] bool IsInside(int index) const { return index >= 0 && index < totalSize; }
+
+    MapCell mapSize{512, 512};
+    float cellSize = 25;
+    float cellsHeight = 0;
+    engine::Vec3 startPosition{0};
+    int totalSize = mapSize.row * mapSize.column;
 };
 
 }  // namespace tidecrown

@@ -4,10 +4,20 @@
 
 #include "base/log.h"
 #include "kingdom/tiles/tile_data.h"
+#include "kingdom/users/user_listeners.h"
 
 namespace tidecrown {
 
 class ResourceTileData;
+
+class IGatherDataListener : public IUserStatusChangeListener {
+public:
+    /// Null when the spot has become free.
+    virtual void OnOccupantChanged(const base::Ref<UserData>& occupant) = 0;
+
+protected:
+    ~IGatherDataListener() = default;
+};
 
 /// A gathering spot. Its owner is whoever occupies it.
 class GatherData final : public TileData {
@@ -28,6 +38,8 @@ public:
     int level = 0;
     /// Set when the spot is the lair that a defeated raider left.
     std::string lairID;
+    /// The spot's view.
+    base::WeakInterface<IGatherDataListener> gatherDataListener;
 };
 
 }  // namespace tidecrown

@@ -1,23 +1,48 @@
 #pragma once
 
-#include "base/log.h"
+#include <string>
 #include "kingdom/tiles/tile_data.h"
+#include "kingdom/users/user_listeners.h"
 
 namespace tidecrown {
 
-/// A player's port city on the map.
-class VillageData final : public TileData {
+class IVillageDataListener : public IUserStatusChangeListener, public IUserNameChangeListener {
 public:
-    VillageData(int tileIndex, base::Weak<UserData> owner) {
-        elementType = MapElementType::VILLAGE;
-        AddTileIndex(tileIndex);
-        OwnerUser = std::move(owner);
-    }
+    virtual void OnLevelChange(int level) = 0;
+    virtual void OnShieldActivate(bool active) = 0;
+    virtual void OnBattleStateChange(BattleState state) = 0;
+
+protected:
+    ~IVillageDataListener() = default;
+};
+
+/// A player's port city on the map. It follows its owner's name and status until `UnInit`.
+class VillageData final : public TileData, public IUserStatusChangeListener, public IUserNameChangeListener {
+public:
+    VillageData(int tileIndex, base::Weak<UserData> owner);
+    void UnInit() override;
 
     [[nodiscard]] int VillageLevel() const { return townHallLevel; }
+    void SetVillageLevel(int level);
+    [[nodiscard]] bool ShieldActive() const { return shieldActive; }
+    void SetShieldActive(bool active);
+    [[nodiscard]] BattleState VillageState() const { return villageState; }
+    void SetVillageState(BattleState state);
+    /// Empty without an owner.
+    [[nodiscard]] std::string GetUserName() const;
+
+    /// There is room for one listener: the port's view.
+    void RegisterListener(base::WeakInterface<IVillageDataListener> listener) { dataListener = std::move(listener); }
+    void UnregisterListener() { dataListener = nullptr; }
+    void OnStatusChange(UserStatus status) override;
+    void OnNameChange(const std::string& fullName) override;
 
     int townHallLevel = 0;
-    void SetVillageState(BattleState /*state*/) { NotBuiltYet("VillageData::SetVillageState"); }
+
+private:
+    BattleState villageState = BattleState::EMPTY;
+    bool shieldActive = false;
+    base::WeakInterface<IVillageDataListener> dataListener;
 };
 
 }  // namespace tidecrown

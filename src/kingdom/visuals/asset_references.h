@@ -72,6 +72,8 @@ class SceneObjectPool final : public base::Object {
 public:
     SceneObjectPool(base::Ref<engine::Node> original, const base::Ref<engine::Node>& container);
 
+    /// False once its scene is gone.
+    [[nodiscard]] bool HasContainer() const { return static_cast<bool>(_container); }
     [[nodiscard]] base::Ref<engine::Node> Get();
     void Push(const base::Ref<engine::Node>& instance);
 

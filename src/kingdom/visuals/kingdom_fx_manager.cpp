@@ -16,7 +16,8 @@ void TeleportFX::DescribeFields(engine::Fields& fields) {
 KingdomFXManager::KingdomFXManager(const base::Ref<engine::Node>& poolParent, const base::Ref<engine::Camera>& camera)
     : teleportFXPrefab(engine::Resources::Load<TeleportFX>("Map/teleportFX")), kingdomCamera(camera) {
     if (teleportFXPrefab) {
-        PoolManager::Instance().AddPool(teleportFXPrefab, engine::Node::Create("FXContainer", poolParent));
+        const base::Ref<engine::Node> kept = poolParent->Find("FXContainer");  // from before a restart
+        PoolManager::Instance().AddPool(teleportFXPrefab, kept ? kept : engine::Node::Create("FXContainer", poolParent));
     }
 }
 

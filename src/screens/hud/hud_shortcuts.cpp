@@ -17,7 +17,7 @@
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/users/user_data.h"
-#include "kingdom/visuals/march_visual_data.h"
+#include "kingdom/visuals/march/march_visual_data.h"
 #include "layouts/HUD.h"
 #include "screens/hud/hud_controller.h"
 #include "ui/widgets.h"

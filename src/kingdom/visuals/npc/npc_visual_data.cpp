@@ -57,11 +57,12 @@ void NPCVisualData::RegisterPrefabs(const base::Ref<engine::Node>& objectContain
 }
 
 void NPCVisualData::LoadHeroesPrefabs(const base::Ref<engine::Node>& container) {
-    npcPrefabs.clear();
     for (const auto& [key, hero] : Design().heroesData->heroes) {
         for (size_t level = 0; level < LOD_COUNT; ++level) {
-            if (const auto figure = GetHeroVisualObject(hero->hero_id, static_cast<LODLevelMask>(1 << level))) {
-                npcPrefabs[hero->hero_id][level] = base::Make<SceneObjectPool>(figure, container);
+            const auto figure = GetHeroVisualObject(hero->hero_id, static_cast<LODLevelMask>(1 << level));
+            base::Ref<SceneObjectPool>& pool = npcPrefabs[hero->hero_id][level];
+            if (figure && !(pool && pool->HasContainer())) {
+                pool = base::Make<SceneObjectPool>(figure, container);
             }
         }
     }
