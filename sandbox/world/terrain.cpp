@@ -13,16 +13,13 @@ double Distance(int from, int to) {
     return std::hypot(from / MAP_SIZE - to / MAP_SIZE, from % MAP_SIZE - to % MAP_SIZE);
 }
 
-Terrain::Terrain(const std::filesystem::path& file) : _document(base::TryReadFile(file).value_or(R"({"matrix":[]})")) {
+Terrain::Terrain(const std::filesystem::path& file) : _document(base::ReadFile(file)) {
     _document.Root().Find("matrix").value().ForEachElement([this](base::json::Node row) { _rows.push_back(row); });
 }
 
 bool Terrain::IsSea(int tile) const {
     if (tile < 0 || tile >= MAP_SIZE * MAP_SIZE) {
         return false;
-    }
-    if (_rows.empty()) {
-        return true;
     }
     std::vector<int>& row = _decodedRows[tile / MAP_SIZE];
     if (row.empty()) {

@@ -1,6 +1,7 @@
 #include "kingdom/kingdom_manager.h"
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "city/camera/camera_manager.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
@@ -87,8 +88,8 @@ void KingdomManager::Reset() {
 
 void KingdomManager::EnterKingdom() {
     kingdomContainer->SetActive(true);
-    Game().input->RegisterListener(kingdomInputEvents.Get());
-    Game().camera->SetCamera(kingdomCamera);
+    Game().inputController->RegisterListener(kingdomInputEvents.Get());
+    Game().cameraManager->SetCamera(kingdomCamera);
     kingdomCamera->CenterOnPlayerVillage();
 }
 
@@ -96,7 +97,7 @@ void KingdomManager::LeaveKingdom() {
     if (kingdomContainer) {
         kingdomContainer->SetActive(false);
     }
-    Game().input->UnregisterLisnter(kingdomInputEvents.Get());
+    Game().inputController->UnregisterLisnter(kingdomInputEvents.Get());
 }
 
 void KingdomManager::Update() {
@@ -109,8 +110,8 @@ void KingdomManager::OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask /*oldZoom*/
     Has(zoom, ZoomLevelMask::NOCULLING) ? MapController->DisableCulling() : MapController->EnableCulling();
 }
 
-MapElementType KingdomManager::GetMapElementType(const base::OrderedMap<std::string, std::string>& tile) {
-    return static_cast<MapElementType>(std::strtol(tile.ValueOr("type").c_str(), nullptr, 10));
+MapElementType KingdomManager::GetMapElementType(const RawTile& tile) {
+    return static_cast<MapElementType>(base::ParseInt64(tile.ValueOr("type")).value_or(0));
 }
 
 base::Ref<UserData> KingdomManager::GetUserByTile(int tileIndex) const {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/log.h"
-#include "base/ordered_map.h"
 #include "core/base_manager.h"
 #include "kingdom/map/map_types.h"
 
@@ -34,6 +33,7 @@ class KingdomUsersData;
 class KingdomInputEvents;
 class KingdomVisualObjects;
 class KingdomZoomController;
+class RawTile;
 class UserData;
 enum class ZoomLevelMask;
 
@@ -48,7 +48,7 @@ public:
     void Update();
 
     /// `NONE` when the item's "type" is no number.
-    [[nodiscard]] static MapElementType GetMapElementType(const base::OrderedMap<std::string, std::string>& tile);
+    [[nodiscard]] static MapElementType GetMapElementType(const RawTile& tile);
     /// Null for a tile without an owner.
     [[nodiscard]] base::Ref<UserData> GetUserByTile(int tileIndex) const;
 

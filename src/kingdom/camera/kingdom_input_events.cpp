@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "core/game_manager.h"
 #include "core/helpers/math_utils.h"
 #include "core/visuals/visual_object.h"
 #include "engine/render/camera.h"
@@ -13,7 +12,6 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "network/messages/world_messages.h"
-#include "network/online_manager.h"
 #include "network/requests_manager.h"
 
 namespace tidecrown {
@@ -84,7 +82,7 @@ void KingdomInputEvents::SetSelectedTile(int tileIndex) {
 
 void KingdomInputEvents::RequestTileInfo(int tileIndex) {
     requestingTileInfo = tileIndex;
-    Game().online->RequestsManager().GetTilesInfo(
+    Requests().GetTilesInfo(
         TilesRequestData({tileIndex}),
         Guarded([this, tileIndex](const std::vector<RawTile>& tiles) { OnTileInfo(tileIndex, tiles); }),
         Guarded([this, tileIndex](int) { EndRequest(tileIndex); }));

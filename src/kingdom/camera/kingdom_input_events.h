@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/input_controller.h"
+#include "engine/math.h"
 #include "engine/scene/behaviour.h"
 #include "network/messages/world_items.h"
 

@@ -2,14 +2,13 @@
 
 #include "base/log.h"
 #include "ui/screens/pax_ui_manager.h"
-#include "ui/screens/pax_ui_names.h"
 
 namespace tidecrown {
 
 namespace {
 
 void ShowUnderHud(const char* controller, const ParametersRef& parameters) {
-    UI().ShowPopUp("MapPopup", ControllerType(controller), parameters, false);
+    UI().ShowPopUp(PaxUINames::MAP_POPUP, ControllerType(controller), parameters, false);
 }
 
 /// Null when the item cannot be read.
@@ -52,7 +51,7 @@ void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIn
         case MapElementType::GATHERING:
             return ShowItem<GatheringItem>("GatheringPopupController", tile, tileIndex);
         default:
-            base::LogError("World item object not found");
+            base::Log::Error("World item object not found");
     }
 }
 

@@ -2,14 +2,14 @@
 
 #include <concepts>
 
-#include "base/json.h"
+#include "base/enum_names.h"
 
 namespace tidecrown {
 
 /// What a zoom shows. `NOCULLING` is so far out that culling stops and the island layer is hidden.
-enum class ZoomLevelMask { NAME = 1, VISUAL = 2, BOOKMARK = 4, NOCULLING = 8, ICON = 16 };
+NAMED_ENUM(ZoomLevelMask, NAME = 1, VISUAL = 2, BOOKMARK = 4, NOCULLING = 8, ICON = 16);
 /// Levels of detail, the finest first.
-enum class LODLevelMask { LOD0 = 1, LOD1 = 2, LOD2 = 4, LOD3 = 8 };
+NAMED_ENUM(LODLevelMask, LOD0 = 1, LOD1 = 2, LOD2 = 4, LOD3 = 8);
 
 template <class T>
 concept LayerMask = std::same_as<T, ZoomLevelMask> || std::same_as<T, LODLevelMask>;
@@ -28,18 +28,6 @@ constexpr bool Has(Mask mask, Mask flags) {
 template <LayerMask Mask>
 constexpr Mask Without(Mask mask, Mask flags) {
     return static_cast<Mask>(static_cast<int>(mask) & ~static_cast<int>(flags));
-}
-
-/// In files a mask is the sum of its flags.
-template <LayerMask Mask>
-void ReadJson(base::json::Tag<Mask>, base::json::Node node, Mask& target) {
-    int flags = 0;
-    base::json::Read(node, flags);
-    target = static_cast<Mask>(flags);
-}
-template <LayerMask Mask>
-void WriteJson(base::json::Tag<Mask>, base::json::Writer& writer, const Mask& mask) {
-    base::json::Write(writer, static_cast<int>(mask));
 }
 
 }  // namespace tidecrown

@@ -112,7 +112,7 @@ std::optional<IslandLayout> MapGenerator::ParseLayout(const std::string& text) {
         std::istringstream lines(text);
         return ReadLayout(lines);
     } catch (const std::logic_error& error) {
-        base::LogWarning("@@@-> Error when trying to open file!  {}", error.what());
+        base::Log::Warning("@@@-> Error when trying to open file!  {}", error.what());
         return std::nullopt;
     }
 }

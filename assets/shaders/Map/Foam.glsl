@@ -1,0 +1,6 @@
+// The surf round an island, which swells and fades along the shore.
+vec4 Shade() {
+    vec4 color = Sample();
+    float white = smoothstep(0.7, 1.0, color.r / max(color.a, 0.01));
+    return color * (1.0 - white * (0.3 + 0.3 * sin(_Time * 1.4 + v_world.x * 0.2 - v_world.z * 0.13)));
+}

@@ -1,0 +1,53 @@
+// The open sea: banks and deeps, a swell, and crests that come and go. From far away it draws the land too.
+uniform sampler2D _Chart;  // one pixel a tile, white for land
+uniform float _MapZoom;
+uniform float ZoomLevelMask[5];  // where each layer of the zoom ends; the islands' sprites end with the fourth
+uniform float _OceanLevel, _OceanMid, _OceanFloor;
+uniform vec4 _OceanLevelColor, _OceanMidColor, _OceanFloorColor, _PlanarWorldUV_Scale;
+
+const float MAP_SIDE = 12800.0;
+
+float Chance(vec2 cell) {
+    vec3 mixed = fract(cell.xyx * 0.1031);
+    mixed += dot(mixed, mixed.yzx + 33.33);
+    return fract((mixed.x + mixed.y) * mixed.z);
+}
+
+float Noise(vec2 place) {
+    vec2 cell = floor(place);
+    vec2 share = smoothstep(0.0, 1.0, fract(place));
+    return mix(mix(Chance(cell), Chance(cell + vec2(1, 0)), share.x),
+               mix(Chance(cell + vec2(0, 1)), Chance(cell + 1.0), share.x), share.y);
+}
+
+// One small wave in each cell of a staggered grid, each with a time of its own.
+float Crest(vec2 place) {
+    const vec2 CELL = vec2(27.0, 13.0);
+    vec2 grid = (place + vec2(_Time * 0.7, 0.0)) / CELL;
+    grid.x += 0.37 * floor(grid.y);
+    float chance = Chance(floor(grid));
+    vec2 local = (fract(grid) - 0.5 + (vec2(chance, fract(chance * 9.0)) - 0.5) * 0.6) * CELL;
+    float life = sin(_Time * 0.7 + chance * 40.0);
+    float thickness = 0.42 * life * (1.0 - local.x * local.x / 18.0);
+    return max(life, 0.0) * smoothstep(-0.1, 0.15, thickness - abs(local.y - 0.6 * abs(sin(local.x * 0.9))));
+}
+
+vec4 Shade() {
+    vec2 place = vec2(v_world.z - v_world.x, (v_world.x + v_world.z) * 0.5) * 0.70711;
+    vec2 ground = v_world.xz * _PlanarWorldUV_Scale.xy;
+    float depth = mix(_OceanFloor, _OceanLevel, 0.7 * Noise(ground) + 0.3 * Noise(ground * 3.1));
+    vec3 color = mix(_OceanFloorColor.rgb, _OceanMidColor.rgb, smoothstep(_OceanFloor, _OceanMid, depth));
+    color = mix(color, _OceanLevelColor.rgb, smoothstep(_OceanMid, _OceanLevel, depth));
+
+    float near = 1.0 - smoothstep(300.0, 900.0, _MapZoom);
+    float swell = Noise(place * vec2(0.045, 0.16) + vec2(0.06, 0.12) * _Time);
+    color += near * 0.022 * smoothstep(0.52, 0.6, swell);
+    color = mix(color, vec3(1.0), near * 0.5 * Crest(place));
+
+    vec2 chart = v_world.xz / MAP_SIDE;
+    float inside = step(max(abs(chart.x - 0.5), abs(chart.y - 0.5)), 0.5);
+    float land = texture(_Chart, chart).r * inside * step(ZoomLevelMask[3], _MapZoom);
+    color = mix(color, vec3(0.55, 0.9, 0.85), smoothstep(0.0, 0.3, land));
+    color = mix(color, vec3(0.61, 0.76, 0.34), smoothstep(0.3, 0.6, land));
+    return vec4(color * mix(0.78, 1.0, inside), 1.0);
+}

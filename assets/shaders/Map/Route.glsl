@@ -1,0 +1,16 @@
+// A row of arrows along a strip, about as large at every zoom. v_uv2 is the place on the strip in world units.
+uniform float _MapZoom;
+
+vec4 Shade() {
+    float size = min(exp2(floor(log2(_MapZoom))) * 0.045, 30.0);
+    vec2 uv = v_uv2 / size + vec2(0.5, 0.0);
+#ifdef _MOVE_ON
+    uv.y -= _Time;
+#endif
+    float arrow = textureLod(_MainTex, vec2(uv.x, fract(uv.y)), 1.0).a * step(abs(uv.x - 0.5), 0.5);
+#ifdef _TYPE_FULL
+    return v_color * arrow * 0.95;
+#else
+    return v_color * arrow * 0.5;
+#endif
+}

@@ -1,0 +1,237 @@
+#include <fmt/format.h>
+
+#include "base/files.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+#include "economy/timers/timer_calv.h"
+#include "economy/timers/timers_manager.h"
+#include "engine/loop/loop.h"
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resources.h"
+#include "kingdom/camera/kingdom_camera.h"
+#include "kingdom/generation/map_generator.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/gather_data.h"
+#include "kingdom/tiles/npc_data.h"
+#include "kingdom/tiles/village_data.h"
+#include "kingdom/users/user_data.h"
+#include "kingdom/visuals/bookmarks/bookmark_controller.h"
+#include "kingdom/visuals/kingdom_fx_manager.h"
+#include "kingdom/visuals/kingdom_visual_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
+#include "kingdom/visuals/march/march_visual_info.h"
+#include "kingdom/visuals/npc/npc_objects.h"
+#include "kingdom/visuals/village/village_objects.h"
+#include "network/messages/timer_extra_data.h"
+#include "platform/folders.h"
+#include "support/player.h"
+#include "support/ui_stage.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int MOST_DRAW_CALLS = 60;
+constexpr int ROW = 512;
+
+/// The sea map, with elements that the test puts on it.
+class KingdomGallery : public testing::Test {
+protected:
+    KingdomGallery() {
+        GameFlow::Instance().ChangeGameState();
+        player.WaitUntilPlaying();
+    }
+
+    static KingdomMapController& Map() { return *Game().kingdom->MapController; }
+    static KingdomVisualObjects& Views() { return *Game().kingdom->VisualObjects; }
+
+    /// The first free tile of sea from so many rows and columns off the player's port.
+    static int SeaNear(int rows, int columns) {
+        int tile = Game().user->tileIndex() + rows * ROW + columns;
+        while (Map().GetTileType(tile) != TileType::SEA || Map().GetTileData(tile)) {
+            ++tile;
+        }
+        return tile;
+    }
+
+    template <class T>
+    static size_t Shown() {
+        return engine::Node::FindInScenes("Kingdom")->GetAllInChildren<T>().size();
+    }
+
+    static base::Ref<VillageData> AddPort(int tile, const std::string& name, UserStatus status, int level) {
+        const auto user = Game().kingdom->GetUserData(name);
+        user->UserName = name;
+        user->SetStatus(status);
+        user->village = base::Make<VillageData>(tile, user);
+        user->village->SetVillageLevel(level);
+        Map().AddData(user->village);
+        return user->village;
+    }
+
+    static base::Ref<NPCData> AddRaider(int tile, std::string code, int level) {
+        const auto raider = base::Make<NPCData>();
+        raider->AddTileIndex(tile);
+        raider->code = std::move(code);
+        raider->level = level;
+        Map().AddData(raider);
+        return raider;
+    }
+
+    static void AddSpot(int tile, std::string resource, std::string lair = {}, base::Weak<UserData> occupant = {}) {
+        const auto spot = base::Make<GatherData>();
+        spot->AddTileIndex(tile);
+        spot->resource = std::move(resource);
+        spot->level = 2;
+        spot->lairID = std::move(lair);
+        spot->OwnerUser = std::move(occupant);
+        Map().AddData(spot);
+    }
+
+    /// Half way through a voyage that takes so long.
+    base::Ref<MarchData> AddMarch(const TileData& port, int tile, MarchType type, double seconds = 600) {
+        TimerData timer;
+        timer._id = fmt::format("march{}", ++marches);
+        timer.name = "march:attack";
+        timer.user_id = "stranger";
+        timer.created_at = TimersManager::ServerTime() - seconds / 2;
+        timer.eta = timer.created_at + seconds;
+        timers.push_back(base::Make<TimerCalv>(timer));
+
+        MarchBaseData route;
+        route.source_tile_id = port.TileIndex();
+        route.dest_tile_id = tile;
+        const auto march = base::Make<MarchData>(route, timer._id, false, type);
+        march->OwnerUser = port.OwnerUser;
+        Views().CreateMarchVisual(march, port.OwnerUser->Status() != UserStatus::Enemy);
+        timers.back()->UpdateTimer(0);
+        Views().TryGetMarchView(timer._id)->UpdatePosition(*timers.back());
+        return march;
+    }
+
+    void Show(std::string_view name, float zoom) {
+        KingdomCamera::Instance()->SetZoom(zoom);
+        player.Wait(500ms);
+        EXPECT_LE(engine::Loop::Current().MeasureDrawing().drawCalls, MOST_DRAW_CALLS) << name;
+        if (!test::GalleryFolder().empty()) {
+            engine::Loop::Current().SaveScreenshot(test::GalleryFolder() / fmt::format("Kingdom_{}.png", name));
+        }
+    }
+
+    test::Sandbox sandbox;
+    test::Player player{sandbox, {.drawn = !test::GalleryFolder().empty()}};
+    base::Ref<VillageData> home = Game().user->userData->village;
+    std::vector<base::Ref<TimerCalv>> timers;
+    int marches = 0;
+};
+
+TEST_F(KingdomGallery, HomeWatersAtEveryZoom) {
+    const auto ally = AddPort(SeaNear(-3, -2), "Nausicaa", UserStatus::Allied, 12);
+    const auto enemy = AddPort(SeaNear(4, 3), "Idomeneus", UserStatus::Enemy, 31);
+    ally->SetShieldActive(true);
+    AddPort(SeaNear(-6, -8), "Thalassa", UserStatus::Enemy, 7)->SetVillageState(BattleState::DEFEAT);
+    AddRaider(SeaNear(2, -1), "Hector", 1);
+    AddRaider(SeaNear(-5, -3), "Poseidon", 4);
+    AddSpot(SeaNear(0, 2), "Resource1", {}, home->OwnerUser);
+    AddSpot(SeaNear(-2, -5), "Resource3");
+    AddSpot(SeaNear(4, 6), "Resource4", "LAIR_Hector_1");
+    AddSpot(SeaNear(7, 5), "hard_currency");
+    AddMarch(*home, enemy->TileIndex(), MarchType::ATTACK);
+    AddMarch(*ally, SeaNear(-2, -7), MarchType::RALLY_ATTACK);
+    AddMarch(*enemy, SeaNear(7, 1), MarchType::SCOUT);
+
+    Show("near", 90);
+    Show("home", 170);
+    EXPECT_EQ(Shown<VillageMapObject>(), 4U);
+    EXPECT_EQ(Shown<ShipObject>(), 3U);
+    EXPECT_EQ(Shown<MarchLineObject>(), 2U) << "a scout draws no route";
+    Show("waters", 420);
+    Show("markers", 1200);
+    EXPECT_EQ(Shown<VillageMapObject>() + Shown<ShipObject>(), 0U);
+    EXPECT_EQ(Shown<KingdomVillageBookmark>(), 4U);
+    Show("kingdom", 2600);
+    EXPECT_EQ(Shown<KingdomVillageBookmark>(), 2U) << "enemies that leave us alone have none";
+}
+
+TEST_F(KingdomGallery, ACrowdedSeaGetsItsViewsTwentyAFrame) {
+    player.Step();
+    for (int count = 0; count < 45; ++count) {
+        AddRaider(SeaNear(count / 7 - 3, count % 7 - 3), "Hector", 1);
+    }
+    for (const size_t shown : {20U, 40U, 45U}) {
+        player.Step();
+        EXPECT_EQ(Shown<NPCMapObject>(), shown);
+    }
+    for (int count = 0; count < 2000; ++count) {
+        AddSpot(SeaNear(count / 45 * 3 - 66, count % 45 * 3 - 66), "Resource2");
+    }
+    for (int count = 0; count < 300; ++count) {
+        const auto port = AddPort(SeaNear(count / 17 * 5 - 42, count % 17 * 5 - 42), fmt::format("Port {}", count),
+                                  count % 3 == 0 ? UserStatus::Allied : UserStatus::Enemy, count % 40);
+        AddMarch(*port, SeaNear(count % 23 - 11, count % 19 - 9), MarchType::ATTACK);
+    }
+    Show("crowded", 170);
+    Show("crowded_wide", 350);
+}
+
+TEST_F(KingdomGallery, AHeroDuelsWithARaiderAsTheShipComesIn) {
+    const int tile = AddRaider(SeaNear(1, 1), "Hector", 1)->TileIndex();
+    player.Wait(200ms);
+    const auto march = AddMarch(*home, tile, MarchType::ATTACK);
+    march->heroType = "Artemis";
+    timers.back()->SetEndTime(TimersManager::ServerTime() + 2);
+    Views().TryGetMarchView(march->timerId)->UpdatePosition(*timers.back());
+    Game().kingdom->FXManager->Teleport(home->TileIndex());
+    Show("duel", 90);
+    EXPECT_EQ(Shown<NPCMapAnimation>() + Shown<TeleportFX>(), 2U);
+
+    Views().RemoveView(march);
+    player.Wait(8s);
+    EXPECT_EQ(Shown<NPCMapAnimation>() + Shown<TeleportFX>(), 0U);
+}
+
+TEST_F(KingdomGallery, AMarkerShowsARequestThatIsStillHeld) {
+    BookmarkController& markers = BookmarkController::Instance();
+    const int tile = SeaNear(1, 1);
+    const auto ask = [&](BookmarkType type) {
+        return markers.AddBookmark(tile, {type, UserStatus::Player, ZoomLevelMask::VISUAL}, ZoomLevelMask::VISUAL);
+    };
+    const BookmarkData source = ask(BookmarkType::RallySource);
+    ask(BookmarkType::RallySource);
+    const BookmarkData destination = ask(BookmarkType::RallyDestination);
+    markers.RemoveBookmark(tile, destination);
+    markers.RemoveBookmark(tile, source);
+    EXPECT_EQ(markers.ShownOn(tile), source);
+    markers.RemoveBookmark(tile, source);
+    EXPECT_FALSE(markers.ShownOn(tile));
+}
+
+TEST_F(KingdomGallery, ATapAsksAboutItsTileAndTheWheelStepsOnce) {
+    std::vector<int> clicked;
+    Map().OnMapTileClick.Add([&](MapElementType, int tile, const RawTile&) { clicked.push_back(tile); });
+    player.TapWorld(Map().mapInfo.GetWorldPosition(home->TileIndex()));
+    player.Settle();
+    EXPECT_EQ(clicked, std::vector{home->TileIndex()});
+
+    player.TurnWheel(engine::Vec2(engine::Screen::Size()) / 2.0F, -1);
+    player.Wait(2s);
+    EXPECT_NEAR(KingdomCamera::Instance()->CameraZoom(), 170 * 1.2F, 1);
+}
+
+TEST_F(KingdomGallery, TheSandboxAndTheLayoutsAgreeWithTheSavedMap) {
+    const auto design = engine::Resources::Require<MapDesign>("Map/MapDesign");
+    const auto map = design->LoadMap();
+    EXPECT_TRUE(MapGenerator::GenerateServerBitMapJSON(*map) ==
+                base::ReadFile(platform::Folders::Installation() / "sandbox/map.json"));
+    for (const SerializableIslandData& island : std::span(map->Islands).first(40)) {
+        const IslandDetail& kind = design->kingdomVisualData->islandsData.at(static_cast<size_t>(island.prefabId));
+        EXPECT_EQ(MapGenerator::LoadInsladLayoutInfo(kind).value().size(), island.tileIndexes.size());
+    }
+}
+
+}  // namespace
+}  // namespace tidecrown
