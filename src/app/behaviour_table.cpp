@@ -12,10 +12,10 @@
 #include "economy/heroes/stars_rate.h"
 #include "economy/rewards/item_animation.h"
 #include "engine/scene/behaviour_table.h"
+#include "kingdom/visuals/kingdom_behaviours.h"
 #include "screens/hud/warning_frame_visual.h"
 #include "screens/hud/xp_consumable_item.h"
 #include "ui/hud/hard_currency_visual.h"
-#include "kingdom/visuals/kingdom_behaviours.h"
 
 namespace tidecrown {
 namespace {

@@ -12,12 +12,8 @@
 #include "kingdom/camera/kingdom_input_events.h"
 #include "kingdom/generation/map_design.h"
 #include "kingdom/generation/map_saved_data.h"
-#include "kingdom/map/kingdom_map_controller.h"
-#include "kingdom/tiles/village_data.h"
-#include "kingdom/users/user_data.h"
-#include "kingdom/visuals/kingdom_visual_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/kingdom_user_action_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
@@ -25,8 +21,12 @@
 #include "kingdom/tiles/kingdom_gatherings_controller.h"
 #include "kingdom/tiles/kingdom_npcs_controller.h"
 #include "kingdom/tiles/kingdom_villages_controller.h"
+#include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "kingdom/users/user_data.h"
 #include "kingdom/visuals/kingdom_fx_manager.h"
+#include "kingdom/visuals/kingdom_visual_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
 
 namespace tidecrown {
 namespace {

@@ -21,8 +21,9 @@ TEST(MapGenerator, ReadsALayoutThatIsNotSquare) {
 }
 
 TEST(MapGenerator, RefusesABrokenLayout) {
-    for (const char* text : {"", "removedGrids: #()\nhorizontalTile:2\n", "removedGrids: #(x)\nhorizontalTile:1\nverticalTile:1",
-                             "removedGrids: #(5)\nhorizontalTile:2\nverticalTile:2"}) {
+    for (const char* text :
+         {"", "removedGrids: #()\nhorizontalTile:2\n", "removedGrids: #(x)\nhorizontalTile:1\nverticalTile:1",
+          "removedGrids: #(5)\nhorizontalTile:2\nverticalTile:2"}) {
         EXPECT_FALSE(MapGenerator::ParseLayout(text)) << text;
     }
 }

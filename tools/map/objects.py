@@ -8,7 +8,7 @@ TILE_MIDDLE = [-12.5, 0, 12.5]  # from the tile's visual pivot
 OCEAN_SIDE = 12913
 
 # Drawing orders. The islands have -40 and the routes those just above; whatever stands up has 0.
-SEA, MARKINGS, CLOUDS, PLATES, BADGES, TEXTS, MARKERS = -50, -10, 10, 20, 21, 22, 30
+SEA, MARKINGS, REEFS, SHIELDS, CLOUDS, PLATES, BADGES, TEXTS, MARKERS = -50, -10, -5, 5, 10, 20, 21, 22, 30
 
 
 def picture(path, material="Livery", **fields):
@@ -54,14 +54,14 @@ def marker(behaviour, material, share, position=TILE_MIDDLE):
 
 
 def add_ports(library):
-    port = {"Port": picture("Ports/port_0"), "Shield": {"position": in_picture(0, 0, 1), **picture("Details/shield", "Shield")}}
+    port = {"Port": picture("Ports/port_0"), "Shield": {"position": in_picture(0, 0, 1), **picture("Details/shield", "Shield", order=SHIELDS)}}
     fields = {"villageRenderer": "View/Port", "shieldFX": "View/Shield"}
     library.template("Map/Village/Port", on_tile("VillageMapObject", fields, port))
 
     label = {
         "Plate": {"MeshRenderer": {"mesh": "Quad", "color": "#0d2440c8", "order": PLATES}},
         "Name": text(),
-        "Badge": {"children": {name: {**node, "position": [-0.55, 0, 0]} for name, node in badge("#2f6fc0").items()}},
+        "Badge": {"children": {name: {**node, "position": [-0.72, 0, 0]} for name, node in badge("#2f6fc0").items()}},
     }
     fields = {"villageName": "Name", "background": "Plate", "baseLevel": "Badge/Level"}
     sized = {"Size": screen_sized(0.036, label, in_picture(0, 13))}
@@ -83,7 +83,7 @@ def add_marches(library):
     name = {"Size": screen_sized(0.03, {"Name": text()}, in_picture(0, 9))}
     library.template("Map/March/Label", on_tile("KingdomMarchHUD", {"villageName": "View/Size/Name"}, name, [0, 0, 0]))
     library.template("Map/March/Bookmark", marker("KingdomBookmark", "FleetMarker", 0.07, [0, 0, 0]))
-    library.template("Map/Bookmark", marker("BookmarkVisualObject", "SeaMarker", 0.11))
+    library.template("Map/Bookmark", marker("BookmarkVisualObject", "SeaMarker", 0.08))
     for kind, ship in ships.SHIPS.items():
         headings = [f"Map/Ships/{kind}_{heading}" for heading in range(ships.HEADINGS)]
         node = {
@@ -110,9 +110,9 @@ def duel(library):
 
 
 def add_raiders(library):
-    lock = {"position": in_picture(9, 3, 4), "scale": [5, 5], **quad("Lock", order=PLATES)}
+    lock = {"position": in_picture(9, 3, 4), "scale": [5, 5], **quad("Lock", order=PLATES - 1)}
     fields = {"objectDummy": "Anchor", "meshRenderer": "View/Lock"}
-    raider = on_tile("NPCMapObject", fields, {"Reef": picture("Details/reef", None), "Lock": lock})
+    raider = on_tile("NPCMapObject", fields, {"Reef": picture("Details/reef", None, order=REEFS), "Lock": lock})
     raider["children"]["Anchor"] = {"position": [-11.5, 1.6, 13.5], "scale": [1.3] * 3}
     library.template("Map/NPC/Raider", raider)
 
@@ -140,7 +140,7 @@ def add_spots(library):
 
 def teleport(library):
     tracks = flash("View/Beam", "#d6f6ff", 0, 1.1, 6, 1) | flash("Ring", "#ffffff", 0.1, 1.1, 1, 7)
-    tracks["View/Beam:scale"] = keys(1.1, [5, 14], [1, 20], ease="Out")
+    tracks["View/Beam:scale"] = keys(1.1, [5, 6], [1, 8], ease="Out")
     landing = {"tracks": tracks, "events": [[1.3, "OnTeleportAnimationFinished"]]}
     children = {
         "View": facing({"Beam": {"position": in_picture(0, -20), **hidden("glow", order=CLOUDS)}}, [0, 0, 0]),

@@ -171,8 +171,13 @@ size_t Material::StateKey() const {
     for (const std::string& keyword : _keywords) {
         key = Mix(key, keyword);
     }
+    // A value that the shader never names must not part two materials.
+    const auto isRead = [this](const std::string& name) {
+        return _shader->FragmentCode().find(name) != std::string::npos ||
+               _shader->VertexCode().find(name) != std::string::npos;
+    };
     for (const auto& [name, numbers] : _numbers) {
-        key = name == TINT ? key : MixValues<float>(Mix(key, name), numbers);
+        key = name == TINT || !isRead(name) ? key : MixValues<float>(Mix(key, name), numbers);
     }
     for (const auto& [name, texture] : _textures) {
         key = name == MAIN_TEXTURE ? key : Mix(key, name) ^ std::hash<base::Ref<Texture>>()(texture);

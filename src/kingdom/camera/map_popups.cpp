@@ -36,8 +36,9 @@ void ShowRaider(const RawTile& tile, int tileIndex) {
 }  // namespace
 
 void MapPopups::ShowEmptyTile(TileType tileType, int tileIndex) {
-    ShowUnderHud("EmptyTilePopupController",
-                 ControllerParameters::Empty()->AddParameter("tileType", tileType)->AddParameter("tileIndex", tileIndex));
+    ShowUnderHud(
+        "EmptyTilePopupController",
+        ControllerParameters::Empty()->AddParameter("tileType", tileType)->AddParameter("tileIndex", tileIndex));
 }
 
 void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIndex) {

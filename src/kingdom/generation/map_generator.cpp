@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/resources/resources.h"

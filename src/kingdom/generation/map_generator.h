@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "kingdom/generation/map_design.h"
 #include "kingdom/generation/map_saved_data.h"
 

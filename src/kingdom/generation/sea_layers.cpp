@@ -1,7 +1,9 @@
 #include "kingdom/generation/sea_layers.h"
 
 #include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
+
 #include "base/random.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/render/renderer.h"
 
 namespace tidecrown {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_set>
+
 #include "kingdom/map/grid_element.h"
 #include "kingdom/map/map_data.h"
 #include "network/messages/world_items.h"

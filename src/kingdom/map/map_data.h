@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "kingdom/map/map_info.h"
 #include "kingdom/map/map_types.h"
 

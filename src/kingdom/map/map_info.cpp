@@ -1,6 +1,5 @@
 #include "kingdom/map/map_info.h"
 
-
 namespace tidecrown {
 
 MapInfo::MapInfo(MapCell size, float cellSide, float height, engine::Vec3 start)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_listeners.h"
 

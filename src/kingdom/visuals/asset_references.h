@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "core/helpers/pool_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"

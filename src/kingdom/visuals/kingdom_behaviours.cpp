@@ -8,14 +8,14 @@
 #include "kingdom/generation/map_saved_data.h"
 #include "kingdom/generation/sea_layers.h"
 #include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
+#include "kingdom/visuals/kingdom_fx_manager.h"
+#include "kingdom/visuals/kingdom_visual_data.h"
 #include "kingdom/visuals/march/march_visual_data.h"
 #include "kingdom/visuals/march/ship_visual_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
-#include "kingdom/visuals/sites/gather_visual_data.h"
 #include "kingdom/visuals/sites/encampment_visuals.h"
+#include "kingdom/visuals/sites/gather_visual_data.h"
 #include "kingdom/visuals/village/village_visual_data.h"
-#include "kingdom/visuals/kingdom_fx_manager.h"
-#include "kingdom/visuals/kingdom_visual_data.h"
 
 namespace tidecrown {
 

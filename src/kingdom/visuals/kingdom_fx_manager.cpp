@@ -17,7 +17,8 @@ KingdomFXManager::KingdomFXManager(const base::Ref<engine::Node>& poolParent, co
     : teleportFXPrefab(engine::Resources::Load<TeleportFX>("Map/teleportFX")), kingdomCamera(camera) {
     if (teleportFXPrefab) {
         const base::Ref<engine::Node> kept = poolParent->Find("FXContainer");  // from before a restart
-        PoolManager::Instance().AddPool(teleportFXPrefab, kept ? kept : engine::Node::Create("FXContainer", poolParent));
+        PoolManager::Instance().AddPool(teleportFXPrefab,
+                                        kept ? kept : engine::Node::Create("FXContainer", poolParent));
     }
 }
 

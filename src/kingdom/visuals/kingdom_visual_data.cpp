@@ -5,8 +5,8 @@
 #include "kingdom/visuals/march/march_visual_data.h"
 #include "kingdom/visuals/march/ship_visual_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
-#include "kingdom/visuals/sites/gather_visual_data.h"
 #include "kingdom/visuals/sites/encampment_visuals.h"
+#include "kingdom/visuals/sites/gather_visual_data.h"
 #include "kingdom/visuals/village/village_visual_data.h"
 
 namespace tidecrown {

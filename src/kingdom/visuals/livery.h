@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "core/visuals/material_variants.h"
 #include "kingdom/users/user_listeners.h"
 

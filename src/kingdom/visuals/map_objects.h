@@ -6,7 +6,7 @@
 namespace engine {
 class Camera;
 class WorldText;
-}
+}  // namespace engine
 
 namespace tidecrown {
 

@@ -1,6 +1,7 @@
 #include "kingdom/visuals/bookmarks/bookmark_controller.h"
 
 #include <algorithm>
+
 #include "base/clock.h"
 #include "base/globals.h"
 #include "kingdom/map/map_info.h"

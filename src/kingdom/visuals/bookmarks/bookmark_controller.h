@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+
 #include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
 
 namespace tidecrown {

@@ -16,11 +16,12 @@ void BookmarkVisualData::CreateMaterialVariations() {
         const int flag = static_cast<int>(BookmarkType::Default) << index;
         const auto type = static_cast<BookmarkType>(flag);
         const bool plain = type == BookmarkType::RallySource || type == BookmarkType::RallyDestination;
-        BookmarkMaterialBuilder->AddOperation(flag, [plain, offset = bookmarkOffset, picture = BookmarkTextures[index].GetPrefab()](auto& material) {
-            material.SetFloat("_OffsetY", offset);
-            material.SetKeyword("_CHANNEL_SINGLE", plain);
-            material.SetTexture("_MainTex", picture);
-        });
+        BookmarkMaterialBuilder->AddOperation(
+            flag, [plain, offset = bookmarkOffset, picture = BookmarkTextures[index].GetPrefab()](auto& material) {
+                material.SetFloat("_OffsetY", offset);
+                material.SetKeyword("_CHANNEL_SINGLE", plain);
+                material.SetTexture("_MainTex", picture);
+            });
         allTypes |= flag;
     }
     BookmarkMaterialBuilder->AddExclusiveFlag(allTypes);

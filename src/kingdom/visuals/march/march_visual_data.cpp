@@ -16,19 +16,27 @@ constexpr const char* RETURNING = "PRG_SAIL_RETURNING";
 
 const char* OutwardActionText(MarchType type, const std::string& userId, bool tileEmpty) {
     switch (type) {
-        case MarchType::ATTACK: return "SAIL_ATTACK";
-        case MarchType::SCOUT: return "SAIL_SCOUTING";
+        case MarchType::ATTACK:
+            return "SAIL_ATTACK";
+        case MarchType::SCOUT:
+            return "SAIL_SCOUTING";
         case MarchType::RALLY_ATTACK:
         case MarchType::RALLY_WAIT:
         case MarchType::RALLY_LATE_WAIT:
             return userId == Game().user->serverUserId() ? "MARCH_LEAD_RALLY_AGAINST" : "SAIL_RALLIED";
         case MarchType::GATHER_OUTWARD:
-        case MarchType::GATHER_STATIC: return tileEmpty ? "UITilePopUpRssGathering" : "SAIL_KICKOUT";
-        case MarchType::ENCAMP_OUTWARD: return "SAIL_OCCUPY";
-        case MarchType::ENCAMP_STATIC: return "SAIL_ANCHORED";
-        case MarchType::RESOURCE: return "SAIL_SHIPPING";
-        case MarchType::RETURN_MARCH: return RETURNING;
-        default: return nullptr;
+        case MarchType::GATHER_STATIC:
+            return tileEmpty ? "UITilePopUpRssGathering" : "SAIL_KICKOUT";
+        case MarchType::ENCAMP_OUTWARD:
+            return "SAIL_OCCUPY";
+        case MarchType::ENCAMP_STATIC:
+            return "SAIL_ANCHORED";
+        case MarchType::RESOURCE:
+            return "SAIL_SHIPPING";
+        case MarchType::RETURN_MARCH:
+            return RETURNING;
+        default:
+            return nullptr;
     }
 }
 
@@ -56,11 +64,15 @@ const ColorConfiguration* MarchVisualData::GetHUDColor(const MarchData& march) {
 
 const SpriteConfig* MarchVisualData::GetHUDIcon(MarchType type) {
     switch (type) {
-        case MarchType::SCOUT: return Sprites::EnemyScout;
+        case MarchType::SCOUT:
+            return Sprites::EnemyScout;
         case MarchType::REINFORCE:
-        case MarchType::RALLY_JOIN: return Sprites::IncomingReinforcements;
-        case MarchType::RESOURCE: return Sprites::IncomingTradeFleet;
-        default: return Sprites::EnemyAttack;
+        case MarchType::RALLY_JOIN:
+            return Sprites::IncomingReinforcements;
+        case MarchType::RESOURCE:
+            return Sprites::IncomingTradeFleet;
+        default:
+            return Sprites::EnemyAttack;
     }
 }
 
@@ -78,13 +90,16 @@ std::string MarchVisualData::GetActionText(MarchType type, const std::string& us
 std::string MarchVisualData::GetTargetTypeText(MarchType type, std::string target, bool returning) {
     switch (type) {
         case MarchType::ENCAMP_OUTWARD:
-        case MarchType::ENCAMP_STATIC: return returning ? "CITY" : "OPEN_SEA";
+        case MarchType::ENCAMP_STATIC:
+            return returning ? "CITY" : "OPEN_SEA";
         case MarchType::ATTACK:
         case MarchType::SCOUT:
         case MarchType::RALLY_ATTACK:
         case MarchType::RALLY_JOIN:
-        case MarchType::GATHER_OUTWARD: return returning ? "CITY" : target;
-        default: return target;
+        case MarchType::GATHER_OUTWARD:
+            return returning ? "CITY" : target;
+        default:
+            return target;
     }
 }
 

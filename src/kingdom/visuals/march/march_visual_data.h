@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "economy/troops/march_types.h"
 #include "kingdom/camera/zoom_masks.h"
 #include "kingdom/visuals/asset_references.h"

@@ -192,7 +192,8 @@ void MarchVisualInfo::UpdateBookmarks() {
             RemoveBookmark(end);
         } else if (!end.bookmark) {
             const ZoomLevelMask mask = _visualData->bookmarkVisualData->MarchBookmarkZoomMask;
-            end.bookmark = BookmarkController::Instance().AddBookmark(end.tile, {end.type, StatusOf(*_marchData), mask}, _currentZoom);
+            end.bookmark = BookmarkController::Instance().AddBookmark(end.tile, {end.type, StatusOf(*_marchData), mask},
+                                                                      _currentZoom);
         }
     }
 }

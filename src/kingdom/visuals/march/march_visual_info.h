@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+
 #include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
 #include "kingdom/visuals/kingdom_visual_info.h"
 #include "kingdom/visuals/march/march_objects.h"

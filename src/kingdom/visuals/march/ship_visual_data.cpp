@@ -1,6 +1,7 @@
 #include "kingdom/visuals/march/ship_visual_data.h"
 
 #include <numbers>
+
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 

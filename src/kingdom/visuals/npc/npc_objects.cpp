@@ -90,7 +90,8 @@ void NPCMapObject::StartBattleAnimation(const base::Ref<MarchData>& march) {
 
 void NPCMapObject::WaitForBattleResult(const base::Ref<MarchData>& march) {
     if (marchData == march && !waitingForBattleStatus.IsRunning()) {
-        waitingForBattleStatus = CoroutineManager::Instance().StartCoroutine(WaitForServerResponse(RESULT_WAIT_SECONDS));
+        waitingForBattleStatus =
+            CoroutineManager::Instance().StartCoroutine(WaitForServerResponse(RESULT_WAIT_SECONDS));
     }
 }
 

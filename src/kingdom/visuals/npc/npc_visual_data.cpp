@@ -1,7 +1,9 @@
 #include "kingdom/visuals/npc/npc_visual_data.h"
 
 #include <bit>
+
 #include <fmt/format.h>
+
 #include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+
 #include "base/ordered_map.h"
 #include "kingdom/visuals/asset_references.h"
 #include "kingdom/visuals/npc/npc_objects.h"

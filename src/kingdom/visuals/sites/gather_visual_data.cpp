@@ -13,7 +13,8 @@ void GatherMapObject::Init(const GatherData& spot, const GatherVisualData& visua
     flagRenderer.Use(visualData.materialBuilder);
 
     const base::Ref<LairData> lair = spot.IsLair() ? Design().lairData->GetLair(spot.lairID) : nullptr;
-    const base::Ref<engine::Sprite> monument = lair ? visualData.MonumentTexture.ValueOr(lair->type).GetPrefab() : nullptr;
+    const base::Ref<engine::Sprite> monument =
+        lair ? visualData.MonumentTexture.ValueOr(lair->type).GetPrefab() : nullptr;
     if (MonumentRenderer) {
         MonumentRenderer->SetSprite(monument);
     }

@@ -1,6 +1,7 @@
 #include "kingdom/visuals/village/village_visual_info.h"
 
 #include <algorithm>
+
 #include "core/game_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/map_info.h"
