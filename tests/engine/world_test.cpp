@@ -87,28 +87,56 @@ TEST(Camera, ARayThroughAPointsPixelHitsTheNearestCollider) {
     EXPECT_THAT(camera->Velocity(), IsNear(Vec3(2, 0, 0)));
 }
 
-TEST(Batching, OnlyOverlappingTexturesCostDrawCalls) {
+TEST(Batching, OnlyOverlappingMaterialsCostDrawCalls) {
     Loop loop;
     const auto camera = AddCamera({30, -135, 0}, 100);
-    const std::array sprites{MakeSprite(), MakeSprite(), MakeSprite()};
-    const auto place = [&](const base::Ref<Sprite>& sprite, Vec2 inView) {
+    const auto sprite = MakeSprite();
+    const auto place = [&](int kind, Vec2 inView) {
         const Ray ray = camera->ViewportRay(inView);
         const auto renderer = AddSprite(sprite, ray.PointAt(ray.HitPlane(Vec3(0), UP).value()), 4);
         renderer->SetFaceCamera(true);
+        renderer->OwnMaterial()->SetBlend(static_cast<Blend>(kind));
         renderer->OwnMaterial()->SetColor("_Color", {inView.x, inView.y, 1});
     };
 
     for (int index = 0; index < 100; ++index) {
-        place(sprites[index % 3], (Vec2(index % 10, index / 10) + 0.5F) / 10.0F);
-        AddSprite(sprites[0], {5000, 0, index}, 4);
+        place(index % 3, (Vec2(index % 10, index / 10) + 0.5F) / 10.0F);
+        AddSprite(sprite, {5000, 0, index}, 4);
     }
     EXPECT_EQ(loop.MeasureDrawing().vertices, 100 * 4) << "nothing out of view";
-    EXPECT_EQ(loop.MeasureDrawing().drawCalls, 3) << "one for each texture, whatever the tints";
+    EXPECT_EQ(loop.MeasureDrawing().drawCalls, 3) << "one for each blend, whatever the tints";
 
     for (int index = 0; index < 6; ++index) {
-        place(sprites[index % 3], {0.5F, 0.5F - 0.001F * static_cast<float>(index)});
+        place(index % 3, {0.5F, 0.5F - 0.001F * static_cast<float>(index)});
     }
     EXPECT_GE(loop.MeasureDrawing().drawCalls, 6) << "a heap is drawn in its order";
+}
+
+TEST(Batching, ACrowdOfMixedTexturesAndTintsTakesFewDrawCalls) {
+    Loop loop;
+    const auto camera = AddCamera({30, -135, 0}, 100);
+    const std::array sprites{MakeSprite(), MakeSprite(), MakeSprite()};
+    std::uint32_t chance = 1;
+    const auto next = [&] { return float((chance = chance * 1'664'525 + 1'013'904'223) >> 16) / 65536; };
+    for (int index = 0; index < 2300; ++index) {
+        const Ray ray = camera->ViewportRay({next(), next()});
+        const auto renderer = AddSprite(sprites[index % 3], ray.PointAt(ray.HitPlane(Vec3(0), UP).value()), 4);
+        renderer->SetFaceCamera(true);
+        renderer->OwnMaterial()->SetColor("_Color", {next(), 1, 1});
+        AddSprite(sprites[0], {5000, 0, index}, 4);
+    }
+    const DrawStats stats = loop.MeasureDrawing();
+    EXPECT_EQ(stats.vertices, 2300 * 4);
+    EXPECT_LE(stats.drawCalls, 60);
+}
+
+TEST(Loop, ASecondOffScreenLoopDrawsToo) {
+    for (const Color color : {RED, GREEN}) {
+        Loop loop({.mode = LoopMode::OffScreen, .size = IVec2(4, 8)});
+        AddCamera(Vec3(0), 1);
+        AddSprite(MakeSprite(), Vec3(0), 4, color);
+        EXPECT_THAT(loop.Screenshot().At(1, 1), Shows(color));
+    }
 }
 
 /// One world unit is one pixel, and the origin is at pixel (20, 30).
@@ -122,10 +150,12 @@ TEST_F(Pixels, SpritesAreUprightAndCoverOneAnotherByOrderThenDepth) {
     camera->background = BLUE;
     const auto flag = MakeSprite({{1, 2}, {RED.ToBytes(), GREEN.ToBytes()}});
     AddSprite(flag, {-10, 20, 0}, 16);
-    // The far and the near one share a texture, and must not be drawn together around the middle one.
+    // The far and the near one share a material, and must not be drawn together around the middle one.
     const auto plain = MakeSprite();
     AddSprite(plain, {0, 0, 1}, 4, RED);
-    AddSprite(MakeSprite(), {0, 0, 2}, 8, GREEN);
+    const auto shader =
+        base::Make<Shader>("Green.glsl", "vec4 Shade() { return texture(_MainTex, v_uv) * vec4(0, 1, 0, 1); }");
+    AddSprite(plain, {0, 0, 2}, 8)->SetMaterial(base::Make<Material>(shader));
     AddSprite(plain, {0, 0, 3}, 12);
     AddSprite(plain, {0, 0, 0}, 20, Color::BLACK)->SetOrder(-1);
     AddSprite(MakeSprite({{1, 1}, {{255, 0, 0, 128}}}), {0, -20, 0}, 8);
@@ -140,6 +170,18 @@ TEST_F(Pixels, SpritesAreUprightAndCoverOneAnotherByOrderThenDepth) {
     }
     EXPECT_THAT(shot.At(20, 10), Shows(Color{0.5F, 0, 0.5F}));
     EXPECT_THAT(shot.At(30, 10), Shows(Color{1, 0, 1}));
+}
+
+TEST_F(Pixels, EachOfManyTexturesKeepsItsOwnPicture) {
+    const auto shade = [](int index) { return Color{float(index) / 10, 1, 0}; };
+    for (int index = 0; index < 10; ++index) {
+        AddSprite(MakeSprite({{1, 1}, {shade(index).ToBytes()}}), {index * 4 - 18, 0, 0}, 4);
+    }
+    const Bitmap shot = loop.Screenshot();
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_THAT(shot.At(index * 4 + 2, 30), Shows(shade(index)));
+    }
+    EXPECT_EQ(loop.MeasureDrawing().drawCalls, 2);
 }
 
 TEST_F(Pixels, MasksNestAndClipsCut) {

@@ -23,6 +23,11 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
 }
 
+void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+}
+
 void MultiplyByAlpha(std::vector<Color32>& pixels) {
     for (Color32& pixel : pixels) {
         if (pixel.a != 255) {
@@ -81,10 +86,15 @@ Device::Device() : _white(Texture::FromBitmap({{1, 1}, {Color32{}}})) {
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
 
+    glGenBuffers(1, &_slotBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _slotBuffer);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+
     glGenSamplers(1, &_repeatingSampler);
     glSamplerParameteri(_repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    for (GLuint unit = 1; unit <= FURTHER_TEXTURE_UNITS; ++unit) {
-        glBindSampler(unit, _repeatingSampler);
+    for (GLuint unit = 0; unit < FURTHER_TEXTURE_UNITS; ++unit) {
+        glBindSampler(DrawList::TEXTURES_IN_A_BATCH + unit, _repeatingSampler);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_BLEND);
@@ -96,6 +106,7 @@ Device::~Device() {
     }
     glDeleteSamplers(1, &_repeatingSampler);
     glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_slotBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
@@ -138,24 +149,26 @@ void Device::Upload(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     }
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(_indices).size_bytes()), _indices.data(),
-                 GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(list.Vertices()));
+    Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(list.TextureSlots()));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex) {
     const Program* program = ProgramFor(batch);
-    if (!program || (surface.target && batch.texture == surface.target)) {
+    if (!program) {
         return;
     }
     // A texture keeps its top row first, so drawing into one is upside down.
     const bool flipped = surface.target != nullptr;
-    program->Use(list.ToClip(), flipped, batch.material.Get(), [this](int unit, Texture* texture) {
+    const auto bind = [&](int unit, Texture* texture) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        Bind(texture);
-    });
-    glActiveTexture(GL_TEXTURE0);
-    Bind(batch.texture.Get());
+        Bind(texture == surface.target ? nullptr : texture);  // a target cannot show itself
+    };
+    program->Use(list.ToClip(), flipped, batch.material.Get(), bind);
+    for (size_t slot = 0; slot < std::bit_ceil(batch.textures.size()); ++slot) {
+        bind(static_cast<int>(slot), slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr);
+    }
 
     const Rect area = AreaOf(surface).value();
     const Vec2 scale = area.Size() / Vec2(list.TargetSize());
@@ -169,7 +182,8 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
 
 Program* Device::ProgramFor(const DrawList::Batch& batch) {
     const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
-    std::string macros = batch.state.stencil == DrawList::Stencil::Test ? "" : "#define MASK_SHAPE\n";
+    std::string macros = fmt::format("#define TEXTURES {}\n", std::bit_ceil(batch.textures.size()));
+    macros += batch.state.stencil == DrawList::Stencil::Test ? "" : "#define MASK_SHAPE\n";
     if (shader) {
         for (const std::string& keyword : batch.material->Keywords()) {
             macros += "#define " + keyword + '\n';
@@ -227,7 +241,7 @@ void Device::Store(Texture& texture, Stored& stored) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stored.stencil);
         glBindFramebuffer(GL_FRAMEBUFFER, inUse);
     } else {
-        UploadPicture(texture.Decode());
+        base::CatchAndLog([&] { UploadPicture(texture.Decode()); });
     }
 }
 

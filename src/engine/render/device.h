@@ -53,6 +53,7 @@ private:
 
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
+    unsigned _slotBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _repeatingSampler = 0;
     base::Ref<Texture> _white;

@@ -15,6 +15,11 @@ Color32 Tinted(Color32 color, Color32 tint) {
     return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
 }
 
+/// The next free slot for a texture that the batch does not have.
+size_t SlotOf(const DrawList::Batch& batch, const Texture* texture) {
+    return std::ranges::find(batch.textures, texture, &base::Ref<Texture>::Get) - batch.textures.begin();
+}
+
 void AppendIndices(const Drawing& drawing, std::uint32_t firstVertex, std::vector<std::uint32_t>& indices) {
     for (const std::uint32_t index : drawing.indices) {
         indices.push_back(firstVertex + index);
@@ -49,8 +54,9 @@ void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
     _toClip = toClip;
     _pixels = glm::max(pixels, 1);
     _vertices.clear();
+    _textureSlots.clear();
     for (Batch& batch : std::span(_batches.data(), std::exchange(_batchCount, 0))) {
-        batch.texture = nullptr;
+        batch.textures.clear();
         batch.material = nullptr;
         batch.indices.clear();
     }
@@ -75,9 +81,19 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
         _vertices.resize(firstVertex);
         return;
     }
-    const State state{look.mainTexture ? look.mainTexture : drawing.texture, look.stateKey, Clip(),
-                      static_cast<int>(_masks.size()), stencil};
-    AppendIndices(drawing, static_cast<std::uint32_t>(firstVertex), BatchFor(state, drawing.material, area).indices);
+    Texture* texture = look.mainTexture ? look.mainTexture : drawing.texture;
+    const State state{look.needsOneTexture ? texture : nullptr, look.stateKey, Clip(), static_cast<int>(_masks.size()),
+                      stencil};
+    Batch& batch = BatchFor(state, texture, area);
+    if (batch.indices.empty()) {
+        batch.material = drawing.material;
+    }
+    const size_t slot = SlotOf(batch, texture);
+    if (slot == batch.textures.size()) {
+        batch.textures.emplace_back(texture);
+    }
+    _textureSlots.resize(_vertices.size(), static_cast<std::uint8_t>(slot));
+    AppendIndices(drawing, static_cast<std::uint32_t>(firstVertex), batch.indices);
 }
 
 Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {
@@ -96,7 +112,7 @@ Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {
     return Rect::FromCorners((glm::max(min, -1.0F) + 1.0F) * half, (glm::min(max, 1.0F) + 1.0F) * half);
 }
 
-DrawList::Batch& DrawList::BatchFor(const State& state, Material* material, Rect area) {
+DrawList::Batch& DrawList::BatchFor(const State& state, const Texture* texture, Rect area) {
     const Vec2 toCells = Vec2(CELLS) / Vec2(_pixels);
     const IVec2 first = glm::min(IVec2(area.Min() * toCells), CELLS - 1);
     const IVec2 last = glm::min(IVec2(area.Max() * toCells), CELLS - 1);
@@ -108,7 +124,10 @@ DrawList::Batch& DrawList::BatchFor(const State& state, Material* material, Rect
     for (int row = first.y; row <= last.y; ++row) {
         index = std::max(index, std::ranges::max(cellsOfRow(row)));
     }
-    while (index < _batchCount && _batches[index].state != state) {
+    const auto fits = [&](const Batch& batch) {
+        return batch.state == state && SlotOf(batch, texture) < TEXTURES_IN_A_BATCH;
+    };
+    while (index < _batchCount && !fits(_batches[index])) {
         ++index;
     }
     for (int row = first.y; row <= last.y; ++row) {
@@ -118,8 +137,6 @@ DrawList::Batch& DrawList::BatchFor(const State& state, Material* material, Rect
     if (index == _batchCount) {
         _batches.resize(std::max(_batches.size(), ++_batchCount));
         _batches[index].state = state;
-        _batches[index].texture = state.texture;
-        _batches[index].material = material;
     }
     return _batches[index];
 }

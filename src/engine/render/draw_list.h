@@ -24,14 +24,16 @@ struct Drawing {
 };
 
 /// What one camera, or the overlay, draws in a frame. Later drawings cover earlier ones; there is no
-/// depth buffer. A drawing joins an earlier draw call of the same texture, material and clip whenever
-/// nothing drawn since lies under it, so callers need not sort by texture.
+/// depth buffer. A draw call takes several textures, and a drawing joins an earlier call of the same
+/// material and clip whenever nothing drawn since lies under it, so callers need not sort.
 class DrawList {
 public:
+    static constexpr size_t TEXTURES_IN_A_BATCH = 8;
+
     enum class Stencil : std::uint8_t { Test, Raise, Lower };
 
     struct State {
-        Texture* texture = nullptr;
+        Texture* onlyTexture = nullptr;  // for a shader that cannot take several
         size_t materialKey = 0;
         Rect clip;  // pixels
         int maskDepth = 0;
@@ -43,7 +45,7 @@ public:
     /// One draw call.
     struct Batch {
         State state;
-        base::Ref<Texture> texture;
+        std::vector<base::Ref<Texture>> textures;
         base::Ref<Material> material;
         std::vector<std::uint32_t> indices;
     };
@@ -67,6 +69,8 @@ public:
     [[nodiscard]] const Mat4& ToClip() const { return _toClip; }
     [[nodiscard]] IVec2 TargetSize() const { return _pixels; }
     [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
+    /// For each vertex, which of its batch's textures it shows.
+    [[nodiscard]] std::span<const std::uint8_t> TextureSlots() const { return _textureSlots; }
     [[nodiscard]] std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
 
 private:
@@ -75,11 +79,12 @@ private:
     /// Copies the vertices in, and gives the pixels that they cover.
     Rect AppendVertices(const Drawing& drawing, Color tint);
     void AddWith(const Drawing& drawing, Stencil stencil);
-    Batch& BatchFor(const State& state, Material* material, Rect area);
+    Batch& BatchFor(const State& state, const Texture* texture, Rect area);
 
     Mat4 _toClip{1};
     IVec2 _pixels{1};
     std::vector<Vertex> _vertices;
+    std::vector<std::uint8_t> _textureSlots;
     std::vector<Batch> _batches;  // kept between frames for their memory
     size_t _batchCount = 0;
     std::vector<std::uint32_t> _topBatchOfCell;

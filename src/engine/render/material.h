@@ -10,7 +10,8 @@
 namespace engine {
 
 /// GLSL ES 3 that defines `vec4 Shade()`, giving a colour with its alpha multiplied in. It can use
-/// `Sample()` (the texture times the vertex colour), `v_uv`, `v_uv2`, `v_color`, `v_world`, `_MainTex`,
+/// `Sample()` or `Sample(uv)` (the texture times the vertex colour), `v_uv`, `v_uv2`, `v_color`, `v_world`,
+/// `_MainTex` (which costs a draw call for each texture),
 /// `_Time` and uniforms of its own; a material's keywords are defined as macros. After a line
 /// "#vertex" may follow `void Place(inout vec3 world, inout vec2 uv)`, which can read `a_uv2`,
 /// `_Time`, `_CameraRight` and `_CameraUp`.
@@ -75,6 +76,7 @@ public:
         Color tint;
         Texture* mainTexture = nullptr;
         bool movesVertices = false;
+        bool needsOneTexture = false;  // its shader reads `_MainTex` itself
     };
 
     /// A ".material.json".

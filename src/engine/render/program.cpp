@@ -1,8 +1,11 @@
 #include "engine/render/program.h"
 
+#include <numeric>
+
 #include <epoxy/gl.h>
 
 #include "base/clock.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -20,6 +23,8 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv2;
+layout(location = 4) in float a_slot;
+flat out int v_slot;
 uniform mat4 _ToClip;
 uniform float _Flip;
 out vec2 v_uv;
@@ -36,6 +41,7 @@ void main() {
     vec3 world = a_position;
     vec2 uv = a_uv;
     Place(world, uv);
+    v_slot = int(a_slot);
     v_world = world;
     v_uv = uv;
     v_uv2 = a_uv2;
@@ -45,13 +51,28 @@ void main() {
 
 // The bias favours the larger mipmap, which keeps shrunken art crisp.
 constexpr const char* FRAGMENT_HEAD = R"(
-uniform sampler2D _MainTex;
+uniform sampler2D _Textures[TEXTURES];
+#define _MainTex _Textures[0]
+flat in int v_slot;
 in vec2 v_uv;
 in vec2 v_uv2;
 in vec4 v_color;
 in vec3 v_world;
 out vec4 o_color;
-vec4 Sample() { return texture(_MainTex, v_uv, -0.5) * v_color; }
+#define SLOT(n) if (v_slot == n) return texture(_Textures[n], uv, -0.5) * v_color;
+vec4 Sample(vec2 uv) {
+#if TEXTURES > 1
+    SLOT(1)
+#endif
+#if TEXTURES > 2
+    SLOT(2) SLOT(3)
+#endif
+#if TEXTURES > 4
+    SLOT(4) SLOT(5) SLOT(6) SLOT(7)
+#endif
+    return texture(_MainTex, uv, -0.5) * v_color;
+}
+vec4 Sample() { return Sample(v_uv); }
 #line 1
 )";
 
@@ -65,7 +86,7 @@ void main() {
 #endif
 })";
 
-constexpr std::string_view ENGINE_UNIFORMS[] = {"_ToClip", "_Flip", "_Time", "_CameraRight", "_CameraUp", "_MainTex"};
+constexpr std::string_view ENGINE_UNIFORMS[] = {"_ToClip", "_Flip", "_Time", "_CameraRight", "_CameraUp", "_Textures"};
 
 /// `_Time` starts again every hour, so that single precision still tells one frame from the next.
 constexpr double TIME_PERIOD = 3600;
@@ -113,6 +134,11 @@ Program::Program(const Shader* shader, const std::string& macros) : _program(glC
     _cameraRight = glGetUniformLocation(_program, "_CameraRight");
     _cameraUp = glGetUniformLocation(_program, "_CameraUp");
     ListUniforms();
+
+    std::array<GLint, DrawList::TEXTURES_IN_A_BATCH> units{};
+    std::iota(units.begin(), units.end(), 0);
+    glUseProgram(_program);
+    glUniform1iv(glGetUniformLocation(_program, "_Textures"), units.size(), units.data());
 }
 
 Program::~Program() {
@@ -147,13 +173,13 @@ void Program::Use(const Mat4& toClip, bool flipped, const Material* material,
     glUniform3fv(_cameraRight, 1, &right.x);
     glUniform3fv(_cameraUp, 1, &up.x);
 
-    int unit = 0;
+    int unit = DrawList::TEXTURES_IN_A_BATCH;
     for (const Uniform& uniform : _uniforms) {
         const ShaderValues* own = material;
         const ShaderValues& values = own && own->Has(uniform.name) ? *own : ShaderValues::Global();
         if (uniform.type == GL_SAMPLER_2D) {
-            glUniform1i(uniform.location, ++unit);
-            bind(unit, values.GetTexture(uniform.name).Get());
+            glUniform1i(uniform.location, unit);
+            bind(unit++, values.GetTexture(uniform.name).Get());
         } else if (uniform.type == GL_FLOAT || (uniform.type >= GL_FLOAT_VEC2 && uniform.type <= GL_FLOAT_VEC4)) {
             const std::span<const float> given = values.GetFloats(uniform.name);
             std::vector<float> numbers(given.begin(), given.end());

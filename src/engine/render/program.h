@@ -15,13 +15,14 @@ class Texture;
 /// A shader compiled for one set of macros. Not for the game.
 class Program {
 public:
-    /// Without a shader it draws the tinted texture. Throws `AssetError` with the compiler's message.
+    /// Without a shader it draws the tinted texture. `macros` must define TEXTURES as 1, 2, 4 or 8.
+    /// Throws `AssetError` with the compiler's message.
     Program(const Shader* shader, const std::string& macros);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
 
-    /// Makes it current, with its values. `bind` puts a further texture on a unit from 1 up.
+    /// Makes it current, with its values. `bind` puts a further texture on a unit after a batch's own.
     void Use(const Mat4& toClip, bool flipped, const Material* material,
              const std::function<void(int unit, Texture*)>& bind) const;
 

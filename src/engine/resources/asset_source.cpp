@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int MAX_NESTING = 24;
+constexpr size_t MAX_NESTING = 24;
 
 }  // namespace
 
@@ -27,30 +27,33 @@ base::Ref<Asset> AssetSource::LoadAsset(std::string_view path, std::type_index k
     if (const auto known = _loaded.find(key); known != _loaded.end()) {
         return known->second;
     }
-    if (base::Ref<Asset> asset = ReadAsset(std::string(path), read)) {
+    if (base::Ref<Asset> asset = ReadAsset(std::string(path), kind, read)) {
         if (asset->Name().empty()) {
             asset->SetName(NameOf(path));
         }
         return _loaded.try_emplace(key, std::move(asset)).first->second;
     }
     AssetSource& builtIn = Resources::Source();
-    const bool isReference = _nesting > 0;
+    const bool isReference = !_reading.empty();
     return isReference && this != &builtIn ? builtIn.LoadAsset(path, kind, read) : nullptr;
 }
 
-base::Ref<Asset> AssetSource::ReadAsset(const std::string& path, Reader read) {
-    if (_nesting >= MAX_NESTING) {
+base::Ref<Asset> AssetSource::ReadAsset(const std::string& path, std::type_index kind, Reader read) {
+    if (_reading.size() >= MAX_NESTING) {
         throw AssetError(path, "it refers to itself");
     }
-    ++_nesting;
+    _reading.emplace_back();
+    base::Ref<Asset> asset;
     try {
-        base::Ref<Asset> asset = read(*this, path);
-        --_nesting;
-        return asset;
+        asset = read(*this, path);
     } catch (...) {
-        --_nesting;
+        _reading.pop_back();
         throw;
     }
+    const std::string file = std::move(_reading.back());
+    _reading.pop_back();
+    // One file is one asset, however its path is spelt.
+    return asset && !file.empty() ? _loaded.try_emplace({kind, PathKey(file)}, asset).first->second : asset;
 }
 
 base::Ref<Node> AssetSource::LoadTemplateRoot(std::string_view path) {
@@ -112,7 +115,13 @@ std::optional<std::string> AssetSource::FindFile(std::string_view path,
 std::optional<AssetSource::File> AssetSource::Open(std::string_view path,
                                                    std::initializer_list<std::string_view> extensions) {
     const std::optional<std::string> name = FindFile(path, extensions);
-    return name ? std::optional(File{*name, ReadFile(*name)}) : std::nullopt;
+    if (!name) {
+        return std::nullopt;
+    }
+    if (!_reading.empty() && _reading.back().empty()) {
+        _reading.back() = *name;
+    }
+    return File{*name, ReadFile(*name)};
 }
 
 std::optional<std::string> AssetSource::FindAtlasOf(std::string_view spritePath) {

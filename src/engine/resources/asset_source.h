@@ -100,14 +100,14 @@ private:
     using Reader = base::Ref<Asset> (*)(AssetSource&, const std::string&);
 
     base::Ref<Asset> LoadAsset(std::string_view path, std::type_index kind, Reader read);
-    base::Ref<Asset> ReadAsset(const std::string& path, Reader read);
+    base::Ref<Asset> ReadAsset(const std::string& path, std::type_index kind, Reader read);
     base::Ref<Node> LoadTemplateRoot(std::string_view path);
     const std::map<std::string, std::string>& SpriteIndex();
 
     std::map<std::string, std::string> _files;                         // by lower-case name
     std::optional<std::map<std::string, std::string>> _atlasOfSprite;  // by lower-case path
     std::map<std::pair<std::type_index, std::string>, base::Ref<Asset>> _loaded;
-    int _nesting = 0;
+    std::vector<std::string> _reading;  // for each asset being read, outermost first: its file, once opened
 };
 
 template <class T>
