@@ -2,9 +2,6 @@
 function(find_sources result)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
-    if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-    endif()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -127,6 +127,7 @@ TEST_F(FlowJourney, ARestartFreezesTheLastFrame) {
     Player player(sandbox, {.drawn = true, .size = engine::IVec2(180, 320)});
     const auto scenery = engine::Node::Create()->Add<engine::Camera>();
     scenery->depth = 50;
+    scenery->layers = 0;
     scenery->background = engine::Color::Rgb(0x00FF00);
     const auto isPureGreen = [] {
         const auto middle = engine::Loop::Current().Screenshot().At(90, 160);

@@ -20,7 +20,7 @@ void JobNotification::ReadTroops(const TroopTable& troops) {
 }
 
 void JobNotification::ReadBuilding(const BuildingInfo& building) {
-    const base::Ref<BuildingData> data = Design().buildingData->GetBuildingData(building.building_code);
+    const base::Ref<BuildingData> data = Design().buildingData->buildings.ValueOr(building.codeName());
     bldDataName = data ? data->name : "";
     bldDataLvl = building.level;
 }

@@ -54,7 +54,8 @@ void OnButtonExtend() {
 
 }  // namespace
 
-void BottomBarComponent::OnBuildingComplete(BaseController* controller, BaseComponent*) {
+void BottomBarComponent::OnBuildingComplete(BaseController* controller, BaseComponent* parent) {
+    BaseComponent::OnBuildingComplete(controller, parent);
     _hudModel = UI().GetModel<HUDModel>();
     _hudModel->SetBottomBarIsVisible(false);
     _height = GetRect().SizeDelta().y;
