@@ -13,6 +13,16 @@ ATTRIBUTES = {
     "PROP_NPC_RALLY_CAPACITY": "RALLY_SIZE", "PROP_REINFORCEMENT_CAPACITY": "CITY_DEFENSE",
     "PROP_CARGO_SLOTS": "TROOP_LOAD", "PROP_CARGO_LEVEL": "SAIL_TIME",
 }
+# The city-wide figures of the buildings' panels. Their id is their text key.
+FIGURES = {
+    **{f"RSS{number}_{figure}": like
+       for number, resource in enumerate(("MARBLE", "IRON", "WINE", "SILVER"), start=1)
+       for figure, like in (("TOTAL_STOCK_CURRENT", f"{resource}_PRODUCTION"), ("TOTAL_STOCK_MAX", "TROOP_LOAD"),
+                            ("HOURLY_INCOME_CURRENT", "GATHER_SPEED"))},
+    "TOTAL_TROOPS_CURRENT": "MELEE_ATTACK", "TOTAL_TROOPS_CITY": "CITY_DEFENSE", "TOTAL_TROOPS_OUT": "FLEET_SIZE",
+    "TOTAL_TROOPS_MAX": "TRAIN_TIME", "TOTAL_INJURED_CURRENT": "HERO_HEALTH", "TOTAL_INJURED_MAX": "HEAL_TIME",
+    "CURRENT_PROTECTED_RSS": "TROOP_DEFENSE",
+}
 TREES = {
     "treeEconomics": "SILVER_PRODUCTION", "treeCombat": "TROOP_ATTACK", "treeDefense": "CITY_DEFENSE",
     "treeNavigation": "FLEET_SLOTS", "treeCrafting": "BUILD_TIME", "treeHero": "HERO_ATTACK",
@@ -68,6 +78,7 @@ def stats():
     # Item and quest texts localise a boost category or a tree by its id, so that is also its text key.
     rows = [stat(code, "BUILDING", f"STAT_{code}", modifiers.icon_of(like), code == "MARKETTAX")
             for code, like in ATTRIBUTES.items()]
+    rows += [stat(code, "BUILDING", code, modifiers.icon_of(like)) for code, like in FIGURES.items()]
     rows += [stat(code, "RESEARCH", code, modifiers.icon_of(like)) for code, like in TREES.items()]
     rows += [stat(code, "BOOST", code, modifiers.icon_of(code), True) for code in items.BOOSTS]
     rows += [stat(code, "BOOST", code, icon(items.ICON_FOLDER, name)) for code, name in items.PROTECTION_ICONS.items()]

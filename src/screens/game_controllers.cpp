@@ -1,3 +1,10 @@
+#include "screens/city/buildings/building_info_panel_controller.h"
+#include "screens/city/buildings/buildings_list_panel_controller.h"
+#include "screens/city/buildings/choose_building_panel_controller.h"
+#include "screens/city/buildings/destruction_screens.h"
+#include "screens/city/buildings/upgrade_panel_controller.h"
+#include "screens/city/buildings/welcome_panel_controller.h"
+#include "screens/city/speed_up_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -37,6 +44,14 @@ void ControllerTable::AddGameControllers() {
     Add<HUDController>(PaxUINames::H_U_D);
 
     // City, buildings and research
+    Add<BuildingInfoPanelController>(PaxUINames::BUILDING_INFO_PANEL);
+    Add<BuildingsListPanelController>(PaxUINames::BUILDINGS_LIST_PANEL);
+    Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
+    Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
+    Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
+    Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
+    Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches
 

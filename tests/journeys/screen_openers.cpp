@@ -1,6 +1,14 @@
 #include "journeys/screen_openers.h"
 
+#include "city/buildings/buildings_manager.h"
+#include "city/camera/village_camera.h"
+#include "city/city_controller.h"
+#include "city/scene/slot.h"
+#include "core/game_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "layouts/GalleryControls.h"
+#include "network/messages/city_messages.h"
+#include "network/requests_manager.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
@@ -64,11 +72,43 @@ void AddCommonPopups(ScreenOpeners& openers) {
     };
 }
 
+/// Brings the camera to where a tap on the slot would.
+base::Ref<Slot> FocusOnSlot(Player& player, int index) {
+    const base::Ref<Slot> slot = CityController::Instance()->GetSlot(index);
+    bool hasArrived = false;
+    VillageCamera::Instance()->FocusAt(slot->GetNode().Position(), true, [&] { hasArrived = true; });
+    player.WaitUntil([&] { return hasArrived; }, "the camera");
+    return slot;
+}
+
+void AddBuildingScreens(ScreenOpeners& openers) {
+    constexpr int EMPTY_PLOT = 16;
+    for (const char* panel : {PaxUINames::WELCOME_PANEL, PaxUINames::UPGRADE_PANEL, PaxUINames::BUILDING_INFO_PANEL}) {
+        openers[ControllerType::OfScreen(panel).Name()] = [panel](Player& player, Sandbox&) {
+            const auto townHall = Game().buildings->GetUniqueBuilding(BuildingId::BLDTOWNHALL);
+            FocusOnSlot(player, townHall->slot_id);
+            UI().ShowPanel(panel, ControllerParameters::Empty()->AddParameter("BuildingData", townHall));
+        };
+    }
+    openers["ChooseBuildingPanelController"] = [](Player& player, Sandbox&) {
+        const base::Ref<Slot> slot = FocusOnSlot(player, EMPTY_PLOT);
+        UI().ShowPanel(PaxUINames::CHOOSE_BUILDING_PANEL, ControllerParameters::Empty()->AddParameter("Slot", slot));
+    };
+    openers["SpeedUpPanelController"] = [](Player& player, Sandbox&) {
+        Requests().SendConstructAction({.building_code = BuildingId::BLDTOWNHALL, .isUpgrade = true},
+                                       [](const BuildResponseData&) {});
+        player.Settle();
+        const auto job = Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::building_upgrade}).at(0);
+        UI().ShowPanel(PaxUINames::SPEED_UP_PANEL, ControllerParameters::Empty()->AddParameter("TaskData", job));
+    };
+}
+
 }  // namespace
 
 ScreenOpeners GameScreenOpeners() {
     ScreenOpeners openers;
     AddAccountScreens(openers);
+    AddBuildingScreens(openers);
     AddCommonPopups(openers);
     return openers;
 }

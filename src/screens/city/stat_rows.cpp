@@ -1,0 +1,30 @@
+#include "screens/city/stat_rows.h"
+
+#include "content/registry/sprites.h"
+#include "core/text/lm.h"
+#include "designdata/tables/stats_data.h"
+#include "ui/components/lists/list_component.h"
+
+namespace tidecrown::StatRows {
+
+void Add(ListComponent& list, const SpriteConfig* icon, std::string_view name, std::string_view value) {
+    const ComponentRef row = list.AddRow();
+    row->GetChild("Icon")->SetImage(icon);
+    row->GetChild("Name")->SetText(name);
+    row->GetChild("Value")->SetText(value);
+}
+
+void AddStat(ListComponent& list, const std::string& statId, std::string_view value) {
+    Add(list, IconOfStat(statId), LM::Stat(statId), value);
+}
+
+void AddModifier(ListComponent& list, const std::string& modifierId, std::string_view value) {
+    Add(list, Sprites::GetModifierConfig(modifierId), LM::Modifier(modifierId), value);
+}
+
+const SpriteConfig* IconOfStat(std::string_view statId) {
+    const base::Ref<StatData> stat = StatsData::GetStat(statId);
+    return stat ? stat->GetIcon() : nullptr;
+}
+
+}  // namespace tidecrown::StatRows
