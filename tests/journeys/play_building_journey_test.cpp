@@ -9,8 +9,8 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/timers/timers_manager.h"
-#include "engine/render/camera.h"
 #include "engine/loop/screen.h"
+#include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
 #include "layouts/BuildingInfoPanel.h"
 #include "layouts/BuildingsListPanel.h"
@@ -213,7 +213,8 @@ TEST(PlayJourney, AnInstantUpgradeThatCannotBeHadChangesNothing) {
     player.Tap(Upgrade::PATH_BUTTON_INSTANT);
     player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
     EXPECT_EQ(LevelAt(MINE), 14);
-    EXPECT_TRUE(player.Find(Upgrade::PATH_UPGRADE_BAR)) << "the order of a last level hides the bar only while it stands";
+    EXPECT_TRUE(player.Find(Upgrade::PATH_UPGRADE_BAR))
+        << "the order of a last level hides the bar only while it stands";
 
     sandbox.EditPlayer(R"({"resources": {"hard_currency": 0}})");
     player.Relaunch();
