@@ -31,6 +31,8 @@
 #include "network/requests_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "support/player.h"
+#include "city/raiders/npc_city_mechanic.h"
+#include "social/notifications/notification_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -110,6 +112,39 @@ TEST_F(EconomyJourney, StocksRiseAtTheHourlyRateLessUpkeepAndStopAtTheCapacity) 
     EXPECT_EQ(RSS::Cur(MARBLE), RSS::Max(MARBLE));
 }
 
+TEST_F(EconomyJourney, AFarmYieldsMoreWhenItsUpgradeEnds) {
+    StartWith(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 2},
+        {"slot": 24, "code": "BLDFARM", "level": 1}]})");
+    const auto figures = [] {
+        return std::vector<double>{Game().resources->GetGlobalResPerHour(RSS::RESOURCE3), 1.0 * RSS::Max(RSS::RESOURCE3), Power()};
+    };
+    const std::vector<double> before = figures();
+    Requests().SendConstructAction({.building_code = BuildingId::BLDFARM, .slot_id = 24, .isUpgrade = true}, TAKE_ANSWER, NoteError());
+    player.Settle();
+    EXPECT_EQ(figures(), before);
+
+    FinishTimers();
+    EXPECT_THAT(figures(), Pointwise(testing::Gt(), before));
+    ExpectSameAfterNewLogin(figures);
+}
+
+TEST_F(EconomyJourney, AFightCostsTroopsPowerAndEnergy) {
+    StartWith(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 1},
+        {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
+    const auto figures = [] { return std::vector<double>{1.0 * Troops::InBarracks("HOPLITE_T1"), Power()}; };
+    const std::vector<double> before = figures();
+    const double energy = Game().energy->EnergyCurrentValue();
+    bool hasEnded = false;
+    Game().NPCCityMechanic->AttackNPC(2, {{"HOPLITE_T1", 10}}, true, [&](const auto&) { hasEnded = true; });
+    player.WaitUntil([&] { return hasEnded; }, "the fight's end");
+    player.Settle();
+
+    EXPECT_THAT(figures(), Pointwise(testing::Lt(), before));
+    EXPECT_GT(Troops::InHospital(), 0);
+    EXPECT_LT(Game().energy->EnergyCurrentValue(), energy);
+    ExpectSameAfterNewLogin([] { return std::vector<double>{1.0 * Troops::InHospital(), 1.0 * Troops::Upkeep(), Power()}; });
+}
+
 TEST_F(EconomyJourney, ASpedUpResearchUnlocksItsUnitOnce) {
     const std::string research = "RSCH_UNLOCK_MELEETIER2";
     StartWith(R"({"researches": {"RSCH_SCOUTING": 1}, "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 1},
@@ -174,8 +209,12 @@ TEST_F(EconomyJourney, EnergyRefillsAsTheServersDoes) {
 TEST_F(EconomyJourney, ASecondBoostReplacesTheFirstAndProductionFallsWhenItEnds) {
     const double rate = MarbleRate();
     const double gold = RSS::CurHC();
+    const auto banners = std::make_shared<int>();
+    NotificationManager::SubscribeToNotifShow([banners] { ++*banners; });
     BuyAndUse("ITM_BOOST_RSS1_1D");
     BuyAndUse("ITM_BOOST_RSS1_8H");
+    player.Wait(20s);
+    EXPECT_EQ(*banners, 2);
     EXPECT_EQ(RSS::CurHC(), gold - Item("ITM_BOOST_RSS1_1D")->GetCost() - Item("ITM_BOOST_RSS1_8H")->GetCost());
     EXPECT_THAT(TimersManager::Timers(),
                 ElementsAre(ConsumableManager::GetTimerByBoostCategory(ItemType::Boost, "BOOST_RSS1")));
