@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
+#include "city/raiders/npc_city_mechanic.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
@@ -30,9 +31,8 @@
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"
 #include "social/mail/mailing_manager.h"
-#include "support/player.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "social/notifications/notification_manager.h"
+#include "support/player.h"
 
 namespace tidecrown {
 namespace {
@@ -116,10 +116,12 @@ TEST_F(EconomyJourney, AFarmYieldsMoreWhenItsUpgradeEnds) {
     StartWith(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 2},
         {"slot": 24, "code": "BLDFARM", "level": 1}]})");
     const auto figures = [] {
-        return std::vector<double>{Game().resources->GetGlobalResPerHour(RSS::RESOURCE3), 1.0 * RSS::Max(RSS::RESOURCE3), Power()};
+        return std::vector<double>{Game().resources->GetGlobalResPerHour(RSS::RESOURCE3),
+                                   1.0 * RSS::Max(RSS::RESOURCE3), Power()};
     };
     const std::vector<double> before = figures();
-    Requests().SendConstructAction({.building_code = BuildingId::BLDFARM, .slot_id = 24, .isUpgrade = true}, TAKE_ANSWER, NoteError());
+    Requests().SendConstructAction({.building_code = BuildingId::BLDFARM, .slot_id = 24, .isUpgrade = true},
+                                   TAKE_ANSWER, NoteError());
     player.Settle();
     EXPECT_EQ(figures(), before);
 
@@ -142,7 +144,8 @@ TEST_F(EconomyJourney, AFightCostsTroopsPowerAndEnergy) {
     EXPECT_THAT(figures(), Pointwise(testing::Lt(), before));
     EXPECT_GT(Troops::InHospital(), 0);
     EXPECT_LT(Game().energy->EnergyCurrentValue(), energy);
-    ExpectSameAfterNewLogin([] { return std::vector<double>{1.0 * Troops::InHospital(), 1.0 * Troops::Upkeep(), Power()}; });
+    ExpectSameAfterNewLogin(
+        [] { return std::vector<double>{1.0 * Troops::InHospital(), 1.0 * Troops::Upkeep(), Power()}; });
 }
 
 TEST_F(EconomyJourney, ASpedUpResearchUnlocksItsUnitOnce) {

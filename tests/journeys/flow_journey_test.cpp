@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/text.h"
+#include "city/city_controller.h"
 #include "content/asset_request.h"
 #include "content/bundles/bundle_content.h"
 #include "content/bundles/notifications.h"
@@ -170,9 +171,15 @@ TEST_F(FlowJourney, AHeldRequestLocksInputThenVeilsThenRestarts) {
 
     player.WaitUntil([&] { return player.IsOpen(PaxUINames::LOADING_VEIL); });
     EXPECT_NEAR(Game().inputController->GetLoadingDuration(), 1, 2 * Player::FRAME);
+    // In long frames, since the connection's own time limit runs on the real clock.
+    while (Game().inputController->GetLoadingDuration() < 9.5) {
+        player.Step(0.3);
+    }
     player.WaitForText("The server cannot be reached");
     EXPECT_NEAR(Game().inputController->GetLoadingDuration(), 10, 2 * Player::FRAME);
-    player.Wait(2s);
+    for (int frame = 0; frame < 7; ++frame) {
+        player.Step(0.3);
+    }
     EXPECT_THAT(UI().CurrentPopUps(), SizeIs(1));
 
     sandbox.ClearFaults();
@@ -278,6 +285,7 @@ struct TapRecorder : base::Object, IInputListener {
 
 TEST_F(FlowJourney, OnlyAShortStillPressOnTheWorldIsATap) {
     Player player(sandbox);
+    CityController::Instance()->GetNode().SetActive(false);  // or the first tap opens a panel
     const auto recorder = base::Make<TapRecorder>();
     Game().inputController->RegisterListener(recorder.Get());
     const engine::Vec2 start = engine::Vec2(engine::Screen::Size()) / 2.0F;
