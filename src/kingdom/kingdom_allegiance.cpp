@@ -1,8 +1,16 @@
+#include "base/log.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "kingdom/kingdom_manager.h"
+#include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
+#include "kingdom/tiles/kingdom_villages_controller.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "network/login/login_manager.h"
+#include "network/messages/login_messages.h"
+#include "network/online_constants.h"
+#include "network/online_manager.h"
+#include "network/requests_manager.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 
@@ -11,16 +19,10 @@ namespace tidecrown {
 namespace {
 
 void RefreshStatus(UserData& user) {
-    const UserStatus ofOther = Game().user->IsAlly(user.AllianceTag) ? UserStatus::Allied : UserStatus::Enemy;
-    user.SetStatus(Game().user->IsPlayer(user.UserId) ? UserStatus::Player : ofOther);
+    user.SetStatus(KingdomUsersData::GetUserStatus(user.UserId, user.AllianceTag));
 }
 
 }  // namespace
-
-void KingdomManager::GameDataLoaded() {
-    Game().alliance->TryGetAlianceData(base::Bind(this, &KingdomManager::OnAlianceMemberDataUpdated));
-    Game().alliance->onAllianceDataUpdated.Add(this, &KingdomManager::OnAlianceMemberDataUpdated);
-}
 
 void KingdomManager::OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& alliance) {
     for (const base::Ref<MemberData>& member : alliance->members) {
@@ -28,8 +30,19 @@ void KingdomManager::OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& a
         user->SetStatus(Game().user->IsPlayer(member->user_id) ? UserStatus::Player : UserStatus::Allied);
         user->UserName = member->name;
         user->AllianceTag = alliance->Tag();
+        if (!user->village) {
+            VillagesController->CreateVillageData(user, member->maptile_id);
+        }
     }
-    NotBuiltYet("KingdomManager::OnAlianceMemberDataUpdated: the members' villages, rallies and reinforcements");
+    Game().online->LoginManager().UpdateLoginData(
+        OnlineConstants::GET_ALL_RALLIES(), Guarded([this] {
+            if (MapController) {
+                RallyController->UpdateRalliesData(LoginManager::LoginData().rallies);
+            }
+        }));
+    Requests().RequestAllianceReinforcements(
+        {.clan_id = alliance->id}, base::Bind(this, &KingdomManager::ParseTimers),
+        [](int code) { base::Log::Warning("Failed to get Alliace Timers code = {}", code); });
 }
 
 void KingdomManager::UpdateUserStatus(UserData& user, const std::string& allianceTag, const std::string& allianceId) {

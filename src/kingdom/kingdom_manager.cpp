@@ -14,6 +14,7 @@
 #include "kingdom/generation/map_saved_data.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/map/tile_requests.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
@@ -27,6 +28,7 @@
 #include "kingdom/visuals/kingdom_fx_manager.h"
 #include "kingdom/visuals/kingdom_visual_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
+#include "social/alliance/alliance_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -45,12 +47,22 @@ KingdomManager::KingdomManager()
       EnchampsController(base::Make<KingdomEnchampsController>()),
       GatheringsController(base::Make<KingdomGatheringsController>()),
       NPCsController(base::Make<KingdomNPCsController>()),
-      zoomController(base::Make<KingdomZoomController>()) {}
+      zoomController(base::Make<KingdomZoomController>()),
+      _tileRequests(base::Make<TileRequests>()) {}
 
-void KingdomManager::Init(const GetAllRalliesResponseData& /*rallies*/, const std::vector<TimerData>& /*timers*/) {
+void KingdomManager::Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers) {
     BuildMap();
     MapController->AddData(GetUserData(Game().user->serverUserId())->village);
-    NotBuiltYet("KingdomManager::Init: sectors, marches, rallies and allies");
+    MarchController->Init();
+    ReinforceController->Init();
+    NPCsController->Init();
+    _homeSector = MapController->GetSector(Game().user->tileIndex());
+    MapController->PreloadSector(_homeSector);
+    Game().alliance->TryGetAlianceData(base::Bind(this, &KingdomManager::OnAlianceMemberDataUpdated));
+    Game().alliance->onAllianceDataUpdated.Add(this, &KingdomManager::OnAlianceMemberDataUpdated);
+    RallyController->Init(rallies);
+    PreloadUserItems(timers);
+    UsersData->userDeletedEvent.Add(this, &KingdomManager::OnUserDeleted);
 }
 
 void KingdomManager::BuildMap() {
@@ -62,9 +74,11 @@ void KingdomManager::BuildMap() {
     const auto design = engine::Resources::Require<MapDesign>("Map/MapDesign");
     const base::Ref<MapSavedData> map = design->LoadMap();
     VisualObjects = base::Make<KingdomVisualObjects>(design->kingdomVisualData, kingdomContainer, map->Islands);
-    MapController = base::Make<KingdomMapController>(std::move(map->MapData), design->mapInfo, CULLING_BORDER);
+    MapController = base::Make<KingdomMapController>(std::move(map->MapData), design->mapInfo,
+                                                     design->sectorTilesNumber, CULLING_BORDER);
     MapController->mapElementActivatedEvent.Add(VisualObjects.Get(), &KingdomVisualObjects::ActivateView);
     MapController->mapElementDeactiveEvent.Add(VisualObjects.Get(), &KingdomVisualObjects::DeactivateView);
+    MapController->undiscoveredSectorsFound.Add(this, &KingdomManager::OnSectorsDiscovered);
     MapController->SetCamera(kingdomCamera->mainCamera);
 
     const ZoomVisualData& layers = design->kingdomVisualData->zoomDataHighEnd;  // the engine needs OpenGL ES 3
@@ -78,6 +92,13 @@ void KingdomManager::BuildMap() {
 }
 
 void KingdomManager::Reset() {
+    RallyController->Reset();
+    NPCsController->Reset();
+    ReinforceController->Reset();
+    MarchController->Reset();
+    _tileRequests->Stop();
+    UsersData->userDeletedEvent.Remove(this, &KingdomManager::OnUserDeleted);
+    Game().alliance->onAllianceDataUpdated.Remove(this, &KingdomManager::OnAlianceMemberDataUpdated);
     zoomController->UnregisterFromZoomChange(this, &KingdomManager::OnZoomChanged);
     if (VisualObjects) {
         VisualObjects->Reset();
@@ -126,6 +147,25 @@ base::Ref<UserData> KingdomManager::GetUserData(const std::string& userId) {
 std::string KingdomManager::GetUserIdByTile(int tileIndex) const {
     const base::Ref<UserData> owner = GetUserByTile(tileIndex);
     return owner ? owner->UserId : "";
+}
+
+void KingdomManager::SetTileHighlight(int tileIndex) {
+    kingdomInputEvents->SetSelectedTile(tileIndex);
+}
+
+void KingdomManager::OnUserDeleted(const base::Ref<UserData>& user) {
+    if (user->village) {
+        VillagesController->RemoveVillageData(user->village);
+    }
+    for (const base::Ref<MarchData>& march : user->marches.Values()) {
+        MarchController->RemoveMarch(march);
+    }
+    for (const base::Ref<EncampData>& encampment : user->encampments.Values()) {
+        EnchampsController->RemoveEncampmentData(encampment, true);
+    }
+    for (const base::Ref<GatherData>& spot : user->gatherings.Values()) {
+        GatheringsController->OnReleaseGather(spot, false);
+    }
 }
 
 }  // namespace tidecrown

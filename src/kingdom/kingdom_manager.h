@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "base/log.h"
+#include "base/event.h"
+#include "base/ordered_map.h"
 #include "core/base_manager.h"
 #include "kingdom/map/map_types.h"
 
@@ -34,7 +35,10 @@ class KingdomInputEvents;
 class KingdomVisualObjects;
 class KingdomZoomController;
 class RawTile;
+class TileData;
+class TileRequests;
 class UserData;
+struct WorldItemsResponseData;
 enum class ZoomLevelMask;
 
 /// The client's copy of the shared sea map, and the way to each of its parts.
@@ -57,14 +61,20 @@ public:
     /// Empty for a tile without an owner.
     [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const;
 
-    void KingdomItemsUpdate(const WorldItemsUpdateEventData& /*update*/) {
-        NotBuiltYet("KingdomManager::KingdomItemsUpdate");
-    }
-    /// Starts to follow the player's alliance.
-    void GameDataLoaded() override;
-    void OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& alliance);
-    /// A change of the player's own alliance changes how everybody stands.
-    void UpdateUserStatus(UserData& user, const std::string& allianceTag, const std::string& allianceId);
+    void SetTileHighlight(int tileIndex);
+
+    /// These two ask the server only for tiles that hold nothing yet: see `TileRequests`.
+    void ForceGetTileData(int tileIndex, base::Action<const base::Ref<TileData>&> callback);
+    void UpdateTileData(const std::vector<int>& tileIndexes, base::Action<> completion);
+    /// The hero of each tile's owner, or its raider's code. Caches nothing, and a failure calls nothing.
+    static void GetOwnerHeroId(std::vector<int> tileIndexes,
+                               const base::Action<const base::OrderedMap<int, std::string>&>& callback);
+
+    void CacheTileData(const std::vector<RawTile>& tiles);
+    void CreateWoldItemData(const RawTile& tile, MapElementType type);
+    void ParseTimers(const std::vector<TimerData>& timers);
+    void KingdomItemsUpdate(const WorldItemsUpdateEventData& update);
+
     void OnJoinAlliance(const std::string& userId, const std::string& allianceId, const std::string& allianceTag);
     void OnLeaveAlliance(const std::string& userId);
     void OnDeleteAlliance(const std::string& userId);
@@ -89,9 +99,18 @@ public:
 
 private:
     void BuildMap();
+    void PreloadUserItems(const std::vector<TimerData>& timers);
+    void OnSectorsDiscovered(const std::vector<int>& sectors);
+    void ParseKingdomItemsResponse(const WorldItemsResponseData& answer);
+    void ParseTimer(const TimerData& timer);
+    void OnUserDeleted(const base::Ref<UserData>& user);
+    void OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& alliance);
+    void UpdateUserStatus(UserData& user, const std::string& allianceTag, const std::string& allianceId);
     void OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask oldZoom);
 
     base::Ref<KingdomZoomController> zoomController;
+    base::Ref<TileRequests> _tileRequests;
+    int _homeSector = 0;  // the player's, at login
     base::Ref<KingdomInputEvents> kingdomInputEvents;
     base::Weak<engine::Node> kingdomContainer;
 };

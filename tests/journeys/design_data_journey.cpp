@@ -134,9 +134,7 @@ TEST_F(DesignDataJourney, AnAbandonedLoadDoesNotCountTowardsTheNext) {
 TEST_F(DesignDataJourney, AWithdrawnItemStaysOnlyWithItsOwner) {
     Player player(sandbox);
     // Pruning waits for the map sector, which the city does not need.
-    if (!Game().kingdom->IsSectorPreloaded) {
-        Game().kingdom->OnSectorPreloaded.Raise();
-    }
+    player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
     EXPECT_FALSE(Design().consumableItemData->GetItemDataByID("ITM_SPEEDUP_3M"));
     const base::Ref<ItemData> wine = Design().consumableItemData->GetItemDataByID("ITM_FESTIVAL_WINE");
     ASSERT_TRUE(wine);

@@ -9,6 +9,11 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/troops/march_data.h"
 #include "economy/troops/troops.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/rallies/kingdom_rallies_controller.h"
+#include "kingdom/rallies/rally_data.h"
+#include "kingdom/tiles/encamp_data.h"
+#include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
 
 namespace tidecrown {
@@ -107,8 +112,11 @@ int BuildingGlobalAttributeHelper::CalculateTotalTroopsOut() {
     if (!user) {
         return 0;
     }
-    NotBuiltYet("CalculateTotalTroopsOut: encampments, gatherings and rallies");
-    return CountTroopsOf(user->marches);
+    int count = CountTroopsOf(user->marches) + CountTroopsOf(user->encampments) + CountTroopsOf(user->gatherings);
+    for (const auto& [id, rally] : Game().kingdom->RallyController->Rallies()) {
+        count += rally->GetUserContribusionArmy(user->UserId);
+    }
+    return count;
 }
 
 }  // namespace tidecrown

@@ -1,6 +1,16 @@
 #include "kingdom/map/map_info.h"
 
 namespace tidecrown {
+namespace {
+
+Rectangle Outline(const MapInfo& grid, MapCell first, MapCell size) {
+    const auto corner = [&](int rows, int columns) {
+        return grid.startPosition + engine::Vec3(first.column + columns, 0, first.row + rows) * grid.cellSize;
+    };
+    return {corner(0, 0), corner(0, size.column), corner(size.row, 0), corner(size.row, size.column)};
+}
+
+}  // namespace
 
 MapInfo::MapInfo(MapCell size, float cellSide, float height, engine::Vec3 start)
     : mapSize(size), cellSize(cellSide), cellsHeight(height), startPosition(start) {}
@@ -20,7 +30,25 @@ engine::Vec3 MapInfo::GetVisualPivot(int index) const {
 }
 
 bool MapInfo::IsInside(MapCell cell) const {
-    return cell.row >= 0 && cell.row < mapSize.row && cell.column >= 0 && cell.column < mapSize.column;
+    return IsRowInside(cell.row) && IsColumnInside(cell.column);
+}
+
+bool MapInfo::IsInside(engine::Vec3 point) const {
+    const Rectangle map = GetMapRectangle();
+    return point.x >= map.FL.x && point.x <= map.BR.x && point.z >= map.FL.z && point.z <= map.BR.z;
+}
+
+MapCell MapInfo::GetCell(engine::Vec3 point) const {
+    const MapCell cell = GetCellUnClamped(point);
+    return {std::clamp(cell.row, 0, mapSize.row - 1), std::clamp(cell.column, 0, mapSize.column - 1)};
+}
+
+Rectangle MapInfo::GetMapRectangle() const {
+    return Outline(*this, {}, mapSize);
+}
+
+Rectangle MapInfo::GetCellRectangle(MapCell cell) const {
+    return Outline(*this, cell, {1, 1});
 }
 
 }  // namespace tidecrown

@@ -19,6 +19,9 @@ struct MapInfo {
     [[nodiscard]] int GetIndex(MapCell cell) const { return cell.row * mapSize.column + cell.column; }
     [[nodiscard]] MapCell GetCell(int index) const { return {index / mapSize.column, index % mapSize.column}; }
     [[nodiscard]] glm::vec2 GetRowCol(int index) const { return {index / mapSize.column, index % mapSize.column}; }
+    /// These two clamp the point to the grid.
+    [[nodiscard]] MapCell GetCell(engine::Vec3 point) const;
+    [[nodiscard]] int GetIndex(engine::Vec3 point) const { return GetIndex(GetCell(point)); }
     [[nodiscard]] MapCell GetCellUnClamped(engine::Vec3 point) const;
 
     /// The middle of a tile, at the height of its objects.
@@ -28,6 +31,13 @@ struct MapInfo {
 
     [[nodiscard]] bool IsInside(MapCell cell) const;
     [[nodiscard]] bool IsInside(int index) const { return index >= 0 && index < totalSize; }
+    [[nodiscard]] bool IsInside(engine::Vec3 point) const;
+    [[nodiscard]] bool IsRowInside(int row) const { return row >= 0 && row < mapSize.row; }
+    [[nodiscard]] bool IsColumnInside(int column) const { return column >= 0 && column < mapSize.column; }
+
+    /// These lie at the height of the start position.
+    [[nodiscard]] Rectangle GetMapRectangle() const;
+    [[nodiscard]] Rectangle GetCellRectangle(MapCell cell) const;
 
     MapCell mapSize{512, 512};
     float cellSize = 25;

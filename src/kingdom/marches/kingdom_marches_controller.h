@@ -1,22 +1,39 @@
 #pragma once
 
-#include "base/event.h"
-#include "base/log.h"
+#include <string>
+
+#include "kingdom/kingdom_item_controller.h"
 
 namespace tidecrown {
 
-class MarchData;
-
-/// Turns march timers into marches on the map.
-class KingdomMarchesController final : public base::Object {
+/// Turns march timers into marches on the map, from `Init` on.
+class KingdomMarchesController final : public KingdomItemController {
 public:
-    [[nodiscard]] bool HasGatherMarches(const std::string& /*userId*/) const {
-        NotBuiltYet("KingdomMarchesController::HasGatherMarches");
-        return false;
-    }
+    void Init();
+    void Reset();
+
+    /// Null when the timer describes no march, or one outside the map.
+    base::Ref<MarchData> CreateMarch(const base::Ref<TimerCalv>& timer);
+    void RemoveMarch(const base::Ref<MarchData>& march);
+    void TryRemoveMarch(const std::string& userId, const std::string& timerId);
+    /// Forgets the first fleet that comes at the player on that tile, and tells nobody.
+    void RemoveGatherAttackFromIncomingMarches(int tileIndex);
+    /// Fetches what the player may know of a march that comes at them.
+    void GetEnemyTroops(const base::Ref<MarchData>& march);
+
+    [[nodiscard]] base::Ref<MarchData> GetMarchData(const std::string& userId, const std::string& timerId) const;
+    [[nodiscard]] bool HasGatherMarches(const std::string& userId) const;
+
+    /// The march is registered with its users during all three.
     base::Event<const base::Ref<MarchData>&> marchCreatedEvent;
     base::Event<const base::Ref<MarchData>&> marchCompletedEvent;
     base::Event<const base::Ref<MarchData>&> marchCanceledEvent;
+
+private:
+    void OnTimerCreate(const base::Ref<TimerCalv>& timer);
+    void OnTimerComplete(const base::Ref<TimerCalv>& timer);
+    void OnTimerCancel(const base::Ref<TimerCalv>& timer);
+    static void RefreshPorts(const MarchData& march);
 };
 
 }  // namespace tidecrown

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "base/log.h"
+#include "designdata/design_data_client.h"
 #include "economy/troops/troop_records.h"
 #include "kingdom/rallies/army_group.h"
+#include "kingdom/tiles/tile_data.h"
 #include "network/messages/response_capabilities.h"
 #include "network/messages/timer_data.h"
 #include "network/messages/world_items.h"
@@ -13,25 +14,42 @@
 namespace tidecrown {
 
 /// A joint attack of an alliance, as the server describes it.
-class RallyData final : public base::Object, public ITroopsResponseData {
+class RallyData final : public base::Object,
+                        public ITroopsResponseData,
+                        public ITileDataListener,
+                        public IDesignDataClient<UnitData, std::string> {
 public:
-    [[nodiscard]] bool Active() const {
-        NotBuiltYet("RallyData::Active");
-        return false;
-    }
-    [[nodiscard]] const TroopsResponse* Troops() const override { return IfCarried(troops); }
-    [[nodiscard]] bool IsRallyLeader() const {
-        NotBuiltYet("RallyData::IsRallyLeader");
-        return false;
-    }
+    enum class State { Wait, LateWait, Attack, Canceled, Ended };
+
+    /// Takes the first participants from `armies`.
+    void Init();
+    void UpdateState(const TimerCalv& timer);
+    void Cancel() { _canceledState = std::exchange(_state, State::Canceled); }
+    void End() { _state = State::Ended; }
+    [[nodiscard]] State CurrentState() const { return _state; }
+    [[nodiscard]] bool Waiting() const { return _state <= State::LateWait; }
+    [[nodiscard]] bool Active() const { return _state <= State::Attack; }
     [[nodiscard]] bool WasCanceledInWaiting() const {
-        NotBuiltYet("RallyData::WasCanceledInWaiting");
-        return false;
+        return _state == State::Canceled && _canceledState <= State::LateWait;
     }
-    [[nodiscard]] int GetUserContribusionArmy(const std::string& /*userId*/) const {
-        NotBuiltYet("RallyData::GetUserContribusionArmy");
-        return 0;
-    }
+
+    /// These three speak of the army of the march's owner.
+    void AddArmy(const MarchData& march);
+    void RemoveArmy(const MarchData& march);
+    [[nodiscard]] bool HasArmy(const MarchData& march) const;
+    [[nodiscard]] bool CanJoinRally(const std::string& userId) const;
+    [[nodiscard]] int GetArmyNumber() const { return armyGroup->GetTroopsCount(); }
+    [[nodiscard]] int GetUserContribusionArmy(const std::string& userId) const;
+    [[nodiscard]] int GetAvailableCapacity() const { return std::max(max_rally_capacity - GetArmyNumber(), 0); }
+
+    [[nodiscard]] bool IsRallyLeader() const;
+    [[nodiscard]] bool IsOffensive() const;
+    /// The tile that the rally sails from; -1 while it has no timer.
+    [[nodiscard]] int SourceTileId();
+
+    [[nodiscard]] const TroopsResponse* Troops() const override { return IfCarried(troops); }
+    void OnTileIndexChanged(TileData& /*element*/, int newIndex, int /*oldIndex*/) override { dest_tile_id = newIndex; }
+    std::vector<std::string> GetUsedDesignDatIds(std::type_identity<UnitData>) const override;
 
     std::string rally_id;
     std::string owner_user_id;
@@ -53,6 +71,11 @@ public:
     std::optional<TimerData> task;
 
     base::Ref<ArmyGroup> armyGroup = base::Make<ArmyGroup>();
+
+private:
+    State _state = State::Wait;
+    State _canceledState = State::Wait;
+    std::optional<int> _sourceTileId;
 };
 JSON_FIELDS(RallyData, rally_id, owner_user_id, dest_kingdom_id, dest_tile_id, has_hero, timer_id,
             attacking_alliance_id, defending_alliance_id, attack_alliance_icon, defence_alliance_icon,

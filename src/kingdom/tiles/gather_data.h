@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "base/log.h"
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_listeners.h"
 
 namespace tidecrown {
 
 class ResourceTileData;
+struct GatheringItem;
 
 class IGatherDataListener : public IUserStatusChangeListener {
 public:
@@ -20,24 +20,34 @@ protected:
 };
 
 /// A gathering spot. Its owner is whoever occupies it.
-class GatherData final : public TileData {
+class GatherData final : public TileData, public IUserStatusChangeListener {
 public:
-    [[nodiscard]] base::Ref<ResourceTileData> GetResourceData() const {
-        NotBuiltYet("GatherData::GetResourceData");
-        return nullptr;
-    }
     GatherData() { elementType = MapElementType::GATHERING; }
+    explicit GatherData(const GatheringItem& item);
+
+    /// Cancels the timer of the army that was here before.
+    void SetOccupant(const base::Ref<UserData>& occupant, int capacity, const std::string& timerId,
+                     const std::string& armyId);
+    void RemoveOccupant() { SetOccupant(nullptr, 0, {}, {}); }
+    void UpdateAmount(int left) { amount = left; }
+    void OnStatusChange(UserStatus status) override;
 
     [[nodiscard]] bool IsLair() const { return !lairID.empty(); }
-    [[nodiscard]] double GetGatherSpeed() const {
-        NotBuiltYet("GatherData::GetGatherSpeed");
-        return 0;
-    }
+    [[nodiscard]] int GetTroopsNumber() const;
+    /// Null, or 0, when the design has no row for the resource and level.
+    [[nodiscard]] base::Ref<ResourceTileData> GetResourceData() const;
+    [[nodiscard]] double GetGatherSpeed() const;
+    [[nodiscard]] double GetLoadValue() const;
 
     std::string resource;
+    int amount = 0;
     int level = 0;
     /// Set when the spot is the lair that a defeated raider left.
     std::string lairID;
+    /// These three are the occupying army's.
+    std::string timerID;
+    std::string armyID;
+    int loadCapacity = 0;
     /// The spot's view.
     base::WeakInterface<IGatherDataListener> gatherDataListener;
 };

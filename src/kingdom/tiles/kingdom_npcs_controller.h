@@ -1,16 +1,33 @@
 #pragma once
 
-#include "base/log.h"
-#include "base/ref.h"
+#include <optional>
+
+#include "base/task.h"
+#include "kingdom/kingdom_item_controller.h"
 
 namespace tidecrown {
 
+class TileData;
+struct GatheringItem;
 struct NPCDefeatedResponseData;
+struct NPCItem;
 
 /// The raiders on the sea map.
-class KingdomNPCsController final : public base::Object {
+class KingdomNPCsController final : public KingdomItemController {
 public:
-    void DefeatNPC(const NPCDefeatedResponseData& /*data*/) { NotBuiltYet("KingdomNPCsController::DefeatNPC"); }
+    void Init();
+    void Reset();
+
+    void CreateNPCTile(const NPCItem& item);
+    /// A raider in sight plays its defeat before its lair takes its place.
+    void DefeatNPC(const NPCDefeatedResponseData& data);
+    void SendNPCRemoveEvent(int tileIndex) const { OnNPCRemoved.Raise(tileIndex); }
+
+    base::Event<int> OnNPCRemoved;
+
+private:
+    static base::Task PlayDefeat(base::Ref<TileData> raider, std::optional<GatheringItem> lair);
+    void OnMarchFinished(const base::Ref<MarchData>& march);
 };
 
 }  // namespace tidecrown

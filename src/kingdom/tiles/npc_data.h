@@ -10,6 +10,10 @@ namespace tidecrown {
 class NPCData final : public TileData {
 public:
     NPCData() { elementType = MapElementType::NPC; }
+    NPCData(int tileIndex, std::string npcCode, int npcLevel) : code(std::move(npcCode)), level(npcLevel) {
+        elementType = MapElementType::NPC;
+        AddTileIndex(tileIndex);
+    }
 
     std::string code;
     int level = 0;

@@ -1,6 +1,10 @@
 #include "kingdom/tiles/village_data.h"
 
+#include "base/text.h"
+#include "core/game_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "kingdom/users/user_data.h"
+#include "network/messages/world_items.h"
 
 namespace tidecrown {
 
@@ -12,6 +16,15 @@ VillageData::VillageData(int tileIndex, base::Weak<UserData> owner) {
         OwnerUser->nameListeners.Add(this);
         OwnerUser->userStatusListener.Add(this);
     }
+}
+
+VillageData::VillageData(const VillageItem& item, base::Weak<UserData> owner)
+    : VillageData(item.maptile_id, std::move(owner)) {
+    VillageId = item._id;
+    townHallLevel = item.townhall_level;
+    BattleTime = item.last_battle_time;
+    villageState = base::ParseEnum<BattleState>(base::ToUpper(item.defense_state)).value_or(BattleState::EMPTY);
+    shieldActive = item.has_shield != 0;
 }
 
 void VillageData::UnInit() {
@@ -47,6 +60,23 @@ void VillageData::OnStatusChange(UserStatus status) {
 
 void VillageData::OnNameChange(const std::string& fullName) {
     dataListener.Call(&IVillageDataListener::OnNameChange, fullName);
+}
+
+std::string VillageData::ShieldTimerId() const {
+    if (shieldActive) {
+        for (const base::Ref<TimerCalv>& timer :
+             Game().timers->GetTimersByType(TimerOwner::all_users, {TimerType::shield})) {
+            if (timer->IsTimerOwner()) {
+                return timer->TimerId();
+            }
+        }
+    }
+    return {};
+}
+
+int VillageData::GetShieldTimerEta() const {
+    const base::Ref<TimerCalv> timer = Game().timers->GetTimerById(ShieldTimerId());
+    return timer ? static_cast<int>(timer->TimeLeft()) : 0;
 }
 
 }  // namespace tidecrown

@@ -7,6 +7,8 @@
 
 namespace tidecrown {
 
+struct VillageItem;
+
 class IVillageDataListener : public IUserStatusChangeListener, public IUserNameChangeListener {
 public:
     virtual void OnLevelChange(int level) = 0;
@@ -21,6 +23,7 @@ protected:
 class VillageData final : public TileData, public IUserStatusChangeListener, public IUserNameChangeListener {
 public:
     VillageData(int tileIndex, base::Weak<UserData> owner);
+    VillageData(const VillageItem& item, base::Weak<UserData> owner);
     void UnInit() override;
 
     [[nodiscard]] int VillageLevel() const { return townHallLevel; }
@@ -29,6 +32,10 @@ public:
     void SetShieldActive(bool active);
     [[nodiscard]] BattleState VillageState() const { return villageState; }
     void SetVillageState(BattleState state);
+    /// Of the player's own port. Empty, or 0, while the shield is down.
+    [[nodiscard]] std::string ShieldTimerId() const;
+    [[nodiscard]] int GetShieldTimerEta() const;
+    [[nodiscard]] int GetUserLevel() const { return townHallLevel; }
     /// Empty without an owner.
     [[nodiscard]] std::string GetUserName() const;
 
@@ -38,7 +45,9 @@ public:
     void OnStatusChange(UserStatus status) override;
     void OnNameChange(const std::string& fullName) override;
 
+    std::string VillageId;
     int townHallLevel = 0;
+    double BattleTime = 0;  // server clock, seconds
 
 private:
     BattleState villageState = BattleState::EMPTY;

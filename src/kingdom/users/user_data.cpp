@@ -2,10 +2,40 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
+#include "economy/troops/troops.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/rallies/kingdom_rallies_controller.h"
+#include "kingdom/rallies/rally_data.h"
+#include "kingdom/tiles/encamp_data.h"
+#include "kingdom/tiles/gather_data.h"
 
 namespace tidecrown {
+namespace {
+
+constexpr int UNREPORTED = 4;
+
+/// Lower is more urgent.
+int IncomingPriority(MarchType type) {
+    if (UserData::IsIncomingMarchOffensive(type)) {
+        return 1;
+    }
+    switch (type) {
+        case MarchType::SCOUT:
+            return 2;
+        case MarchType::REINFORCE:
+        case MarchType::RALLY_JOIN:
+        case MarchType::RESOURCE:
+            return 3;
+        default:
+            return UNREPORTED;
+    }
+}
+
+}  // namespace
 
 UserData::UserData(std::string userId, UserStatus status) : UserId(std::move(userId)), _status(status) {}
 
@@ -64,19 +94,88 @@ bool UserData::HasOffensiveMarches() const {
     return std::ranges::any_of(marches, [](const auto& entry) { return entry.second->IsMarchOffensive(); });
 }
 
+void UserData::UpdateUserInfo(const UserInfoResponse& info, UserStatus status) {
+    UpdateUserInfo(info.user_id, info.user_name, info.alliance_tag, status, HelpsOffered);
+}
+
+std::string UserData::GetFullName(const std::string& userName, const std::string& allianceTag) {
+    return userName.empty() || allianceTag.empty() ? userName : "[" + allianceTag + "] " + userName;
+}
+
+void UserData::UpdateNameAndTag(const TileData& element) {
+    UserName = element.OwnerUser->UserName;
+    AllianceTag = element.OwnerUser->AllianceTag;
+}
+
+void UserData::AddGathering(int tileId, const base::Ref<GatherData>& gathering) {
+    gatherings[tileId] = gathering;
+    onGatheringUpdate.Raise(tileId, gathering);
+}
+
+void UserData::RemoveGathering(int tileId) {
+    gatherings.erase(tileId);
+    onGatheringUpdate.Raise(tileId, nullptr);
+}
+
+void UserData::AddEncampment(int tileId, const base::Ref<EncampData>& encampment) {
+    encampments[tileId] = encampment;
+    onEncampmentUpdate.Raise(tileId, encampment);
+}
+
+void UserData::RemoveEncampment(int tileId) {
+    encampments.erase(tileId);
+    onEncampmentUpdate.Raise(tileId, nullptr);
+}
+
 bool UserData::HasAnyRally() const {
-    NotBuiltYet("UserData::HasAnyRally");
+    for (const auto& [id, rally] : Game().kingdom->RallyController->Rallies()) {
+        if (rally->armyGroup->HasArmyFromUser(Game().user->serverUserId()) && !rally->IsRallyLeader()) {
+            return static_cast<bool>(TimersManager::GetRallyTimer(id));
+        }
+    }
     return false;
 }
 
-base::Ref<MarchData> UserData::GetFirstIncomingMarch() const {
-    NotBuiltYet("UserData::GetFirstIncomingMarch");
-    return nullptr;
+bool UserData::IsIncomingMarchOffensive(MarchType type) {
+    return type == MarchType::ATTACK || type == MarchType::RALLY_ATTACK || type == MarchType::GATHER_OUTWARD ||
+           type == MarchType::ENCAMP_OUTWARD;
 }
 
-base::Ref<GatherData> UserData::GetGatherDataByTimerId(const std::string& /*timerId*/) const {
-    NotBuiltYet("UserData::GetGatherDataByTimerId");
-    return nullptr;
+base::Ref<MarchData> UserData::GetFirstIncomingMarch() const {
+    base::Ref<MarchData> first;
+    for (const auto& [id, march] : incomingMarches) {
+        if (IncomingPriority(march->marchType) < (first ? IncomingPriority(first->marchType) : UNREPORTED)) {
+            first = march;
+        }
+    }
+    return first;
+}
+
+base::Ref<GatherData> UserData::GetGatherDataByTimerId(const std::string& timerId) const {
+    const auto found =
+        std::ranges::find_if(gatherings, [&](const auto& entry) { return entry.second->timerID == timerId; });
+    return found == gatherings.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> UserData::GetUsedDesignDatIds(std::type_identity<UnitData> /*table*/) const {
+    std::vector<std::string> codes;
+    const auto addArmy = [&](const std::string& armyId) {
+        if (const TroopTable* army = armyId.empty() ? nullptr : Troops::GetArmyById(armyId)) {
+            AddUnitCodes(*army, codes);
+        }
+    };
+    for (const auto* fleets : {&marches, &incomingMarches}) {
+        for (const auto& [id, march] : *fleets) {
+            AddUnitCodes(march->troops, codes);
+        }
+    }
+    for (const auto& [tile, encampment] : encampments) {
+        addArmy(encampment->armyId);
+    }
+    for (const auto& [tile, spot] : gatherings) {
+        addArmy(spot->armyID);
+    }
+    return codes;
 }
 
 }  // namespace tidecrown

@@ -1,0 +1,27 @@
+#include "kingdom/kingdom_item_controller.h"
+
+#include "core/game_manager.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/users/kingdom_users_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
+
+namespace tidecrown {
+
+KingdomManager& KingdomItemController::Kingdom() {
+    return *Game().kingdom;
+}
+
+KingdomUsersData& KingdomItemController::UsersData() {
+    return *Game().kingdom->UsersData;
+}
+
+KingdomMapController& KingdomItemController::MapController() {
+    return *Game().kingdom->MapController;
+}
+
+KingdomVisualObjects& KingdomItemController::VisualObjects() {
+    return *Game().kingdom->VisualObjects;
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "network/messages/timer_extra_data.h"
+#include "network/messages/user_resources_data.h"
+
+namespace tidecrown {
+
+/// The extra data of a shipment, which sails out and back under one name.
+struct ResourceMarchBuilder : MarchBaseData {
+    [[nodiscard]] base::Ref<MarchData> Build(const TimerCalv& timer) const;
+    [[nodiscard]] bool IsReturning(const TimerCalv& timer) const;
+
+    std::optional<UserResourcesData> resources;
+    std::string dst_user_id;
+};
+JSON_DERIVED_FIELDS(ResourceMarchBuilder, MarchBaseData, resources, dst_user_id);
+
+/// The extra data of a fleet on its way home.
+struct ReturningMarchBuilder : MarchBaseData {
+    [[nodiscard]] base::Ref<MarchData> Build(const TimerCalv& timer) const;
+
+    std::string source_march_type;  // the name of the timer that it ends
+};
+JSON_DERIVED_FIELDS(ReturningMarchBuilder, MarchBaseData, source_march_type);
+
+/// The march of a march timer. Null, with a warning, when the timer does not describe one.
+[[nodiscard]] base::Ref<MarchData> BuildMarch(const TimerCalv& timer);
+
+}  // namespace tidecrown

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "kingdom/tiles/tile_data.h"
+#include "kingdom/users/user_listeners.h"
+
+namespace tidecrown {
+
+/// A fleet that lies at anchor on a tile. It follows its owner's status until `UnInit`.
+class EncampData final : public TileData, public IUserStatusChangeListener {
+public:
+    EncampData(const base::Ref<UserData>& owner, int tileIndex, std::string army, bool withHero);
+    void UnInit() override;
+
+    [[nodiscard]] int GetTroopsNumber() const;
+
+    /// There is room for one listener: the encampment's view.
+    void RegisterForDataChange(base::WeakInterface<IUserStatusChangeListener> listener) {
+        _listener = std::move(listener);
+    }
+    void UnregisterFroDataChange() { _listener = nullptr; }
+    void OnStatusChange(UserStatus status) override;
+
+    std::string armyId;
+    bool hasHero;
+
+private:
+    base::WeakInterface<IUserStatusChangeListener> _listener;
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,41 @@
+#include "kingdom/tiles/kingdom_enchamps_controller.h"
+
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/encamp_data.h"
+#include "kingdom/users/kingdom_users_data.h"
+
+namespace tidecrown {
+
+base::Ref<EncampData> KingdomEnchampsController::CreateEncampData(const EncampmentItem& item) {
+    return CreateEncampData(item.user_id, item.maptile_id, item.army_id, item.is_hero_present);
+}
+
+base::Ref<EncampData> KingdomEnchampsController::CreateEncampData(const std::string& userId, int tileIndex,
+                                                                  const std::string& armyId, bool hasHero) {
+    if (!MapController().AcceptsTile(tileIndex)) {
+        return nullptr;
+    }
+    const base::Ref<UserData> owner = UsersData().GetUser(userId);
+    auto encampment = base::Make<EncampData>(owner, tileIndex, armyId, hasHero);
+    if (!owner->encampments.contains(tileIndex)) {
+        owner->AddEncampment(tileIndex, encampment);
+        MapController().AddData(encampment);
+    }
+    SendEncampmentEvent(tileIndex);
+    return encampment;
+}
+
+void KingdomEnchampsController::RemoveEncampmentData(const base::Ref<EncampData>& encampment, bool removeMapData) {
+    const base::Ref<EncampData> leaving = encampment;  // the owner may hold the caller's handle
+    if (!leaving || !leaving->OwnerUser || !leaving->OwnerUser->encampments.contains(leaving->TileIndex())) {
+        return;
+    }
+    leaving->OwnerUser->RemoveEncampment(leaving->TileIndex());
+    if (removeMapData) {
+        MapController().RemoveData(leaving);
+    }
+    SendEncampmentEvent(leaving->TileIndex());
+    leaving->UnInit();
+}
+
+}  // namespace tidecrown
