@@ -130,6 +130,12 @@ protected:
 };
 
 TEST_F(KingdomGallery, HomeWatersAtEveryZoom) {
+    Show("new_markers", 1200);
+    const size_t bookmarks = Shown<KingdomVillageBookmark>();
+    Show("new_home", 170);
+    const size_t ports = Shown<VillageMapObject>();
+    EXPECT_GT(ports, 1U) << "the server's neighbours";
+
     const auto ally = AddPort(SeaNear(-3, -2), "Nausicaa", UserStatus::Allied, 12);
     const auto enemy = AddPort(SeaNear(4, 3), "Idomeneus", UserStatus::Enemy, 31);
     ally->SetShieldActive(true);
@@ -146,25 +152,26 @@ TEST_F(KingdomGallery, HomeWatersAtEveryZoom) {
 
     Show("near", 90);
     Show("home", 170);
-    EXPECT_EQ(Shown<VillageMapObject>(), 4U);
+    EXPECT_EQ(Shown<VillageMapObject>(), ports + 3);
     EXPECT_EQ(Shown<ShipObject>(), 3U);
     EXPECT_EQ(Shown<MarchLineObject>(), 2U) << "a scout draws no route";
     Show("waters", 420);
     Show("markers", 1200);
     EXPECT_EQ(Shown<VillageMapObject>() + Shown<ShipObject>(), 0U);
-    EXPECT_EQ(Shown<KingdomVillageBookmark>(), 4U);
+    EXPECT_EQ(Shown<KingdomVillageBookmark>(), bookmarks + 3);
     Show("kingdom", 2600);
     EXPECT_EQ(Shown<KingdomVillageBookmark>(), 2U) << "enemies that leave us alone have none";
 }
 
 TEST_F(KingdomGallery, ACrowdedSeaGetsItsViewsTwentyAFrame) {
-    player.Step();
+    player.Wait(1s);
+    const size_t raiders = Shown<NPCMapObject>();
     for (int count = 0; count < 45; ++count) {
         AddRaider(SeaNear(count / 7 - 3, count % 7 - 3), "Hector", 1);
     }
     for (const size_t shown : {20U, 40U, 45U}) {
         player.Step();
-        EXPECT_EQ(Shown<NPCMapObject>(), shown);
+        EXPECT_EQ(Shown<NPCMapObject>(), raiders + shown);
     }
     for (int count = 0; count < 2000; ++count) {
         AddSpot(SeaNear(count / 45 * 3 - 66, count % 45 * 3 - 66), "Resource2");

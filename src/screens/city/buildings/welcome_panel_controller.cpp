@@ -6,6 +6,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/modifiers_data.h"
+#include "designdata/tables/stats_data.h"
 #include "economy/modifiers/building_context.h"
 #include "economy/timers/timers_manager.h"
 #include "events/quests/timed_quests_manager.h"
@@ -17,6 +18,12 @@ namespace tidecrown {
 namespace {
 
 using Layout = CNST_WelcomePanel;
+
+/// The stat's own format says whether it is a share. Judged by its size alone, a count of 1 would be "100 %".
+std::string FormatStatValue(std::string_view stat, double value) {
+    return Formatter::FormatModifier(value, StatsData::GetStat(stat),
+                                     Formatter::ModifierFormatOption::CONVERT_PERCENTAGE);
+}
 
 /// Cargo to collect comes before cargo to offload.
 void ShowCargoBadge(BaseComponent& badge, CargoType type) {
@@ -133,7 +140,7 @@ void WelcomePanelController::UpdateStats() {
     _buildingContext->SetGeneralStatus();
     _buildingContext->SetBuilding(_model->DesignData(), level);
     for (const auto& [stat, baseValue] : level->extradata) {
-        StatRows::AddStat(list, stat, Formatter::FormatBuildingModifier(_buildingContext->GetFinalValue(stat)));
+        StatRows::AddStat(list, stat, FormatStatValue(stat, _buildingContext->GetFinalValue(stat)));
     }
     for (const auto& [modifier, value] : level->modifiers) {
         StatRows::AddModifier(list, modifier,
