@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/text/text_utils.h"
 #include "core/user_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/village_data.h"
@@ -12,6 +13,7 @@ namespace tidecrown {
 namespace {
 
 TEST(UserManager, TakesOverTheMapsRecordOfThePlayer) {
+    Game().timers = base::Make<TimersManager>();
     Game().kingdom = base::Make<KingdomManager>();
     const base::Ref<UserData> seenOnMap = Game().kingdom->UsersData->GetUser("u1");
     const auto user = base::Make<UserManager>();
