@@ -1,5 +1,8 @@
 #include "chat/chat_host.h"
 
+#include <condition_variable>
+#include <future>
+
 #include <netinet/in.h>
 #include <unistd.h>
 
@@ -67,14 +70,29 @@ bool ChatHost::Launch() {
                                        .trustedCertificate = _state / "server.crt"};
     WriteAccount(login.user, login.password);
 
-    _server.emplace(platform::Process::Options{.arguments = {"prosody", "--config", _folder / "prosody.cfg.lua", "-F"},
-                                               .logFile = _folder / "log"});
+    Spawn();
     for (int tries = 0; tries < TRIES && !_server->Wait(PAUSE); ++tries) {
         if (_link.emplace(login).Synchronize()) {
             return true;
         }
     }
     return false;
+}
+
+/// A child process ends with the thread that started it, and a request's thread is short-lived.
+void ChatHost::Spawn() {
+    std::packaged_task<void()> start([this] {
+        _server.emplace(platform::Process::Options{
+            .arguments = {"prosody", "--config", _folder / "prosody.cfg.lua", "-F"}, .logFile = _folder / "log"});
+    });
+    std::future<void> started = start.get_future();
+    _parent = std::jthread([start = std::move(start)](const std::stop_token& stop) mutable {
+        start();
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait(lock, stop, [] { return false; });
+    });
+    started.get();
 }
 
 void ChatHost::Stop() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "platform/process.h"
 #include "platform/xmpp.h"
 #include "world/world.h"
@@ -26,6 +28,7 @@ public:
 
 private:
     bool Launch();
+    void Spawn();
     void WriteAccount(const std::string& name, const std::string& password) const;
 
     std::filesystem::path _state;
@@ -33,6 +36,7 @@ private:
     std::filesystem::path _built;
     int _port = 0;
     std::map<std::string, std::string> _admitted;  // user id, alliance id
+    std::jthread _parent;                          // of the server
     std::optional<platform::Process> _server;
     std::optional<platform::XmppClient> _link;
 };
