@@ -28,6 +28,8 @@
 #include "kingdom/visuals/kingdom_fx_manager.h"
 #include "kingdom/visuals/kingdom_visual_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
+#include "network/messages/world_messages.h"
+#include "network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"
 
 namespace tidecrown {
@@ -48,7 +50,12 @@ KingdomManager::KingdomManager()
       GatheringsController(base::Make<KingdomGatheringsController>()),
       NPCsController(base::Make<KingdomNPCsController>()),
       zoomController(base::Make<KingdomZoomController>()),
-      _tileRequests(base::Make<TileRequests>()) {}
+      _tileRequests(base::Make<TileRequests>(
+          [self = base::Weak<KingdomManager>(this)](const std::vector<int>& tiles) {
+              return Requests().GetTilesInfo(TilesRequestData(tiles),
+                                             base::Bind(self.Get(), &KingdomManager::CacheTileData));
+          },
+          [self = base::Weak<KingdomManager>(this)] { return self->MapController; })) {}
 
 void KingdomManager::Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers) {
     BuildMap();

@@ -119,8 +119,8 @@ protected:
 
     base::Ref<UserData> player;
     base::Ref<UserData> enemy = base::Make<UserData>("enemy");
-    base::Ref<GridElement> home = base::Make<GridElement>();
-    base::Ref<GridElement> abroad = base::Make<GridElement>();
+    base::Ref<GridElement> home = base::Make<GridElement>(TileType::SEA);
+    base::Ref<GridElement> abroad = base::Make<GridElement>(TileType::SEA);
 };
 
 TEST_F(Marches, OnlyTheWayOutIsIncomingAndItEndsEvenIfTheTargetHasLeft) {

@@ -60,7 +60,7 @@ KINDS_OF_DATA = {
         "gatheringPrefab": {resource: reference(f"Spots/{resource}") for resource in sites.SPOTS},
         "MonumentTexture": {hero: reference(f"Monuments/{hero}") for hero in sites.MONUMENT_COLORS},
     },
-    ("encampmentVisualData", "EncampmentVisualData"): {"objectZoomMask": VISUAL},
+    ("encampmentVisualData", "EncampmentVisualData"): {"objectZoomMask": VISUAL, "hudZoomMask": NAME, "hudPrefab": reference("Encampment/Flag")},
     ("npcVisualData", "NPCVisualData"): {
         "npcZoomMask": VISUAL,
         "npcPrefab": reference("NPC/Raider"),

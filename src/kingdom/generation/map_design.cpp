@@ -23,6 +23,7 @@ void MapDesign::DescribeFields(engine::Fields& fields) {
     fields.Add("sectorTilesNumber", sectorTilesNumber);
     fields.Add("generateOnRestart", generateOnRestart);
     fields.Add("islandsCount", generateData.islandsCount);
+    fields.Add("islandsPositionHeight", generateData.islandsPositionHeight);
 }
 
 void MapDesign::WhenFieldsChanged() {

@@ -16,6 +16,7 @@ struct MapDebug {
 
 struct MapGenerateData {
     int islandsCount = 1500;
+    float islandsPositionHeight = 0.15F;  // the islands stand at the grid's height all the same
 };
 
 /// The settings of the sea map, "Map/MapDesign".

@@ -76,30 +76,31 @@ MapGenerator::MapGenerator(const MapInfo& grid, std::vector<IslandLayout> layout
     : mapInfo(grid), _layouts(std::move(layouts)), mapGenerateData(data) {}
 
 base::Ref<MapSavedData> MapGenerator::GenerateIslands() const {
-    const auto map = base::Make<MapSavedData>(mapInfo.mapSize);
-    for (int failures = 0; std::ssize(map->Islands) < mapGenerateData.islandsCount;) {
-        failures = TryToPlaceIsland(*map) ? 0 : failures + 1;
+    const auto saveData = base::Make<MapSavedData>(mapInfo.mapSize);
+    for (int failures = 0; std::ssize(saveData->Islands) < mapGenerateData.islandsCount;) {
+        failures = TryToPlaceIsland(*saveData) ? 0 : failures + 1;
         if (failures == ATTEMPTS_PER_ISLAND) {
-            throw std::runtime_error(fmt::format("The sea is full after {} islands", map->Islands.size()));
+            throw std::runtime_error(fmt::format("The sea is full after {} islands", saveData->Islands.size()));
         }
     }
-    return map;
+    return saveData;
 }
 
-bool MapGenerator::TryToPlaceIsland(MapSavedData& map) const {
+bool MapGenerator::TryToPlaceIsland(MapSavedData& saveData) const {
     SerializableIslandData island;
     island.prefabId = base::Random::Range(0, static_cast<int>(_layouts.size()));
     const int anchorTile = base::Random::Range(0, mapInfo.totalSize - 1);
     const MapCell anchor = mapInfo.GetCell(anchorTile);
+    const MapCell orientation = islandsOrientations[1];
     for (const MapCell step : _layouts.at(static_cast<size_t>(island.prefabId))) {
-        const MapCell cell{anchor.row + step.row, anchor.column - step.column};
-        if (!mapInfo.IsInside(cell) || map.MapData[cell] != TileType::SEA) {
+        const MapCell cell{anchor.row + step.row * orientation.row, anchor.column + step.column * orientation.column};
+        if (!mapInfo.IsInside(cell) || saveData.MapData[cell] != TileType::SEA) {
             return false;
         }
         island.tileIndexes.push_back(mapInfo.GetIndex(cell));
     }
     island.position = SerializableVector3::FromVector3(mapInfo.GetVisualPivot(anchorTile));
-    map.AddIsland(std::move(island));
+    saveData.AddIsland(std::move(island));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,11 @@ public:
     /// The text of "map.json", from which a server learns where the sea is.
     [[nodiscard]] static std::string GenerateServerBitMapJSON(const MapSavedData& map);
 
+    /// The ways that a layout can lie on the grid, as steps of its rows and columns. Only the second is used.
+    static constexpr std::array<MapCell, 4> islandsOrientations{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+
 private:
-    [[nodiscard]] bool TryToPlaceIsland(MapSavedData& map) const;
+    [[nodiscard]] bool TryToPlaceIsland(MapSavedData& saveData) const;
 
     MapInfo mapInfo;
     std::vector<IslandLayout> _layouts;  // by kind

@@ -48,6 +48,11 @@ public:
     TiledMapData MapData;
 };
 
+/// The name under which a first map was once saved.
+struct MapLoader {
+    static constexpr const char* initialSaveFileName = "InitialGameData";
+};
+
 /// A map as it is stored: its size and its islands, from which the terrain follows. Fields: rows, columns, Islands.
 class MapDataContainer final : public engine::Behaviour {
 public:

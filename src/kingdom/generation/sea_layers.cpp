@@ -9,7 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
-#include "kingdom/generation/map_saved_data.h"
+#include "kingdom/tiles/island_data.h"
 #include "kingdom/visuals/kingdom_visual_data.h"
 
 namespace tidecrown {
@@ -31,7 +31,7 @@ float ReachOf(const base::Ref<engine::Sprite>& sprite) {
 
 }  // namespace
 
-void KingdomMapLowMesh::GenerateData(const std::vector<SerializableIslandData>& islands,
+void KingdomMapLowMesh::GenerateData(const std::vector<base::Ref<IslandData>>& islands,
                                      base::Ref<KingdomVisualData> visualData) {
     _visualData = std::move(visualData);
     for (const IslandDetail& kind : _visualData->islandsData) {
@@ -41,9 +41,9 @@ void KingdomMapLowMesh::GenerateData(const std::vector<SerializableIslandData>& 
     Vec3 min(0);
     Vec3 max(0);
     _islands.clear();
-    for (const SerializableIslandData& island : islands) {
-        const Vec3 position = island.position.ToVector3();
-        _islands.push_back({glm::dot(position, up), position, static_cast<size_t>(island.prefabId)});
+    for (const base::Ref<IslandData>& island : islands) {
+        const Vec3 position = island->position;
+        _islands.push_back({glm::dot(position, up), position, static_cast<size_t>(island->prefabId)});
         min = glm::min(min, position);
         max = glm::max(max, position);
     }

@@ -6,13 +6,13 @@
 
 namespace tidecrown {
 
+class IslandData;
 class KingdomVisualData;
-struct SerializableIslandData;
 
 /// Every island with its surf, as one renderer that finds those in view by a search.
 class KingdomMapLowMesh final : public engine::Renderer {
 public:
-    void GenerateData(const std::vector<SerializableIslandData>& islands, base::Ref<KingdomVisualData> visualData);
+    void GenerateData(const std::vector<base::Ref<IslandData>>& islands, base::Ref<KingdomVisualData> visualData);
 
     [[nodiscard]] engine::Bounds LocalBounds() const override { return _bounds; }
     void Draw(engine::DrawList& list) override;

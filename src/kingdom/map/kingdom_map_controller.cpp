@@ -5,10 +5,14 @@
 #include "core/coroutine_manager.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
+#include "economy/troops/march_data.h"
 #include "engine/render/camera.h"
+#include "kingdom/map/multi_tile_object.h"
 
 namespace tidecrown {
 namespace {
+
+using enum CardinalPoints;
 
 constexpr double SECTOR_DISCOVERY_TIME = 0.5;  // seconds
 
@@ -25,12 +29,27 @@ std::vector<MapCell> Ring(MapCell middle, int depth) {
     return cells;
 }
 
+/// Where each corner of the view lies on the screen.
+engine::Vec2 ViewportPoint(CardinalPoints corner) {
+    switch (corner) {
+        case North:
+            return {1, 0};
+        case South:
+            return {0, 1};
+        case East:
+            return {0, 0};
+        default:
+            return {1, 1};
+    }
+}
+
 }  // namespace
 
 KingdomMapController::KingdomMapController(TiledMapData terrain, const MapInfo& grid, int sectorSide, float borderWidth)
     : mapInfo(grid),
       _terrain(std::move(terrain)),
-      border(borderWidth),
+      border(static_cast<int>(borderWidth / grid.cellSize)),
+      mapRectangle(grid.GetMapRectangle()),
       sectorTilesNumber(sectorSide),
       sectorInfo({grid.mapSize.row / sectorSide, grid.mapSize.column / sectorSide},
                  grid.cellSize * static_cast<float>(sectorSide), grid.cellsHeight, grid.startPosition) {}
@@ -40,74 +59,236 @@ void KingdomMapController::SetCamera(const base::Ref<engine::Camera>& viewer) {
 }
 
 void KingdomMapController::Update() {
-    if (cullingActive) {
+    if (cullingActive && camera) {
         UpdateCameraGridIntersection();
         UpdateIntersectingSectors();
+        UpdateIntersectingKingdomObjects();
     }
-    const Elements before = std::exchange(_active, ElementsInView());
-    for (const base::Ref<TileData>& element : before) {
-        if (!_active.contains(element)) {
-            mapElementDeactiveEvent.Raise(element, false);
+}
+
+void KingdomMapController::UpdateCameraGridIntersection() {
+    for (const CardinalPoints corner : {North, East, South, West}) {
+        CalculateFustrumData(corner);
+    }
+    const auto& onMap = fustrumCornerGridIntersect;
+    cameraRectangle = {onMap[East], onMap[South], onMap[North], onMap[West]};
+}
+
+void KingdomMapController::CalculateFustrumData(CardinalPoints corner) {
+    const engine::Ray ray = camera->ViewportRay(ViewportPoint(corner));
+    frustumCorners[corner] = ray.origin;
+    fustrumCornerGridIntersect[corner] = MathUtils::LinePlaneIntersection(
+        ray.origin, ray.direction, engine::Vec3(0, mapInfo.cellsHeight, 0), engine::UP);
+    fustrumGridCells[corner] = mapInfo.GetCellUnClamped(fustrumCornerGridIntersect[corner]);
+}
+
+void KingdomMapController::UpdateIntersectingSectors() {
+    if (discoveryTime > 0) {
+        discoveryTime -= base::Clock::DeltaTime();
+        return;
+    }
+    discoveryTime = SECTOR_DISCOVERY_TIME;
+    ByCorner<MapCell> corners;
+    for (const CardinalPoints corner : {North, South, East, West}) {
+        corners[corner] = sectorInfo.GetCellUnClamped(fustrumCornerGridIntersect[corner]);
+    }
+    intersectingSectors.clear();
+    sectorsUndiscovered.clear();
+    for (MapCell cell{corners[South].row, 0}; cell.row <= corners[North].row; ++cell.row) {
+        for (cell.column = corners[West].column; cell.column <= corners[East].column; ++cell.column) {
+            const Rectangle sector = sectorInfo.GetCellRectangle(cell);
+            if (sectorInfo.IsInside(cell) && MathUtils::SATRectangleRectangle(sector, cameraRectangle)) {
+                intersectingSectors.push_back(sector);
+                sectorsUndiscovered.push_back(sectorInfo.GetIndex(cell));
+            }
         }
     }
-    for (const base::Ref<TileData>& element : _active) {
-        if (!before.contains(element)) {
-            mapElementActivatedEvent.Raise(element);
+    RequestSectors(sectorsUndiscovered);
+}
+
+void KingdomMapController::UpdateIntersectingKingdomObjects() {
+    const MapCell north = fustrumGridCells[North];
+    const MapCell south = fustrumGridCells[South];
+    const MapCell east = fustrumGridCells[East];
+    const MapCell west = fustrumGridCells[West];
+    if (MathUtils::SATRectangleRectangle(cameraRectangle, mapRectangle)) {
+        // The view lies diagonally on the grid, as a diamond.
+        const int lastRow = std::min(north.row + border, mapInfo.mapSize.row - 1);
+        for (int row = std::max(south.row - border, 0); row <= lastRow; ++row) {
+            const int first = std::max(west.column - border + std::abs(row - west.row), 0);
+            const int last = std::min(east.column + border - std::abs(row - east.row), mapInfo.mapSize.column - 1);
+            if (first <= last) {
+                MarkInView(mapInfo.GetIndex(MapCell{row, first}), mapInfo.GetIndex(MapCell{row, last}));
+            }
+        }
+    }
+    DeactivateOutOfView();
+    ActivateInView();
+}
+
+void KingdomMapController::MarkInView(int firstTile, int lastTile) {
+    for (auto entry = _cells.lower_bound(firstTile); entry != _cells.end() && entry->first <= lastTile; ++entry) {
+        CulledGridElement& cell = *entry->second;
+        if (cell.Visible()) {
+            cell.willBeActive = true;
+            if (!cell.active) {
+                activeGridElements.push_back(entry->second);
+            }
         }
     }
 }
 
-KingdomMapController::Elements KingdomMapController::ElementsInView() const {
-    Elements found;
-    if (!cullingActive) {
-        Collect(0, mapInfo.totalSize - 1, found);
-        return found;
+void KingdomMapController::DeactivateOutOfView() {
+    for (size_t position = activeGridElements.size(); position-- > 0;) {
+        const base::Ref<CulledGridElement> cell = activeGridElements[position];
+        if (cell->active && !cell->willBeActive) {
+            Deactivate(*cell, false);
+            activeGridElements.erase(activeGridElements.begin() + static_cast<std::ptrdiff_t>(position));
+        }
     }
-    // The view lies diagonally on the grid, as a diamond.
-    const MapCell north = mapInfo.GetCellUnClamped(cameraRectangle.BL);
-    const MapCell south = mapInfo.GetCellUnClamped(cameraRectangle.FR);
-    const MapCell east = mapInfo.GetCellUnClamped(cameraRectangle.FL);
-    const MapCell west = mapInfo.GetCellUnClamped(cameraRectangle.BR);
-    const int margin = static_cast<int>(border / mapInfo.cellSize);
-    const int lastRow = std::min(north.row + margin, mapInfo.mapSize.row - 1);
-    for (int row = std::max(south.row - margin, 0); row <= lastRow; ++row) {
-        const int first = std::max(west.column - margin + std::abs(row - west.row), 0);
-        const int last = std::min(east.column + margin - std::abs(row - east.row), mapInfo.mapSize.column - 1);
-        Collect(mapInfo.GetIndex(MapCell{row, first}), mapInfo.GetIndex(MapCell{row, last}), found);
-    }
-    return found;
 }
 
-void KingdomMapController::Collect(int firstTile, int lastTile, Elements& found) const {
-    for (auto cell = _cells.lower_bound(firstTile); cell != _cells.end() && cell->first <= lastTile; ++cell) {
-        if (cell->second->GetTileData()) {
-            found.insert(cell->second->GetTileData());
+void KingdomMapController::ActivateInView() {
+    for (size_t position = activeGridElements.size(); position-- > 0;) {
+        CulledGridElement& cell = *activeGridElements[position];
+        if (cell.willBeActive && !cell.active) {
+            Activate(cell);
         }
+        cell.willBeActive = false;
+    }
+}
+
+void KingdomMapController::Activate(CulledGridElement& cell) {
+    if (cell.Occupied()) {
+        mapElementActivatedEvent.Raise(cell.GetTileData());
+    }
+    for (size_t march = 0; march < cell.marchesCount(); ++march) {
+        if (cell.GetMultiTileObject(march)->ActivateElement()) {
+            mapElementActivatedEvent.Raise(cell.GetMarch(march));
+        }
+    }
+    cell.active = true;
+}
+
+void KingdomMapController::Deactivate(CulledGridElement& cell, bool immediate) {
+    if (cell.Occupied()) {
+        mapElementDeactiveEvent.Raise(cell.GetTileData(), immediate);
+    }
+    for (size_t march = 0; march < cell.marchesCount(); ++march) {
+        if (cell.GetMultiTileObject(march)->DeactivateElement()) {
+            mapElementDeactiveEvent.Raise(cell.GetMarch(march), immediate);
+        }
+    }
+    cell.active = false;
+}
+
+void KingdomMapController::EnableCulling() {
+    cullingActive = true;
+    for (const base::Ref<CulledGridElement>& cell : activeGridElements) {
+        cell->willBeActive = false;
+    }
+}
+
+void KingdomMapController::DisableCulling() {
+    if (!std::exchange(cullingActive, false)) {
+        return;  // every cell that counts is active already
+    }
+    for (const auto& [tile, cell] : _cells) {
+        if (cell->Visible() && !cell->active) {
+            Activate(*cell);
+            activeGridElements.push_back(cell);
+        }
+    }
+}
+
+void KingdomMapController::Enter(const base::Ref<CulledGridElement>& cell) {
+    if (!cullingActive && !cell->active) {
+        cell->active = true;
+        activeGridElements.push_back(cell);
+    }
+}
+
+void KingdomMapController::LeaveWhenEmpty(const base::Ref<CulledGridElement>& cell) {
+    if (cell->active && !cell->Visible()) {
+        cell->active = false;
+        std::erase(activeGridElements, cell);
     }
 }
 
 void KingdomMapController::AddData(const base::Ref<TileData>& element) {
+    const base::Ref<CulledGridElement> cell = GetGridElement(element->TileIndex());
+    if (!cell) {
+        return;
+    }
+    const base::Ref<TileData> replaced = cell->GetTileData();
+    cell->SetTileData(element);
+    if (replaced && replaced != element && cell->active) {
+        mapElementDeactiveEvent.Raise(replaced, true);
+    }
+    Enter(cell);
+    if (cell->active) {
+        mapElementActivatedEvent.Raise(element);
+    }
+}
+
+void KingdomMapController::AddOrReplaceData(const base::Ref<TileData>& element) {
     if (const base::Ref<TileData> replaced = GetTileData(element->TileIndex())) {
         RemoveData(replaced);
     }
-    if (const base::Ref<GridElement> cell = GetGridElement(element->TileIndex())) {
-        cell->SetTileData(element);
-    }
+    AddData(element);
 }
 
 void KingdomMapController::RemoveData(const base::Ref<TileData>& element) {
-    if (GetTileData(element->TileIndex()) == element) {
-        GetGridElement(element->TileIndex())->SetTileData(nullptr);
-        _active.erase(element);
+    if (GetTileData(element->TileIndex()) != element) {
+        return;
+    }
+    const base::Ref<CulledGridElement> cell = GetGridElement(element->TileIndex());
+    cell->RemoveTileData();
+    if (cell->active) {
         mapElementDeactiveEvent.Raise(element, true);
+        LeaveWhenEmpty(cell);
     }
 }
 
-base::Ref<GridElement> KingdomMapController::GetGridElement(int tileIndex) {
-    if (mapInfo.IsInside(tileIndex) && !_cells.contains(tileIndex)) {
-        _cells[tileIndex] = base::Make<GridElement>();
+void KingdomMapController::AddMarchData(const base::Ref<MarchData>& march) {
+    const auto counter = base::Make<MultiTileObject>();
+    for (size_t end = 0; end < march->TileCount(); ++end) {
+        const base::Ref<CulledGridElement> cell = GetGridElement(march->Item(end));
+        if (!cell) {
+            continue;
+        }
+        cell->AddMarchData(march, counter);
+        Enter(cell);
+        if (cell->active && counter->ActivateElement()) {
+            mapElementActivatedEvent.Raise(march);
+        }
     }
-    return mapInfo.IsInside(tileIndex) ? _cells.at(tileIndex) : nullptr;
+}
+
+void KingdomMapController::RemoveMarch(const base::Ref<MarchData>& march) {
+    for (size_t end = 0; end < march->TileCount(); ++end) {
+        const base::Ref<CulledGridElement> cell = GetGridElement(march->Item(end));
+        if (!cell || cell->marchesCount() == 0) {
+            continue;
+        }
+        // A cell that has not yet been culled into view never counted.
+        if (cell->active && cell->GetMultiTileObject(*march)->DeactivateElement()) {
+            mapElementDeactiveEvent.Raise(march, true);
+        }
+        cell->RemoveMarchData(*march);
+        LeaveWhenEmpty(cell);
+    }
+}
+
+base::Ref<CulledGridElement> KingdomMapController::GetGridElement(int tileIndex) {
+    if (!mapInfo.IsInside(tileIndex)) {
+        return nullptr;
+    }
+    base::Ref<CulledGridElement>& cell = _cells[tileIndex];
+    if (!cell) {
+        cell = base::Make<CulledGridElement>(_terrain[tileIndex]);
+    }
+    return cell;
 }
 
 base::Ref<TileData> KingdomMapController::GetTileData(int tileIndex) const {
@@ -149,35 +330,6 @@ bool KingdomMapController::AcceptsTile(int tileIndex) const {
         base::Log::Warning("[Kingdom] The tile {} lies outside the map", tileIndex);
     }
     return mapInfo.IsInside(tileIndex);
-}
-
-void KingdomMapController::UpdateCameraGridIntersection() {
-    const auto onMap = [this](engine::Vec2 corner) {
-        const engine::Ray ray = camera->ViewportRay(corner);
-        return ray.PointAt((mapInfo.cellsHeight - ray.origin.y) / ray.direction.y);
-    };
-    cameraRectangle = {onMap({0, 0}), onMap({0, 1}), onMap({1, 0}), onMap({1, 1})};
-}
-
-void KingdomMapController::UpdateIntersectingSectors() {
-    if (discoveryTime > 0) {
-        discoveryTime -= base::Clock::DeltaTime();
-        return;
-    }
-    discoveryTime = SECTOR_DISCOVERY_TIME;
-    const int firstRow = sectorInfo.GetCell(cameraRectangle.FR).row;
-    const int lastRow = sectorInfo.GetCell(cameraRectangle.BL).row;
-    const int firstColumn = sectorInfo.GetCell(cameraRectangle.BR).column;
-    const int lastColumn = sectorInfo.GetCell(cameraRectangle.FL).column;
-    std::vector<int> inView;
-    for (MapCell cell{firstRow, firstColumn}; cell.row <= lastRow; ++cell.row) {
-        for (cell.column = firstColumn; cell.column <= lastColumn; ++cell.column) {
-            if (MathUtils::SATRectangleRectangle(sectorInfo.GetCellRectangle(cell), cameraRectangle)) {
-                inView.push_back(sectorInfo.GetIndex(cell));
-            }
-        }
-    }
-    RequestSectors(std::move(inView));
 }
 
 void KingdomMapController::PreloadSector(int sector) {

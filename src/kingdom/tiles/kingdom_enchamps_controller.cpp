@@ -19,7 +19,7 @@ base::Ref<EncampData> KingdomEnchampsController::CreateEncampData(const std::str
     auto encampment = base::Make<EncampData>(owner, tileIndex, armyId, hasHero);
     if (!owner->encampments.contains(tileIndex)) {
         owner->AddEncampment(tileIndex, encampment);
-        MapController().AddData(encampment);
+        MapController().AddOrReplaceData(encampment);
     }
     SendEncampmentEvent(tileIndex);
     return encampment;

@@ -26,8 +26,10 @@ void AddKingdomBehaviours(engine::BehaviourTable& table) {
     table.Add<EncampmentVisualData>("EncampmentVisualData");
     table.Add<GatherMapObject>("GatherMapObject");
     table.Add<GatherVisualData>("GatherVisualData");
+    table.Add<IslandsDescription>("IslandsDescription");
     table.Add<KingdomBookmark>("KingdomBookmark");
     table.Add<KingdomCamera>("KingdomCamera");
+    table.Add<KingdomEncampHUD>("KingdomEncampHUD");
     table.Add<KingdomDesign>("KingdomDesign");
     table.Add<KingdomMarchHUD>("KingdomMarchHUD");
     table.Add<KingdomNPCHUD>("KingdomNPCHUD");
@@ -47,6 +49,7 @@ void AddKingdomBehaviours(engine::BehaviourTable& table) {
     table.Add<ShipVisualData>("ShipVisualData");
     table.Add<TeleportFX>("TeleportFX");
     table.Add<TileHighlight>("TileHighlight");
+    table.Add<TroopsObject>("TroopsObject");
     table.Add<VillageMapObject>("VillageMapObject");
     table.Add<VillageVisualData>("VillageVisualData");
     table.Add<WorldViewGlobals>("WorldViewGlobals");

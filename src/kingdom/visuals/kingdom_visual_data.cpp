@@ -17,6 +17,11 @@ void IslandDetail::DescribeFields(engine::Fields& fields) {
     fields.Add("FoamSprite", FoamSprite);
 }
 
+void IslandsDescription::DescribeFields(engine::Fields& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Add("islandDetail", islandDetail);
+}
+
 void KingdomVisualData::DescribeFields(engine::Fields& fields) {
     Behaviour::DescribeFields(fields);
     fields.Add("zoomDataLowEnd", zoomDataLowEnd);

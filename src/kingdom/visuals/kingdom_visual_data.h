@@ -31,6 +31,14 @@ struct IslandDetail {
     base::Ref<engine::Sprite> FoamSprite;
 };
 
+/// The kinds of island, as a scene lists them. Fields: islandDetail.
+class IslandsDescription final : public engine::Behaviour {
+public:
+    void DescribeFields(engine::Fields& fields) override;
+
+    std::vector<IslandDetail> islandDetail;
+};
+
 /// How everything on the sea map looks, and at which zoom.
 class KingdomVisualData final : public engine::Behaviour {
 public:

@@ -4,7 +4,9 @@
 #include "economy/statistics_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "kingdom/generation/map_saved_data.h"
 #include "kingdom/generation/sea_layers.h"
+#include "kingdom/tiles/island_data.h"
 #include "kingdom/visuals/bookmarks/bookmark_controller.h"
 #include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
 #include "kingdom/visuals/kingdom_visual_data.h"
@@ -104,6 +106,7 @@ void KingdomVisualObjects::LoadPrefabData(const base::Ref<engine::Node>& mainCon
     kingdomVisualData->gatheringVisualData->RegisterPrefabs(container);
     kingdomVisualData->npcVisualData->RegisterPrefabs(container);
     kingdomVisualData->shipVisualData->RegisterPrefabs(container);
+    kingdomVisualData->encampmentVisualData->RegisterPrefabs(container);
     kingdomVisualData->bookmarkVisualData->RegisterPrefabs(container);
 
     PoolManager& pools = PoolManager::Instance();
@@ -128,14 +131,16 @@ void KingdomVisualObjects::LayOutOcean() {
 }
 
 void KingdomVisualObjects::GenerateIslandsMesh(const std::vector<SerializableIslandData>& islands) {
-    // The layer outlives a restart whenever its scene does.
-    const base::Ref<engine::Node> layer = ChildNamed(container, "IslandsObject");
-    islandMesh = layer->Get<KingdomMapLowMesh>();
-    if (!islandMesh) {
-        islandMesh = layer->Add<KingdomMapLowMesh>();
-        islandMesh->SetOrder(ISLANDS_ORDER);
-        islandMesh->GenerateData(islands, kingdomVisualData);
+    if (!islandsGenerated) {
+        std::vector<base::Ref<IslandData>> placed;
+        for (const SerializableIslandData& island : islands) {
+            placed.push_back(base::Make<IslandData>(static_cast<int>(placed.size()), island));
+        }
+        islandsGenerated = engine::Node::Create("IslandsObject", container.Lock())->Add<KingdomMapLowMesh>();
+        islandsGenerated->SetOrder(ISLANDS_ORDER);
+        islandsGenerated->GenerateData(placed, kingdomVisualData);
     }
+    islandMesh = islandsGenerated;
 }
 
 void KingdomVisualObjects::Update() {

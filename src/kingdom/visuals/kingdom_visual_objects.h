@@ -11,6 +11,7 @@ namespace tidecrown {
 
 class EncampmentVisualInfo;
 class GatherVisualInfo;
+class IslandData;
 class KingdomMapLowMesh;
 class KingdomVisualData;
 class KingdomVisualRenderer;
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] base::Ref<KingdomVisualInfo> GetVisualInfo(int tileIndex) const;
 
     const base::Ref<KingdomVisualData> kingdomVisualData;
+    /// The island layer is built once, and lives as long as the scene that holds it.
+    static inline base::Weak<KingdomMapLowMesh> islandsGenerated;
 
 private:
     using Queue = std::unordered_set<base::Ref<TileData>>;

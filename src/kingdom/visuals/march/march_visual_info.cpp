@@ -32,7 +32,10 @@ void MarchVisualInfo::Init(base::Ref<MarchData> march, base::Ref<KingdomVisualDa
     _currentZoom = zoom;
     ChooseLayers();
     UpdateHighImportance(highImportance);
-    AttachEnds();
+    Watch(_marchData->SourceTile(), _source, _sourceElement, &MarchVisualInfo::OnSourceElementModified);
+    Watch(_marchData->DestinationTile(), _destination, _destinationElement,
+          &MarchVisualInfo::OnDestinationElementModified);
+    AddBookmarks();
     OnZoomChanged(zoom);
 }
 
@@ -41,7 +44,9 @@ void MarchVisualInfo::UnInit() {
         Announce(Approach::Arrived);  // a timer ends without a last update
     }
     OnZoomChanged({});
-    DetachEnds();
+    RemoveBookmarks();
+    Unwatch(_sourceElement, &MarchVisualInfo::OnSourceElementModified);
+    Unwatch(_destinationElement, &MarchVisualInfo::OnDestinationElementModified);
     _marchData->UnRegisterForDataChange();
     _marchData->UnSubscritbeForTileChange(this);
     _marchData = nullptr;
@@ -70,7 +75,7 @@ void MarchVisualInfo::OnZoomChanged(ZoomLevelMask zoom) {
     const MarchVisualData& looks = *_visualData->marchVisualData;
     if (looks.marchLinePref.GetIfNeeded(_marchLine, Has(zoom, _marchLineZoomLayer))) {
         _marchLine->Init(looks.lineMaterialBuilder);
-        _marchLine->UpdateTrajectory(_ends[0].position, _ends[1].position);
+        _marchLine->UpdateTrajectory(_source, _destination);
         _marchLine->SetColor(StatusOf(*_marchData));
         _marchLine->SetType(*_marchData, _highImportance);
     }
@@ -89,8 +94,9 @@ void MarchVisualInfo::UpdateShip(bool needed) {
     if (_marchObject && !needed) {
         _marchObject->UnsubscribeToEvent<VisualEventClick>(this, &MarchVisualInfo::OnVisualTaped);
     }
-    if (_visualData->shipVisualData->GetIfNeeded(_marchObject, needed, _shipKind, TINTED.Of(StatusOf(*_marchData)))) {
-        _marchObject->UpdateTrajectory(_ends[0].position, _ends[1].position);
+    const BoatColorType color = BoatColorOf(StatusOf(*_marchData));
+    if (_visualData->shipVisualData->GetIfNeeded(_marchObject, needed, _shipKind, color)) {
+        _marchObject->UpdateTrajectory(_source, _destination);
         _marchObject->SubscribeToEvent<VisualEventClick>(this, &MarchVisualInfo::OnVisualTaped);
     }
 }
@@ -117,8 +123,8 @@ void MarchVisualInfo::Announce(Approach approach) {
 }
 
 void MarchVisualInfo::PlaceOnRoute() {
-    PlaceAt(engine::Lerp(_ends[0].position, _ends[1].position, _progress),
-            {_marchObject.Get(), _marchBookmark.Get(), _marchHUD.Get()});
+    _marchObjPosition = engine::Lerp(_source, _destination, _progress);
+    PlaceAt(_marchObjPosition, {_marchObject.Get(), _marchBookmark.Get(), _marchHUD.Get()});
 }
 
 base::Ref<engine::Node> MarchVisualInfo::MarchTranform() const {
@@ -135,7 +141,7 @@ void MarchVisualInfo::OnStatusChange(UserStatus status) {
         _marchBookmark->SetColor(status);
     }
     if (_marchObject) {
-        _marchObject->SetColor(TINTED.Of(status));
+        _marchObject->SetColor(status);
     }
     if (_marchHUD) {
         _marchHUD->SetColor(status);
@@ -148,59 +154,97 @@ void MarchVisualInfo::OnNameChange(const std::string& fullName) {
     }
 }
 
-void MarchVisualInfo::OnTileIndexChanged(TileData& /*element*/, int /*newIndex*/, int /*oldIndex*/) {
-    DetachEnds();
-    AttachEnds();
+void MarchVisualInfo::OnTileIndexChanged(TileData& /*element*/, int newIndex, int oldIndex) {
+    newIndex == _marchData->SourceTile() ? UpdateSource(newIndex, oldIndex) : UpdateDestination(newIndex, oldIndex);
+}
+
+void MarchVisualInfo::UpdateSource(int newIndex, int oldIndex) {
+    UpdateSrcBookmark(oldIndex);
+    Unwatch(_sourceElement, &MarchVisualInfo::OnSourceElementModified);
+    Watch(newIndex, _source, _sourceElement, &MarchVisualInfo::OnSourceElementModified);
+    OnSourceElementModified();
+    UpdateTrajectory();
+}
+
+void MarchVisualInfo::UpdateDestination(int newIndex, int oldIndex) {
+    UpdateDestBookmark(oldIndex);
+    Unwatch(_destinationElement, &MarchVisualInfo::OnDestinationElementModified);
+    Watch(newIndex, _destination, _destinationElement, &MarchVisualInfo::OnDestinationElementModified);
+    OnDestinationElementModified();
     UpdateTrajectory();
 }
 
 void MarchVisualInfo::UpdateTrajectory() {
     if (_marchLine) {
-        _marchLine->UpdateTrajectory(_ends[0].position, _ends[1].position);
+        _marchLine->UpdateTrajectory(_source, _destination);
     }
     if (_marchObject) {
-        _marchObject->UpdateTrajectory(_ends[0].position, _ends[1].position);
+        _marchObject->UpdateTrajectory(_source, _destination);
     }
 }
 
-void MarchVisualInfo::AttachEnds() {
-    for (size_t index = 0; index < _ends.size(); ++index) {
-        End& end = _ends[index];
-        end.tile = _marchData->Item(index);
-        end.position = Grid().GetWorldPosition(end.tile);
-        end.position.y = _visualData->marchVisualData->ShipHeight;
-        end.cell = Game().kingdom->MapController->GetGridElement(end.tile);
-        if (end.cell) {
-            end.cell->tileDataModifiedEvent.Add(this, &MarchVisualInfo::UpdateBookmarks);
-        }
-    }
-    UpdateBookmarks();
-}
-
-void MarchVisualInfo::DetachEnds() {
-    for (End& end : _ends) {
-        RemoveBookmark(end);
-        if (const base::Ref<GridElement> cell = std::exchange(end.cell, nullptr)) {
-            cell->tileDataModifiedEvent.Remove(this, &MarchVisualInfo::UpdateBookmarks);
-        }
+void MarchVisualInfo::Watch(int tileIndex, engine::Vec3& end, base::Weak<GridElement>& cell,
+                            void (MarchVisualInfo::*onModified)()) {
+    end = Grid().GetWorldPosition(tileIndex);
+    end.y = _visualData->marchVisualData->ShipHeight;
+    cell = Game().kingdom->MapController->GetGridElement(tileIndex);
+    if (cell) {
+        cell->tileDataModifiedEvent.Add(this, onModified);
     }
 }
 
-void MarchVisualInfo::UpdateBookmarks() {
-    for (End& end : _ends) {
-        if (!end.cell || end.cell->GetTileData()) {
-            RemoveBookmark(end);
-        } else if (!end.bookmark) {
-            const ZoomLevelMask mask = _visualData->bookmarkVisualData->MarchBookmarkZoomMask;
-            end.bookmark = BookmarkController::Instance().AddBookmark(end.tile, {end.type, StatusOf(*_marchData), mask},
-                                                                      _currentZoom);
-        }
+void MarchVisualInfo::Unwatch(base::Weak<GridElement>& cell, void (MarchVisualInfo::*onModified)()) {
+    if (const base::Ref<GridElement> watched = std::exchange(cell, nullptr)) {
+        watched->tileDataModifiedEvent.Remove(this, onModified);
     }
 }
 
-void MarchVisualInfo::RemoveBookmark(End& end) {
-    if (const auto bookmark = std::exchange(end.bookmark, std::nullopt)) {
-        BookmarkController::Instance().RemoveBookmark(end.tile, *bookmark);
+void MarchVisualInfo::AddBookmarks() {
+    AddSrcBookmark();
+    AddDestBookmark();
+}
+
+void MarchVisualInfo::RemoveBookmarks() {
+    RemoveSrcBookmark(_marchData->SourceTile());
+    RemoveDestBookmark(_marchData->DestinationTile());
+}
+
+void MarchVisualInfo::AddSrcBookmark() {
+    AddBookmark(_srcBookMarkData, _marchData->SourceTile(), BookmarkType::RallySource, _sourceElement);
+}
+
+void MarchVisualInfo::AddDestBookmark() {
+    AddBookmark(_destBookMarkData, _marchData->DestinationTile(), BookmarkType::RallyDestination, _destinationElement);
+}
+
+void MarchVisualInfo::RemoveSrcBookmark(int tileIndex) {
+    RemoveBookmark(_srcBookMarkData, tileIndex);
+}
+
+void MarchVisualInfo::RemoveDestBookmark(int tileIndex) {
+    RemoveBookmark(_destBookMarkData, tileIndex);
+}
+
+void MarchVisualInfo::OnSourceElementModified() {
+    _sourceElement && _sourceElement->GetTileData() ? RemoveSrcBookmark(_marchData->SourceTile()) : AddSrcBookmark();
+}
+
+void MarchVisualInfo::OnDestinationElementModified() {
+    _destinationElement && _destinationElement->GetTileData() ? RemoveDestBookmark(_marchData->DestinationTile())
+                                                              : AddDestBookmark();
+}
+
+void MarchVisualInfo::AddBookmark(std::optional<BookmarkData>& held, int tileIndex, BookmarkType type,
+                                  const base::Weak<GridElement>& cell) const {
+    if (!held && cell && !cell->GetTileData()) {
+        const ZoomLevelMask mask = _visualData->bookmarkVisualData->MarchBookmarkZoomMask;
+        held = BookmarkController::Instance().AddBookmark(tileIndex, {type, StatusOf(*_marchData), mask}, _currentZoom);
+    }
+}
+
+void MarchVisualInfo::RemoveBookmark(std::optional<BookmarkData>& held, int tileIndex) {
+    if (const auto bookmark = std::exchange(held, std::nullopt)) {
+        BookmarkController::Instance().RemoveBookmark(tileIndex, *bookmark);
     }
 }
 

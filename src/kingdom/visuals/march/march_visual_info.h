@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
@@ -29,26 +28,34 @@ public:
     void OnNameChange(const std::string& fullName) override;
     void OnTileIndexChanged(TileData& element, int newIndex, int oldIndex) override;
 
+    /// The ends move with a teleported port, and each end in open sea carries a marker.
+    void UpdateSource(int newIndex, int oldIndex);
+    void UpdateDestination(int newIndex, int oldIndex);
+    void UpdateSrcBookmark(int oldIndex) { RemoveSrcBookmark(oldIndex); }
+    void UpdateDestBookmark(int oldIndex) { RemoveDestBookmark(oldIndex); }
+    void AddBookmarks();
+    void RemoveBookmarks();
+    void AddSrcBookmark();
+    void AddDestBookmark();
+    void RemoveSrcBookmark(int tileIndex);
+    void RemoveDestBookmark(int tileIndex);
+    void OnSourceElementModified();
+    void OnDestinationElementModified();
+
 private:
     enum class Approach { Far, Closing, Arrived };
-
-    struct End {
-        BookmarkType type;
-        int tile = 0;
-        engine::Vec3 position{0};
-        base::Weak<GridElement> cell{};
-        std::optional<BookmarkData> bookmark{};
-    };
 
     void ChooseLayers();
     void UpdateHighImportance(bool highImportance);
     void UpdateShip(bool needed);
     void PlaceOnRoute();
     void UpdateTrajectory();
-    void AttachEnds();
-    void DetachEnds();
-    void UpdateBookmarks();
-    static void RemoveBookmark(End& end);
+    /// The end's place on the sea, and the cell that it watches.
+    void Watch(int tileIndex, engine::Vec3& end, base::Weak<GridElement>& cell, void (MarchVisualInfo::*onModified)());
+    void Unwatch(base::Weak<GridElement>& cell, void (MarchVisualInfo::*onModified)());
+    void AddBookmark(std::optional<BookmarkData>& held, int tileIndex, BookmarkType type,
+                     const base::Weak<GridElement>& cell) const;
+    static void RemoveBookmark(std::optional<BookmarkData>& held, int tileIndex);
     void Announce(Approach approach);
     void OnVisualTaped();
 
@@ -59,7 +66,13 @@ private:
     base::Weak<KingdomMarchHUD> _marchHUD;
     base::Weak<ShipObject> _marchObject;
     ShipKind _shipKind{};  // kept, since a rally changes its type on the way
-    std::array<End, 2> _ends{{{BookmarkType::RallySource}, {BookmarkType::RallyDestination}}};
+    engine::Vec3 _source{0};
+    engine::Vec3 _destination{0};
+    engine::Vec3 _marchObjPosition{0};
+    base::Weak<GridElement> _sourceElement;
+    base::Weak<GridElement> _destinationElement;
+    std::optional<BookmarkData> _srcBookMarkData;
+    std::optional<BookmarkData> _destBookMarkData;
 
     ZoomLevelMask _objectZoomLayer{};
     ZoomLevelMask _hudZoomLayer{};

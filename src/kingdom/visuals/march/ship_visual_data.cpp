@@ -13,6 +13,20 @@ constexpr engine::Color GREY{0.5F, 0.5F, 0.5F};
 
 }  // namespace
 
+BoatColorType BoatColorOf(std::optional<UserStatus> status) {
+    if (!status) {
+        return BoatColorType::Neutral;
+    }
+    switch (*status) {
+        case UserStatus::Player:
+            return BoatColorType::Player;
+        case UserStatus::Allied:
+            return BoatColorType::Ally;
+        default:
+            return BoatColorType::Enemy;
+    }
+}
+
 void ShipObject::UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination) {
     const engine::Vec3 way = destination - source;
     GetNode().SetRotation(engine::LookRotation(way));
@@ -49,7 +63,11 @@ ShipKind ShipVisualData::GetMarchType(MarchType type, MarchIntent intent, bool r
 
 void ShipVisualData::CreateMaterialVariations() {
     ShipMaterialBuilder = Liveries::Tinted();
-    ShipMaterialBuilder->AddOperation(TINTED.neutral, [](auto& material) { material.SetColor("_Color", GREY); });
+    static_assert(TINTED.Of(UserStatus::Player) == static_cast<int>(BoatColorType::Player) &&
+                  TINTED.Of(UserStatus::Allied) == static_cast<int>(BoatColorType::Ally) &&
+                  TINTED.Of(UserStatus::Enemy) == static_cast<int>(BoatColorType::Enemy));
+    ShipMaterialBuilder->AddOperation(static_cast<int>(BoatColorType::Neutral),
+                                      [](auto& material) { material.SetColor("_Color", GREY); });
     ShipMaterialBuilder->AddExclusiveFlag(TINTED.player | TINTED.allied | TINTED.enemy | TINTED.neutral);
 }
 
@@ -59,13 +77,20 @@ void ShipVisualData::RegisterPrefabs(const base::Ref<engine::Node>& objectContai
     }
 }
 
-bool ShipVisualData::GetIfNeeded(base::Weak<ShipObject>& held, bool needed, ShipKind kind, int colorFlag) const {
+bool ShipVisualData::GetIfNeeded(base::Weak<ShipObject>& held, bool needed, ShipKind kind, BoatColorType color) const {
     if (!BoatVisual.at(static_cast<size_t>(kind)).GetIfNeeded(held, needed)) {
         return false;
     }
     held->Init(ShipMaterialBuilder);
-    held->SetColor(colorFlag);
+    held->SetColor(color);
     return true;
+}
+
+void TroopsObject::DescribeFields(engine::Fields& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Add("marchShip", marchShip);
+    fields.Add("scoutShip", scoutShip);
+    fields.Add("captainShip", captainShip);
 }
 
 void ShipVisualData::DescribeFields(engine::Fields& fields) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/troops/march_types.h"
 #include "kingdom/visuals/asset_references.h"
 #include "kingdom/visuals/map_objects.h"
@@ -9,19 +11,39 @@ namespace tidecrown {
 /// The order of `ShipVisualData::BoatVisual`.
 enum class ShipKind { Warship, Flagship, Hunter, HunterFlagship, Laden, Unladen, Anchored, Scout };
 
+/// The tints of a ship's material.
+enum class BoatColorType { Ally = 1, Enemy = 2, Player = 4, Neutral = 8 };
+
+/// Grey for what stands to nobody.
+[[nodiscard]] BoatColorType BoatColorOf(std::optional<UserStatus> status);
+
 /// A ship, drawn beforehand at every heading from towards the viewer, over the right, to away from them.
 /// Fields: meshRenderer (of a sprite), headings.
 class ShipObject final : public KingdomVisualRenderer {
 public:
     void Init(base::Ref<MaterialBuilder> builder) { meshRenderer.Use(std::move(builder)); }
     void UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination);
-    /// One of the `TINTED` flags.
-    void SetColor(int flag) { meshRenderer.Show(flag); }
+    void SetColor(BoatColorType color) { meshRenderer.Show(static_cast<int>(color)); }
+    void SetColor(UserStatus status) { SetColor(BoatColorOf(status)); }
 
     void DescribeFields(engine::Fields& fields) override;
 
 private:
     std::vector<base::Ref<engine::Sprite>> headings;
+};
+
+/// The crews aboard a ship. Fields: marchShip, scoutShip, captainShip.
+class TroopsObject final : public engine::Behaviour {
+public:
+    /// Every kind of march sails with the same crew.
+    void SetActive(bool active, MarchType /*type*/) const { GetNode().SetActive(active); }
+
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    base::Weak<engine::Node> marchShip;
+    base::Weak<engine::Node> scoutShip;
+    base::Weak<engine::Node> captainShip;
 };
 
 /// The ships of marches and encampments. Fields: BoatVisual.
@@ -31,8 +53,8 @@ public:
 
     void CreateMaterialVariations();
     void RegisterPrefabs(const base::Ref<engine::Node>& objectContainer) const;
-    /// Holds one ship while it is needed. True when it has just been taken, in the colour of that flag.
-    bool GetIfNeeded(base::Weak<ShipObject>& held, bool needed, ShipKind kind, int colorFlag) const;
+    /// Holds one ship while it is needed. True when it has just been taken, in that colour.
+    bool GetIfNeeded(base::Weak<ShipObject>& held, bool needed, ShipKind kind, BoatColorType color) const;
 
     void DescribeFields(engine::Fields& fields) override;
 
