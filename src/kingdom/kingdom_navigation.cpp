@@ -62,8 +62,7 @@ void KingdomUserActionManager::GoToSlotToBuild(BuildingId building, BuildingsTyp
                                                const ParametersRef& nextPanel) {
     const base::Ref<Slot> slot = SlotFor(building, type);
     if (!slot) {
-        return PaxUIManager::ShowLocalizedMessage(
-            "We don't have such building, and no empty slot found to build it on.");
+        return PaxUIManager::ShowLocalizedMessage(NO_EMPTY_SLOT_LK);
     }
     ReturnToCity();
     VillageCamera::Instance()->SetPositionCentered(slot->GetNode().Position());

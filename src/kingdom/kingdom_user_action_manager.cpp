@@ -33,85 +33,34 @@
 namespace tidecrown {
 namespace {
 
-using Done = KingdomUserActionManager::Done;
-using Failed = KingdomUserActionManager::Failed;
+using Actions = KingdomUserActionManager;
+using Done = Actions::Done;
+using Failed = Actions::Failed;
 
 constexpr int REFUSED = 0;
-
-constexpr const char* OK_LK = "ButtonOK";
-constexpr const char* CANCEL_LK = "CANCEL";
-constexpr const char* CLOSE_LK = "Close";
-constexpr const char* WARNING_LK = "Warning";
-constexpr const char* UNABLE_ATTACK_LK = "POP_UP_UNABLE_ATTACK_TITLE";
-constexpr const char* UNABLE_PERFORM_LK = "POP_UP_UNABLE_PERFORM_TITLE";
-constexpr const char* UNABLE_REINFORCE_LK = "POP_UP_UNABLE_REINFORCE_TITLE";
-constexpr const char* UNABLE_SCOUT_LK = "POP_UP_UNABLE_SCOUT_TITLE";
-constexpr const char* UNABLE_START_RALLY_LK = "POP_UP_UNABLE_START_RALLY_TITLE";
-constexpr const char* UNABLE_TELEPORT_LK = "Unable to teleport";
-constexpr const char* PREVENT_TELEPORT_LK =
-    "Check your destination : something has happened that prevents you to teleport there.";
 
 KingdomManager& Kingdom() {
     return *Game().kingdom;
 }
 
-// A check gives true when it passes. Otherwise it has told the player why not.
+/// Ends a command that a check has refused; the player has seen why.
+bool Refuse(const Failed& onFailed) {
+    base::CallIfSet(onFailed, REFUSED);
+    return false;
+}
 
-/// An empty title gives a popup of the text alone.
-bool Require(bool passes, std::string_view titleKey, std::string_view textKey, std::string_view buttonKey = {},
-             const TextParameters& parameters = {}) {
-    if (!passes && titleKey.empty()) {
-        PaxUIManager::ShowLocalizedMessage(textKey);
-    } else if (!passes) {
-        PaxUIManager::ShowMessage(LM::_(titleKey), LM::_(textKey, parameters),
-                                  buttonKey.empty() ? "" : LM::_(buttonKey));
+/// A check whose popup runs no callback of its own.
+bool Check(bool passes, void (*popup)(), const Failed& onFailed) {
+    if (passes) {
+        return true;
     }
-    return passes;
+    popup();
+    return Refuse(onFailed);
 }
 
-bool Passed(bool checks, const Failed& onFailed) {
-    if (!checks) {
-        base::CallIfSet(onFailed, REFUSED);
-    }
-    return checks;
-}
-
-bool HasFreeFleet() {
-    return Require(TroopsManager::IsMarchAvailable(), "POP_UP_UNABLE_SAIL_TITLE", "POP_UP_REACHED_MAX_FLEET_CONTENT",
-                   OK_LK, {{"{n}", TroopsManager::GetMaxMarchAvailable()}});
-}
-
-bool RequireDestination(bool exists) {
-    return Require(exists, UNABLE_PERFORM_LK, "POP_UP_CHECK_DESTINATION_CONTENT");
-}
-
-bool IsTargetStillAvailable(int tile, MapElementType destination) {
-    return RequireDestination(static_cast<bool>(Kingdom().MapController->GetTileData(tile, destination)));
-}
-
-bool IsTargetStillAvailable(int tile, MarchType type, MapElementType destination) {
-    return type == MarchType::ENCAMP_OUTWARD || IsTargetStillAvailable(tile, destination);
-}
-
-bool NPCLevelMet(int tile) {
-    const base::Ref<NPCData> raider = Kingdom().MapController->GetTileData<NPCData>(tile);
-    const int allowed = Game().statistics->GetAvailableNPCLevel();
-    return Require(!raider || raider->level <= allowed, UNABLE_ATTACK_LK, "POP_UP_UNABLE_ATTACK_NPC_CONTENT", OK_LK,
-                   {{"{Authorized_Level}", allowed}});
-}
-
-bool IsEnemyUser(int tile) {
-    const base::Ref<UserData> owner = Kingdom().GetUserByTile(tile);
-    if (owner && owner->Status() != UserStatus::Enemy) {
-        PaxUIManager::ShowMessage(LM::_(UNABLE_ATTACK_LK), "User is in your clan");
-        return false;
-    }
-    return true;
-}
-
-bool IsAlliedUser(int tile) {
-    const base::Ref<UserData> owner = Kingdom().GetUserByTile(tile);
-    return Require(!owner || owner->Status() == UserStatus::Allied, UNABLE_PERFORM_LK, "POP_UP_NOT_AN_ALLY_CONTENT");
+void ShowMessage(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey = {},
+                 const TextParameters& parameters = {}) {
+    PaxUIManager::ShowMessage(LM::_(titleKey), LM::_(textKey, parameters), buttonKey.empty() ? "" : LM::_(buttonKey));
 }
 
 base::Ref<VillageData> PortOfOwner(int tile) {
@@ -119,49 +68,12 @@ base::Ref<VillageData> PortOfOwner(int tile) {
     return owner ? owner->village : nullptr;
 }
 
-bool IsUnshieldedEnemy(int tile, MapElementType destination) {
-    const base::Ref<VillageData> port = destination == MapElementType::VILLAGE ? PortOfOwner(tile) : nullptr;
-    return IsEnemyUser(tile) && Require(!port || !port->ShieldActive(), {}, "POP_UP_SHIELDED_DEFENDER_CONTENT");
-}
-
-bool RequireScouting(bool passes, const Done& onClose, const Done& onResearch) {
-    if (!passes) {
-        PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, "POP_UP_CONTENT_SCOUT_RESEARCH", CLOSE_LK, onClose,
-                                          "ButtonResearch", onResearch);
-    }
-    return passes;
-}
-
-bool ScoutHaveEnoughtResources(int tile, const ParametersRef& nextPanel) {
-    const base::Ref<VillageData> port = PortOfOwner(tile);  // may never have been fetched
-    if (Game().resources->GetCurrentStorageFor(RSS::RESOURCE4) >=
-        TroopsManager::GetScoutCost(port ? port->GetUserLevel() : 0)) {
-        return true;
-    }
-    PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, "POP_UP_NOT_ENOUGH_SILVER", CANCEL_LK, {}, "GET_SILVER",
-                                      [nextPanel] { KingdomUserActionManager::ShowResourcePanel(nextPanel); });
-    return false;
-}
-
-bool HasHallOfWar(const Done& onClose, const ParametersRef& nextPanel) {
-    if (Game().buildings->HasBuildingWithLevelOrAbove(BuildingId::BLDHALLOFWAR, 1)) {
-        return true;
-    }
+void ShowHallOfWarMissing(const Done& onClose, const ParametersRef& nextPanel) {
     const auto build = [nextPanel] {
-        KingdomUserActionManager::GoToSlotToBuild(BuildingId::BLDHALLOFWAR, BuildingsType::PRESET, 1, nextPanel);
+        Actions::GoToSlotToBuild(BuildingId::BLDHALLOFWAR, BuildingsType::PRESET, 1, nextPanel);
     };
-    PaxUIManager::ShowLocalizedChoice(UNABLE_START_RALLY_LK, "POP_UP_BUILD_HALL_WAR_CONTENT", CLOSE_LK, onClose,
-                                      "ButtonBuild", build);
-    return false;
-}
-
-/// An act of war ends the player's shield, so it is sent only once they agree.
-void SendUnlessShieldIsKept(MarchType type, MapElementType destination, const Done& send, const Failed& onFailed) {
-    if (!MarchData::IsMarchOffensive(type, destination) || !Game().user->userData->village->ShieldActive()) {
-        return send();
-    }
-    PaxUIManager::ShowLocalizedChoice(WARNING_LK, "POP_UP_WAR_CANCEL_SHIELD_CONTENT", "YES_BUTTON", send, "NO_BUTTON",
-                                      [onFailed] { base::CallIfSet(onFailed, REFUSED); });
+    PaxUIManager::ShowLocalizedChoice(Actions::UNABLE_START_RALLY_LK, Actions::BUILD_HALL_WAR_LK, Actions::CLOSE_LK,
+                                      onClose, "ButtonBuild", build);
 }
 
 void SendScoutRequest(int tile, const Done& onSucceded, const Failed& onFailed) {
@@ -175,16 +87,141 @@ void SendScoutRequest(int tile, const Done& onSucceded, const Failed& onFailed) 
 }
 
 bool HasRoom(const ReinforceCapacityResponseData& room) {
-    return room.IsValidCapacity() &&
-           Require(room.max_capacity > 0, UNABLE_REINFORCE_LK, "POP_UP_ALLY_NO_TROOP_ACCOMODATION_CONTENT") &&
-           Require(room.occupied_capacity < room.max_capacity, UNABLE_REINFORCE_LK,
-                   "POP_UP_ALLY_BASE_ALREADY_FULL_CONTENT", {}, {{"{n}", room.max_capacity}});
+    if (!room.IsValidCapacity()) {
+        return false;
+    }
+    if (room.max_capacity == 0) {
+        ShowMessage(Actions::UNABLE_REINFORCE_LK, Actions::ALLY_NO_TROOP_ACCOMODATION_LK);
+        return false;
+    }
+    if (room.occupied_capacity >= room.max_capacity) {
+        ShowMessage(Actions::UNABLE_REINFORCE_LK, Actions::ALLY_BASE_ALREADY_FULL_LK, {}, {{"{n}", room.max_capacity}});
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
+void KingdomUserActionManager::MarchLimiteExided() {
+    ShowMessage(UNABLE_SAIL_LK, REACHED_MAX_FLEET_LK, OK_LK, {{"{n}", TroopsManager::GetMaxMarchAvailable()}});
+}
+
+void KingdomUserActionManager::CheckDestinationContent() {
+    ShowMessage(UNABLE_PERFORM_LK, CHECK_DESTINATION_LK);
+}
+
+void KingdomUserActionManager::NPCLevelTooHigh(int availableLevel) {
+    ShowMessage(UNABLE_ATTACK_LK, UNABLE_ATTACK_NPC_LK, OK_LK, {{"{Authorized_Level}", availableLevel}});
+}
+
+void KingdomUserActionManager::DestinationUserNotValid() {
+    PaxUIManager::ShowMessage(LM::_(UNABLE_ATTACK_LK), "User is in your clan");
+}
+
+void KingdomUserActionManager::CheckDisableShiledChoise(const Done& send, const Failed& onFailed) {
+    PaxUIManager::ShowLocalizedChoice(WARNING_LK, WAR_CANCEL_SHIELD_LK, YES_LK, send, NO_LK,
+                                      [onFailed] { Refuse(onFailed); });
+}
+
+void KingdomUserActionManager::RallyCapacityExceeded() {
+    PaxUIManager::ShowLocalizedMessage(TROOP_CAPACITY_EXCEEDS_LK);
+}
+
+void KingdomUserActionManager::HasNotAcamedy(const Done& onCancelButton, const ParametersRef& nextPanel) {
+    PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, SCOUT_RESEARCH_LK, CLOSE_LK, onCancelButton, RESEARCH_LK,
+                                      [nextPanel] { ShowResearchUpgradePanel("RSCH_SCOUTING", nextPanel); });
+}
+
+void KingdomUserActionManager::NoEnoughResources(const ParametersRef& nextPanel) {
+    PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, NOT_ENOUGH_SILVER_LK, CANCEL_LK, {}, GET_SILVER_LK,
+                                      [nextPanel] { ShowResourcePanel(nextPanel); });
+}
+
+void KingdomUserActionManager::ScoutResearchUnlock(const ParametersRef& nextPanel) {
+    PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, SCOUT_RESEARCH_LK, CLOSE_LK, {}, RESEARCH_LK,
+                                      [nextPanel] { ShowResearchPanel(nextPanel); });
+}
+
+void KingdomUserActionManager::TeleportWithMovingContent() {
+    ShowMessage(UNABLE_TELEPORT_LK, UNABLE_TELEPORT_UNITS_MOVING_LK, OK_LK);
+}
+
+void KingdomUserActionManager::DestinationOccupied() {
+    ShowMessage(UNABLE_TELEPORT_LK, PREVENT_TELEPORT_LK, OK_LK);
+}
+
+void KingdomUserActionManager::HeroNotInCity() {
+    ShowMessage(UNABLE_TELEPORT_LK, HERO_ANCHORAGE_RSS_RALLY_LK, OK_LK);
+}
+
 bool KingdomUserActionManager::AreMarchesAvailable(const Failed& onFailed) {
-    return Passed(HasFreeFleet(), onFailed);
+    return Check(TroopsManager::IsMarchAvailable(), MarchLimiteExided, onFailed);
+}
+
+bool KingdomUserActionManager::IsTargetStillAvailable(int tileIndex, MapElementType destination,
+                                                      const Failed& onFailed) {
+    return Check(static_cast<bool>(Kingdom().MapController->GetTileData(tileIndex, destination)),
+                 CheckDestinationContent, onFailed);
+}
+
+bool KingdomUserActionManager::IsTargetStillAvailable(int tileIndex, MarchType type, MapElementType destination,
+                                                      const Failed& onFailed) {
+    return type == MarchType::ENCAMP_OUTWARD || IsTargetStillAvailable(tileIndex, destination, onFailed);
+}
+
+bool KingdomUserActionManager::NPCLevelMet(int tileIndex, const Failed& onFailed) {
+    const base::Ref<NPCData> raider = Kingdom().MapController->GetTileData<NPCData>(tileIndex);
+    const int allowed = Game().statistics->GetAvailableNPCLevel();
+    if (!raider || raider->level <= allowed) {
+        return true;
+    }
+    NPCLevelTooHigh(allowed);
+    return Refuse(onFailed);
+}
+
+bool KingdomUserActionManager::IsEnemyUser(int tileIndex, const Failed& onFailed) {
+    const base::Ref<UserData> owner = Kingdom().GetUserByTile(tileIndex);
+    return Check(!owner || owner->Status() == UserStatus::Enemy, DestinationUserNotValid, onFailed);
+}
+
+bool KingdomUserActionManager::IsAlliedUser(int tileIndex, const Failed& onFailed) {
+    const base::Ref<UserData> owner = Kingdom().GetUserByTile(tileIndex);
+    return Check(
+        !owner || owner->Status() == UserStatus::Allied, [] { ShowMessage(UNABLE_PERFORM_LK, NOT_AN_ALLY_LK); },
+        onFailed);
+}
+
+bool KingdomUserActionManager::IsTargetShielded(int tileIndex, MapElementType destination, const Failed& onFailed) {
+    const base::Ref<VillageData> port = destination == MapElementType::VILLAGE ? PortOfOwner(tileIndex) : nullptr;
+    return !Check(
+        !port || !port->ShieldActive(), [] { PaxUIManager::ShowLocalizedMessage(SHIELDED_DEFENDER_LK); }, onFailed);
+}
+
+bool KingdomUserActionManager::IsShieldActive(MarchType type, MapElementType destination, const Done& send,
+                                              const Failed& onFailed) {
+    if (!MarchData::IsMarchOffensive(type, destination) || !Game().user->userData->village->ShieldActive()) {
+        return false;
+    }
+    CheckDisableShiledChoise(send, onFailed);
+    return true;
+}
+
+bool KingdomUserActionManager::HasAlreadyRally(const Failed& onFailed) {
+    return !Check(
+        !Kingdom().RallyController->GetRallyByOwner(Game().user->serverUserId()),
+        [] { ShowMessage(UNABLE_START_RALLY_LK, HAVE_ALREADY_RALLY_LK); }, onFailed);
+}
+
+bool KingdomUserActionManager::ScoutHaveEnoughtResources(int tileIndex, const ParametersRef& nextPanel,
+                                                         const Failed& onFailed) {
+    const base::Ref<VillageData> port = PortOfOwner(tileIndex);  // may never have been fetched
+    if (Game().resources->GetCurrentStorageFor(RSS::RESOURCE4) >=
+        TroopsManager::GetScoutCost(port ? port->GetUserLevel() : 0)) {
+        return true;
+    }
+    NoEnoughResources(nextPanel);
+    return Refuse(onFailed);
 }
 
 Done KingdomUserActionManager::SendStep(const MarchRequestData& march, MarchType type, const Done& onSucceded,
@@ -201,33 +238,39 @@ Done KingdomUserActionManager::SendStep(const MarchRequestData& march, MarchType
 void KingdomUserActionManager::SendMarch(const MarchRequestData& march, MarchType type, MapElementType destination,
                                          const Done& onSucceded, const Failed& onFailed) {
     const int tile = march.dest_tile_id;
-    if (Passed(HasFreeFleet() && IsTargetStillAvailable(tile, type, destination) && NPCLevelMet(tile) &&
-                   IsUnshieldedEnemy(tile, destination),
-               onFailed)) {
-        SendUnlessShieldIsKept(type, destination, SendStep(march, type, onSucceded, onFailed), onFailed);
+    if (AreMarchesAvailable(onFailed) && IsTargetStillAvailable(tile, type, destination, onFailed) &&
+        NPCLevelMet(tile, onFailed) && IsEnemyUser(tile, onFailed) && !IsTargetShielded(tile, destination, onFailed)) {
+        const Done send = SendStep(march, type, onSucceded, onFailed);
+        if (!IsShieldActive(type, destination, send, onFailed)) {
+            send();
+        }
     }
 }
 
 void KingdomUserActionManager::SendReinforce(const MarchRequestData& march, MarchType type, MapElementType destination,
                                              const Done& onSucceded, const Failed& onFailed) {
     const int tile = march.dest_tile_id;
-    if (Passed(HasFreeFleet() && IsTargetStillAvailable(tile, type, destination) && IsAlliedUser(tile), onFailed)) {
-        SendUnlessShieldIsKept(MarchType::RALLY_WAIT, destination, SendStep(march, type, onSucceded, onFailed),
-                               onFailed);
+    if (AreMarchesAvailable(onFailed) && IsTargetStillAvailable(tile, type, destination, onFailed) &&
+        IsAlliedUser(tile, onFailed)) {
+        // Reinforcing is no act of war, but it still asks the player to drop their shield.
+        const Done send = SendStep(march, type, onSucceded, onFailed);
+        if (!IsShieldActive(MarchType::RALLY_WAIT, destination, send, onFailed)) {
+            send();
+        }
     }
 }
 
 void KingdomUserActionManager::CreateRally(const MarchRequestData& march, MapElementType destination, int waitingOption,
                                            const Done& onSucceded, const Failed& onFailed) {
     const int tile = march.dest_tile_id;
-    const base::Ref<KingdomRalliesController> rallies = Kingdom().RallyController;
-    const bool allowed = HasFreeFleet() && IsTargetStillAvailable(tile, destination) && NPCLevelMet(tile) &&
-                         IsUnshieldedEnemy(tile, destination) &&
-                         Require(!rallies->GetRallyByOwner(Game().user->serverUserId()), UNABLE_START_RALLY_LK,
-                                 "POP_UP_CONTENT_HAVE_ALREADY_RALLY");
-    if (Passed(allowed, onFailed)) {
-        const auto send = [=] { rallies->CreateRally(march, waitingOption, onSucceded, onFailed); };
-        SendUnlessShieldIsKept(MarchType::RALLY_WAIT, destination, send, onFailed);
+    if (AreMarchesAvailable(onFailed) && IsTargetStillAvailable(tile, destination, onFailed) &&
+        NPCLevelMet(tile, onFailed) && IsEnemyUser(tile, onFailed) && !IsTargetShielded(tile, destination, onFailed) &&
+        !HasAlreadyRally(onFailed)) {
+        const base::Ref<KingdomRalliesController> rallies = Kingdom().RallyController;
+        const Done send = [=] { rallies->CreateRally(march, waitingOption, onSucceded, onFailed); };
+        if (!IsShieldActive(MarchType::RALLY_WAIT, destination, send, onFailed)) {
+            send();
+        }
     }
 }
 
@@ -235,53 +278,60 @@ void KingdomUserActionManager::JoinRally(const MarchRequestData& march, const st
                                          MapElementType destination, const Done& onSucceded, const Failed& onFailed) {
     const base::Ref<KingdomRalliesController> rallies = Kingdom().RallyController;
     const base::Ref<RallyData> rally = rallies->GetRallyById(rallyId);
-    const bool allowed = HasFreeFleet() && IsTargetStillAvailable(march.dest_tile_id, destination) &&
-                         RequireDestination(static_cast<bool>(rally)) &&
-                         Require(march.GetTroopsCount() <= rally->GetAvailableCapacity(), {},
-                                 "NOTIFICATION_TROOP_CAPACITY_EXCEEDS_CONTENT");
-    if (Passed(allowed, onFailed)) {
-        const auto send = [=] { rallies->JoinRally(rallyId, march.troops, onSucceded, onFailed); };
-        SendUnlessShieldIsKept(MarchType::RALLY_WAIT, Kingdom().MapController->GetMapElementType(rally->dest_tile_id),
-                               send, onFailed);
+    // A rally that the player's alliance no longer holds is a destination that has changed.
+    if (AreMarchesAvailable(onFailed) && IsTargetStillAvailable(march.dest_tile_id, destination, onFailed) &&
+        Check(static_cast<bool>(rally), CheckDestinationContent, onFailed) &&
+        Check(march.GetTroopsCount() <= rally->GetAvailableCapacity(), RallyCapacityExceeded, onFailed)) {
+        const Done send = [=] { rallies->JoinRally(rallyId, march.troops, onSucceded, onFailed); };
+        if (!IsShieldActive(MarchType::RALLY_WAIT, Kingdom().MapController->GetMapElementType(rally->dest_tile_id),
+                            send, onFailed)) {
+            send();
+        }
     }
 }
 
 void KingdomUserActionManager::SendScout(int tileIndex, MapElementType destination, const ParametersRef& nextPanel,
                                          const Done& onSucceded, const Failed& onFailed, const Done& onCancelButton) {
-    const bool hasAcademy = static_cast<bool>(Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDACADEMY));
-    const bool researched = Game().research->IsResearchUnlocked(ResearchIds::RSCH_SCOUTING);
-    const bool allowed = RequireScouting(hasAcademy, onCancelButton,
-                                         [nextPanel] { ShowResearchUpgradePanel("RSCH_SCOUTING", nextPanel); }) &&
-                         ScoutHaveEnoughtResources(tileIndex, nextPanel) && HasFreeFleet() &&
-                         RequireScouting(researched, {}, [nextPanel] { ShowResearchPanel(nextPanel); }) &&
-                         IsTargetStillAvailable(tileIndex, destination) && IsUnshieldedEnemy(tileIndex, destination);
-    if (Passed(allowed, onFailed)) {
-        SendUnlessShieldIsKept(
-            MarchType::SCOUT, destination, [=] { SendScoutRequest(tileIndex, onSucceded, onFailed); }, onFailed);
+    if (!Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDACADEMY)) {
+        HasNotAcamedy(onCancelButton, nextPanel);
+        Refuse(onFailed);
+        return;
+    }
+    if (!ScoutHaveEnoughtResources(tileIndex, nextPanel, onFailed) || !AreMarchesAvailable(onFailed)) {
+        return;
+    }
+    if (!Game().research->IsResearchUnlocked(ResearchIds::RSCH_SCOUTING)) {
+        ScoutResearchUnlock(nextPanel);
+        Refuse(onFailed);
+        return;
+    }
+    if (IsTargetStillAvailable(tileIndex, destination, onFailed) && IsEnemyUser(tileIndex, onFailed) &&
+        !IsTargetShielded(tileIndex, destination, onFailed)) {
+        const Done send = [=] { SendScoutRequest(tileIndex, onSucceded, onFailed); };
+        if (!IsShieldActive(MarchType::SCOUT, destination, send, onFailed)) {
+            send();
+        }
     }
 }
 
 void KingdomUserActionManager::Recall(int tileIndex, const base::Action<const RecallResponseData&>& onSucceded,
                                       const Failed& onFailed) {
-    if (Passed(IsAlliedUser(tileIndex) && IsTargetStillAvailable(tileIndex, MapElementType::VILLAGE), onFailed)) {
+    if (IsAlliedUser(tileIndex, onFailed) && IsTargetStillAvailable(tileIndex, MapElementType::VILLAGE, onFailed)) {
         Requests().ReinfoceRecall({.tile_id = tileIndex}, onSucceded, onFailed);
     }
 }
 
 void KingdomUserActionManager::CanTeleport(ShopItemAction /*action*/, int tileIndex, const Done& onSuccesUse,
                                            const Failed& onFailed) {
-    const bool allowed =
-        Require(!Game().user->userData->HasAnyMarches(), UNABLE_TELEPORT_LK,
-                "You can't teleport when your units are moving", OK_LK) &&
-        Require(tileIndex == RANDOM_TELEPORT_ID || !Kingdom().MapController->IsTileOcupied(tileIndex),
-                UNABLE_TELEPORT_LK, PREVENT_TELEPORT_LK, OK_LK) &&
-        Require(Game().heroes->IsHeroInCity(), UNABLE_TELEPORT_LK, "POP_UP_HERO_ANCHORAGE_RSS_RALLY_CONTENT", OK_LK);
-    if (!Passed(allowed, onFailed)) {
+    const bool allowed = Check(!Game().user->userData->HasAnyMarches(), TeleportWithMovingContent, onFailed) &&
+                         Check(tileIndex == RANDOM_TELEPORT_ID || !Kingdom().MapController->IsTileOcupied(tileIndex),
+                               DestinationOccupied, onFailed) &&
+                         Check(Game().heroes->IsHeroInCity(), HeroNotInCity, onFailed);
+    if (!allowed) {
         return;
     }
     if (Kingdom().ReinforceController->IsUserReinforced()) {
-        PaxUIManager::ShowLocalizedChoice(WARNING_LK, "POP_UP_REINFORCEMENTS_LEAVE_CITY_CONTENT", CANCEL_LK, {}, OK_LK,
-                                          onSuccesUse);
+        PaxUIManager::ShowLocalizedChoice(WARNING_LK, REINFORCEMENTS_LEAVE_CITY_LK, CANCEL_LK, {}, OK_LK, onSuccesUse);
     } else {
         base::CallIfSet(onSuccesUse);
     }
@@ -296,7 +346,7 @@ void KingdomUserActionManager::Teleport(int tileIndex, const Done& onSucceded, c
         base::CallIfSet(onFailed, code);
         if (code == ServerResponseConstants::MAPTILE_ALREADY_OCCUPIED) {
             base::Log::Warning("Failed to teleport {}", code);
-            PaxUIManager::ShowLocalizedMessage(UNABLE_TELEPORT_LK, PREVENT_TELEPORT_LK, OK_LK);
+            DestinationOccupied();
         } else {
             base::Log::Warning("Failed to teleport unknown error = {}", code);
         }
@@ -307,12 +357,14 @@ void KingdomUserActionManager::CanReinforceTarget(int tileIndex, const base::Act
                                                   const Failed& onFailed) {
     if (Kingdom().ReinforceController->HasReinforcementsAt(tileIndex, Game().user->serverUserId())) {
         UI().Close();
-        return PaxUIManager::ShowLocalizedMessage(UNABLE_REINFORCE_LK, "POP_UP_ALLY_BASE_ALREADY_REINFORCED");
+        return ShowMessage(UNABLE_REINFORCE_LK, ALLY_BASE_ALREADY_REINFORCED_LK);
     }
     const auto answered = [=](const ReinforceCapacityResponse& answer) {
         const ReinforceCapacityResponseData* room = answer.reinforce_capacities.Find(std::to_string(tileIndex));
-        if (Passed(room && HasRoom(*room), onFailed)) {
+        if (room && HasRoom(*room)) {
             base::CallIfSet(onSucceded, room->occupied_capacity, room->max_capacity);
+        } else {
+            Refuse(onFailed);
         }
     };
     Requests().ReinfoceGetCapacity({.dest_kingdom_id = Game().user->KingdomId(), .dest_tile_ids = {tileIndex}},
@@ -324,17 +376,24 @@ void KingdomUserActionManager::CanRallyTarget(int tileIndex, int targetLevel, co
                                               const ParametersRef& nextPanel) {
     const base::Ref<AllianceData> alliance = Game().alliance->UserAlliance();
     const base::Ref<UserData> owner = Kingdom().GetUserByTile(tileIndex);
-    const bool allowed =
-        HasHallOfWar(onCancelButton, nextPanel) &&
-        Require(alliance && !alliance->id.empty(), UNABLE_START_RALLY_LK, "UITilePopUpAnchorageNoAlliance") &&
-        NPCLevelMet(tileIndex) &&
-        Require(!owner || targetLevel >= MIN_RALLY_LVL || !owner->AllianceTag.empty(), UNABLE_START_RALLY_LK,
-                "POP_UP_RALLY_LEVEL15_BASE_CONTENT");
+    bool allowed = false;
+    if (!Game().buildings->HasBuildingWithLevelOrAbove(BuildingId::BLDHALLOFWAR, 1)) {
+        ShowHallOfWarMissing(onCancelButton, nextPanel);
+    } else if (!alliance || alliance->id.empty()) {
+        ShowMessage(UNABLE_START_RALLY_LK, NOT_IN_ALLIANCE_LK);
+    } else if (!NPCLevelMet(tileIndex, {})) {
+        // It has shown why.
+    } else if (owner && targetLevel < MIN_RALLY_LVL && owner->AllianceTag.empty()) {
+        ShowMessage(UNABLE_START_RALLY_LK,
+                    RALLY_LEVEL15_BASE_LK);  // a small port is fair game only in a war of alliances
+    } else {
+        allowed = true;
+    }
     base::CallIfSet(allowed ? onSucceded : onFailed);
 }
 
 void KingdomUserActionManager::CanMarchTarget(int tileIndex, const Done& onSucceded, const Done& onFailed) {
-    base::CallIfSet(NPCLevelMet(tileIndex) ? onSucceded : onFailed);
+    base::CallIfSet(NPCLevelMet(tileIndex, {}) ? onSucceded : onFailed);
 }
 
 }  // namespace tidecrown

@@ -2,14 +2,20 @@
 
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "core/helpers/math_utils.h"
 #include "core/user_manager.h"
 #include "economy/statistics_manager.h"
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/users/user_data.h"
+#include "layouts/HUD.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "support/player.h"
@@ -60,6 +66,26 @@ protected:
     test::Sandbox sandbox;
     test::Player player{sandbox};
     std::vector<int> refusals;
+
+    /// The map's objects of that kind that are on show.
+    template <class Shape>
+    static size_t Shown() {
+        return engine::Node::FindInScenes("Kingdom")->GetAllInChildren<Shape>().size();
+    }
+
+    /// The tile in the middle of the screen.
+    static int TileInView() {
+        const engine::Vec2 middle = engine::Vec2(engine::Screen::Size()) / 2.0F;
+        return Map().GetTileIndex(
+            MathUtils::GetXOZPanePointAtHeight(middle, *KingdomCamera::Instance()->mainCamera, 0));
+    }
+
+    /// From the city, with the bottom bar's button.
+    void OpenMap() {
+        player.Tap(CNST_HUD::PATH_MENU_ICON1);
+        player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+        player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
+    }
 };
 
 }  // namespace tidecrown
