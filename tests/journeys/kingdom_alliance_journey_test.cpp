@@ -100,6 +100,8 @@ TEST_F(KingdomJourney, AnAllyJoinsARallyThatSailsAndAnotherIsCalledOffForBoth) {
                            [this](int code) { refusals.push_back(code); });
     player.WaitUntil([&] { return Rallies().GetRallyByOwner(crew.self) != nullptr; }, "the rally");
     const std::string first = Rallies().GetRallyByOwner(crew.self)->rally_id;
+    int changes = 0;
+    Rallies().SubscribeToRallyArmiesUpdates(first, [&] { ++changes; });
     crew.Act(crew.circe, "/marches/rally/join",
              fmt::format(R"({{"rally_id":"{}","troops":{{"HOPLITE_T1":30}}}})", first));
 
@@ -113,6 +115,7 @@ TEST_F(KingdomJourney, AnAllyJoinsARallyThatSailsAndAnotherIsCalledOffForBoth) {
         EXPECT_TRUE(rally->Waiting());
     };
     expectBothArmies(first, 30, 30);
+    EXPECT_EQ(changes, 1);
     EXPECT_TRUE(Rallies().GetRallyById(first)->IsRallyLeader());
 
     crew.OnCircesPhone();
