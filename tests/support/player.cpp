@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "base/files.h"
 #include "base/text.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
@@ -150,6 +151,14 @@ void Player::MoveToNewDevice() {
     _application.reset();
     _dataDir = TempDir() / fmt::format("device{}", ++_devices);
     SetUpDevice();
+    Launch();
+}
+
+void Player::MoveToDevice(std::string_view deviceId) {
+    _application.reset();
+    _dataDir = TempDir() / fmt::format("device-{}", deviceId);
+    SetUpDevice();
+    base::WriteFile(_dataDir / "device-id", fmt::format("{}\n", deviceId));
     Launch();
 }
 

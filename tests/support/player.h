@@ -52,6 +52,9 @@ public:
     void Relaunch();
     /// The same on a device that has never seen the game.
     void MoveToNewDevice();
+    /// The same on the device that has this id, which may be another player's: the sandbox knows its
+    /// accounts by their devices. Each id has a device of its own, made on first use and kept.
+    void MoveToDevice(std::string_view deviceId);
     void CloseWindow();
     void PauseAndResume();
     [[nodiscard]] bool HasQuit() const;

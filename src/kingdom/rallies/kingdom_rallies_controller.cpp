@@ -147,6 +147,18 @@ void KingdomRalliesController::CancelRallyRequest(const std::string& timerId,
     rally ? CancelRallyRequest(*rally, onSuccess, onError) : base::CallIfSet(onError, 0);
 }
 
+base::ListenerId KingdomRalliesController::SubscribeToRallyArmiesUpdates(const std::string& rallyId,
+                                                                         const base::Action<>& listener) {
+    const RallyRef rally = GetRallyById(rallyId);
+    return rally ? rally->armyGroup->armyUpdatedEvent.Add(listener) : base::ListenerId::None;
+}
+
+void KingdomRalliesController::UnsubscribeToRallyArmiesUpdates(const std::string& rallyId, base::ListenerId listener) {
+    if (const RallyRef rally = GetRallyById(rallyId)) {
+        rally->armyGroup->armyUpdatedEvent.Remove(listener);
+    }
+}
+
 std::vector<base::Ref<RallyData>> KingdomRalliesController::FindAll(const RallyTest& fits) const {
     std::vector<RallyRef> found = _rallyDict.Values();
     std::erase_if(found, [&](const RallyRef& rally) { return !fits(*rally); });

@@ -46,6 +46,10 @@ public:
     [[nodiscard]] std::vector<RallyRef> GetOffensiveRallies() const;
     [[nodiscard]] std::vector<RallyRef> GetDefensiveRallies() const;
 
+    /// Only a known rally takes the listener: the answer is `None` for another.
+    base::ListenerId SubscribeToRallyArmiesUpdates(const std::string& rallyId, const base::Action<>& listener);
+    void UnsubscribeToRallyArmiesUpdates(const std::string& rallyId, base::ListenerId listener);
+
     base::Event<const RallyRef&> OnRallyStatusUpdate;
     base::Event<const RallyRef&, const base::Ref<MarchData>&> onPlayerJoinedRally;
     base::Event<const RallyRef&, const base::Ref<MarchData>&> onPlayerLeftRally;

@@ -265,6 +265,10 @@ base::Ref<GatherVisualInfo> KingdomVisualObjects::TryGetGatheringView(int tileIn
     return ViewOf(gatheringTileDict, tileIndex);
 }
 
+base::Ref<EncampmentVisualInfo> KingdomVisualObjects::TryGetEncampmentView(int tileIndex) const {
+    return ViewOf(encampmentDict, tileIndex);
+}
+
 base::Ref<KingdomVisualInfo> KingdomVisualObjects::GetVisualInfo(int tileIndex) const {
     if (const auto raider = ViewOf(npcDict, tileIndex)) {
         return raider;

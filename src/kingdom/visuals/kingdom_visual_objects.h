@@ -47,6 +47,7 @@ public:
     [[nodiscard]] base::Ref<VillageVisualInfo> TryGetVillageView(const base::Ref<TileData>& village) const;
     [[nodiscard]] base::Ref<MarchVisualInfo> TryGetMarchView(const std::string& timerId) const;
     [[nodiscard]] base::Ref<GatherVisualInfo> TryGetGatheringView(int tileIndex) const;
+    [[nodiscard]] base::Ref<EncampmentVisualInfo> TryGetEncampmentView(int tileIndex) const;
     /// Of the raider on the tile, or else of the gathering spot.
     [[nodiscard]] base::Ref<KingdomVisualInfo> GetVisualInfo(int tileIndex) const;
 
