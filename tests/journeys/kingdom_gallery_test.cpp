@@ -6,6 +6,7 @@
 #include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/generation/map_generator.h"
 #include "kingdom/kingdom_manager.h"
+#include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/npc_data.h"
@@ -25,6 +27,7 @@
 #include "kingdom/visuals/march/march_visual_info.h"
 #include "kingdom/visuals/npc/npc_objects.h"
 #include "kingdom/visuals/village/village_objects.h"
+#include "network/messages/march_messages.h"
 #include "network/messages/timer_extra_data.h"
 #include "platform/folders.h"
 #include "support/player.h"
@@ -199,6 +202,42 @@ TEST_F(KingdomGallery, AHeroDuelsWithARaiderAsTheShipComesIn) {
     Views().RemoveView(march);
     player.Wait(8s);
     EXPECT_EQ(Shown<NPCMapAnimation>() + Shown<TeleportFX>(), 0U);
+}
+
+TEST_F(KingdomGallery, AnAttackedRaiderDuelsWithTheHeroAndFalls) {
+    base::Ref<TileData> raider;
+    const auto weakest = [](const base::Ref<TileData>& tile) {
+        return tile.As<NPCData>() && tile.As<NPCData>()->level == 1;
+    };
+    Map().FindClosestTileData(weakest, [&](const base::Ref<TileData>& tile) { raider = tile; }, 60);
+    player.WaitUntil([&] { return static_cast<bool>(raider); }, "a raider");
+    const int tile = raider->TileIndex();
+    KingdomCamera::Instance()->GoTo(Map().mapInfo.GetWorldPosition(tile));
+    KingdomCamera::Instance()->SetZoom(90);
+    const MarchRequestData fleet{.dest_tile_id = tile,
+                                 .troops = {{"HOPLITE_T1", 60}, {"ARCHER_T1", 40}},
+                                 .with_hero = true,
+                                 .dest_kingdom_id = Game().user->KingdomId()};
+    Game().kingdom->UserActionController->SendMarch(fleet, MarchType::ATTACK, MapElementType::NPC, {}, {});
+    player.Settle();
+
+    const auto duel = [] {
+        const auto stages = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<NPCMapAnimation>();
+        return stages.empty() ? nullptr : stages.front()->GetNode().Get<engine::Animator>();
+    };
+    for (int step = 0; step < 2400 && !duel(); ++step) {
+        player.Step(0.25);
+    }
+    ASSERT_TRUE(duel()) << "the ship draws near";
+    player.Wait(1s);
+    Show("duel", 90);
+    player.WaitUntil([&] { return duel() && duel()->IsInState(NPCMapObject::ANIMATION_NPC_LOSS); }, "the fall");
+    player.Wait(600ms);
+    Show("raider_falls", 90);
+    EXPECT_EQ(Map().GetMapElementType(tile), MapElementType::NPC) << "the raider stays until it has fallen";
+    player.WaitUntil([&] { return Map().GetMapElementType(tile) == MapElementType::GATHERING; }, "the lair");
+    EXPECT_FALSE(duel());
+    Show("lair", 90);
 }
 
 TEST_F(KingdomGallery, AMarkerShowsARequestThatIsStillHeld) {

@@ -10,6 +10,7 @@
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "engine/resources/resources.h"
+#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 
@@ -48,7 +49,7 @@ NPCCityBattle::NPCCityBattle(NPCCityPointInfo info, const base::Ref<BattleSlot>&
 }
 
 base::Ref<NPCCityObject> NPCCityBattle::Summon(const std::string& heroId, const base::Ref<engine::Node>& place) {
-    const auto model = engine::Resources::Load<engine::Node>("Character/CHR_" + heroId + "_LOD0");
+    const auto model = NPCVisualData::GetHeroVisualObject(heroId, LODLevelMask::LOD0);
     if (!model) {
         base::Log::Warning("[NPCCityBattle] There is no figure of \"{}\"", heroId);
     }

@@ -18,7 +18,7 @@ const SpriteConfig* Heroes::GetLeaderMentorPortrait() {
 
 base::Ref<engine::Node> Heroes::GetAnimatedLeaderMentorPortrait(const base::Ref<engine::Node>& container) {
     const base::Ref<HeroPreset>& leader = Game().heroes->activePreset;
-    const base::Ref<engine::Node> figure = leader ? NPCVisualData::GetNPCPrefabUI(leader->hero->type) : nullptr;
+    const base::Ref<engine::Node> figure = leader ? NPCVisualData::GetHeroUIVisualObject(leader->hero->type) : nullptr;
     return figure ? figure->Clone(container) : nullptr;
 }
 

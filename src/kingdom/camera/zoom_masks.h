@@ -19,6 +19,11 @@ constexpr Mask operator|(Mask a, Mask b) {
     return static_cast<Mask>(static_cast<int>(a) | static_cast<int>(b));
 }
 
+template <LayerMask Mask>
+constexpr Mask operator&(Mask a, Mask b) {
+    return static_cast<Mask>(static_cast<int>(a) & static_cast<int>(b));
+}
+
 /// True when the two share a flag.
 template <LayerMask Mask>
 constexpr bool Has(Mask mask, Mask flags) {

@@ -3,10 +3,20 @@
 #include "core/helpers/pool_manager.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/camera/zoom_masks.h"
+#include "kingdom/visuals/asset_references.h"
 
 namespace tidecrown {
 
 struct MapInfo;
+
+/// What follows the zoom of the map.
+class IZoomObject {
+public:
+    virtual void OnZoomChanged(ZoomLevelMask zoom) = 0;
+
+protected:
+    ~IZoomObject() = default;
+};
 
 /// Each gives the seconds that its show lasts.
 class ISpawnerListener {
@@ -34,7 +44,16 @@ public:
 
     static const MapInfo& Grid();
 
+    /// Does nothing: markers follow the zoom through `IZoomObject`.
+    void UpdateBookMarks(ZoomLevelMask /*zoom*/) {}
+
 protected:
+    /// Holds one copy of the template while the mask asks for it. True when it has just been taken.
+    template <class T>
+    static bool CheckActiveObject(base::Weak<T>& held, ZoomLevelMask mask, const AssetPoolReference<T>& prefab) {
+        return prefab.GetIfNeeded(held, mask != ZoomLevelMask{});
+    }
+
     /// Null stands for an object that is not out of its pool. A tile's objects hang on its visual pivot.
     using Objects = std::initializer_list<const engine::Behaviour*>;
     static void PlaceAt(engine::Vec3 position, Objects objects);

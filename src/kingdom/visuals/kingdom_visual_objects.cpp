@@ -101,8 +101,9 @@ void KingdomVisualObjects::CreateMaterials() {
 
 void KingdomVisualObjects::LoadPrefabData(const base::Ref<engine::Node>& mainContainer) {
     container = ChildNamed(mainContainer, "PoolContainer");
+    containerHUD = ChildNamed(mainContainer, "PoolHUDContainer");
     kingdomVisualData->villageVisualData->RegisterPrefabs(container);
-    kingdomVisualData->marchVisualData->RegisterPrefabs(container, ChildNamed(mainContainer, "PoolHUDContainer"));
+    kingdomVisualData->marchVisualData->RegisterPrefabs(container, containerHUD);
     kingdomVisualData->gatheringVisualData->RegisterPrefabs(container);
     kingdomVisualData->npcVisualData->RegisterPrefabs(container);
     kingdomVisualData->shipVisualData->RegisterPrefabs(container);

@@ -75,6 +75,7 @@ private:
     Queue removeQueue;
 
     base::Weak<engine::Node> container;
+    base::Weak<engine::Node> containerHUD;  // of the labels that ride with the ships
     base::Weak<KingdomMapLowMesh> islandMesh;
     std::vector<base::Ref<KingdomVisualRenderer>> kingdomWaterMeshes;
     ZoomLevelMask currentZoom = ZoomLevelMask::VISUAL;

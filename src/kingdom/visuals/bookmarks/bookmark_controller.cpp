@@ -9,10 +9,11 @@
 
 namespace tidecrown {
 
-void BookmarkVisualInfo::Init(engine::Vec3 position, base::Ref<BookmarkVisualData> visualData) {
+void BookmarkVisualInfo::Init(int tileIndex, base::Ref<BookmarkVisualData> visualData) {
     _visualData = std::move(visualData);
+    _tileIdx = tileIndex;
     _bookmarkVisualObject = _visualData->BookmarkPrefab.GetFromPool();
-    _bookmarkVisualObject->GetNode().SetPosition(position);
+    _bookmarkVisualObject->GetNode().SetPosition(KingdomVisualInfo::Grid().GetVisualPivot(_tileIdx));
     _bookmarkVisualObject->Init(_visualData->BookmarkMaterialBuilder);
 }
 
@@ -69,8 +70,13 @@ BookmarkController& BookmarkController::Instance() {
     return base::Global<BookmarkController>();
 }
 
+void BookmarkController::Init(base::Ref<BookmarkVisualData> visualData) {
+    VisualData = std::move(visualData);
+    _swapInterval = VisualData->swapTime;
+}
+
 void BookmarkController::Update() {
-    const double time = std::fmod(base::Clock::Time(), VisualData->swapTime);
+    const double time = std::fmod(base::Clock::Time(), _swapInterval);
     if (time < std::exchange(_lastTime, time)) {
         for (const int tile : _swapBookmarks) {
             _bookmarks.at(tile)->SwapMaterial();
@@ -90,7 +96,7 @@ BookmarkData BookmarkController::AddBookmark(int tileIndex, const BookmarkData& 
     base::Ref<BookmarkVisualInfo>& view = _bookmarks[tileIndex];
     if (!view) {
         view = PoolManager::Instance().GetFromPool<BookmarkVisualInfo>();
-        view->Init(KingdomVisualInfo::Grid().GetVisualPivot(tileIndex), VisualData);
+        view->Init(tileIndex, VisualData);
     }
     view->AddUniqueBookmark(data);
     view->UpdateVisibility(currentZoom);

@@ -5,13 +5,15 @@
 #include <unordered_set>
 
 #include "kingdom/visuals/bookmarks/bookmark_visual_data.h"
+#include "kingdom/visuals/kingdom_visual_info.h"
 
 namespace tidecrown {
 
 /// One tile's requests for a marker, and the marker, which shows one of those that fit the zoom.
 class BookmarkVisualInfo final : public base::Object, public IPoolSystemObject {
 public:
-    void Init(engine::Vec3 position, base::Ref<BookmarkVisualData> visualData);
+    /// The marker stands on the tile's visual pivot.
+    void Init(int tileIndex, base::Ref<BookmarkVisualData> visualData);
     void UnInit();
     void SetActive(bool /*active*/) override {}
 
@@ -39,21 +41,22 @@ private:
     std::vector<Request> BookmarkDataList;
     std::optional<size_t> _currentBookmark;
     ZoomLevelMask _currentZoom{};
+    int _tileIdx = 0;
 };
 
 /// The markers on tiles of open sea, such as the ends of a route. Tiles with several show them in turn.
-class BookmarkController {
+class BookmarkController final : public IZoomObject {
 public:
     static BookmarkController& Instance();
 
-    void Init(base::Ref<BookmarkVisualData> visualData) { VisualData = std::move(visualData); }
+    void Init(base::Ref<BookmarkVisualData> visualData);
     void Update();
     void Reset();
 
     /// The caller hands the result back to `RemoveBookmark`.
     BookmarkData AddBookmark(int tileIndex, const BookmarkData& data, ZoomLevelMask currentZoom);
     void RemoveBookmark(int tileIndex, const BookmarkData& data);
-    void OnZoomChanged(ZoomLevelMask zoom);
+    void OnZoomChanged(ZoomLevelMask zoom) override;
 
     [[nodiscard]] std::optional<BookmarkData> ShownOn(int tileIndex) const;
 
@@ -61,6 +64,7 @@ private:
     base::Ref<BookmarkVisualData> VisualData;
     std::unordered_map<int, base::Ref<BookmarkVisualInfo>> _bookmarks;
     std::unordered_set<int> _swapBookmarks;  // the tiles with several requests
+    double _swapInterval = 2;                // seconds
     double _lastTime = 0;                    // seconds into the period
 };
 

@@ -32,6 +32,8 @@ public:
     void SetMaterial(const BookmarkData& data);
 };
 
+using AssetPoolReference_Bookmark = AssetPoolReference<BookmarkVisualObject>;
+
 /// How those markers look. Its fields are the public values.
 class BookmarkVisualData final : public engine::Behaviour {
 public:
@@ -41,7 +43,7 @@ public:
     void DescribeFields(engine::Fields& fields) override;
 
     ZoomLevelMask MarchBookmarkZoomMask{};
-    AssetPoolReference<BookmarkVisualObject> BookmarkPrefab;
+    AssetPoolReference_Bookmark BookmarkPrefab;
     float bookmarkOffset = 0.25F;
     float swapTime = 2;                                             // seconds
     std::vector<AssetReference<engine::Texture>> BookmarkTextures;  // in the order of `BookmarkType`

@@ -13,13 +13,16 @@ class KingdomVisualData;
 
 /// The view of a march: its route, its ship with a label or a marker, and a mark on each end in open sea.
 /// It tells the view at the destination when the ship draws near and when it arrives.
-class MarchVisualInfo final : public KingdomVisualInfo, public IMarchDataListener, public ITileDataListener {
+class MarchVisualInfo final : public KingdomVisualInfo,
+                              public IZoomObject,
+                              public IMarchDataListener,
+                              public ITileDataListener {
 public:
     void Init(base::Ref<MarchData> march, base::Ref<KingdomVisualData> visualData, bool highImportance,
               ZoomLevelMask zoom);
     void UnInit();
 
-    void OnZoomChanged(ZoomLevelMask zoom);
+    void OnZoomChanged(ZoomLevelMask zoom) override;
     void UpdatePosition(const TimerCalv& timer);
     /// The ship's node; null while the zoom shows none.
     [[nodiscard]] base::Ref<engine::Node> MarchTranform() const;

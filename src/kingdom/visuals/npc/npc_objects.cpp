@@ -97,7 +97,7 @@ void NPCMapObject::WaitForBattleResult(const base::Ref<MarchData>& march) {
 
 base::Task NPCMapObject::WaitForServerResponse(float seconds) {
     co_await base::Seconds(seconds);
-    Trigger(ANIMATION_NPC_WIN);
+    OnNPCWin();
 }
 
 float NPCMapObject::OnNPCDefeated() {

@@ -39,6 +39,7 @@ public:
     void StartBattleAnimation(const base::Ref<MarchData>& march);
     /// The raider wins unless the server soon reports a defeat.
     void WaitForBattleResult(const base::Ref<MarchData>& march);
+    void OnNPCWin() const { Trigger(ANIMATION_NPC_WIN); }
     /// The seconds that the fall takes.
     float OnNPCDefeated();
 

@@ -21,11 +21,12 @@ size_t NumberOf(LODLevelMask lod) {
 }  // namespace
 
 base::Ref<engine::Node> NPCVisualData::GetHeroVisualObject(const std::string& heroId, LODLevelMask lod) {
-    return engine::Resources::Load<engine::Node>(fmt::format("Character/CHR_{}_LOD{}", heroId, NumberOf(lod)));
+    const std::string path = fmt::format(fmt::runtime(CHARACTER_PREFAB_PATH_FORMAT), heroId, base::EnumName(lod));
+    return engine::Resources::Load<engine::Node>(path);
 }
 
-base::Ref<engine::Node> NPCVisualData::GetNPCPrefabUI(const std::string& heroId) {
-    return engine::Resources::Load<engine::Node>(fmt::format("Character/CHR_{}_UI", heroId));
+base::Ref<engine::Node> NPCVisualData::GetHeroUIVisualObject(const std::string& heroId) {
+    return engine::Resources::Load<engine::Node>(fmt::format(fmt::runtime(CHARACTER_UI_PREFAB_PATH_FORMAT), heroId));
 }
 
 std::string NPCVisualData::GetNPCName(const NPCData& npcData) {
@@ -67,11 +68,18 @@ void NPCVisualData::LoadHeroesPrefabs(const base::Ref<engine::Node>& container) 
                 pool = base::Make<SceneObjectPool>(figure, container);
             }
         }
+        if (const base::Ref<engine::Node> figure = GetHeroUIVisualObject(hero->hero_id)) {
+            npcUIPrefabs[hero->hero_id] = figure;
+        }
     }
 }
 
 base::Ref<SceneObjectPool> NPCVisualData::GetNPCPrefab(const std::string& heroId, LODLevelMask lod) const {
     return NumberOf(lod) < LOD_COUNT ? npcPrefabs.ValueOr(heroId)[NumberOf(lod)] : nullptr;
+}
+
+base::Ref<engine::Node> NPCVisualData::GetNPCPrefabUI(const std::string& heroId) const {
+    return npcUIPrefabs.ValueOr(heroId);
 }
 
 void NPCVisualData::DescribeFields(engine::Fields& fields) {

@@ -19,10 +19,11 @@ void NPCVisualInfo::UnInit() {
 }
 
 void NPCVisualInfo::OnZoomChanged(ZoomLevelMask zoom) {
-    if (npcVisualData->npcPrefab.GetIfNeeded(npcObject, Has(zoom, npcVisualData->npcZoomMask))) {
+    const NPCVisualData& looks = *npcVisualData;
+    if (CheckActiveObject(npcObject, zoom & looks.npcZoomMask, looks.npcPrefab)) {
         npcObject->Init(*npcData, npcVisualData, currentLOD);
     }
-    if (npcVisualData->npcHUDPrefab.GetIfNeeded(npcHUDObject, Has(zoom, npcVisualData->npcHUDZoomMask))) {
+    if (CheckActiveObject(npcHUDObject, zoom & looks.npcHUDZoomMask, looks.npcHUDPrefab)) {
         npcHUDObject->Init(*npcData);
     }
     PlaceOnTile(npcData->TileIndex(), {npcObject.Get(), npcHUDObject.Get()});

@@ -36,11 +36,11 @@ public:
 };
 
 /// The view of an encampment: a grey ship at anchor, whoever owns it, under a flag that follows its owner's status.
-class EncampmentVisualInfo final : public KingdomVisualInfo, public IUserStatusChangeListener {
+class EncampmentVisualInfo final : public KingdomVisualInfo, public IZoomObject, public IUserStatusChangeListener {
 public:
     void Init(const base::Ref<TileData>& tileData, base::Ref<KingdomVisualData> visualData, ZoomLevelMask zoom);
     void UnInit();
-    void OnZoomChanged(ZoomLevelMask zoom);
+    void OnZoomChanged(ZoomLevelMask zoom) override;
     void OnStatusChange(UserStatus status) override;
 
 private:

@@ -23,10 +23,21 @@ void GatherMapObject::Init(const GatherData& spot, const GatherVisualData& visua
 
 void GatherMapObject::ChangeOccupant(std::optional<UserStatus> occupant) {
     isOcuppied = occupant.has_value();
-    const int flag = occupant ? SHADED.Of(*occupant) : SHADED.neutral;
+    occupant ? SetColor(*occupant) : SetNeturalColor();
+    ShowDetails();
+}
+
+void GatherMapObject::SetColor(UserStatus status) {
+    ShowFlag(SHADED.Of(status));
+}
+
+void GatherMapObject::SetNeturalColor() {
+    ShowFlag(SHADED.neutral);
+}
+
+void GatherMapObject::ShowFlag(int flag) {
     objectRenderer.Show(flag);
     flagRenderer.Show(flag);
-    ShowDetails();
 }
 
 void GatherMapObject::OnZoomChanged(ZoomLevelMask zoom) {

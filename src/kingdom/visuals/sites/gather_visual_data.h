@@ -21,12 +21,15 @@ public:
     void Init(const GatherData& spot, const GatherVisualData& visualData);
     /// None for a free spot.
     void ChangeOccupant(std::optional<UserStatus> occupant);
+    void SetColor(UserStatus status);
+    void SetNeturalColor();
     void OnZoomChanged(ZoomLevelMask zoom);
     void OnLODChanged(LODLevelMask lod);
 
     void DescribeFields(engine::Fields& fields) override;
 
 private:
+    void ShowFlag(int flag);
     void ShowDetails() const;
 
     Livery objectRenderer;
@@ -39,6 +42,7 @@ private:
 };
 
 using KingdomGatheringBookmark = KingdomBookmark;
+using AssetPoolReference_KingdomGatheringBookmark = AssetPoolReference<KingdomGatheringBookmark>;
 
 /// How gathering spots look. Its fields are the public values.
 class GatherVisualData final : public engine::Behaviour {
@@ -50,7 +54,7 @@ public:
 
     ZoomLevelMask visualZoomMask{};
     ZoomLevelMask bookmarkZoomMask{};
-    AssetPoolReference<KingdomGatheringBookmark> gatheringBookmarkPrefab;
+    AssetPoolReference_KingdomGatheringBookmark gatheringBookmarkPrefab;
     base::OrderedMap<std::string, AssetPoolReference<GatherMapObject>> gatheringPrefab;  // by resource
     base::OrderedMap<std::string, AssetReference<engine::Sprite>> MonumentTexture;       // by the type of lair
 

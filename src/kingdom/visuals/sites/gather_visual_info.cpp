@@ -9,7 +9,7 @@ void GatherVisualInfo::Init(const base::Ref<TileData>& tileData, base::Ref<Gathe
     gatheringTileData = tileData.As<GatherData>();
     gatheringTileData->gatherDataListener = this;
     gatheringVisualData = std::move(visualData);
-    gatherPrefab = gatheringVisualData->gatheringPrefab.ValueOr(gatheringTileData->resource);
+    GetGatherPrefab();
     currentZoom = zoom;
     CurrentLOD = lod;
     OnOccupantChanged(gatheringTileData->OwnerUser);
@@ -21,33 +21,56 @@ void GatherVisualInfo::UnInit() {
     gatheringTileData = nullptr;
 }
 
-void GatherVisualInfo::OnOccupantChanged(const base::Ref<UserData>& occupant) {
-    ShowOccupant(occupant ? std::optional(occupant->Status()) : std::nullopt);
+void GatherVisualInfo::GetGatherPrefab() {
+    gatherPrefab = gatheringVisualData->gatheringPrefab.ValueOr(gatheringTileData->resource);
 }
 
-void GatherVisualInfo::ShowOccupant(std::optional<UserStatus> occupant) {
-    _occupant = occupant;
-    const ZoomLevelMask mask = gatheringVisualData->bookmarkZoomMask;
-    gatheringBookmarkMask = occupant && occupant != UserStatus::Enemy ? mask : Without(mask, ZoomLevelMask::BOOKMARK);
+void GatherVisualInfo::OnOccupantChanged(const base::Ref<UserData>& occupant) {
+    _occupant = occupant ? std::optional(occupant->Status()) : std::nullopt;
+    if (gatheringObject) {
+        gatheringObject->ChangeOccupant(_occupant);
+    }
+    _occupant ? UpdateBookmarkLayerMask(*_occupant) : UpdateBookmarkLayerMaskNeutral();
     OnZoomChanged(currentZoom);
+}
+
+void GatherVisualInfo::OnStatusChange(UserStatus status) {
+    _occupant = status;
+    UpdateBookmarkLayerMask(status);
+    OnZoomChanged(currentZoom);
+    if (gatheringObject) {
+        gatheringObject->SetColor(status);
+    }
+}
+
+void GatherVisualInfo::UpdateBookmarkLayerMask(UserStatus status) {
+    const ZoomLevelMask mask = gatheringVisualData->bookmarkZoomMask;
+    gatheringBookmarkMask = status == UserStatus::Enemy ? Without(mask, ZoomLevelMask::BOOKMARK) : mask;
+    if (gatheringBookmark) {
+        gatheringBookmark->SetColor(status);
+    }
+}
+
+void GatherVisualInfo::UpdateBookmarkLayerMaskNeutral() {
+    gatheringBookmarkMask = Without(gatheringVisualData->bookmarkZoomMask, ZoomLevelMask::BOOKMARK);
 }
 
 void GatherVisualInfo::OnZoomChanged(ZoomLevelMask zoom) {
     currentZoom = zoom;
     const GatherVisualData& looks = *gatheringVisualData;
-    if (gatherPrefab.GetIfNeeded(gatheringObject, Has(zoom, looks.visualZoomMask))) {
+    if (CheckActiveObject(gatheringObject, zoom & looks.visualZoomMask, gatherPrefab)) {
         gatheringObject->Init(*gatheringTileData, looks);
+        gatheringObject->ChangeOccupant(_occupant);
         gatheringObject->OnLODChanged(CurrentLOD);
     }
-    if (gatheringObject) {
-        gatheringObject->ChangeOccupant(_occupant);
-        gatheringObject->OnZoomChanged(zoom);
-    }
-    if (looks.gatheringBookmarkPrefab.GetIfNeeded(gatheringBookmark, Has(zoom, gatheringBookmarkMask))) {
+    if (CheckActiveObject(gatheringBookmark, zoom & gatheringBookmarkMask, looks.gatheringBookmarkPrefab)) {
         gatheringBookmark->Init(looks.materialBuilder);
+        if (_occupant) {
+            gatheringBookmark->SetColor(*_occupant);
+        }
     }
-    if (gatheringBookmark && _occupant) {
-        gatheringBookmark->SetColor(*_occupant);
+    if (gatheringObject) {
+        gatheringObject->OnZoomChanged(zoom);
     }
     PlaceOnTile(gatheringTileData->TileIndex(), {gatheringObject.Get(), gatheringBookmark.Get()});
 }

@@ -16,10 +16,14 @@ public:
     void OnZoomChanged(ZoomLevelMask zoom);
     void OnLODChanged(LODLevelMask lod);
     void OnOccupantChanged(const base::Ref<UserData>& occupant) override;
-    void OnStatusChange(UserStatus status) override { ShowOccupant(status); }
+    void OnStatusChange(UserStatus status) override;
 
 private:
-    void ShowOccupant(std::optional<UserStatus> occupant);
+    /// The template of the spot's resource; a resource without one shows no object.
+    void GetGatherPrefab();
+    /// Only the player's and the allies' spots have markers from afar.
+    void UpdateBookmarkLayerMask(UserStatus status);
+    void UpdateBookmarkLayerMaskNeutral();
 
     base::Ref<GatherData> gatheringTileData;
     base::Ref<GatherVisualData> gatheringVisualData;

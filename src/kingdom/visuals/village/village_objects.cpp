@@ -1,5 +1,7 @@
 #include "kingdom/visuals/village/village_objects.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
 #include "kingdom/camera/kingdom_design.h"
@@ -16,8 +18,8 @@ constexpr float NAME_MARGIN = 0.5F;
 
 void VillageMapObject::Init(const VillageData& village, const base::Ref<VillageVisualData>& visualData) {
     villageVisualData = visualData;
-    villageRenderer.Use(visualData->materialBuilder);
-    shieldFX.Use(visualData->materialBuilder);
+    cityMaterialSetup.Use(visualData->materialBuilder);
+    shieldMaterialSetup.Use(visualData->materialBuilder);
     SetColor(StatusOf(village));
     SetCityShield(village.ShieldActive());
     ChangeBattleState(village.VillageState());
@@ -32,13 +34,13 @@ void VillageMapObject::SetActive(bool active) {
 }
 
 void VillageMapObject::SetColor(UserStatus status) {
-    villageRenderer.Show(SHADED.Of(status));
-    shieldFX.Show(SHADED.Of(status));
+    cityMaterialSetup.Show(SHADED.Of(status));
+    shieldMaterialSetup.Show(SHADED.Of(status));
 }
 
 void VillageMapObject::SetCityShield(bool active) {
-    villageRenderer.Show(active ? VillageVisualData::SHIELD_ON : VillageVisualData::SHIELD_OFF);
-    shieldFX.renderer->GetNode().SetActive(active);
+    cityMaterialSetup.Show(active ? VillageVisualData::SHIELD_ON : VillageVisualData::SHIELD_OFF);
+    shieldMaterialSetup.renderer->GetNode().SetActive(active);
 }
 
 void VillageMapObject::ChangeBattleState(BattleState state) {
@@ -63,14 +65,14 @@ void VillageMapObject::RemoveBattleEffect() {
 void VillageMapObject::UpdateLevel(int townHallLevel) {
     const auto band = static_cast<size_t>(townHallLevel < 5 ? 0 : townHallLevel / 10 + 1);
     if (const auto& sprites = villageVisualData->VillageSprites; band < sprites.size()) {
-        villageRenderer.renderer.Lock().As<engine::SpriteRenderer>()->SetSprite(sprites[band].GetPrefab());
+        cityMaterialSetup.renderer.Lock().As<engine::SpriteRenderer>()->SetSprite(sprites[band].GetPrefab());
     }
 }
 
 void VillageMapObject::DescribeFields(engine::Fields& fields) {
     VisualObject::DescribeFields(fields);
-    fields.Add("villageRenderer", villageRenderer.renderer);
-    fields.Add("shieldFX", shieldFX.renderer);
+    fields.Add("villageRenderer", cityMaterialSetup.renderer);
+    fields.Add("shieldFX", shieldMaterialSetup.renderer);
 }
 
 void KingdomVillageHUD::Init(const VillageData& village) {
@@ -88,6 +90,19 @@ void KingdomVillageHUD::UpdateVillageName(std::string name) {
     const engine::Vec3 area = villageName->LocalBounds().size + NAME_MARGIN;
     background->SetLocalScale(area);
     baseLevel->GetNode().Parent()->SetLocalPosition({-area.x / 2, 0, 0});
+}
+
+void KingdomVillageHUD::UpdateAllianceTag(const std::string& newTag) {
+    if (newTag.empty()) {
+        return;
+    }
+    std::string name = villageName->GetText();
+    if (name.starts_with('[')) {
+        if (const size_t end = name.find(']'); end != std::string::npos) {
+            name.erase(0, end + 1);  // a tag of any length
+        }
+    }
+    UpdateVillageName(fmt::format("[{}]{}", newTag, name));
 }
 
 void KingdomVillageHUD::UpdateLevel(int level) {

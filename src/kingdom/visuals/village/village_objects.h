@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kingdom/map/map_types.h"
+#include "kingdom/visuals/asset_references.h"
 #include "kingdom/visuals/map_objects.h"
 
 namespace tidecrown {
@@ -28,8 +29,8 @@ public:
 private:
     void RemoveBattleEffect();
 
-    Livery villageRenderer;
-    Livery shieldFX;
+    Livery cityMaterialSetup;  // on the fields villageRenderer and shieldFX
+    Livery shieldMaterialSetup;
     BattleState currentState = BattleState::EMPTY;
     base::Weak<VillageVisualData> villageVisualData;
     base::Weak<VisualObject> activeFX;
@@ -41,6 +42,8 @@ public:
     void Init(const VillageData& village);
     void SetColor(UserStatus status);
     void UpdateVillageName(std::string name);
+    /// Puts the new tag in brackets before the name, in place of the old one.
+    void UpdateAllianceTag(const std::string& newTag);
     void UpdateLevel(int level);
 
     void DescribeFields(engine::Fields& fields) override;
@@ -68,5 +71,8 @@ private:
     std::vector<base::Ref<engine::Texture>> spriteList;
     size_t currentSprite = 0;
 };
+
+using AssetPoolReference_VillageHud = AssetPoolReference<KingdomVillageHUD>;
+using AssetPoolReference_VillageBookmark = AssetPoolReference<KingdomVillageBookmark>;
 
 }  // namespace tidecrown

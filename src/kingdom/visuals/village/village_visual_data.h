@@ -29,8 +29,8 @@ public:
     ZoomLevelMask hudZoomMask{};
     ZoomLevelMask bookmarkZoomMask{};
     ZoomLevelMask bookmarkFireZoomMask{};
-    AssetPoolReference<KingdomVillageHUD> hudPrefab;
-    AssetPoolReference<KingdomVillageBookmark> bookmarkPrefab;
+    AssetPoolReference_VillageHud hudPrefab;
+    AssetPoolReference_VillageBookmark bookmarkPrefab;
     AssetPoolReference<VisualObject> bookmarkFirePrefab;
     AssetPoolReference<VillageMapObject> VillagePrefab;
     std::vector<AssetReference<engine::Sprite>> VillageSprites;

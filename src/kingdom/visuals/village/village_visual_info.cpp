@@ -79,8 +79,7 @@ void VillageVisualInfo::Place() const {
 void VillageVisualInfo::UpdateBookmarkMask() {
     const ZoomLevelMask mask = villageVisualData->bookmarkZoomMask;
     vilBookmarkZoomLayer = IsBookmarkVisible() ? mask : Without(mask, ZoomLevelMask::BOOKMARK);
-    const bool defeated = villageData->VillageState() == BattleState::DEFEAT;
-    vilBookmarkFireZoomLayer = defeated ? villageVisualData->bookmarkFireZoomMask : ZoomLevelMask{};
+    vilBookmarkFireZoomLayer = IsBookmarkFireVisible() ? villageVisualData->bookmarkFireZoomMask : ZoomLevelMask{};
     UpdateBookmarkType();
 }
 

@@ -7,12 +7,15 @@
 namespace tidecrown {
 
 /// The view of a port: the port itself, its label, its marker and the flame of a defeat.
-class VillageVisualInfo final : public KingdomVisualInfo, public IVillageDataListener, public ITileDataListener {
+class VillageVisualInfo final : public KingdomVisualInfo,
+                                public IZoomObject,
+                                public IVillageDataListener,
+                                public ITileDataListener {
 public:
     void Init(const base::Ref<TileData>& tileData, base::Ref<VillageVisualData> visualData, ZoomLevelMask zoom);
     void UnInit();
 
-    void OnZoomChanged(ZoomLevelMask zoom);
+    void OnZoomChanged(ZoomLevelMask zoom) override;
     /// A march from or to the port has begun or ended.
     void UpdateMarchVisibility();
 
@@ -29,6 +32,8 @@ private:
     void Place() const;
     /// True of the player's and the allies' ports, and of those with a fleet from or towards one of them.
     [[nodiscard]] bool IsBookmarkVisible() const;
+    /// The flame burns over a port that has lost its last battle.
+    [[nodiscard]] bool IsBookmarkFireVisible() const { return villageData->VillageState() == BattleState::DEFEAT; }
     void UpdateBookmarkType();
 
     base::Ref<VillageVisualData> villageVisualData;
