@@ -9,8 +9,8 @@
 namespace tidecrown {
 
 void GatherMapObject::Init(const GatherData& spot, const GatherVisualData& visualData) {
-    objectRenderer.Use(visualData.materialBuilder);
-    flagRenderer.Use(visualData.materialBuilder);
+    materialSetup.Use(visualData.materialBuilder);
+    flagMaterialSetup.Use(visualData.materialBuilder);
 
     const base::Ref<LairData> lair = spot.IsLair() ? Design().lairData->GetLair(spot.lairID) : nullptr;
     const base::Ref<engine::Sprite> monument =
@@ -36,8 +36,8 @@ void GatherMapObject::SetNeturalColor() {
 }
 
 void GatherMapObject::ShowFlag(int flag) {
-    objectRenderer.Show(flag);
-    flagRenderer.Show(flag);
+    materialSetup.Show(flag);
+    flagMaterialSetup.Show(flag);
 }
 
 void GatherMapObject::OnZoomChanged(ZoomLevelMask zoom) {
@@ -50,7 +50,7 @@ void GatherMapObject::OnLODChanged(LODLevelMask lod) {
 }
 
 void GatherMapObject::ShowDetails() const {
-    flagRenderer.renderer->GetNode().SetActive(isOcuppied && isLowZoom);
+    flagMaterialSetup.renderer->GetNode().SetActive(isOcuppied && isLowZoom);
     if (MonumentRenderer) {
         const bool shown = isLowZoom && MonumentRenderer->GetSprite();
         MonumentRenderer->GetNode().SetActive(shown);
@@ -60,8 +60,8 @@ void GatherMapObject::ShowDetails() const {
 
 void GatherMapObject::DescribeFields(engine::Fields& fields) {
     VisualObject::DescribeFields(fields);
-    fields.Add("objectRenderer", objectRenderer.renderer);
-    fields.Add("flagRenderer", flagRenderer.renderer);
+    fields.Add("objectRenderer", materialSetup.renderer);
+    fields.Add("flagRenderer", flagMaterialSetup.renderer);
     fields.Add("MonumentRenderer", MonumentRenderer);
     fields.Add("fx", fx);
     fields.Add("baseLevel", baseLevel);

@@ -32,8 +32,8 @@ private:
     void ShowFlag(int flag);
     void ShowDetails() const;
 
-    Livery objectRenderer;
-    Livery flagRenderer;
+    Livery materialSetup;      // on the field objectRenderer
+    Livery flagMaterialSetup;  // on the field flagRenderer
     base::Weak<engine::SpriteRenderer> MonumentRenderer;
     base::Weak<engine::Node> fx;
     base::Weak<engine::WorldText> baseLevel;
