@@ -23,6 +23,9 @@ public:
 
     [[nodiscard]] base::Ref<MarchData> GetMarchData(const std::string& userId, const std::string& timerId) const;
     [[nodiscard]] bool HasGatherMarches(const std::string& userId) const;
+    /// Whether a fleet that has reached its anchorage stays on the sea until the camp appears there. The server
+    /// announces the camp before the leg ends, so none waits.
+    [[nodiscard]] static bool ShouldMarchWaitForEncampment(const MarchData& /*march*/) { return false; }
 
     /// The march is registered with its users during all three.
     base::Event<const base::Ref<MarchData>&> marchCreatedEvent;
