@@ -102,6 +102,7 @@ private:
     void PreloadUserItems(const std::vector<TimerData>& timers);
     void OnSectorsDiscovered(const std::vector<int>& sectors);
     void ParseKingdomItemsResponse(const WorldItemsResponseData& answer);
+    void ParseWorldItems(const std::vector<RawTile>& items);
     void ParseTimer(const TimerData& timer);
     void OnUserDeleted(const base::Ref<UserData>& user);
     void OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& alliance);

@@ -22,8 +22,6 @@ namespace tidecrown {
 // How the map's content comes from the server.
 namespace {
 
-constexpr int SECTOR_LEVEL = 2;  // the server's zoom level for whole sectors
-
 template <class Item>
 void WithItem(const RawTile& tile, const auto& create) {
     if (const std::optional<Item> item = DictionaryBased::Create<Item>(tile)) {
@@ -60,15 +58,21 @@ void KingdomManager::OnSectorsDiscovered(const std::vector<int>& sectors) {
             map->RemovePendingSectors(sectors);
         }
     };
-    Requests().GetWorldItems({.zoom_level = SECTOR_LEVEL, .kingdom_id = Game().user->KingdomId(), .sectors = sectors},
+    Requests().GetWorldItems({.zoom_level = static_cast<int>(ZoomLevelType::SECTOR_LEVEL),
+                              .kingdom_id = Game().user->KingdomId(),
+                              .sectors = sectors},
                              Guarded(fetched), failed);
 }
 
 void KingdomManager::ParseKingdomItemsResponse(const WorldItemsResponseData& answer) {
-    for (const RawTile& tile : answer.world_items) {
+    ParseWorldItems(answer.world_items);
+    ParseTimers(answer.multiplayer_tasks);
+}
+
+void KingdomManager::ParseWorldItems(const std::vector<RawTile>& items) {
+    for (const RawTile& tile : items) {
         CreateWoldItemData(tile, GetMapElementType(tile));
     }
-    ParseTimers(answer.multiplayer_tasks);
 }
 
 void KingdomManager::CreateWoldItemData(const RawTile& tile, MapElementType type) {

@@ -5,16 +5,18 @@
 
 namespace tidecrown {
 
-void KingdomZoomController::Init(CameraController& camera, std::vector<ZoomLayerObject> layerZoom,
-                                 std::vector<LODLayerObject> layersLOD) {
+void KingdomZoomController::Init(CameraController& camera, const std::vector<ZoomLayerObject>& layerZoom,
+                                 const std::vector<LODLayerObject>& layersLOD) {
     std::vector<float> limits;
     for (const ZoomLayerObject& layer : layerZoom) {
         limits.push_back(static_cast<float>(layer.MAX_ZOOM));
     }
     engine::ShaderValues::Global().SetFloats("ZoomLevelMask", limits);
 
-    zoomController.zoomLayers = std::move(layerZoom);
-    lodController.zoomLayers = std::move(layersLOD);
+    zoomController.SetLayers(layerZoom);
+    lodController.SetLayers(layersLOD);
+    zoomController.RegisterToLayerChange(this, &KingdomZoomController::OnZoomChanged);
+    lodController.RegisterToLayerChange(this, &KingdomZoomController::OnLODChanged);
     camera.RegisterForZoomEvent(this, &KingdomZoomController::OnCameraZoom);
 }
 

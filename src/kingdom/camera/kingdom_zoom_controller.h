@@ -28,34 +28,51 @@ struct ZoomVisualData {
 };
 JSON_FIELDS(ZoomVisualData, layersLOD, layerZoom);
 
+/// One layer of a mask, as the layer controller keeps it.
+struct HudLayer {
+    [[nodiscard]] bool IsInBounds(float zoom) const {
+        return static_cast<float>(minValue) <= zoom && zoom <= static_cast<float>(maxValue);
+    }
+
+    int enumValue = 0;  // the flags that the layer adds
+    int minValue = 0;
+    int maxValue = 0;
+};
+
 /// Turns a zoom into the mask of the layers that cover it.
 template <LayerMask Mask>
 class KingdomLayerController {
 public:
+    KingdomLayerController() = default;
+    explicit KingdomLayerController(const std::vector<LayerObject<Mask>>& layers) { SetLayers(layers); }
+
+    void SetLayers(const std::vector<LayerObject<Mask>>& layers) {
+        zoomLayers.clear();
+        for (const LayerObject<Mask>& layer : layers) {
+            zoomLayers.push_back({static_cast<int>(layer.zoomType), layer.MIN_ZOOM, layer.MAX_ZOOM});
+        }
+    }
+
     void OnCameraZoom(float zoom) {
-        Mask mask{};
-        for (const LayerObject<Mask>& layer : zoomLayers) {
-            if (static_cast<float>(layer.MIN_ZOOM) <= zoom && zoom <= static_cast<float>(layer.MAX_ZOOM)) {
-                mask = mask | layer.zoomType;
+        int mask = 0;
+        for (const HudLayer& layer : zoomLayers) {
+            if (layer.IsInBounds(zoom)) {
+                mask |= layer.enumValue;
             }
         }
-        if (mask != layerMask) {
-            onStateChange.Raise(mask, layerMask);
-            layerMask = mask;
+        if (static_cast<Mask>(mask) != layerMask) {
+            onStateChange.Raise(static_cast<Mask>(mask), layerMask);
+            layerMask = static_cast<Mask>(mask);
         }
     }
 
     [[nodiscard]] Mask GetCurrentLayerMask() const { return layerMask; }
 
-    /// The method takes the new mask and the old one, and is called at once as well.
-    template <class Owner, class Method>
-    void RegisterToLayerChange(Owner* owner, Method method) {
-        onStateChange.Add(owner, method);
-        (owner->*method)(layerMask, layerMask);
-    }
+    /// The method takes the new mask and the old one.
+    void RegisterToLayerChange(auto* owner, auto method) { onStateChange.Add(owner, method); }
     void UnregisterFromZoomLevel(auto* owner, auto method) { onStateChange.Remove(owner, method); }
 
-    std::vector<LayerObject<Mask>> zoomLayers;
+    std::vector<HudLayer> zoomLayers;
 
 private:
     base::Event<Mask, Mask> onStateChange;
@@ -65,16 +82,30 @@ private:
 /// Tells the map when the camera's zoom changes what is shown, or in how much detail.
 class KingdomZoomController final : public base::Object {
 public:
-    void Init(CameraController& camera, std::vector<ZoomLayerObject> layerZoom, std::vector<LODLayerObject> layersLOD);
+    void Init(CameraController& camera, const std::vector<ZoomLayerObject>& layerZoom,
+              const std::vector<LODLayerObject>& layersLOD);
 
-    /// A method takes the new mask and the old one, and is called at once as well.
-    void RegisterForZoomChange(auto* owner, auto method) { zoomController.RegisterToLayerChange(owner, method); }
-    void UnregisterFromZoomChange(auto* owner, auto method) { zoomController.UnregisterFromZoomLevel(owner, method); }
-    void RegisterForLODChange(auto* owner, auto method) { lodController.RegisterToLayerChange(owner, method); }
-    void UnregisterFromLODChange(auto* owner, auto method) { lodController.UnregisterFromZoomLevel(owner, method); }
+    /// A method takes the new mask and the old one, and is called at once with the current mask as both.
+    template <class Owner, class Method>
+    void RegisterForZoomChange(Owner* owner, Method method) {
+        zoomChangedEvent.Add(owner, method);
+        (owner->*method)(zoomController.GetCurrentLayerMask(), zoomController.GetCurrentLayerMask());
+    }
+    void UnregisterFromZoomChange(auto* owner, auto method) { zoomChangedEvent.Remove(owner, method); }
+    template <class Owner, class Method>
+    void RegisterForLODChange(Owner* owner, Method method) {
+        LODChangedEvent.Add(owner, method);
+        (owner->*method)(lodController.GetCurrentLayerMask(), lodController.GetCurrentLayerMask());
+    }
+    void UnregisterFromLODChange(auto* owner, auto method) { LODChangedEvent.Remove(owner, method); }
+
+    base::Event<ZoomLevelMask, ZoomLevelMask> zoomChangedEvent;
+    base::Event<LODLevelMask, LODLevelMask> LODChangedEvent;
 
 private:
     void OnCameraZoom(float zoom);
+    void OnZoomChanged(ZoomLevelMask mask, ZoomLevelMask old) { zoomChangedEvent.Raise(mask, old); }
+    void OnLODChanged(LODLevelMask mask, LODLevelMask old) { LODChangedEvent.Raise(mask, old); }
 
     KingdomLayerController<ZoomLevelMask> zoomController;
     KingdomLayerController<LODLevelMask> lodController;

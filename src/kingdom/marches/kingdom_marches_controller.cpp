@@ -5,9 +5,11 @@
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/marches/march_builders.h"
 #include "kingdom/pending_response_manager.h"
+#include "kingdom/tiles/kingdom_enchamps_controller.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
@@ -61,7 +63,11 @@ void KingdomMarchesController::OnTimerCreate(const base::Ref<TimerCalv>& timer) 
 void KingdomMarchesController::OnTimerComplete(const base::Ref<TimerCalv>& timer) {
     if (const base::Ref<MarchData> march = GetMarchData(timer->UserId(), timer->TimerId())) {
         marchCompletedEvent.Raise(march);
-        TryRemoveMarch(timer->UserId(), timer->TimerId());
+        if (ShouldMarchWaitForEncampment(*march)) {
+            Kingdom().EnchampsController->RegisterUncompleteEncampOutwardMarch(march);
+        } else {
+            TryRemoveMarch(timer->UserId(), timer->TimerId());
+        }
     }
 }
 

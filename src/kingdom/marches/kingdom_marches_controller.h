@@ -23,6 +23,9 @@ public:
 
     [[nodiscard]] base::Ref<MarchData> GetMarchData(const std::string& userId, const std::string& timerId) const;
     [[nodiscard]] bool HasGatherMarches(const std::string& userId) const;
+    /// Whether a fleet that has reached its anchorage stays on the sea until its camp appears there. None does: the
+    /// fleet leaves when its leg ends, and the camp shows when the server announces it.
+    [[nodiscard]] static bool ShouldMarchWaitForEncampment(const MarchData& /*march*/) { return false; }
 
     /// The march is registered with its users during all three.
     base::Event<const base::Ref<MarchData>&> marchCreatedEvent;

@@ -23,9 +23,12 @@ base::Ref<MarchData> BuildWith(const TimerCalv& timer) {
 
 std::optional<MarchType> TypeOfReturnFrom(const std::string& timerName) {
     const std::vector<std::string> parts = base::Split(timerName, ":");
-    const std::optional<TimerType> type = parts.empty() ? std::nullopt : base::ParseEnum<TimerType>(parts[0]);
+    constexpr size_t TIMER_TYPE = ReturningMarchBuilder::TIMER_TYPE;
+    constexpr size_t MARCH_TYPE = ReturningMarchBuilder::MARCH_TYPE;
+    const std::optional<TimerType> type =
+        parts.size() > TIMER_TYPE ? base::ParseEnum<TimerType>(parts[TIMER_TYPE]) : std::nullopt;
     if (type == TimerType::march) {
-        return parts.size() > 1 ? base::ParseEnum<MarchType>(base::ToUpper(parts[1])) : std::nullopt;
+        return parts.size() > MARCH_TYPE ? base::ParseEnum<MarchType>(base::ToUpper(parts[MARCH_TYPE])) : std::nullopt;
     }
     if (type == TimerType::encamp) {
         return MarchType::ENCAMP_RETURN;
@@ -34,6 +37,14 @@ std::optional<MarchType> TypeOfReturnFrom(const std::string& timerName) {
 }
 
 }  // namespace
+
+base::Ref<MarchData> NormalMarchBuilder::Build(const TimerCalv& timer) const {
+    base::Ref<MarchData> march = MarchBaseData::Build(timer);
+    if (march) {
+        march->Returning = false;
+    }
+    return march;
+}
 
 base::Ref<MarchData> ResourceMarchBuilder::Build(const TimerCalv& timer) const {
     base::Ref<MarchData> march = MarchBaseData::Build(timer);
@@ -74,7 +85,7 @@ base::Ref<MarchData> BuildMarch(const TimerCalv& timer) {
         case TimerSubType::return_march:
             return BuildWith<ReturningMarchBuilder>(timer);
         default:
-            return BuildWith<MarchBaseData>(timer);
+            return BuildWith<NormalMarchBuilder>(timer);
     }
 }
 

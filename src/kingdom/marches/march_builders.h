@@ -8,6 +8,12 @@
 
 namespace tidecrown {
 
+/// The extra data of a fleet on its way out, or lying at a tile.
+struct NormalMarchBuilder : MarchBaseData {
+    [[nodiscard]] base::Ref<MarchData> Build(const TimerCalv& timer) const;
+};
+JSON_DERIVED_FIELDS(NormalMarchBuilder, MarchBaseData);
+
 /// The extra data of a shipment, which sails out and back under one name.
 struct ResourceMarchBuilder : MarchBaseData {
     [[nodiscard]] base::Ref<MarchData> Build(const TimerCalv& timer) const;
@@ -21,6 +27,10 @@ JSON_DERIVED_FIELDS(ResourceMarchBuilder, MarchBaseData, resources, dst_user_id)
 /// The extra data of a fleet on its way home.
 struct ReturningMarchBuilder : MarchBaseData {
     [[nodiscard]] base::Ref<MarchData> Build(const TimerCalv& timer) const;
+
+    /// Where the two parts of a timer's name stand: "march:attack".
+    static constexpr size_t TIMER_TYPE = 0;
+    static constexpr size_t MARCH_TYPE = 1;
 
     std::string source_march_type;  // the name of the timer that it ends
 };

@@ -61,6 +61,10 @@ void ArmyGroup::GetArmies(const base::Action<const Armies&>& callback) {
     if (request.troops.empty()) {
         return base::CallIfSet(callback, usersArmies);
     }
+    GetUpdatedArmyInfo(request, callback);
+}
+
+void ArmyGroup::GetUpdatedArmyInfo(const GetArmyRequestData& request, const base::Action<const Armies&>& callback) {
     Requests().GetArmyAction(request, Retained([this, callback, changes = _changes](const ArmiesByUser& answer) {
                                  _changesFetched = std::max(_changesFetched, changes);
                                  for (const auto& [userId, fetched] : answer) {

@@ -11,6 +11,7 @@ namespace tidecrown {
 
 class MarchData;
 class TimerCalv;
+struct GetArmyRequestData;
 
 /// Appends the codes of those troops that the list lacks.
 void AddUnitCodes(const TroopTable& troops, std::vector<std::string>& codes);
@@ -48,6 +49,7 @@ public:
     /// A failed fetch calls nothing.
     void GetArmies(const base::Action<const Armies&>& callback);
 
+    [[nodiscard]] const Armies& UserArmies() const { return usersArmies; }
     /// Null when the user has none here.
     [[nodiscard]] base::Ref<ArmyData> GetArmy(const std::string& userId) const { return usersArmies.ValueOr(userId); }
     [[nodiscard]] bool HasArmyFromUser(const std::string& userId) const { return usersArmies.contains(userId); }
@@ -58,10 +60,14 @@ public:
     /// A group that somebody listens to is not empty.
     [[nodiscard]] bool IsEmpty() const { return usersArmies.empty() && !armyUpdatedEvent.HasListeners(); }
 
-    Armies usersArmies;
     base::Event<> armyUpdatedEvent;
 
 private:
+    Armies usersArmies;
+
+    /// Asks for these armies, by user, and calls back with the whole group.
+    void GetUpdatedArmyInfo(const GetArmyRequestData& request, const base::Action<const Armies&>& callback);
+
     // The group is dirty while these differ, so that a battle during a fetch is not lost.
     int _changes = 0;
     int _changesFetched = 0;

@@ -16,13 +16,16 @@ void RallyData::Init() {
     _state = State::Wait;
 }
 
-void RallyData::UpdateState(const TimerCalv& timer) {
-    if (timer.timerSubType() == TimerSubType::rally_wait) {
-        _state = State::Wait;
-    } else if (timer.timerSubType() == TimerSubType::rally_late_wait) {
-        _state = State::LateWait;
-    } else if (timer.timerSubType() == TimerSubType::rally_attack && _state != State::Ended) {
-        _state = State::Attack;
+RallyData::State RallyData::GetState(const TimerCalv& timer) const {
+    switch (timer.timerSubType()) {
+        case TimerSubType::rally_wait:
+            return State::Wait;
+        case TimerSubType::rally_late_wait:
+            return State::LateWait;
+        case TimerSubType::rally_attack:
+            return _state == State::Ended ? State::Ended : State::Attack;
+        default:  // a join or a return says nothing of the rally
+            return _state;
     }
 }
 

@@ -23,7 +23,9 @@ public:
 
     /// Takes the first participants from `armies`.
     void Init();
-    void UpdateState(const TimerCalv& timer);
+    void UpdateState(const TimerCalv& timer) { _state = GetState(timer); }
+    /// The state that a timer of the rally brings it to.
+    [[nodiscard]] State GetState(const TimerCalv& timer) const;
     void Cancel() { _canceledState = std::exchange(_state, State::Canceled); }
     void End() { _state = State::Ended; }
     [[nodiscard]] State CurrentState() const { return _state; }

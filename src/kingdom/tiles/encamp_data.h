@@ -22,6 +22,8 @@ public:
     void UnregisterFroDataChange() { _listener = nullptr; }
     void OnStatusChange(UserStatus status) override;
 
+    std::string EncampentID;  // the server does not send these two
+    int capturedHero = 0;
     std::string armyId;
     bool hasHero;
 

@@ -1,6 +1,9 @@
 #include "kingdom/tiles/kingdom_enchamps_controller.h"
 
+#include "economy/troops/march_data.h"
+#include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/tiles/encamp_data.h"
 #include "kingdom/users/kingdom_users_data.h"
 
@@ -21,8 +24,23 @@ base::Ref<EncampData> KingdomEnchampsController::CreateEncampData(const std::str
         owner->AddEncampment(tileIndex, encampment);
         MapController().AddOrReplaceData(encampment);
     }
+    TryCompleteMarch(tileIndex);
     SendEncampmentEvent(tileIndex);
     return encampment;
+}
+
+void KingdomEnchampsController::RegisterUncompleteEncampOutwardMarch(const base::Ref<MarchData>& march) {
+    marchesWaitingToComplete[march->DestinationTile()] = march;
+}
+
+void KingdomEnchampsController::TryCompleteMarch(int tileIndex) {
+    const auto waiting = marchesWaitingToComplete.find(tileIndex);
+    if (waiting == marchesWaitingToComplete.end()) {
+        return;
+    }
+    const base::Ref<MarchData> march = waiting->second;
+    marchesWaitingToComplete.erase(waiting);
+    Kingdom().MarchController->RemoveMarch(march);
 }
 
 void KingdomEnchampsController::RemoveEncampmentData(const base::Ref<EncampData>& encampment, bool removeMapData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "kingdom/kingdom_item_controller.h"
@@ -19,7 +20,14 @@ public:
     void RemoveEncampmentData(const base::Ref<EncampData>& encampment, bool removeMapData);
     void SendEncampmentEvent(int tileIndex) const { onEncampmentChanged.Raise(tileIndex); }
 
+    /// The fleet stays on the sea until its camp appears on the tile that it sailed for.
+    void RegisterUncompleteEncampOutwardMarch(const base::Ref<MarchData>& march);
+    /// Takes the fleet that waits for a camp on the tile off the map, when there is one.
+    void TryCompleteMarch(int tileIndex);
+
     base::Event<int> onEncampmentChanged;
+    /// By destination tile, one for each.
+    std::map<int, base::Ref<MarchData>> marchesWaitingToComplete;
 };
 
 }  // namespace tidecrown

@@ -18,24 +18,20 @@ namespace {
 
 constexpr int UNREPORTED = 4;
 
-/// Lower is more urgent.
-int IncomingPriority(MarchType type) {
-    if (UserData::IsIncomingMarchOffensive(type)) {
-        return 1;
-    }
-    switch (type) {
-        case MarchType::SCOUT:
-            return 2;
-        case MarchType::REINFORCE:
-        case MarchType::RALLY_JOIN:
-        case MarchType::RESOURCE:
-            return 3;
-        default:
-            return UNREPORTED;
-    }
-}
-
 }  // namespace
+
+const base::OrderedMap<MarchType, int> UserData::_sortPriorityIncomingMarches = {
+    {MarchType::ATTACK, 1},
+    {MarchType::ENCAMP_OUTWARD, 1},
+    {MarchType::GATHER_OUTWARD, 1},
+    {MarchType::RALLY_ATTACK, 1},
+    {MarchType::SCOUT, 2},
+    {MarchType::REINFORCE, 3},
+    {MarchType::RALLY_JOIN, 3},
+    {MarchType::RESOURCE, 3},
+    {MarchType::RALLY_WAIT, UNREPORTED},
+    {MarchType::RALLY_LATE_WAIT, UNREPORTED},
+};
 
 UserData::UserData(std::string userId, UserStatus status) : UserId(std::move(userId)), _status(status) {}
 
@@ -142,9 +138,12 @@ bool UserData::IsIncomingMarchOffensive(MarchType type) {
 }
 
 base::Ref<MarchData> UserData::GetFirstIncomingMarch() const {
+    const auto priority = [](const MarchData& march) {
+        return _sortPriorityIncomingMarches.ValueOr(march.marchType, UNREPORTED);
+    };
     base::Ref<MarchData> first;
     for (const auto& [id, march] : incomingMarches) {
-        if (IncomingPriority(march->marchType) < (first ? IncomingPriority(first->marchType) : UNREPORTED)) {
+        if (priority(*march) < (first ? priority(*first) : UNREPORTED)) {
             first = march;
         }
     }

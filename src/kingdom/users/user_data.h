@@ -92,6 +92,8 @@ public:
     base::Event<int, const base::Ref<EncampData>&> onEncampmentUpdate;
 
 private:
+    /// Lower is more urgent. A type that is missing is never reported.
+    static const base::OrderedMap<MarchType, int> _sortPriorityIncomingMarches;
     UserStatus _status;
 };
 

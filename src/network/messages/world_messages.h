@@ -36,6 +36,9 @@ struct TilesRequestData {
 };
 JSON_FIELDS(TilesRequestData, kingdom_id, maptile_ids);
 
+/// How much of the world one request of map items covers.
+enum class ZoomLevelType { SECTOR_LEVEL = 2 };
+
 /// Asks for all that stands in some sectors.
 struct WorldItemsRequestData {
     int zoom_level = 0;
