@@ -3,6 +3,8 @@
 #include "economy/resources/rss.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/node.h"
 #include "layouts/HUD.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
@@ -54,6 +56,25 @@ TEST_F(PlayHudJourney, AJobTakesThePlaceOfItsIdleRowAndCountsDown) {
     player.LetTimePass(2h);
     EXPECT_THAT(player.TextOf(Hud::PATH_SCROLL_VIEW), testing::Not(testing::HasSubstr("20 troops")));
     EXPECT_TRUE(player.Sees(IDLE_BARRACKS));
+}
+
+TEST_F(PlayHudJourney, AnIncomingAttackLightsTheWarningFrame) {
+    const auto glow = [this] {
+        const base::Ref<engine::Node> frame = player.Find(Hud::PATH_WARNING_FRAME);
+        return frame->ChildrenView().front()->Get<engine::Image>()->DrawnColor().a;
+    };
+    const std::string raider = sandbox.AddPlayer("Ares");
+    sandbox.EditPlayer(R"({"troops": {"alive": {"HOPLITE_T1": 50}}})", raider);
+    const std::int64_t home = sandbox.StoredPlayer().At("tile").AsInt64();
+    EXPECT_EQ(glow(), 0);
+
+    sandbox.Act(raider, "/marches/attack", fmt::format(R"({{"dest_tile_id":{},"troops":{{"HOPLITE_T1":50}}}})", home));
+    player.WaitUntil([&] { return glow() > 0.5F; }, "the glow of the frame");
+    player.Screenshot("hud_warning");
+
+    player.LetTimePass(2h);
+    player.Wait(1s);
+    EXPECT_EQ(glow(), 0) << "the attack is over";
 }
 
 TEST_F(PlayHudJourney, TheBottomBarGoesToTheSeaMapAndBack) {
