@@ -4,11 +4,13 @@
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
 #include "layouts/HUD.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "support/player.h"
+#include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -88,6 +90,19 @@ TEST_F(PlayHudJourney, TheBottomBarGoesToTheSeaMapAndBack) {
     player.Tap(Hud::PATH_MENU_ICON1);
     player.WaitForText(IDLE_BARRACKS);
     EXPECT_TRUE(player.Find(Hud::PATH_RESOURCES));
+}
+
+TEST_F(PlayHudJourney, APopupsVeilCoversTheBottomBar) {
+    const engine::Vec2 mapButton =
+        engine::RectTransform::Find(*player.Find(Hud::PATH_MENU_ICON1))->ScreenRect().Center();
+    player.PressBack();
+    ASSERT_TRUE(UI().IsPopUpOpen()) << "the city offers to leave";
+    player.Screenshot("hud_under_popup");
+
+    player.TapAt(mapButton);
+    EXPECT_FALSE(UI().IsPopUpOpen()) << "a tap beside the popup closes it";
+    player.Wait(2s);
+    EXPECT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE) << "and reaches nothing below";
 }
 
 }  // namespace
