@@ -17,12 +17,14 @@
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/DestroyConfirmationPopup.h"
 #include "layouts/DestructionModePanel.h"
+#include "layouts/HUD.h"
 #include "layouts/InputPopup.h"
 #include "layouts/SpeedUpPanel.h"
 #include "layouts/UpgradePanel.h"
 #include "layouts/WelcomePanel.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "support/player.h"
+#include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
 
@@ -75,6 +77,12 @@ bool IsEnabled(std::string_view path) {
 /// A part of the row that the list has named so.
 base::Ref<BaseComponent> RowPart(std::string_view list, std::string_view rowName, std::string_view part) {
     return Element(list)->GetNode().Find(rowName)->Get<BaseComponent>()->Find(part);
+}
+
+/// A button of the HUD's newest task row.
+base::Ref<ButtonComponent> TaskButton(std::string_view name) {
+    const auto tasks = UI().HUDController()->Find<ListComponent>(CNST_HUD::PATH_HUDROOT_TASKS_SCROLLVIEW_TASKS);
+    return tasks->GetRow(0)->Find(name).As<ButtonComponent>();
 }
 
 base::Ref<ButtonComponent> UseButtonOf(std::string_view item) {
@@ -157,6 +165,7 @@ TEST(PlayJourney, AFarmRisesOnAnEmptyPlot) {
 
     player.WaitUntil([] { return LevelAt(EMPTY_PLOT) == 1; }, "the farm");
     player.Wait(0.7s);
+    EXPECT_THAT(player.TextOf(CNST_HUD::PATH_NOTIFICATION), HasSubstr("Farm"));
     player.Screenshot("farm_built");
     EXPECT_EQ(player.Title(), "Farm Lv. 1");
     player.Tap(Upgrade::PATH_BUTTON_BACK);
@@ -305,6 +314,30 @@ TEST(PlayJourney, ACancelRefundsAndARefusedOneLeavesTheButtonsWorking) {
     EXPECT_GT(RSS::Cur(RSS::RESOURCE1), marble + 1000);
     EXPECT_EQ(LevelAt(WALL), 7);
     EXPECT_TRUE(IsEnabled(Upgrade::PATH_BUTTON_UPGRADE));
+}
+
+TEST(PlayJourney, InAnAllianceTheTaskRowAsksForHelp) {
+    test::Sandbox sandbox;
+    Builder player(sandbox);
+    const std::string ally = sandbox.AddPlayer("Circe");
+    const base::json::Value founded =
+        sandbox.Act(ally, "/clans/create_clan", R"({"name":"Sirens","tag":"SIR","type":"OPEN"})");
+    sandbox.Act({}, "/clans/smart_join", fmt::format(R"({{"clan_id":"{}"}})", founded.At("data").At("id").AsString()));
+    GrowCity(sandbox, player);
+    player.OpenUpgradeOf(WALL);
+    player.Tap(Upgrade::PATH_BUTTON_UPGRADE);
+    player.LeavePanels();
+
+    ASSERT_TRUE(TaskButton(TaskComponent::BUTTON_PROGRESS_HELP)->IsVisible());
+    player.Screenshot("task_help");
+    player.TapNode(&TaskButton(TaskComponent::BUTTON_PROGRESS_HELP)->GetNode());
+    EXPECT_EQ(sandbox.Requests("/clans/request_help").size(), 1);
+    EXPECT_FALSE(TaskButton(TaskComponent::BUTTON_PROGRESS_HELP)->IsVisible()) << "help is asked for once";
+    EXPECT_TRUE(TaskButton(TaskComponent::BUTTON_PROGRESS_SPEEDUP)->IsVisible());
+    player.Screenshot("task_helped");
+
+    player.TapNode(&TaskButton(TaskComponent::BUTTON_PROGRESS_SPEEDUP)->GetNode());
+    player.WaitForScreen(PaxUINames::SPEED_UP_PANEL);
 }
 
 TEST(PlayJourney, APanelRemembersItsFoldsAndGivesWayToTheCity) {

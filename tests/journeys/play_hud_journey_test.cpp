@@ -3,10 +3,14 @@
 #include "economy/resources/rss.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/node.h"
 #include "layouts/HUD.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "support/player.h"
+#include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -56,6 +60,25 @@ TEST_F(PlayHudJourney, AJobTakesThePlaceOfItsIdleRowAndCountsDown) {
     EXPECT_TRUE(player.Sees(IDLE_BARRACKS));
 }
 
+TEST_F(PlayHudJourney, AnIncomingAttackLightsTheWarningFrame) {
+    const auto glow = [this] {
+        const base::Ref<engine::Node> frame = player.Find(Hud::PATH_WARNING_FRAME);
+        return frame->ChildrenView().front()->Get<engine::Image>()->DrawnColor().a;
+    };
+    const std::string raider = sandbox.AddPlayer("Ares");
+    sandbox.EditPlayer(R"({"troops": {"alive": {"HOPLITE_T1": 50}}})", raider);
+    const std::int64_t home = sandbox.StoredPlayer().At("tile").AsInt64();
+    EXPECT_EQ(glow(), 0);
+
+    sandbox.Act(raider, "/marches/attack", fmt::format(R"({{"dest_tile_id":{},"troops":{{"HOPLITE_T1":50}}}})", home));
+    player.WaitUntil([&] { return glow() > 0.5F; }, "the glow of the frame");
+    player.Screenshot("hud_warning");
+
+    player.LetTimePass(2h);
+    player.Wait(1s);
+    EXPECT_EQ(glow(), 0) << "the attack is over";
+}
+
 TEST_F(PlayHudJourney, TheBottomBarGoesToTheSeaMapAndBack) {
     player.Tap(Hud::PATH_MENU_ICON1);
     player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
@@ -67,6 +90,19 @@ TEST_F(PlayHudJourney, TheBottomBarGoesToTheSeaMapAndBack) {
     player.Tap(Hud::PATH_MENU_ICON1);
     player.WaitForText(IDLE_BARRACKS);
     EXPECT_TRUE(player.Find(Hud::PATH_RESOURCES));
+}
+
+TEST_F(PlayHudJourney, APopupsVeilCoversTheBottomBar) {
+    const engine::Vec2 mapButton =
+        engine::RectTransform::Find(*player.Find(Hud::PATH_MENU_ICON1))->ScreenRect().Center();
+    player.PressBack();
+    ASSERT_TRUE(UI().IsPopUpOpen()) << "the city offers to leave";
+    player.Screenshot("hud_under_popup");
+
+    player.TapAt(mapButton);
+    EXPECT_FALSE(UI().IsPopUpOpen()) << "a tap beside the popup closes it";
+    player.Wait(2s);
+    EXPECT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE) << "and reaches nothing below";
 }
 
 }  // namespace
