@@ -38,7 +38,10 @@ template <class Interface>
 class ListenerList {
 public:
     void Add(WeakInterface<Interface> listener) {
-        std::erase_if(_listeners, [](const auto& known) { return !known; });
+        // Those that are gone are dropped only when the list would grow, so that many additions stay cheap.
+        if (_listeners.size() == _listeners.capacity()) {
+            std::erase_if(_listeners, [](const auto& known) { return !known; });
+        }
         _listeners.push_back(std::move(listener));
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <random>
 
 #include "base/encoding.h"
@@ -21,19 +22,46 @@ std::string Substitute(std::string_view text, std::string_view from, std::string
     return result;
 }
 
-/// Piece by piece, so that a large answer is never copied whole on the way.
-std::optional<std::string> Decode(std::string_view scrambled, const ScramblerSettings& settings) {
-    constexpr size_t PIECE_SIZE = 16 * 1024;  // whole Base64 groups
-    std::string bytes;
-    bytes.reserve(scrambled.size() / 4 * 3);
-    for (size_t start = 0; start < scrambled.size(); start += PIECE_SIZE) {
-        const std::optional<std::string> piece = base::DecodeBase64(
-            Substitute(scrambled.substr(start, PIECE_SIZE), settings.alphabet, Encryptor::B64_EXT_ALPHABET));
-        if (!piece) {
-            return std::nullopt;
-        }
-        bytes += *piece;
+/// Base64 in the scrambled alphabet, whose last character pads, read in one pass. None for any other text.
+std::optional<std::string> Decode(std::string_view text, std::string_view alphabet) {
+    constexpr int DIGITS = 64;
+    if (text.empty() || text.size() % 4 != 0) {
+        return text.empty() ? std::optional<std::string>("") : std::nullopt;
     }
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < DIGITS; ++digit) {
+        values[static_cast<unsigned char>(alphabet.at(digit))] = static_cast<std::int8_t>(digit);
+    }
+    std::string last(text.substr(text.size() - 4));
+    const size_t padding = last.ends_with(std::string(2, alphabet.at(DIGITS))) ? 2
+                           : last.back() == alphabet.at(DIGITS)                ? 1
+                                                                               : 0;
+    last.replace(4 - padding, padding, padding, alphabet.front());
+
+    std::string bytes(text.size() / 4 * 3, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    const auto decode = [&](std::string_view group) {
+        const auto* in = reinterpret_cast<const unsigned char*>(group.data());
+        const std::int8_t a = values[in[0]];
+        const std::int8_t b = values[in[1]];
+        const std::int8_t c = values[in[2]];
+        const std::int8_t d = values[in[3]];
+        const auto bits = [](std::int8_t digit, int shift) { return static_cast<std::uint32_t>(digit) << shift; };
+        const std::uint32_t word = bits(a, 18) | bits(b, 12) | bits(c, 6) | bits(d, 0);
+        *out++ = static_cast<unsigned char>(word >> 16);
+        *out++ = static_cast<unsigned char>(word >> 8);
+        *out++ = static_cast<unsigned char>(word);
+        return (a | b | c | d) >= 0;
+    };
+    bool valid = true;
+    for (size_t at = 0; at + 4 < text.size(); at += 4) {
+        valid &= decode(text.substr(at, 4));
+    }
+    if (!decode(last) || !valid) {
+        return std::nullopt;
+    }
+    bytes.resize(bytes.size() - padding);
     return bytes;
 }
 
@@ -81,7 +109,7 @@ std::optional<std::string> Encryptor::Decrypt(std::string_view text) {
     if (!outerJunk) {
         return std::nullopt;
     }
-    std::optional<std::string> decoded = Decode(text.substr(*outerJunk), settings);
+    std::optional<std::string> decoded = Decode(text.substr(*outerJunk), settings.alphabet);
     const std::optional<size_t> innerJunk = decoded ? JunkSize(*decoded, settings) : std::nullopt;
     if (!innerJunk) {
         return std::nullopt;

@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/world/box_collider.h"
+#include "support/peopled_world.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
 
@@ -25,52 +26,6 @@ using namespace std::chrono_literals;
 constexpr int MOST_DRAW_CALLS = 60;
 constexpr int GIFT_SHIP = 11;
 constexpr float WIDEST_ZOOM = 180;
-
-/// By slot. Those with a star have one level only.
-constexpr std::string_view FULL_CITY[] = {"TOWNHALL",
-                                          "WALL",
-                                          "ACADEMY",
-                                          "FORGE",
-                                          "STOREHOUSE",
-                                          "MARKETPLACE",
-                                          "GYMNOS*",
-                                          "EMBASSY",
-                                          "HALLOFWAR",
-                                          "LIGHTHOUSE*",
-                                          "BLACKMARKETSHIP",
-                                          "GIFTSHIP*",
-                                          "ITEMSHOP*",
-                                          "EVENTSBUILDING*",
-                                          "HOURLYGIFT*",
-                                          "BARRACKS",
-                                          "VILLA",
-                                          "HOSPITAL",
-                                          "VILLA",
-                                          "VILLA",
-                                          "BARRACKS",
-                                          "HOSPITAL",
-                                          "VILLA",
-                                          "LOGGINGCAMP",
-                                          "MINE",
-                                          "FARM",
-                                          "FARM",
-                                          "MINE",
-                                          "LOGGINGCAMP",
-                                          "FARM",
-                                          "FARM",
-                                          "MINE",
-                                          "LOGGINGCAMP",
-                                          "FARM",
-                                          "FARM"};
-
-std::string CityOfLevel(int level) {
-    std::vector<std::string> buildings;
-    for (const std::string_view entry : FULL_CITY) {
-        buildings.push_back(fmt::format(R"({{"slot": {}, "code": "BLD{}", "level": {}}})", buildings.size(),
-                                        entry.substr(0, entry.find('*')), entry.ends_with('*') ? 1 : level));
-    }
-    return fmt::format(R"({{"buildings": [{}]}})", fmt::join(buildings, ","));
-}
 
 class CityGallery : public testing::Test {
 protected:
@@ -144,7 +99,7 @@ TEST_F(CityGallery, EveryStateOfEveryTemplatePlays) {
 
 TEST_F(CityGallery, AFullCityInEachRangeOfLevels) {
     for (const int level : {3, 8, 15}) {
-        sandbox.EditPlayer(CityOfLevel(level));
+        sandbox.EditPlayer(test::FullCity(level));
         player.Relaunch();
         Show(fmt::format("level_{}", level));
         ExpectNoSlotIsCovered();

@@ -30,6 +30,7 @@
 #include "network/messages/march_messages.h"
 #include "network/messages/timer_extra_data.h"
 #include "platform/folders.h"
+#include "support/peopled_world.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
 
@@ -39,10 +40,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int MOST_DRAW_CALLS = 60;
-constexpr int ROW = 512;
 
 /// The sea map, with elements that the test puts on it.
-class KingdomGallery : public testing::Test {
+class KingdomGallery : public testing::Test, protected test::PeopledSea {
 protected:
     KingdomGallery() {
         GameFlow::Instance().ChangeGameState();
@@ -52,68 +52,9 @@ protected:
     static KingdomMapController& Map() { return *Game().kingdom->MapController; }
     static KingdomVisualObjects& Views() { return *Game().kingdom->VisualObjects; }
 
-    /// The first free tile of sea from so many rows and columns off the player's port.
-    static int SeaNear(int rows, int columns) {
-        int tile = Game().user->tileIndex() + rows * ROW + columns;
-        while (Map().GetTileType(tile) != TileType::SEA || Map().GetTileData(tile)) {
-            ++tile;
-        }
-        return tile;
-    }
-
     template <class T>
     static size_t Shown() {
         return engine::Node::FindInScenes("Kingdom")->GetAllInChildren<T>().size();
-    }
-
-    static base::Ref<VillageData> AddPort(int tile, const std::string& name, UserStatus status, int level) {
-        const auto user = Game().kingdom->GetUserData(name);
-        user->UserName = name;
-        user->SetStatus(status);
-        user->village = base::Make<VillageData>(tile, user);
-        user->village->SetVillageLevel(level);
-        Map().AddData(user->village);
-        return user->village;
-    }
-
-    static base::Ref<NPCData> AddRaider(int tile, std::string code, int level) {
-        const auto raider = base::Make<NPCData>();
-        raider->AddTileIndex(tile);
-        raider->code = std::move(code);
-        raider->level = level;
-        Map().AddData(raider);
-        return raider;
-    }
-
-    static void AddSpot(int tile, std::string resource, std::string lair = {}, base::Weak<UserData> occupant = {}) {
-        const auto spot = base::Make<GatherData>();
-        spot->AddTileIndex(tile);
-        spot->resource = std::move(resource);
-        spot->level = 2;
-        spot->lairID = std::move(lair);
-        spot->OwnerUser = std::move(occupant);
-        Map().AddData(spot);
-    }
-
-    /// Half way through a voyage that takes so long.
-    base::Ref<MarchData> AddMarch(const TileData& port, int tile, MarchType type, double seconds = 600) {
-        TimerData timer;
-        timer._id = fmt::format("march{}", ++marches);
-        timer.name = "march:attack";
-        timer.user_id = "stranger";
-        timer.created_at = TimersManager::ServerTime() - seconds / 2;
-        timer.eta = timer.created_at + seconds;
-        timers.push_back(base::Make<TimerCalv>(timer));
-
-        MarchBaseData route;
-        route.source_tile_id = port.TileIndex();
-        route.dest_tile_id = tile;
-        const auto march = base::Make<MarchData>(route, timer._id, false, type);
-        march->OwnerUser = port.OwnerUser;
-        Views().CreateMarchVisual(march, port.OwnerUser->Status() != UserStatus::Enemy);
-        timers.back()->UpdateTimer(0);
-        Views().TryGetMarchView(timer._id)->UpdatePosition(*timers.back());
-        return march;
     }
 
     void Show(std::string_view name, float zoom) {
@@ -128,8 +69,6 @@ protected:
     test::Sandbox sandbox;
     test::Player player{sandbox, {.drawn = !test::GalleryFolder().empty()}};
     base::Ref<VillageData> home = Game().user->userData->village;
-    std::vector<base::Ref<TimerCalv>> timers;
-    int marches = 0;
 };
 
 TEST_F(KingdomGallery, HomeWatersAtEveryZoom) {
@@ -176,14 +115,7 @@ TEST_F(KingdomGallery, ACrowdedSeaGetsItsViewsTwentyAFrame) {
         player.Step();
         EXPECT_EQ(Shown<NPCMapObject>(), raiders + shown);
     }
-    for (int count = 0; count < 2000; ++count) {
-        AddSpot(SeaNear(count / 45 * 3 - 66, count % 45 * 3 - 66), "Resource2");
-    }
-    for (int count = 0; count < 300; ++count) {
-        const auto port = AddPort(SeaNear(count / 17 * 5 - 42, count % 17 * 5 - 42), fmt::format("Port {}", count),
-                                  count % 3 == 0 ? UserStatus::Allied : UserStatus::Enemy, count % 40);
-        AddMarch(*port, SeaNear(count % 23 - 11, count % 19 - 9), MarchType::ATTACK);
-    }
+    Crowd(2000, 300);
     Show("crowded", 170);
     Show("crowded_wide", 350);
 }

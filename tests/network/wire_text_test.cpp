@@ -35,8 +35,15 @@ TEST(Encryptor, GivesEveryTextBackAndPassesPlainJson) {
 
 TEST(Encryptor, ReportsDamage) {
     const std::string whole = Encryptor::Encrypt(R"({"code":0,"data":"ok"})");
-    const std::string damaged[] = {"Service Unavailable now", "0", "Z", "A", whole.substr(0, whole.size() - 1),
-                                   whole + "\xff\xfe\xfd\xfc"};
+    const auto replaced = [&](size_t at) { return std::string(whole).replace(at, 1, "\x01"); };
+    const std::string damaged[] = {"Service Unavailable now",
+                                   "0",
+                                   "Z",
+                                   "A",
+                                   whole.substr(0, whole.size() - 1),
+                                   whole + "\xff\xfe\xfd\xfc",
+                                   replaced(whole.size() - 8),
+                                   replaced(whole.size() - 3)};
     for (const std::string& text : damaged) {
         EXPECT_EQ(Encryptor::Decrypt(text), std::nullopt) << text;
     }

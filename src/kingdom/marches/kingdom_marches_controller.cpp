@@ -155,7 +155,11 @@ base::Ref<MarchData> KingdomMarchesController::GetMarchData(const std::string& u
 }
 
 bool KingdomMarchesController::HasGatherMarches(const std::string& userId) const {
-    return std::ranges::any_of(TimersManager::Timers(), [&](const base::Ref<TimerCalv>& timer) {
+    // The player's own timers are kept apart, and the HUD asks after every march that anybody starts.
+    const TimersManager::TimerList timers =
+        Game().user->IsPlayer(userId) ? Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::march})
+                                      : TimersManager::Timers();
+    return std::ranges::any_of(timers, [&](const base::Ref<TimerCalv>& timer) {
         const TimerSubType leg = timer->timerSubType();
         return timer->UserId() == userId && timer->timerType() == TimerType::march &&
                (leg == TimerSubType::gather_outward || leg == TimerSubType::gather_return ||

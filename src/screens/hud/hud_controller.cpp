@@ -13,6 +13,7 @@
 #include "economy/shortcuts_manager.h"
 #include "economy/statistics_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/loop/loop.h"
 #include "events/gift_manager.h"
 #include "events/quests/quest_instance_data.h"
 #include "events/quests/quests_helper.h"
@@ -117,6 +118,7 @@ void HUDController::Destroy() {
         }
     }
     _model->OnBottomBarVisibilityChanged.RemoveAll(this);  // the bar sets the flag as it is cleared
+    engine::Loop::Events().OnLayout.RemoveAll(this);
     BaseHUDController::Destroy();
 }
 
@@ -146,6 +148,7 @@ void HUDController::Subscribe() {
     NotificationManager::SubscribeToNotifShow(this, &HUDController::OnNotifShow);
     NotificationManager::SubscribeToNotifComplete(this, &HUDController::OnNotifComplete);
     _model->OnBottomBarVisibilityChanged.Add(this, &HUDController::OnBottomBarVisibilityChanged);
+    engine::Loop::Events().OnLayout.Add(this, &HUDController::RefreshContext);
 }
 
 /// Whatever can make a shortcut come or go.
@@ -221,6 +224,16 @@ void HUDController::RefreshQuestBarAndTasks() {
 }
 
 void HUDController::UpdateContext() {
+    _contextIsStale = true;
+}
+
+void HUDController::RefreshContext() {
+    // Outside the play states the managers may be gone, and the HUD is covered.
+    const GameFlow& flow = GameFlow::Instance();
+    if (!_contextIsStale || !flow.IsInPlayingState() || flow.IsRestarting()) {
+        return;
+    }
+    _contextIsStale = false;
     _shortcuts->UpdateTopButtons(_isHUDVisible);
     ChangeBottomHud();
     _shortcuts->UpdateRightButtons(_isHUDVisible);

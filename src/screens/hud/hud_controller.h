@@ -35,7 +35,8 @@ public:
     void ButtomBarVisibility(bool visible);
     [[nodiscard]] float BottomBarHeight() const;
     void RefreshQuestBarAndTasks();
-    /// Brings the shortcut icons, and what shares their rules, up to date.
+    /// Brings the shortcut icons, and what shares their rules, up to date before the frame is drawn. A burst of
+    /// changes, such as the marches of a whole answer, so costs one refresh.
     void UpdateContext();
 
 private:
@@ -51,6 +52,7 @@ private:
     void OnBottomBarVisibilityChanged();
     void OnFTUEDisabled();
     void ChangeBottomHud();
+    void RefreshContext();
 
     void OnQuestsChanged();
     void OnNotifShow(const base::Ref<NotificationData>& notification);
@@ -62,6 +64,7 @@ private:
     base::Weak<HardCurrencyVisual> _gold;
     base::Weak<NotificationBarComponent> _notifRow;
     bool _isHUDVisible = true;
+    bool _contextIsStale = false;
     bool _isFirstRefresh = true;  // the idle rows still wait for the quests
 };
 

@@ -10,6 +10,7 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/shortcuts_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "engine/loop/loop.h"
 #include "events/gift_manager.h"
 #include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
@@ -121,6 +122,7 @@ void BubbleNotificationManager::Init() {
                                                    const ParametersRef&) { SubscribeToPanel(name); });
     UI().OnPanelClosed.Add(_hudScope.Get(), [this](const ControllerType&, const std::string& name,
                                                    const ParametersRef&) { UnsubscribeFromPanel(name); });
+    engine::Loop::Events().OnLayout.Add(_hudScope.Get(), [this] { RunStale(); });
     SubscribeToBottomBarBubbles();
     SubscribeToHUDBubbles();
 }
@@ -128,6 +130,13 @@ void BubbleNotificationManager::Init() {
 void BubbleNotificationManager::Reset() {
     _hudScope = nullptr;
     _panelScope = nullptr;
+    _stale.clear();
+}
+
+void BubbleNotificationManager::RunStale() {
+    for (const Update update : std::exchange(_stale, {})) {
+        (this->*update)();
+    }
 }
 
 void BubbleNotificationManager::SubscribeToMail(base::Object* scope, Update update) {
@@ -141,7 +150,7 @@ void BubbleNotificationManager::SubscribeToBottomBarBubbles() {
     base::Object* scope = _hudScope.Get();
     SubscribeToMail(scope, &Self::UpdateMailBubble);
     Game().alliance->OnHelpNotification.Add(scope, Running(&Self::UpdateAllianceBubble));
-    Game().timers->SubscribeToTimerListUpdate(scope, Running(&Self::UpdateBoostsBubble));
+    Game().timers->SubscribeToTimerListUpdate(scope, RunningOncePerFrame(&Self::UpdateBoostsBubble));
     Game().chat->OnPrivateMessageEvent.Add(scope, Running(&Self::UpdateChatBubble));
     UpdateBottomBarBubbles();
 }
@@ -154,7 +163,7 @@ void BubbleNotificationManager::SubscribeToHUDBubbles() {
     game.questsManager->OnQuestsChanged.Add(scope, Running(&Self::UpdateQuestsBubble));
 
     const auto updateShortcuts = Running(&Self::UpdateShortcutBubbles);
-    game.timers->SubscribeToTimerListUpdate(scope, updateShortcuts);
+    game.timers->SubscribeToTimerListUpdate(scope, RunningOncePerFrame(&Self::UpdateShortcutBubbles));
     game.giftManager->OnGiftItemListChanged.Add(scope, updateShortcuts);
     game.user->userData->onEncampmentUpdate.Add(scope, updateShortcuts);
     game.timedRewards->eternalFlame->flameStateChange.Add(scope, updateShortcuts);

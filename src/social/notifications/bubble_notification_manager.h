@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base_manager.h"
 
@@ -44,6 +46,16 @@ private:
     [[nodiscard]] auto Running(Update update) {
         return [this, update] { (this->*update)(); };
     }
+    /// The same, but once before the frame is drawn, however often it is called: for sources that change in
+    /// bursts, such as the timers of an answer. Only for the HUD's scope.
+    [[nodiscard]] auto RunningOncePerFrame(Update update) {
+        return [this, update] {
+            if (std::ranges::find(_stale, update) == _stale.end()) {
+                _stale.push_back(update);
+            }
+        };
+    }
+    void RunStale();
     /// `path` starts below the root, for the bar stands both in the HUD and in some panels.
     void ShowOnBottomBars(std::string_view path, int count, bool inPanelToo = true);
 
@@ -54,6 +66,7 @@ private:
     // The owners of the listeners: dropping one ends all its subscriptions.
     base::Ref<base::Object> _hudScope;
     base::Ref<base::Object> _panelScope;
+    std::vector<Update> _stale;
 };
 
 }  // namespace tidecrown

@@ -1,0 +1,85 @@
+#include <memory>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+#include "measure.h"
+#include "network/encryptor.h"
+#include "network/messages/world_messages.h"
+#include "network/pipeline/server_response.h"
+#include "support/player.h"
+
+namespace tidecrown {
+namespace {
+
+constexpr size_t ANSWER_SIZE = 5'000'000;
+constexpr int RUNS = 15;
+
+/// What the sandbox answers for every sector of the sea, its tiles repeated until the text is that long.
+std::string MapAnswer(test::Sandbox& sandbox, size_t size) {
+    std::string sectors;
+    for (int sector = 0; sector < 16; ++sector) {
+        sectors += fmt::format("{}{}", sector == 0 ? "" : ",", sector);
+    }
+    base::json::Value envelope = sandbox.Act(
+        {}, "/world/dispatch",
+        fmt::format(R"({{"zoom_level":0,"kingdom_id":{},"sectors":[{}]}})", Game().user->KingdomId(), sectors));
+    base::json::Value::Array& items = envelope["data"]["world_items"].AsArray();
+    const base::json::Value::Array sea = items;
+    const size_t copies = size / base::json::Encode(envelope).size() + 1;
+    for (size_t copy = 1; copy < copies; ++copy) {
+        items.insert(items.end(), sea.begin(), sea.end());
+    }
+    return base::json::Encode(envelope);
+}
+
+std::string PlainBase64(std::string_view bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+/// Reads the answer as the game does, into its records, and against the bare parse of a general library.
+TEST(Bench, Answers) {
+    test::Sandbox sandbox;
+    test::Player player(sandbox);  // for the settings and the records of a real run
+    const std::string answer = MapAnswer(sandbox, ANSWER_SIZE);
+    ASSERT_GE(answer.size(), ANSWER_SIZE);
+
+    size_t tiles = 0;
+    const double ours = bench::MedianTimeOf(RUNS, [&] {
+        ServerResponse<WorldItemsResponseData> response;
+        response.Read(answer);
+        tiles = response.data.world_items.size();
+    });
+    ASSERT_GT(tiles, 1000U);
+    const double general = bench::MedianTimeOf(RUNS, [&] {
+        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(answer);
+        ASSERT_TRUE(parsed.is_object());
+    });
+    bench::Report("json.decode", general / ours, 3, "x", bench::Goal::AtLeast);
+
+    const std::string scrambled = Security::Encryptor::Encrypt(answer);
+    const double unscrambling = bench::MedianTimeOf(RUNS, [&] {
+        const std::optional<std::string> text = Security::Encryptor::Decrypt(scrambled);
+        ASSERT_EQ(text->size(), answer.size());
+    });
+    const std::string plain = PlainBase64(answer);
+    const double decoding = bench::MedianTimeOf(RUNS, [&] {
+        // Into a new buffer, as an answer needs one of its own.
+        const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(plain.size() / 4 * 3);
+        ASSERT_GT(EVP_DecodeBlock(bytes.get(), reinterpret_cast<const unsigned char*>(plain.data()),
+                                  static_cast<int>(plain.size())),
+                  0);
+    });
+    bench::Report("unscramble", unscrambling / decoding, 2, "x");
+}
+
+}  // namespace
+}  // namespace tidecrown

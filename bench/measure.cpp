@@ -1,0 +1,82 @@
+#include "measure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace bench {
+namespace {
+
+bool missed = false;
+
+/// Three significant digits, without a trailing zero.
+std::string Figure(double value) {
+    const int digits = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    std::string text = fmt::format("{:.{}f}", value, std::max(0, 3 - digits));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void Report(std::string_view name, double measured, double budget, std::string_view unit, Goal goal) {
+    const bool ok = goal == Goal::AtMost ? measured <= budget : measured >= budget;
+    missed = missed || !ok;
+    fmt::print("{} {}{} {}{} {}\n", name, Figure(measured), unit, Figure(budget), unit, ok ? "ok" : "MISS");
+    std::fflush(stdout);
+}
+
+bool AnyMissed() {
+    return missed;
+}
+
+double Stopwatch::Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+}
+
+double TimeOf(const std::function<void()>& work) {
+    const Stopwatch stopwatch;
+    work();
+    return stopwatch.Seconds();
+}
+
+double MedianTimeOf(int runs, const std::function<void()>& work) {
+    work();
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        times.push_back(TimeOf(work));
+    }
+    return Median(times);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        throw std::invalid_argument("A percentile of nothing");
+    }
+    std::ranges::sort(values);
+    const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+double Median(std::vector<double> values) {
+    return Percentile(std::move(values), 0.5);
+}
+
+double ResidentMemory() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace bench

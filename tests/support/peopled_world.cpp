@@ -1,0 +1,151 @@
+#include "support/peopled_world.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+#include "economy/timers/timer_calv.h"
+#include "economy/timers/timers_manager.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/gather_data.h"
+#include "kingdom/tiles/npc_data.h"
+#include "kingdom/tiles/village_data.h"
+#include "kingdom/users/user_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
+#include "kingdom/visuals/march/march_visual_info.h"
+#include "network/messages/timer_extra_data.h"
+
+namespace test {
+namespace {
+
+using namespace tidecrown;
+
+constexpr int ROW = 512;
+
+/// By slot. Those with a star have one level only.
+constexpr std::string_view FULL_CITY[] = {"TOWNHALL",
+                                          "WALL",
+                                          "ACADEMY",
+                                          "FORGE",
+                                          "STOREHOUSE",
+                                          "MARKETPLACE",
+                                          "GYMNOS*",
+                                          "EMBASSY",
+                                          "HALLOFWAR",
+                                          "LIGHTHOUSE*",
+                                          "BLACKMARKETSHIP",
+                                          "GIFTSHIP*",
+                                          "ITEMSHOP*",
+                                          "EVENTSBUILDING*",
+                                          "HOURLYGIFT*",
+                                          "BARRACKS",
+                                          "VILLA",
+                                          "HOSPITAL",
+                                          "VILLA",
+                                          "VILLA",
+                                          "BARRACKS",
+                                          "HOSPITAL",
+                                          "VILLA",
+                                          "LOGGINGCAMP",
+                                          "MINE",
+                                          "FARM",
+                                          "FARM",
+                                          "MINE",
+                                          "LOGGINGCAMP",
+                                          "FARM",
+                                          "FARM",
+                                          "MINE",
+                                          "LOGGINGCAMP",
+                                          "FARM",
+                                          "FARM"};
+
+KingdomMapController& Map() {
+    return *Game().kingdom->MapController;
+}
+
+KingdomVisualObjects& Views() {
+    return *Game().kingdom->VisualObjects;
+}
+
+}  // namespace
+
+std::string FullCity(int level) {
+    std::vector<std::string> buildings;
+    for (const std::string_view entry : FULL_CITY) {
+        buildings.push_back(fmt::format(R"({{"slot": {}, "code": "BLD{}", "level": {}}})", buildings.size(),
+                                        entry.substr(0, entry.find('*')), entry.ends_with('*') ? 1 : level));
+    }
+    return fmt::format(R"({{"buildings": [{}]}})", fmt::join(buildings, ","));
+}
+
+int PeopledSea::SeaNear(int rows, int columns) {
+    int tile = Game().user->tileIndex() + rows * ROW + columns;
+    while (Map().GetTileType(tile) != TileType::SEA || Map().GetTileData(tile)) {
+        ++tile;
+    }
+    return tile;
+}
+
+base::Ref<VillageData> PeopledSea::AddPort(int tile, const std::string& name, UserStatus status, int level) {
+    const auto user = Game().kingdom->GetUserData(name);
+    user->UserName = name;
+    user->SetStatus(status);
+    user->village = base::Make<VillageData>(tile, user);
+    user->village->SetVillageLevel(level);
+    Map().AddData(user->village);
+    return user->village;
+}
+
+base::Ref<NPCData> PeopledSea::AddRaider(int tile, std::string code, int level) {
+    const auto raider = base::Make<NPCData>();
+    raider->AddTileIndex(tile);
+    raider->code = std::move(code);
+    raider->level = level;
+    Map().AddData(raider);
+    return raider;
+}
+
+void PeopledSea::AddSpot(int tile, std::string resource, std::string lair, base::Weak<UserData> occupant) {
+    const auto spot = base::Make<GatherData>();
+    spot->AddTileIndex(tile);
+    spot->resource = std::move(resource);
+    spot->level = 2;
+    spot->lairID = std::move(lair);
+    spot->OwnerUser = std::move(occupant);
+    Map().AddData(spot);
+}
+
+base::Ref<MarchData> PeopledSea::AddMarch(const TileData& port, int tile, MarchType type, double seconds) {
+    TimerData timer;
+    timer._id = fmt::format("march{}", ++_marches);
+    timer.name = "march:attack";
+    timer.user_id = "stranger";
+    timer.created_at = TimersManager::ServerTime() - seconds / 2;
+    timer.eta = timer.created_at + seconds;
+    timers.push_back(base::Make<TimerCalv>(timer));
+
+    MarchBaseData route;
+    route.source_tile_id = port.TileIndex();
+    route.dest_tile_id = tile;
+    const auto march = base::Make<MarchData>(route, timer._id, false, type);
+    march->OwnerUser = port.OwnerUser;
+    Views().CreateMarchVisual(march, port.OwnerUser->Status() != UserStatus::Enemy);
+    timers.back()->UpdateTimer(0);
+    Views().TryGetMarchView(timer._id)->UpdatePosition(*timers.back());
+    return march;
+}
+
+void PeopledSea::Crowd(int spots, int marches) {
+    for (int count = 0; count < spots; ++count) {
+        AddSpot(SeaNear(count / 45 * 3 - 66, count % 45 * 3 - 66), "Resource2");
+    }
+    for (int count = 0; count < marches; ++count) {
+        const auto port = AddPort(SeaNear(count / 17 * 5 - 42, count % 17 * 5 - 42), fmt::format("Port {}", count),
+                                  count % 3 == 0 ? UserStatus::Allied : UserStatus::Enemy, count % 40);
+        AddMarch(*port, SeaNear(count % 23 - 11, count % 19 - 9), MarchType::ATTACK);
+    }
+}
+
+}  // namespace test

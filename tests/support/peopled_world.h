@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/ref.h"
+#include "economy/troops/march_types.h"
+#include "kingdom/users/user_listeners.h"
+
+namespace tidecrown {
+class MarchData;
+class TileData;
+class TimerCalv;
+class VillageData;
+class NPCData;
+class UserData;
+}  // namespace tidecrown
+
+namespace test {
+
+/// Every slot built, at this level where a building has levels: a patch for `Sandbox::EditPlayer`.
+std::string FullCity(int level);
+
+/// Puts elements on the sea map of a running game, as the server's answers would. The marches' timers live here.
+class PeopledSea {
+public:
+    /// The first free tile of sea from so many rows and columns off the player's port.
+    [[nodiscard]] static int SeaNear(int rows, int columns);
+
+    static base::Ref<tidecrown::VillageData> AddPort(int tile, const std::string& name, tidecrown::UserStatus status,
+                                                     int level);
+    static base::Ref<tidecrown::NPCData> AddRaider(int tile, std::string code, int level);
+    static void AddSpot(int tile, std::string resource, std::string lair = {},
+                        base::Weak<tidecrown::UserData> occupant = {});
+    /// Half way through a voyage that takes so long.
+    base::Ref<tidecrown::MarchData> AddMarch(const tidecrown::TileData& port, int tile, tidecrown::MarchType type,
+                                             double seconds = 600);
+
+    /// The ports, marches and spots of a crowded sea around the player's port.
+    void Crowd(int spots, int marches);
+
+    std::vector<base::Ref<tidecrown::TimerCalv>> timers;
+
+private:
+    int _marches = 0;
+};
+
+}  // namespace test
