@@ -1,6 +1,6 @@
 JOBS ?= $(shell nproc)
 
-.PHONY: run test gallery format setup clean
+.PHONY: run test gallery fuzz format setup clean
 
 run: build/release/build.ninja
 	cmake --build --preset release --target tidecrown tidecrown-sandbox
@@ -16,6 +16,10 @@ gallery: build/release/build.ninja
 	mkdir -p build/gallery
 	TIDECROWN_GALLERY=$(CURDIR)/build/gallery build/release/bin/journey_tests --gtest_filter='*Gallery.*'
 	@echo "The pictures are in build/gallery."
+
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz -j 4 --target fuzzers
+	scripts/fuzz
 
 format: setup
 	scripts/format
