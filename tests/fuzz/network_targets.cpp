@@ -98,6 +98,17 @@ std::pair<std::string, std::string> SenderAndBody(std::string_view input) {
     return {std::string(input.substr(0, end)), std::string(input.substr(std::min(end + 1, input.size())))};
 }
 
+/// The managers of a player who has logged in, without a server.
+void LogIn() {
+    OnlineConstants::UserId = "u1";
+    Game().CreateManagers();
+}
+
+void Deliver(ChatServiceBaseManager& link, std::string_view input) {
+    const auto [from, body] = SenderAndBody(input);
+    (link.*LinkAccess::Receive)(from, body);
+}
+
 std::filesystem::path PreferenceFile(std::string_view key) {
     return platform::Folders::Data() / fmt::format("u1{}.bin", key);
 }
@@ -109,27 +120,22 @@ void Answer(std::string_view input) {
         return;
     }
     const FreshRun run;
-    OnlineConstants::UserId = "u1";
-    Game().CreateManagers();
+    LogIn();
     const auto& kinds = AnswerKinds();
     ReadAnswer(input.substr(1), kinds[static_cast<unsigned char>(input[0]) % kinds.size()]);
 }
 
 void PushedEvent(std::string_view input) {
     const FreshRun run;
-    OnlineConstants::UserId = "u1";
-    Game().CreateManagers();
-    const auto [from, body] = SenderAndBody(input);
-    (*Game().ejabberdEvents.*LinkAccess::Receive)(from, body);
+    LogIn();
+    Deliver(*Game().ejabberdEvents, input);
     HandleQueuedEvents();
 }
 
 void ChatBody(std::string_view input) {
     const FreshRun run;
-    OnlineConstants::UserId = "u1";
-    Game().CreateManagers();
-    const auto [from, body] = SenderAndBody(input);
-    (*Game().chat.*LinkAccess::Receive)(from, body);
+    LogIn();
+    Deliver(*Game().chat, input);
     for (int frame = 0; frame < 4; ++frame) {
         Game().chat->Update(1.0f / 30);
     }

@@ -1,15 +1,11 @@
 #include "fuzz/targets.h"
 
 #include "base/clock.h"
-#include "base/frame_queue.h"
-#include "base/globals.h"
 #include "base/log.h"
 #include "base/random.h"
-#include "base/task.h"
 #include "fuzz/target_list.h"
 #include "platform/folders.h"
-#include "platform/http.h"
-#include "platform/preferences.h"
+#include "support/run_state.h"
 
 namespace test::fuzz {
 
@@ -43,12 +39,7 @@ FreshRun::FreshRun() {
 }
 
 FreshRun::~FreshRun() {
-    base::tasks::StopEverything();
-    base::ResetGlobals();
-    base::FrameQueue::Clear();
-    base::ReleaseDeferredObjects();
-    platform::Http::Shutdown();
-    platform::Preferences::Unload();
+    DropRunState();
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::Data(), ignored)) {
         std::filesystem::remove_all(entry.path(), ignored);
