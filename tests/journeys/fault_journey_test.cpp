@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "base/text.h"
 #include "core/flow/game_flow.h"
 #include "engine/loop/screen.h"
 #include "support/player.h"
@@ -22,12 +23,19 @@ int FromEnvironment(const char* name, int fallback) {
 /// What the sandbox does wrong for a while: any path, a few times or until it is told to stop.
 std::vector<Fault> FaultsOfOneKind() {
     return {
-        {.times = 3, .delay = 0.05}, {.times = 2, .drop = true},
-        {.times = 2, .status = 503}, {.times = 2, .code = 10},
-        {.times = 1, .code = 8000},  {.path = "/village/change-name", .times = -1, .code = 14},
+        {.times = 3, .delay = 0.05},
+        {.times = 2, .drop = true},
+        {.times = 2, .status = 503},
+        {.times = 2, .code = 10},
+        {.times = 1, .code = 8000},
+        {.path = "/village/change-name", .times = -1, .code = 14},
         {.times = -1, .hold = true},
+        {.times = 1, .truncate = true},
+        {.times = 1, .body = "\x01 not an answer"},
     };
 }
+
+constexpr std::string_view UNREADABLE = "failed deserialization";
 
 /// The texts that move on from where a refusal or a lost connection has left the player.
 constexpr std::string_view WAYS_ON[] = {"Restart", "OK", "Retry", "Cancel", "Close"};
@@ -127,11 +135,18 @@ void ExpectInputToBeLive(Player& player) {
     EXPECT_FALSE(player.IsOpen("LoadingVeil"));
 }
 
+/// A quit, or the end that an unreadable answer brings.
+bool IsPrescribedExit(int status) {
+    const std::vector<std::string> errors = test::Logged(base::LogType::Error);
+    return status == 0 || (status == 1 && !errors.empty() && base::Contains(errors.back(), UNREADABLE));
+}
+
 TEST(FaultJourney, APlayerWhoDoesAnythingWhileTheServerFailsIsNeverStuck) {
     const auto seed = static_cast<unsigned>(FromEnvironment("TIDECROWN_FAULT_SEED", 1));
     const int actions = FromEnvironment("TIDECROWN_FAULT_ACTIONS", 120);
-    // The faults are meant to be heard, and a restart may cut short whatever was under way.
+    // The faults are meant to be heard, and an answer that cannot be read ends the game with an error.
     test::AllowLoggedError("Forced");
+    test::AllowLoggedError(std::string(UNREADABLE));
     test::Sandbox sandbox;
     // Relaunches return at once, so that the player acts during start-up too.
     Player player(sandbox, {.waitUntilPlaying = false});
@@ -141,7 +156,7 @@ TEST(FaultJourney, APlayerWhoDoesAnythingWhileTheServerFailsIsNeverStuck) {
     for (int action = 1; action <= actions; ++action) {
         faulty.Act();
         if (player.HasQuit()) {
-            ASSERT_EQ(player.ExitStatus(), 0) << "after action " << action << " of seed " << seed;
+            ASSERT_TRUE(IsPrescribedExit(player.ExitStatus())) << "after action " << action << " of seed " << seed;
             ++quits;
             player.Relaunch();
         }
