@@ -1,5 +1,6 @@
 #include "base/encoding.h"
 #include "base/files.h"
+#include "content/bundles/brackwell_manifest.h"
 #include "content/bundles/bundle.h"
 #include "content/bundles/bundle_cache.h"
 #include "content/bundles/bundle_content.h"
@@ -48,6 +49,27 @@ void ReadBundle(const base::Ref<engine::Bundle>& bundle) {
     }
 }
 
+/// The listing of the published content, which the content service sends as text.
+void ReadListing(std::string_view text) {
+    try {
+        const auto listing = AssetBundles::AbstractFactory::Instance()
+                                 .GetJsonConverter()
+                                 .FromJson<base::Ref<AssetBundles::BrackwellManifest>>(
+                                     AssetBundles::BrackwellManifest::PrepareJsonTextForDeserialization(text));
+        if (!listing) {
+            return;
+        }
+        std::ignore = listing->GetSize();
+        if (const AssetBundles::BrackwellManifestNode* root = listing->GetRoot("Default")) {
+            for (const AssetBundles::BrackwellManifestNode& entry : root->content) {
+                std::ignore = root->GetChild(entry.Name());
+            }
+        }
+    } catch (const base::json::Error&) {
+        // a failed load, for start-up to retry
+    }
+}
+
 }  // namespace
 
 void DesignTable(std::string_view input) {
@@ -73,6 +95,9 @@ void DesignTable(std::string_view input) {
 
 void Bundle(std::string_view input) {
     const FreshRun run;
+    if (input.starts_with('[')) {
+        return ReadListing(input);
+    }
     const std::string hash = base::Md5Hex(input);
     AssetBundles::BundleCache::Store("fuzzed", hash, input);
     if (const base::Ref<engine::Bundle> cached = AssetBundles::BundleCache::Open("fuzzed", hash)) {

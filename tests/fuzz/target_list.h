@@ -15,7 +15,8 @@ void ChatBody(std::string_view input);
 void PreferenceFiles(std::string_view input);
 /// A balance table; the first byte picks the table and whether the text comes scrambled from the cache.
 void DesignTable(std::string_view input);
-/// A downloaded bundle, with its manifest and index inside.
+/// A downloaded bundle, with its manifest and index inside; or, when it starts with '[', the content
+/// service's listing of the bundles.
 void Bundle(std::string_view input);
 /// A screen's SVG layout, built into elements on a canvas.
 void Layout(std::string_view input);
