@@ -1,6 +1,6 @@
 JOBS ?= $(shell nproc)
 
-.PHONY: run test gallery bench format setup clean
+.PHONY: run test gallery bench fuzz format setup clean
 
 run: build/release/build.ninja
 	cmake --build --preset release --target tidecrown tidecrown-sandbox
@@ -20,6 +20,10 @@ gallery: build/release/build.ninja
 bench: build/release/build.ninja
 	cmake --build --preset release --target tidecrown-bench
 	build/release/bin/tidecrown-bench
+
+fuzz: build/fuzz/build.ninja
+	cmake --build --preset fuzz -j 4 --target fuzzers
+	scripts/fuzz
 
 format: setup
 	scripts/format

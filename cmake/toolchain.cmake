@@ -22,6 +22,14 @@ if(CMAKE_BUILD_TYPE STREQUAL "Check")
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer over all the code, and the same sanitizers; the fuzzers link libFuzzer itself.
+if(CMAKE_BUILD_TYPE STREQUAL "Fuzz")
+    set(CMAKE_CXX_FLAGS_FUZZ "-O1")
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

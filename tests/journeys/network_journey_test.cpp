@@ -89,6 +89,19 @@ TEST_F(NetworkJourney, WhatEndsTheSessionSaysSoAndLeadsBackToPlay) {
     EXPECT_EQ(sandbox.Requests("/game/refresh_ticket").size(), 1);
 }
 
+TEST_F(NetworkJourney, ASessionThatEndsWhileARestartWaitsAddsNoPopupOfItsOwn) {
+    Player player(sandbox);
+    sandbox.Force({.path = RENAME, .code = 10});
+    Rename();
+    player.WaitForText("Connection lost");
+    sandbox.Force({.path = RENAME, .code = 8000});
+    Rename();
+    player.Wait(1s);
+    // Its button would do nothing, since the restart is already on its way.
+    EXPECT_FALSE(player.Sees("Session expired"));
+    RestartFrom(player, "Connection lost");
+}
+
 TEST_F(NetworkJourney, ARefusedRefreshEndsTheSession) {
     Player player(sandbox);
     for (const int code : {8008, 30}) {

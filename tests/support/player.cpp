@@ -293,6 +293,21 @@ void Player::TapText(std::string_view text) {
     TapNode(label);
 }
 
+bool Player::TapAnyText(const std::function<size_t(size_t)>& pick) {
+    CanvasSystem::Update();
+    std::vector<base::Ref<Node>> reachable;
+    for (const base::Ref<engine::Text>& text : CanvasSystem::VisibleTexts()) {
+        if (!text->GetText().empty() && IsReachable(text->GetNode())) {
+            reachable.push_back(&text->GetNode());
+        }
+    }
+    if (reachable.empty()) {
+        return false;
+    }
+    TapAt(CenterOf(*reachable[pick(reachable.size()) % reachable.size()]));
+    return true;
+}
+
 void Player::TapNode(const base::Ref<Node>& node) {
     const auto isReachable = [&] {
         CanvasSystem::Update();

@@ -78,6 +78,8 @@ public:
     void Tap(std::string_view path);
     /// The topmost text that reads exactly so, or else that holds these words.
     void TapText(std::string_view text);
+    /// Taps one of the texts that can be tapped now, chosen by `pick` from their number; false when there is none.
+    bool TapAnyText(const std::function<size_t(size_t)>& pick);
     void TapNode(const base::Ref<engine::Node>& node);
     /// Screen pixels from the bottom left.
     void TapAt(engine::Vec2 point);

@@ -6,14 +6,11 @@
 #include "base/clock.h"
 #include "base/encoding.h"
 #include "base/frame_queue.h"
-#include "base/globals.h"
 #include "base/random.h"
-#include "base/task.h"
 #include "base/text.h"
 #include "platform/device.h"
 #include "platform/folders.h"
-#include "platform/http.h"
-#include "platform/preferences.h"
+#include "support/run_state.h"
 
 namespace test {
 namespace {
@@ -71,12 +68,7 @@ class Environment final : public testing::EmptyTestEventListener {
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
-        base::tasks::StopEverything();
-        base::ResetGlobals();
-        base::FrameQueue::Clear();
-        base::ReleaseDeferredObjects();
-        platform::Http::Shutdown();
-        platform::Preferences::Unload();
+        DropRunState();
         base::Log::SetObserver(nullptr);
 
         CheckLoggedErrors();

@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view MAINTENANCE_POPUP = "MaintenancePopup";
 
 void ShowAndRestart(std::string_view titleKey, std::string_view textKey) {
+    // A restart on its way has a popup of its own, and would ignore this one's button.
+    if (GameFlow::Instance().IsRestarting()) {
+        return;
+    }
     PaxUIManager::SetUiInteractionEnabled(true);
     PaxUIManager::ShowLocalizedMessage(titleKey, textKey, "Restart", [] { GameFlow::Instance().RestartGame(false); });
 }

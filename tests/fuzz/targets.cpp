@@ -1,0 +1,49 @@
+#include "fuzz/targets.h"
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "fuzz/target_list.h"
+#include "platform/folders.h"
+#include "support/run_state.h"
+
+namespace test::fuzz {
+
+const std::vector<NamedTarget>& Targets() {
+    static const std::vector<NamedTarget> targets = {
+        {"answer", Answer},      {"event", PushedEvent}, {"chat", ChatBody}, {"preferences", PreferenceFiles},
+        {"design", DesignTable}, {"bundle", Bundle},     {"layout", Layout},
+    };
+    return targets;
+}
+
+Target FindTarget(std::string_view name) {
+    for (const NamedTarget& target : Targets()) {
+        if (target.name == name) {
+            return target.run;
+        }
+    }
+    return nullptr;
+}
+
+void PrepareProcess(const std::filesystem::path& dataDir) {
+    platform::Folders::UseDataDir(dataDir);
+    base::Log::SetDeviceLog([](base::LogType, const std::string&) {});
+    base::Log::SetObserver(nullptr);
+}
+
+FreshRun::FreshRun() {
+    base::Clock::Reset();
+    base::Clock::Simulate(1'800'000'000);
+    base::Random::Seed(1);
+}
+
+FreshRun::~FreshRun() {
+    DropRunState();
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Folders::Data(), ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
+}  // namespace test::fuzz
