@@ -106,8 +106,7 @@ private:
         pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
         current = this;
 
-        const xmpp_log_t log = {&Link::OnLog, this};
-        _context = xmpp_ctx_new(nullptr, &log);
+        _context = TakeContext();
         _connection = xmpp_conn_new(_context);
         Connect();
         while (!_ended && !_closing) {
@@ -115,7 +114,32 @@ private:
         }
         Close();
         xmpp_conn_release(_connection);
-        xmpp_ctx_free(_context);
+        ReturnContext(_context);
+    }
+
+    // The library's XML parser allocates and frees through whichever context made a parser last, in any thread.
+    // A context freed while another link parses would be used after its end, so contexts wait for reuse until no
+    // link runs.
+    static xmpp_ctx_t* TakeContext() {
+        static const xmpp_log_t log = {&Link::OnLog, nullptr};
+        const std::scoped_lock lock(contextMutex);
+        ++runningLinks;
+        if (freeContexts.empty()) {
+            return xmpp_ctx_new(nullptr, &log);
+        }
+        xmpp_ctx_t* context = freeContexts.back();
+        freeContexts.pop_back();
+        return context;
+    }
+
+    static void ReturnContext(xmpp_ctx_t* context) {
+        const std::scoped_lock lock(contextMutex);
+        freeContexts.push_back(context);
+        if (--runningLinks == 0) {
+            for (xmpp_ctx_t* idle : std::exchange(freeContexts, {})) {
+                xmpp_ctx_free(idle);
+            }
+        }
     }
 
     void Connect() {
@@ -259,13 +283,16 @@ private:
         return 0;
     }
 
-    static void OnLog(void* link, xmpp_log_level_t level, const char*, const char* message) {
-        if (level == XMPP_LEVEL_ERROR) {
-            static_cast<Link*>(link)->_lastError = message;
+    static void OnLog(void*, xmpp_log_level_t level, const char*, const char* message) {
+        if (level == XMPP_LEVEL_ERROR && current) {
+            current->_lastError = message;
         }
     }
 
-    static inline thread_local Link* current = nullptr;  // for the one callback that takes no data
+    static inline thread_local Link* current = nullptr;  // for the callbacks that take no link
+    static inline std::mutex contextMutex;
+    static inline std::vector<xmpp_ctx_t*> freeContexts;
+    static inline int runningLinks = 0;
 
     const XmppLogin _login;
     const int _wakeUp = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
