@@ -54,8 +54,7 @@ void ForEachPass(DrawList& list, const std::function<void(const Camera*)>& use) 
         use(camera.Get());
     }
     const Vec2 scale = 2.0F / Vec2(Screen::Size());
-    // The screen's canvas draws its art at about the size that it was made for.
-    list.Begin(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), Screen::Size(), false);
+    list.Begin(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), Screen::Size());
     RaiseAndLog(Loop::Events().OnDrawOverlay, list);
     use(nullptr);
 }

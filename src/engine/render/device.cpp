@@ -41,9 +41,6 @@ void UploadPicture(Bitmap picture) {
     MultiplyByAlpha(picture.pixels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
-}
-
-void AddMipmaps() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -166,7 +163,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     const bool flipped = surface.target != nullptr;
     const auto bind = [&](int unit, Texture* texture) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        Bind(texture == surface.target ? nullptr : texture, list.Shrinks());  // a target cannot show itself
+        Bind(texture == surface.target ? nullptr : texture);  // a target cannot show itself
     };
     program->Use(list.ToClip(), flipped, batch.material.Get(), bind);
     for (size_t slot = 0; slot < std::bit_ceil(batch.textures.size()); ++slot) {
@@ -200,7 +197,7 @@ Program* Device::ProgramFor(const DrawList::Batch& batch) {
     return entry->second.get();
 }
 
-Device::Stored& Device::Bind(Texture* texture, bool shrinks) {
+Device::Stored& Device::Bind(Texture* texture) {
     texture = texture ? texture : _white.Get();
     Stored& stored = _stored[texture];
     if (stored.owner.Get() != texture) {  // new, or at the address of one that is gone
@@ -208,11 +205,6 @@ Device::Stored& Device::Bind(Texture* texture, bool shrinks) {
         Store(*texture, stored);
     }
     glBindTexture(GL_TEXTURE_2D, stored.texture);
-    const Texture::Kind kind = texture->GetKind();
-    if (shrinks && !stored.mipmapped && (kind == Texture::Kind::File || kind == Texture::Kind::Pixels)) {
-        stored.mipmapped = true;
-        AddMipmaps();
-    }
     if (const int top = texture->_staleTop; top < texture->_staleBottom) {
         const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top, GL_RED,

@@ -40,15 +40,13 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned stencil = 0;
-        bool mipmapped = false;
     };
 
     void Select(const Surface& surface);
     void Upload(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex);
     Program* ProgramFor(const DrawList::Batch& batch);
-    /// A picture gets its mipmaps when it is first drawn where it may shrink.
-    Stored& Bind(Texture* texture, bool shrinks = false);
+    Stored& Bind(Texture* texture);
     void Store(Texture& texture, Stored& stored);
     void ReleaseUnowned();
     static void Release(const Stored& stored);

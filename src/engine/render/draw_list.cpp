@@ -50,10 +50,9 @@ DrawList::DrawList() {
 
 DrawList::~DrawList() = default;
 
-void DrawList::Begin(const Mat4& toClip, IVec2 pixels, bool shrinks) {
+void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
     _toClip = toClip;
     _pixels = glm::max(pixels, 1);
-    _shrinks = shrinks;
     _vertices.clear();
     _textureSlots.clear();
     for (Batch& batch : std::span(_batches.data(), std::exchange(_batchCount, 0))) {

@@ -54,8 +54,7 @@ public:
     ~DrawList();
 
     /// Empties the list. `toClip` takes transformed vertices to -1..1 across a target of `pixels`.
-    /// `shrinks` says whether pictures may be drawn at well under their own size, which needs their mipmaps.
-    void Begin(const Mat4& toClip, IVec2 pixels, bool shrinks = true);
+    void Begin(const Mat4& toClip, IVec2 pixels);
     /// What lies wholly outside the target or the clip is dropped.
     void Add(const Drawing& drawing);
 
@@ -69,7 +68,6 @@ public:
 
     [[nodiscard]] const Mat4& ToClip() const { return _toClip; }
     [[nodiscard]] IVec2 TargetSize() const { return _pixels; }
-    [[nodiscard]] bool Shrinks() const { return _shrinks; }
     [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
     /// For each vertex, which of its batch's textures it shows.
     [[nodiscard]] std::span<const std::uint8_t> TextureSlots() const { return _textureSlots; }
@@ -85,7 +83,6 @@ private:
 
     Mat4 _toClip{1};
     IVec2 _pixels{1};
-    bool _shrinks = true;
     std::vector<Vertex> _vertices;
     std::vector<std::uint8_t> _textureSlots;
     std::vector<Batch> _batches;  // kept between frames for their memory
