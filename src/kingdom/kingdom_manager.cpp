@@ -116,6 +116,7 @@ void KingdomManager::Reset() {
 
 void KingdomManager::EnterKingdom() {
     kingdomContainer->SetActive(true);
+    VisualObjects->PlaceMarches();
     Game().inputController->RegisterListener(kingdomInputEvents.Get());
     Game().cameraManager->SetCamera(kingdomCamera);
     kingdomCamera->CenterOnPlayerVillage();

@@ -129,12 +129,14 @@ base::Ref<TimerCalv> TimersManager::CreateTimer(const TimerData& source) {
 
 void TimersManager::AddTimer(const base::Ref<TimerCalv>& timer) {
     RemoveConflictingTimer(*timer);
-    if (!_timersDict.TryAdd(timer->TimerId(), timer)) {
+    const std::uint64_t arrival = _arrivals++;
+    if (!_timersDict.try_emplace(timer->TimerId(), Known{timer, arrival}).second) {
         base::Log::Warning("Timer already exists: {}", timer->TimerId());
         return;
     }
+    _allTimers.emplace(arrival, timer);
     if (timer->IsTimerOwner()) {
-        _userTimers.TryAdd(timer->TimerId(), timer);
+        _userTimers.emplace(arrival, timer);
     }
     _timers.insert(std::ranges::upper_bound(_timers, timer, ComesBefore), timer);
     _onTimersListUpdate.Raise();
@@ -171,21 +173,28 @@ void TimersManager::EndTimer(std::string_view id, const TimerEvent& event, std::
     }
 }
 
+base::Ref<TimerCalv> TimersManager::GetTimerById(std::string_view id) const {
+    const auto found = _timersDict.find(id);
+    return found == _timersDict.end() ? nullptr : found->second.timer;
+}
+
 void TimersManager::RemoveTimer(std::string_view id) {
-    const base::Ref<TimerCalv> timer = GetTimerById(id);
-    if (!timer) {
+    const auto found = _timersDict.find(id);
+    if (found == _timersDict.end()) {
         base::Log::Warning("Can't find timer for removal: {}", id);
         return;
     }
-    _userTimers.erase(timer->TimerId());
-    _timersDict.erase(timer->TimerId());
+    const base::Ref<TimerCalv> timer = found->second.timer;
+    _userTimers.erase(found->second.arrival);
+    _allTimers.erase(found->second.arrival);
+    _timersDict.erase(found);
     _timers.erase(std::find(_timers.begin(), _timers.end(), timer));
     _onTimersListUpdate.Raise();
 }
 
 TimersManager::TimerList TimersManager::GetTimersByType(TimerOwner owner, const std::vector<TimerType>& types) const {
     TimerList matching;
-    for (const auto& [id, timer] : owner == TimerOwner::my_user ? _userTimers : _timersDict) {
+    for (const auto& [arrival, timer] : owner == TimerOwner::my_user ? _userTimers : _allTimers) {
         matching.insert(matching.end(), std::ranges::count(types, timer->timerType()), timer);
     }
     return matching;
@@ -228,7 +237,7 @@ std::vector<std::string> TimersManager::GetUsedDesignDatIds(std::type_identity<U
 
 std::vector<BuildingId> TimersManager::GetUsedDesignDatIds(std::type_identity<BuildingData>) const {
     std::vector<BuildingId> used;
-    for (const auto& [id, timer] : _userTimers) {
+    for (const auto& [arrival, timer] : _userTimers) {
         if (timer->IsFreeTimerType()) {
             used.push_back(timer->BuildingID());
         }

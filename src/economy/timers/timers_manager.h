@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/dates.h"
@@ -87,7 +90,7 @@ public:
     /// Tells only the list's listeners.
     void RemoveTimer(std::string_view id);
 
-    [[nodiscard]] base::Ref<TimerCalv> GetTimerById(std::string_view id) const { return _timersDict.ValueOr(id); }
+    [[nodiscard]] base::Ref<TimerCalv> GetTimerById(std::string_view id) const;
     [[nodiscard]] bool HasTimer(std::string_view id) const { return _timersDict.contains(id); }
     /// In order of arrival.
     [[nodiscard]] TimerList GetTimersByType(TimerOwner owner, const std::vector<TimerType>& types) const;
@@ -106,9 +109,23 @@ private:
     void RemoveConflictingTimer(const TimerCalv& newTimer);
     void EndTimer(std::string_view id, const TimerEvent& event, std::string_view verb);
 
+    /// Timers by the order of their arrival, which a removal leaves as it is without moving the others.
+    using Arrivals = std::map<std::uint64_t, base::Ref<TimerCalv>>;
+    struct Known {
+        base::Ref<TimerCalv> timer;
+        std::uint64_t arrival = 0;
+    };
+    /// Looks ids up by view.
+    struct IdHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+
     TimerList _timers;
-    base::OrderedMap<std::string, base::Ref<TimerCalv>> _timersDict;
-    base::OrderedMap<std::string, base::Ref<TimerCalv>> _userTimers;
+    std::unordered_map<std::string, Known, IdHash, std::equal_to<>> _timersDict;
+    Arrivals _allTimers;
+    Arrivals _userTimers;
+    std::uint64_t _arrivals = 0;
     double _lastUpdateTime;  // device clock
     base::Ref<MiscContext> _miscContext;
 };

@@ -232,8 +232,19 @@ void KingdomVisualObjects::RemoveView(const base::Ref<TileData>& element) {
 }
 
 void KingdomVisualObjects::OnTimerUpdate(const base::Ref<TimerCalv>& timer) {
+    if (!container || !container->IsActiveInScene()) {
+        return;
+    }
     if (const auto view = timer->timerType() == TimerType::march ? TryGetMarchView(timer->TimerId()) : nullptr) {
         view->UpdatePosition(*timer);
+    }
+}
+
+void KingdomVisualObjects::PlaceMarches() {
+    for (const auto& [timerId, view] : marchDict) {
+        if (const base::Ref<TimerCalv> timer = TimersManager::GetTimer(timerId)) {
+            view->UpdatePosition(*timer);
+        }
     }
 }
 

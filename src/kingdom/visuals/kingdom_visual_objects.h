@@ -42,6 +42,8 @@ public:
 
     void ChangeZoom(ZoomLevelMask zoom, ZoomLevelMask oldZoom);
     void ChangeLOD(LODLevelMask lod, LODLevelMask oldLod);
+    /// Ships move only while the sea is shown; showing it puts each one where its timer has it now.
+    void PlaceMarches();
 
     /// These give null for what has no view.
     [[nodiscard]] base::Ref<VillageVisualInfo> TryGetVillageView(const base::Ref<TileData>& village) const;
