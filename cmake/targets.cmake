@@ -5,8 +5,14 @@ function(find_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Every file of the target sees the prelude and the given headers first. They are not precompiled: a precompiled
+# header records the absolute paths of its checkout, so no other checkout could take its compilations from the cache.
 function(use_project_settings target)
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${ARGN})
+    set(headers ${PROJECT_SOURCE_DIR}/cmake/prelude.h ${ARGN})
+    list(TRANSFORM headers REPLACE "^<(.*)>$" "\\1")
+    foreach(header ${headers})
+        target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
+    endforeach()
 endfunction()
 
 # A library from src/<name>, whose include path holds that folder alone.

@@ -13,7 +13,7 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=
 add_compile_definitions(_GLIBCXX_ASSERTIONS TIDECROWN_VERSION="${PROJECT_VERSION}")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options(-gline-tables-only "SHELL:-Xclang -fno-pch-timestamp")
+    add_compile_options(-gline-tables-only)
 endif()
 
 if(CMAKE_BUILD_TYPE STREQUAL "Check")
@@ -38,7 +38,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
-        # Checkouts of the same tree share their cache entries.
-        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+        env CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1
+        # Checkouts of the same tree share their cache entries, and the cache holds all three presets of several.
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G ${CCACHE})
 endif()

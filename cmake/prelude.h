@@ -1,4 +1,4 @@
-// Only headers that never change: an edit here rebuilds everything.
+// Seen first by every file of the project. Only headers that never change: an edit here rebuilds everything.
 #pragma once
 
 // The stable sort of libstdc++ 12 calls a function that the library itself deprecates.
