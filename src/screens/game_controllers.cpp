@@ -13,6 +13,7 @@
 #include "screens/hud/hud_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
+#include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -66,6 +67,7 @@ void ControllerTable::AddGameControllers() {
     // Alliance and chat
 
     // Mail and reports
+    Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);
 
     // Tutorial
 }
