@@ -1,8 +1,13 @@
+#include "screens/alliance/accept_members_applications_controller.h"
 #include "screens/alliance/alliance_create_controller.h"
 #include "screens/alliance/alliance_join_controller.h"
+#include "screens/alliance/alliance_overview_controller.h"
 #include "screens/alliance/alliance_profile_controller.h"
 #include "screens/alliance/apply_popup_controller.h"
 #include "screens/alliance/chat/chat_panel_controller.h"
+#include "screens/alliance/manage_alliance_controller.h"
+#include "screens/alliance/member_list_controller.h"
+#include "screens/alliance/rank_screens.h"
 #include "screens/city/buildings/building_info_panel_controller.h"
 #include "screens/city/buildings/buildings_list_panel_controller.h"
 #include "screens/city/buildings/choose_building_panel_controller.h"
@@ -70,11 +75,18 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
 
     // Alliance and chat
+    Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
     Add<AllianceCreateController>(PaxUINames::ALLIANCE_CREATE);
     Add<AllianceJoinController>(PaxUINames::ALLIANCE_JOIN);
+    Add<AllianceOverviewController>(PaxUINames::ALLIANCE_OVERVIEW);
     Add<AllianceProfileController>(PaxUINames::ALLIANCE_PROFILE);
     Add<ApplyPopupController>(PaxUINames::APPLY_POPUP);
     Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
+    Add<EditRankPopupController>(PaxUINames::EDIT_RANK_POPUP);
+    Add<ManageAllianceController>(PaxUINames::MANAGE_ALLIANCE);
+    Add<MemberListController>(PaxUINames::MEMBER_LIST);
+    Add<MemberListPopupController>(PaxUINames::MEMBER_LIST_POPUP);
+    Add<PriviledgesPanelController>(PaxUINames::PRIVILEDGES_PANEL);
 
     // Mail and reports
     Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);

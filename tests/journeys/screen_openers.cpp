@@ -13,9 +13,12 @@
 #include "layouts/GalleryControls.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
+#include "screens/alliance/member_list_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
+#include "social/alliance/alliance_data.h"
+#include "social/alliance/alliance_manager.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -109,6 +112,36 @@ void AddBuildingScreens(ScreenOpeners& openers) {
     };
 }
 
+/// The player leads an alliance of two, whose other member is named Circe.
+base::Ref<MemberData> AllyOf(Player& player, Sandbox& sandbox) {
+    if (!Game().alliance->IsInAlliance()) {
+        Game().alliance->CreateAlliance({"Argonauts", "We row", "ARG", "OPEN", {}, "Onward", ""});
+        player.Settle();
+        const std::string circe = sandbox.AddPlayer("Circe");
+        sandbox.Act(circe, "/clans/smart_join",
+                    fmt::format(R"({{"clan_id":"{}"}})", Game().alliance->UserAlliance()->id));
+        player.Settle();
+    }
+    const base::Ref<AllianceData> alliance = Game().alliance->UserAlliance();
+    return *std::ranges::find_if(alliance->members, [](const auto& member) { return member->name == "Circe"; });
+}
+
+void AddAllianceScreens(ScreenOpeners& openers) {
+    openers["ApplyPopupController"] = [](Player&, Sandbox&) {
+        UI().ShowPopUp(
+            PaxUINames::APPLY_POPUP,
+            ControllerParameters::Empty()->AddParameter("allianceId", "c1")->AddParameter("allianceName", "Sirens"));
+    };
+    openers["EditRankPopupController"] = [](Player& player, Sandbox& sandbox) {
+        UI().ShowPopUp(PaxUINames::EDIT_RANK_POPUP,
+                       ControllerParameters::Empty()->AddParameter("userID", AllyOf(player, sandbox)->user_id));
+    };
+    openers["MemberListPopupController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<MemberData> ally = AllyOf(player, sandbox);
+        MemberListPopupController::Show(2, Game().alliance->UserAlliance()->id, ally, {}, {});
+    };
+}
+
 }  // namespace
 
 void AddKingdomScreens(ScreenOpeners& openers) {
@@ -144,6 +177,7 @@ ScreenOpeners GameScreenOpeners() {
     ScreenOpeners openers;
     AddKingdomScreens(openers);
     AddAccountScreens(openers);
+    AddAllianceScreens(openers);
     AddBuildingScreens(openers);
     AddCommonPopups(openers);
     return openers;
