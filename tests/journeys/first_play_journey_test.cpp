@@ -4,9 +4,11 @@
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
 #include "city/scene/slot.h"
+#include "core/flow/game_flow.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
+#include "layouts/HUD.h"
 #include "layouts/UpgradePanel.h"
 #include "layouts/WelcomePanel.h"
 #include "support/player.h"
@@ -116,6 +118,37 @@ TEST(FirstPlayJourney, EveryWayOutOfABuildingPanelZoomsTheCityBackOut) {
     const engine::Vec2 centre = engine::Vec2(engine::Screen::Size()) * 0.5F;
     player.Drag(centre, centre + engine::Vec2(30, 0));
     expectOverview("a drag while the camera zooms out");
+}
+
+TEST(FirstPlayJourney, TheSeaMapsHintGoesAtTheFirstDragOrAfterAWhile) {
+    test::Sandbox sandbox;
+    Newcomer player(sandbox);
+    const auto hintShown = [&] {
+        const base::Ref<BaseComponent> hint = UI().HUDController()->Find(CNST_HUD::PATH_INFO_TEXT);
+        return hint->IsVisible();
+    };
+    const auto openMap = [&] {
+        player.Tap(CNST_HUD::PATH_MENU_ICON1);
+        player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+        player.Wait(1s);
+    };
+
+    openMap();
+    EXPECT_TRUE(hintShown());
+    const engine::Vec2 centre = engine::Vec2(engine::Screen::Size()) * 0.5F;
+    player.Drag(centre, centre + engine::Vec2(120, 40));
+    player.Step();
+    EXPECT_FALSE(hintShown()) << "a drag has shown what the hint says";
+
+    player.Relaunch();
+    openMap();
+    EXPECT_TRUE(hintShown());
+    player.Wait(10s);
+    EXPECT_FALSE(hintShown()) << "nor does it stay for ever";
+    player.Tap(CNST_HUD::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
+    openMap();
+    EXPECT_FALSE(hintShown()) << "once gone, it stays gone";
 }
 
 }  // namespace
