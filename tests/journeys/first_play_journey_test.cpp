@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "base/json.h"
+#include "base/text.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
@@ -149,6 +152,32 @@ TEST(FirstPlayJourney, TheSeaMapsHintGoesAtTheFirstDragOrAfterAWhile) {
     player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
     openMap();
     EXPECT_FALSE(hintShown()) << "once gone, it stays gone";
+}
+
+TEST(FirstPlayJourney, WithoutAServerTheLogNamesItAndClosingTheWindowQuitsAtAnyMoment) {
+    test::Sandbox sandbox;
+    const std::string address = base::json::Decode<base::json::Value>(base::ReadFile(sandbox.SettingsFile()))
+                                    .At("servers")
+                                    .At("production")
+                                    .AsString();
+    sandbox.Stop();
+    {
+        Newcomer player(sandbox, {.acceptedTerms = false, .waitUntilPlaying = false});
+        player.WaitForText("Accept");
+        player.CloseWindow();
+        EXPECT_TRUE(player.HasQuit()) << "on the terms";
+        EXPECT_EQ(player.ExitStatus(), 0);
+    }
+    Newcomer player(sandbox, {.waitUntilPlaying = false});
+    player.WaitForText("Connection lost");
+    player.TapText("Restart");
+    player.WaitForText("Connection lost");
+    const std::vector<std::string> warnings = test::Logged(base::LogType::Warning);
+    EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) { return base::Contains(line, address); }))
+        << "no warning names " << address;
+    player.CloseWindow();
+    EXPECT_TRUE(player.HasQuit()) << "in the restart loop";
+    EXPECT_EQ(player.ExitStatus(), 0);
 }
 
 }  // namespace
