@@ -11,6 +11,7 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/mail/mail_panel_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -61,6 +62,7 @@ void ControllerTable::AddGameControllers() {
     // Alliance and chat
 
     // Mail and reports
+    Add<MailPanelController>(PaxUINames::MAIL_PANEL);
     Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);
 
     // Tutorial
