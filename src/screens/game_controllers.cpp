@@ -12,6 +12,7 @@
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/mail/mail_panel_controller.h"
+#include "screens/mail/reports/battle_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -62,6 +63,7 @@ void ControllerTable::AddGameControllers() {
     // Alliance and chat
 
     // Mail and reports
+    Add<BattleReportController>(PaxUINames::BATTLE_REPORT);
     Add<MailPanelController>(PaxUINames::MAIL_PANEL);
     Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);
 

@@ -94,6 +94,7 @@ void ArriveToScout(Realm& realm, Player& owner, const Timer& leg) {
         info["attackers"] = {{{"user_id", owner.id}, {"user_name", owner.name}}};
         info["defenders"] = {{{"user_id", target->id}, {"user_name", target->name}}};
         realm.Push(owner, FileReport(realm, owner, leg.name, "success", TargetAt(realm, tile), info));
+        realm.Push(*target, FileReport(realm, *target, leg.name, "success", TargetAt(realm, tile), info, &owner));
     }
     SailHome(realm, owner, leg.kwargs.at("army_id"), tile, leg.name);
 }

@@ -17,8 +17,19 @@ void Found(Realm&, Player& player) {
     player.statistics["non_displayable"] = {{"max_level_killed_npc", 0}, {"hero_id", player.leader}};
 }
 
+/// A player that the kingdom does not know has figures without a name.
 Json Statistics(const Call& call) {
-    const Player& player = call.realm.PlayerById(Optional(call.body, "user_id", call.player.id));
+    const std::string id = Optional(call.body, "user_id", call.player.id);
+    const auto found = call.realm.world.players.find(id);
+    if (found == call.realm.world.players.end()) {
+        Json unknown = Json::object();
+        for (const char* section :
+             {"user_properties", "power", "combat", "hero", "resource", "miscellaneous", "non_displayable"}) {
+            unknown[section] = Json::object();
+        }
+        return unknown;
+    }
+    const Player& player = found->second;
     Json statistics = player.statistics;
     statistics["user_properties"].update(
         {{"user_name", player.name}, {"alliance_tag", player.alliance_tag}, {"kingdom_id", KINGDOM_ID}});
@@ -51,15 +62,18 @@ Json DeleteReports(const Call& call) {
 }  // namespace
 
 Json FileReport(Realm& realm, Player& player, const std::string& type, const std::string& result, Json target,
-                Json info) {
+                Json info, const Player* subject) {
+    if (!subject) {
+        subject = &player;
+    }
     target["kingdom_id"] = KINGDOM_ID;
-    info["report_owner_username"] = player.name;
+    info["report_owner_username"] = subject->name;
     if (player.reports.size() >= REPORTS_KEPT) {
         player.reports.erase(player.reports.begin());
     }
     player.reports.push_back(
         {{"_id", realm.NewId("r")},
-         {"user_id", player.id},
+         {"user_id", subject->id},
          {"type", type},
          {"created", realm.Now()},
          {"data", {{"result", result}, {"target", std::move(target)}, {"info", std::move(info)}}}});
