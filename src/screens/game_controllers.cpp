@@ -13,6 +13,9 @@
 #include "screens/hud/hud_controller.h"
 #include "screens/mail/mail_panel_controller.h"
 #include "screens/mail/reports/battle_report_controller.h"
+#include "screens/mail/reports/gathering_report_controller.h"
+#include "screens/mail/reports/scout_report_controller.h"
+#include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -64,8 +67,11 @@ void ControllerTable::AddGameControllers() {
 
     // Mail and reports
     Add<BattleReportController>(PaxUINames::BATTLE_REPORT);
+    Add<GatheringReportController>(PaxUINames::GATHERING_REPORT);
     Add<MailPanelController>(PaxUINames::MAIL_PANEL);
+    Add<ScoutReportController>(PaxUINames::SCOUT_REPORT);
     Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);
+    Add<ShieldReportController>(PaxUINames::SHIELD_REPORT);
 
     // Tutorial
 }

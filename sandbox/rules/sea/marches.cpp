@@ -75,6 +75,11 @@ Json ScoutedInfo(Realm& realm, const Player& target, int tile) {
                  {"is_troops_count_accurate", true}};
     if (isVillage) {
         info["hero_available"] = IsLeaderAtHome(target);
+        info["buildings"] = Json::array();
+        for (const Building& building : target.buildings) {
+            info["buildings"].push_back(
+                {{"slot_id", building.slot}, {"level", building.level}, {"code", building.code}});
+        }
         for (const char* resource : std::span(RESOURCES).first(4)) {
             info["resources"][resource] = ResourceRecord(target.resources)[resource];
         }
