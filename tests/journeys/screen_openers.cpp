@@ -5,19 +5,20 @@
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
 #include "core/game_manager.h"
+#include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/GalleryControls.h"
 #include "network/messages/city_messages.h"
+#include "network/messages/report_messages.h"
 #include "network/requests_manager.h"
 #include "screens/hud/account/change_username_popup_controller.h"
+#include "social/mail/mailing_manager.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/message_popups.h"
 #include "ui/widgets.h"
-#include "core/user_manager.h"
-#include "network/messages/report_messages.h"
 
 namespace test {
 namespace {
@@ -105,7 +106,6 @@ void AddBuildingScreens(ScreenOpeners& openers) {
     };
 }
 
-
 /// A report of each kind, as the sandbox writes them, about the player's own march.
 base::Ref<ReportResponseData> SampleReport(std::string_view type, std::string_view result, std::string_view data) {
     const std::string me = Game().user->serverUserId();
@@ -156,6 +156,21 @@ void AddMailScreens(ScreenOpeners& openers) {
                        "details": {{"code": "Resource1", "level": 2}}}},
                      "info": {{"report_owner_username": "Hector",
                        "loots": {{"Resources": {{"Resource1": 2400}}}}}})"));
+    };
+    openers["MessageReceivedController"] = [](Player& player, Sandbox& sandbox) {
+        const std::string me = Game().user->serverUserId();
+        sandbox.Act(sandbox.AddPlayer("Nestor"), "/mailbox/send_mail",
+                    fmt::format(R"({{"destinations": [["{}", ""]], "subject": "Fair winds|Artemis",
+                                   "content": "The wind has turned. Sail at dawn, and bring the good amphorae."}})",
+                                me));
+        sandbox.AwaitEvents();
+        player.WaitUntil([] { return !Game().mail->Inbox.mails.empty(); }, "the mail");
+        UI().ShowPanel(PaxUINames::MESSAGE_RECEIVED,
+                       ControllerParameters::Empty()
+                           ->AddParameter("messageId", Game().mail->Inbox.mails.begin()->first)
+                           ->AddParameter("MailTabSelection", MailTabs::InboxTab)
+                           ->AddParameter("messageList", 1)
+                           ->AddParameter("messageIndex", 0));
     };
     openers["ShieldReportController"] = [](Player&, Sandbox&) {
         OpenReport(PaxUINames::SHIELD_REPORT,

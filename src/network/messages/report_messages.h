@@ -115,7 +115,7 @@ struct ReportInfo {
     std::string defence_alliance_icon;
     std::string report_owner_username;
     std::optional<std::vector<ScoutedBuildingsInfo>> buildings;  // what a scout saw of a port
-    base::OrderedMap<std::string, int> resources;  // seen by a scout, or gathered
+    base::OrderedMap<std::string, int> resources;                // seen by a scout, or gathered
     std::optional<DefendingTroops> defending_troops;
     std::optional<ReinforcingTroops> reinforcing_troops;
     std::optional<RalliedTroops> rallied_troops;

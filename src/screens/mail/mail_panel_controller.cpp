@@ -78,9 +78,8 @@ void MailPanelController::InitObjects() {
     scrollviewNoBar = list.OffsetMin();
     scrollviewWithBar = scrollviewNoBar + engine::Vec2(0, Find(Layout::PATH_BOTTOM_BAR)->GetRect().Size().y);
     HideBottomBar();
-    scrollView->onReachedMargin.Add(this, [this](ScrollListComponent::ScrollDirection direction) {
-        Reload(static_cast<int>(direction));
-    });
+    scrollView->onReachedMargin.Add(
+        this, [this](ScrollListComponent::ScrollDirection direction) { Reload(static_cast<int>(direction)); });
 
     const ControllerParameters& bag = *Parameters();
     mailTabSelection = bag.HasInteger(MAIL_TAB_SELECTION) ? static_cast<MailTabs>(bag.GetInteger(MAIL_TAB_SELECTION))

@@ -7,26 +7,24 @@ namespace tidecrown {
 
 void MailPanelModel::DeleteReports(const std::vector<std::string>& reportIds) {
     Requests().DeleteReportAction({reportIds}, Guarded([this, ids = reportIds](const ReportDeleteResponseData&) {
-        for (const std::string& id : ids) {
-            Game().mail->RemoveReportData(id);
-            if (onReportDeleted.HasListeners()) {
-                onReportDeleted.Raise(id);
-            }
-        }
-    }));
+                                      for (const std::string& id : ids) {
+                                          Game().mail->RemoveReportData(id);
+                                          if (onReportDeleted.HasListeners()) {
+                                              onReportDeleted.Raise(id);
+                                          }
+                                      }
+                                  }));
 }
 
 void MailPanelModel::DeleteMessages(const std::vector<int>& mailIds, MailTabs tab) {
-    Game().mail->DeleteMessages(
-        mailIds,
-        Guarded([this, ids = mailIds] {
-            for (const int id : ids) {
-                if (onMailDeleted.HasListeners()) {
-                    onMailDeleted.Raise(id);
-                }
-            }
-        }),
-        tab);
+    Game().mail->DeleteMessages(mailIds, Guarded([this, ids = mailIds] {
+                                    for (const int id : ids) {
+                                        if (onMailDeleted.HasListeners()) {
+                                            onMailDeleted.Raise(id);
+                                        }
+                                    }
+                                }),
+                                tab);
 }
 
 }  // namespace tidecrown

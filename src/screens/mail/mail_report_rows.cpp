@@ -3,8 +3,8 @@
 #include "base/text.h"
 #include "content/registry/colors.h"
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "core/helpers/utils.h"
+#include "core/text/lm.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
@@ -214,9 +214,9 @@ void MailPanelController::SetScoutRow(const ReportResponseData& report) {
     }
     std::string name = report.data.target.details.user_name;
     if (wio != PORT && report.GetFailureReason() == FailureReason::no_target) {
-        const bool spotStillShown =
-            Game().kingdom->MapController &&
-            Game().kingdom->MapController->GetMapElementType(report.data.target.maptile_id) == MapElementType::GATHERING;
+        const bool spotStillShown = Game().kingdom->MapController &&
+                                    Game().kingdom->MapController->GetMapElementType(report.data.target.maptile_id) ==
+                                        MapElementType::GATHERING;
         name = spotStillShown ? TileText(report) : LM::_("UITilePopUpSeaTitle");
     }
     if (success) {

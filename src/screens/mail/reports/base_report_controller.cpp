@@ -74,9 +74,9 @@ void BaseReportController::PrepareModel() {
     BreadcrumbsController::PrepareModel();
     baseModel = base::Make<BaseReportModel>();
     _report = Parameters()->GetObject<ReportResponseData>(REPORT_DATA);
-    baseModel->SetReportsList(Parameters()->GetObject<MailingManager::Reports>(LIST_REPORTS_DATA).value_or(
-                                  MailingManager::Reports{_report}),
-                              _report);
+    baseModel->SetReportsList(
+        Parameters()->GetObject<MailingManager::Reports>(LIST_REPORTS_DATA).value_or(MailingManager::Reports{_report}),
+        _report);
 }
 
 void BaseReportController::InitObjects() {

@@ -82,9 +82,9 @@ void BattleReportController::InitObjects() {
 
 void BattleReportController::ShowStatusBar() {
     ShowDate();
-    static constexpr std::array<const char*, 5> ATTACKED = {
-        "", "REPORT_ATTACKED_ENEMY_CITY", "REPORT_ATTACKED_MYTHICAL_BEING", "REPORT_ATTACKED_OPEN_SEA",
-        "REPORT_ATTACKED_RSS"};
+    static constexpr std::array<const char*, 5> ATTACKED = {"", "REPORT_ATTACKED_ENEMY_CITY",
+                                                            "REPORT_ATTACKED_MYTHICAL_BEING",
+                                                            "REPORT_ATTACKED_OPEN_SEA", "REPORT_ATTACKED_RSS"};
     static constexpr std::array<const char*, 5> ATTEMPTED = {
         "", "REPORT_ATTACK_ATTEMPT_ENEMY_CITY", "REPORT_ATTACK_ATTEMPT_NPC", "REPORT_ATTACK_ATTEMPT_ENEMY_CITY",
         "REPORT_ATTACK_ATTEMPT_ENEMY_CITY"};
@@ -140,7 +140,9 @@ void BattleReportController::ShowHeader() {
 void BattleReportController::ShowPlayerCells() {
     const ReportResponseData& report = *Report();
     const auto attackerType = [&] { return LM::_(model->isRally() ? "REPORT_ATTACK_RALLY_LEAD" : "REPORT_ATTACKER"); };
-    const auto defenderType = [&] { return LM::_(model->countDefenders() > 1 ? "REPORT_DEFENSE_LEADER" : "REPORT_DEFENDER"); };
+    const auto defenderType = [&] {
+        return LM::_(model->countDefenders() > 1 ? "REPORT_DEFENSE_LEADER" : "REPORT_DEFENDER");
+    };
     const auto nameOf = [](const Army* army, bool orOpenSea) {
         return army ? army->user_name : (orOpenSea ? LM::_("OPEN_SEA") : std::string());
     };
@@ -155,13 +157,15 @@ void BattleReportController::ShowPlayerCells() {
     const ComponentRef own = Find(Layout::PATH_PLAYER1);
     own->Find("TypePlayer")->SetText(model->isAttacker ? attackerType() : defenderType());
     own->Find("PlayerContainer")->SetColor(model->UserColour());
-    own->Find("PlayerContainer/PlayerName")->SetText(model->isAttacker ? nameOf(attacker, false) : nameOf(defender, true));
+    own->Find("PlayerContainer/PlayerName")
+        ->SetText(model->isAttacker ? nameOf(attacker, false) : nameOf(defender, true));
     BindPin(Layout::PATH_SMALL_PIN_ICON, Game().user->tileIndex());
 
     const ComponentRef enemy = Find(Layout::PATH_PLAYER2);
     enemy->Find("TypePlayer")->SetText(model->isAttacker ? defenderType() : attackerType());
     enemy->Find("PlayerContainer")->SetColor(Colors::RED3);
-    enemy->Find("PlayerContainer/PlayerName")->SetText(model->isAttacker ? nameOf(defender, true) : nameOf(attacker, false));
+    enemy->Find("PlayerContainer/PlayerName")
+        ->SetText(model->isAttacker ? nameOf(defender, true) : nameOf(attacker, false));
     BindPin(Layout::PATH_ROOT_SCROLLVIEW_VGGROUP_HEADER_PLAYERCELL_PLAYER2_SMALLPINICON, enemyTile);
 }
 

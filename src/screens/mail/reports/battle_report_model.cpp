@@ -63,17 +63,15 @@ const ColorConfiguration* BattleReportModel::UserColour() const {
 
 const SpriteConfig* BattleReportModel::AttackerAllianceFlag() const {
     const std::string& icon = battleReport->data.info.attack_alliance_icon;
-    const auto found = std::ranges::find_if(Sprites::ALLIANCE_ICONS, [&](const SpriteConfig* flag) {
-        return flag->Path() == icon;
-    });
+    const auto found =
+        std::ranges::find_if(Sprites::ALLIANCE_ICONS, [&](const SpriteConfig* flag) { return flag->Path() == icon; });
     return found != Sprites::ALLIANCE_ICONS.end() ? *found : Sprites::ALLIANCE_ICONS.front();
 }
 
 const SpriteConfig* BattleReportModel::DefenceAllianceFlag() const {
     const std::string& icon = battleReport->data.info.defence_alliance_icon;
-    const auto found = std::ranges::find_if(Sprites::ALLIANCE_ICONS, [&](const SpriteConfig* flag) {
-        return flag->Id() == icon;
-    });
+    const auto found =
+        std::ranges::find_if(Sprites::ALLIANCE_ICONS, [&](const SpriteConfig* flag) { return flag->Id() == icon; });
     return found != Sprites::ALLIANCE_ICONS.end() ? *found : Sprites::ALLIANCE_ICONS.front();
 }
 

@@ -51,7 +51,8 @@ TextParameters GatheringReportController::SpotParameters() const {
 void GatheringReportController::InitObjects() {
     BaseReportController::InitObjects();
     const FailureReason reason = model->failReason;
-    const bool depleted = reason == FailureReason::resources_depleted || reason == FailureReason::invalid_destination_tile;
+    const bool depleted =
+        reason == FailureReason::resources_depleted || reason == FailureReason::invalid_destination_tile;
     statusBarText->SetText(depleted ? LM::_("REPORT_FAILURE_TILE_DEPLETED")
                                     : LM::_("REPORT_YOUSENT_FLEET_RSS", SpotParameters()));
     ShowDate();

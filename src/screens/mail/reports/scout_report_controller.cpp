@@ -108,7 +108,8 @@ void ScoutReportController::InitObjects() {
     textBoxCell = Find(Layout::PATH_TEXT_BOX_CELL);
     buttomBlockTwoButtons = Find(Layout::PATH_BOTTOM_BLOCK_TWO_BUTTONS);
     buttomBlockOneButton = Find(Layout::PATH_BOTTOM_BLOCK_ONE_BUTTON);
-    Find<ButtonComponent>(Layout::PATH_BUTTON_DELETE)->SubscribeOnPressEvent(this, &ScoutReportController::OnButtonDelete);
+    Find<ButtonComponent>(Layout::PATH_BUTTON_DELETE)
+        ->SubscribeOnPressEvent(this, &ScoutReportController::OnButtonDelete);
     Find<ButtonComponent>(Layout::PATH_ROOT_SCROLLVIEW_VGGROUP_BOTTOMBLOCKONEBUTTON_BUTTONDELETE)
         ->SubscribeOnPressEvent(this, &ScoutReportController::OnButtonDelete);
     BindHiddenSave(Layout::PATH_BUTTON_SAVE);
@@ -155,7 +156,7 @@ void ScoutReportController::ShowStatus() {
             statusBarStatus = scouter ? "REPORT_YOU_SENT_SCOUT_ANCHORED_FLEET" : "REPORT_ENEMY_SENT_SCOUT";
             break;
         case RESOURCE_TILE:
-            statusBarStatus = !scouter ? "REPORT_ENEMY_SENT_SCOUT"
+            statusBarStatus = !scouter                                            ? "REPORT_ENEMY_SENT_SCOUT"
                               : Report()->data.info.main_defender_hero_id.empty() ? "REPORT_YOU_SENT_SCOUT_NO_ENEMY"
                                                                                   : "REPORT_YOU_SENT_SCOUT_FLEET_ONRSS";
             break;
@@ -259,8 +260,8 @@ std::string ScoutReportController::CountText(int count) const {
 }
 
 std::string ScoutReportController::ValueText(const std::string& text) const {
-    const bool approximate = !Report()->data.info.is_troops_count_accurate && !text.empty() &&
-                             !base::Contains(text, LM::_("LevelShort"));
+    const bool approximate =
+        !Report()->data.info.is_troops_count_accurate && !text.empty() && !base::Contains(text, LM::_("LevelShort"));
     return approximate ? "~" + text : text;
 }
 
@@ -270,8 +271,7 @@ void ScoutReportController::ShowExtendedReport() {
     troopsTextRow2Col2->SetText(info.defending_troops ? CountText(info.defending_troops->troops_count) : "0");
     troopsTextRow3Col2->SetText(info.reinforcing_troops ? CountText(info.reinforcing_troops->troops_count) : "0");
 
-    const bool anyResource =
-        std::ranges::any_of(info.resources, [](const auto& entry) { return entry.second >= 1; });
+    const bool anyResource = std::ranges::any_of(info.resources, [](const auto& entry) { return entry.second >= 1; });
     resourcesSpoiler->Find("SpoilerText")->SetText(LM::_(anyResource ? "REPORT_RSS" : "REPORT_RSS_NONE"));
     for (const auto& [type, amount] : resourcesDict) {
         const int* seen = info.resources.Find(type);
@@ -365,9 +365,8 @@ void ScoutReportController::AddTable(const std::string& title, const std::vector
     const std::vector<ScoutReportEntry> grouped = Grouped(entries);
     const ComponentRef table = scoutCellList->AddRow();
     const auto spoiler = table->Find<SpoilerComponent>("Spoiler");
-    spoiler->SubscribeOnPressEvent(SpoilerComponent::SpoilerPressedDelegate(Guarded([this](bool shown) {
-        OnSpoilerClick(shown);
-    })));
+    spoiler->SubscribeOnPressEvent(
+        SpoilerComponent::SpoilerPressedDelegate(Guarded([this](bool shown) { OnSpoilerClick(shown); })));
     spoiler->Find("SpoilerText")->SetText(title);
     const auto content = table->Find<ListComponent>("Content");
     content->ClearRows();
