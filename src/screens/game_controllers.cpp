@@ -1,3 +1,4 @@
+#include "screens/alliance/chat/chat_panel_controller.h"
 #include "screens/city/buildings/building_info_panel_controller.h"
 #include "screens/city/buildings/buildings_list_panel_controller.h"
 #include "screens/city/buildings/choose_building_panel_controller.h"
@@ -66,6 +67,7 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
 
     // Alliance and chat
+    Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
 
     // Mail and reports
     Add<BattleReportController>(PaxUINames::BATTLE_REPORT);
