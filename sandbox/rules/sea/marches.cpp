@@ -138,8 +138,12 @@ void Unload(Realm& realm, Player& owner, const Army& army) {
     const Json loots = army.lair_id.empty() ? Json{{"Resources", army.cargo}}
                                             : OpenChest(realm, realm.design.Row("lairs", army.lair_id).at("chest_id"));
     Grant(realm, owner, loots);
+    Json details = Json::object();
+    if (const auto site = realm.world.sites.find(army.gathered_at); site != realm.world.sites.end()) {
+        details = {{"code", site->second.code}, {"level", site->second.level}};
+    }
     realm.Push(owner, FileReport(realm, owner, "gather:gather_static", "success",
-                                 {{"maptile_id", army.gathered_at}, {"wio_type", SiteKind::Spot}},
+                                 {{"maptile_id", army.gathered_at}, {"wio_type", SiteKind::Spot}, {"details", details}},
                                  {{"loots", loots}, {"resources", Optional<Counts>(loots, "Resources")}}));
 }
 

@@ -27,12 +27,6 @@ std::string TileText(const ReportResponseData& report) {
                        MailTexts::ResourceTileName(details.code, details.level));
 }
 
-/// The march part of the type. A march's part that names no kind counts as an attack; a fight in the
-/// city has none.
-MarchType MarchKindOf(const ReportResponseData& report) {
-    if (report.ReportType() != ReportType::VILLAGE) {
-        return report.ReportSubtype();
-    }
     const std::vector<std::string> parts = base::Split(base::ToUpper(report.type), ":");
     return parts.size() > 1 ? Utils::TryParse(parts[1], MarchType::ATTACK) : MarchType::NONE;
 }
@@ -77,7 +71,7 @@ void MailPanelController::SetReportRow(const ReportResponseData& report, const R
         result = LM::_("MAIL_LIST_TROOPS_RETURNED_GOODS");
         return;
     }
-    const MarchType kind = MarchKindOf(report);
+    const MarchType kind = MailTexts::MarchKind(report);
     const bool isCityFight = type == ReportType::VILLAGE && kind == NONE;
     if (type != ReportType::MARCH && !isCityFight) {
         return;

@@ -1,6 +1,9 @@
 #include "screens/mail/mail_texts.h"
 
 #include "base/dates.h"
+#include "base/text.h"
+#include "core/helpers/utils.h"
+#include "network/messages/report_messages.h"
 #include "content/registry/sprites.h"
 #include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
@@ -20,6 +23,14 @@ std::string Time(double unixSeconds) {
 
 std::string DateAndTime(double unixSeconds) {
     return Date(unixSeconds) + " - " + Time(unixSeconds);
+}
+
+MarchType MarchKind(const ReportResponseData& report) {
+    if (report.ReportType() != ReportType::VILLAGE) {
+        return report.ReportSubtype();
+    }
+    const std::vector<std::string> parts = base::Split(base::ToUpper(report.type), ":");
+    return parts.size() > 1 ? Utils::TryParse(parts[1], MarchType::ATTACK) : MarchType::NONE;
 }
 
 const SpriteConfig* HeroPortrait(std::string_view heroId) {

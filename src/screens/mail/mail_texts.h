@@ -3,9 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "economy/troops/march_types.h"
+
 namespace tidecrown {
 
+class ReportResponseData;
 class SpriteConfig;
+
 
 /// What the mail and report screens share.
 namespace MailTexts {
@@ -21,6 +25,10 @@ constexpr const char* LIST_REPORTS_DATA = "listReportsData";
 [[nodiscard]] std::string DateAndTime(double unixSeconds);
 [[nodiscard]] std::string Date(double unixSeconds);
 [[nodiscard]] std::string Time(double unixSeconds);
+
+/// The march part of a report's type. A march's part that names no kind counts as an attack, as the report
+/// itself counts it; a fight in the city has none.
+[[nodiscard]] MarchType MarchKind(const ReportResponseData& report);
 
 /// The hero's portrait, or the chat's avatar for a hero that the design data lacks.
 [[nodiscard]] const SpriteConfig* HeroPortrait(std::string_view heroId);

@@ -27,7 +27,7 @@ std::string Count(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string HeroPresent(bool present) {
+std::string GetHeroPresentText(bool present) {
     return LM::_(present ? "YES_BUTTON" : "NO_BUTTON");
 }
 
@@ -231,10 +231,10 @@ std::string BattleReportController::EnemyValue(std::int64_t value) const {
 void BattleReportController::ShowTroops() {
     const ReportInfo& info = Report()->data.info;
     const bool attacking = model->isAttacker;
-    const std::string ownHero = HeroPresent(attacking ? info.main_attacker_has_hero : info.main_defender_has_hero);
+    const std::string ownHero = GetHeroPresentText(attacking ? info.main_attacker_has_hero : info.main_defender_has_hero);
     std::string enemyHero = Report()->IsAttackOnNPC()
                                 ? LM::_("YES_BUTTON")
-                                : HeroPresent(attacking ? info.main_defender_has_hero : info.main_attacker_has_hero);
+                                : GetHeroPresentText(attacking ? info.main_defender_has_hero : info.main_attacker_has_hero);
     if (model->AllTroopsLost()) {
         enemyHero = UNKNOWN;
     }

@@ -7,6 +7,7 @@
 #include "core/helpers/utils.h"
 #include "core/user_manager.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
+#include "screens/mail/mail_texts.h"
 
 namespace tidecrown {
 
@@ -14,9 +15,7 @@ void BattleReportModel::SetBattleReport(const base::Ref<ReportResponseData>& rep
     battleReport = report;
     const std::string& viewer = Game().user->serverUserId();
     isAttacker = std::ranges::count(report->data.info.attackers, viewer, &PlayerInfoBattleReport::user_id) > 0;
-    const std::vector<std::string> parts = base::Split(base::ToUpper(report->type), ":");
-    // A march part that names no kind counts as an attack, as the mailbox counts it.
-    marchType = parts.size() > 1 ? Utils::TryParse(parts[1], MarchType::ATTACK) : MarchType::NONE;
+    marchType = MailTexts::MarchKind(*report);
 }
 
 bool BattleReportModel::AllTroopsLost() const {

@@ -27,8 +27,7 @@ FailureReason ExactReason(const std::string& reason) {
 
 void GatheringReportModel::SetData(const base::Ref<ReportResponseData>& data) {
     report = data;
-    const std::vector<std::string> parts = base::Split(base::ToUpper(data->type), ":");
-    typeGather = parts.size() > 1 ? Utils::TryParse(parts[1], MarchType::ATTACK) : MarchType::NONE;
+    typeGather = MailTexts::MarchKind(*data);
     failReason = ExactReason(data->data.info.reason);
     rssName = GetResourceName();
 }

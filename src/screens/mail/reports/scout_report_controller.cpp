@@ -127,10 +127,10 @@ void ScoutReportController::InitObjects() {
             ShowExtendedReport();
             break;
         case ScoutReportInfoType::SUCCESS_RSS_ANCH:
-            ShowSimpleReport(false);
+            simpleReportType(false);
             break;
         case ScoutReportInfoType::FAIL_SCOUTED_AVOIDED:
-            ShowSimpleReport(true);
+            simpleReportType(true);
             break;
         default:
             break;
@@ -306,7 +306,7 @@ void ScoutReportController::ShowExtendedReport() {
     emptyCellContent->Hide();
 }
 
-void ScoutReportController::ShowSimpleReport(bool active) {
+void ScoutReportController::simpleReportType(bool active) {
     const ReportInfo& info = Report()->data.info;
     if (active) {
         troops->Hide();

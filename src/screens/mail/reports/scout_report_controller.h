@@ -52,7 +52,7 @@ private:
     void ShowPlayerCells();
     [[nodiscard]] std::string TargetName() const;
     void ShowExtendedReport();
-    void ShowSimpleReport(bool active);
+    void simpleReportType(bool active);
     [[nodiscard]] std::string TextBoxSentence() const;
     void AddTable(const std::string& title, const std::vector<ScoutReportEntry>& entries, int count, CellType cellType,
                   SpoilerType spoilerType);
