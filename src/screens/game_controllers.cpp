@@ -18,6 +18,8 @@
 #include "screens/mail/reports/gathering_report_controller.h"
 #include "screens/mail/reports/scout_report_controller.h"
 #include "screens/mail/reports/shield_report_controller.h"
+#include "screens/kingdom/marches/send_march_controller.h"
+#include "screens/kingdom/popups/empty_tile_popups.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -63,6 +65,10 @@ void ControllerTable::AddGameControllers() {
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches
+    Add<EmptyTilePopupController>(PaxUINames::MAP_POPUP);
+    Add<ScoutPopupController>(PaxUINames::MAP_POPUP);
+    Add<SendCityAttackController>(PaxUINames::SEND_MARCH);
+    Add<SendMarchController>(PaxUINames::SEND_MARCH);
 
     // Heroes, crafting, items and shop
 
