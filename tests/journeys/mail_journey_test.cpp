@@ -1,5 +1,7 @@
+#include "base/text.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "core/text/text_utils.h"
 #include "core/user_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/items/consumable_manager.h"
@@ -15,22 +17,21 @@
 #include "layouts/ChatPanel.h"
 #include "layouts/GatheringReport.h"
 #include "layouts/HUD.h"
+#include "layouts/MailPanel.h"
+#include "layouts/MessageReceived.h"
 #include "layouts/ScoutReport.h"
 #include "layouts/ShieldReport.h"
+#include "layouts/WriteMessage.h"
+#include "network/local_config.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
+#include "platform/device.h"
 #include "platform/xmpp.h"
 #include "screens/mail/mail_texts.h"
 #include "screens/mail/share_reports_and_location_panel.h"
-#include "core/text/text_utils.h"
-#include "social/chat/chat_manager.h"
-#include "layouts/MailPanel.h"
-#include "layouts/MessageReceived.h"
-#include "layouts/WriteMessage.h"
-#include "network/local_config.h"
-#include "platform/device.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
+#include "social/chat/chat_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
@@ -122,7 +123,6 @@ protected:
                     middle + engine::Vec2(0, pastBottom ? reach : -reach));
         player.Settle();
     }
-
 
     // The sea
 
@@ -225,6 +225,7 @@ protected:
     const std::string circe = sandbox.AddPlayer("Circe");
     test::Player player{sandbox};
     const std::string me = Game().user->serverUserId();
+    const std::string myName = Game().user->villageName();
     const std::string myPhone = platform::Device::UniqueId();
 };
 
@@ -418,7 +419,7 @@ TEST_F(MailJourney, BothSidesReadOneBattleMirroredAndAPinShowsTheTile) {
     EXPECT_EQ(player.TextOf(Battle::PATH_ROOT_SCROLLVIEW_VGGROUP_TROOPS_ROW2_COLUMN1), seen[3]);
     EXPECT_EQ(player.TextOf(Battle::PATH_ROOT_SCROLLVIEW_VGGROUP_TROOPS_ROW2_COLUMN3), seen[2]);
     EXPECT_EQ(player.TextOf(Battle::PATH_ROOT_SCROLLVIEW_VGGROUP_HEADER_PLAYERCELL_PLAYER2_PLAYERCONTAINER_PLAYERNAME),
-              "Hector");
+              myName);
     player.Screenshot("battle_report_defender");
 }
 
@@ -511,7 +512,7 @@ TEST_F(MailJourney, EachSideOpensItsScoutGatheringAndShieldReportAndPagesInTheMa
         "her copy");
     OpenReport(scouted->_id, PaxUINames::SCOUT_REPORT);
     EXPECT_TRUE(player.Sees("You were scouted"));
-    EXPECT_TRUE(player.Sees("Hector scouted your city."));
+    EXPECT_TRUE(player.Sees(myName + " scouted your city."));
     player.Screenshot("scouted_report");
 }
 
@@ -561,25 +562,46 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
         const char* screen;
     };
     const Case cases[] = {
-        {"march:attack", "victory", R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
+        {"march:attack",
+         "victory",
+         R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
             "info": {{"winners": ["{0}"], "attackers": [{{"user_id": "{0}"}}]}})",
-         {"Battle against", "Circe", "Victory"}, "BattleReport"},
-        {"march:attack", "defeat", R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
+         {"Battle against", "Circe", "Victory"},
+         "BattleReport"},
+        {"march:attack",
+         "defeat",
+         R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
             "info": {{"attackers": [{{"user_id": "{0}"}}]}})",
-         {"Battle against", "Circe", "Draw"}, "BattleReport"},
-        {"march:rally_attack", "victory", R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
+         {"Battle against", "Circe", "Draw"},
+         "BattleReport"},
+        {"march:rally_attack",
+         "victory",
+         R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
             "info": {{"winners": ["{0}"], "attackers": [{{"user_id": "{0}"}}]}})",
-         {"Alliance battle against", "Circe", "Victory"}, "BattleReport"},
-        {"village", "failed", R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
+         {"Alliance battle against", "Circe", "Victory"},
+         "BattleReport"},
+        {"village",
+         "failed",
+         R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
             "info": {{"attackers": [{{"user_id": "{0}"}}]}})",
-         {"Attack attempt against", "Circe", "The attack failed"}, "BattleReport"},
-        {"march:scout", "success", R"("target": {{"wio_type": 1}}, "info": {{"report_owner_username": "Circe"}})",
-         {"You were scouted by", "Circe", "Their scouts saw your city"}, "ScoutReport"},
-        {"gather:gather_static", "success", R"("target": {{"wio_type": 4, "details": {{"code": "NOWHERE",
+         {"Attack attempt against", "Circe", "The attack failed"},
+         "BattleReport"},
+        {"march:scout",
+         "success",
+         R"("target": {{"wio_type": 1}}, "info": {{"report_owner_username": "Circe"}})",
+         {"You were scouted by", "Circe", "Their scouts saw your city"},
+         "ScoutReport"},
+        {"gather:gather_static",
+         "success",
+         R"("target": {{"wio_type": 4, "details": {{"code": "NOWHERE",
             "level": 3}}}})",
-         {"You gathered at", "Lv. 3 ", "Your fleet came home with goods"}, "GatheringReport"},
-        {"shield:shield", "success", R"("info": {{"status": 2}})",
-         {"Shield alert", "Your shield has run out", "Your city is unprotected"}, "ShieldReport"},
+         {"You gathered at", "Lv. 3 ", "Your fleet came home with goods"},
+         "GatheringReport"},
+        {"shield:shield",
+         "success",
+         R"("info": {{"status": 2}})",
+         {"Shield alert", "Your shield has run out", "Your city is unprotected"},
+         "ShieldReport"},
         {"novel:thing", "success", R"("info": {{}})", {"", "", ""}, ""},
     };
     const std::string circeId = circe;
@@ -631,8 +653,10 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
                      "the new row");
     TapRow(0);
     player.WaitForScreen(PaxUINames::SHIELD_REPORT);
-    EXPECT_FALSE(UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_RIGHT_BUTTON)->GetEnabledState());
-    EXPECT_TRUE(UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_LEFT_BUTTON)->GetEnabledState());
+    EXPECT_FALSE(
+        UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_RIGHT_BUTTON)->GetEnabledState());
+    EXPECT_TRUE(
+        UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_LEFT_BUTTON)->GetEnabledState());
 }
 
 }  // namespace

@@ -27,10 +27,6 @@ std::string TileText(const ReportResponseData& report) {
                        MailTexts::ResourceTileName(details.code, details.level));
 }
 
-    const std::vector<std::string> parts = base::Split(base::ToUpper(report.type), ":");
-    return parts.size() > 1 ? Utils::TryParse(parts[1], MarchType::ATTACK) : MarchType::NONE;
-}
-
 }  // namespace
 
 void MailPanelController::SetReportRow(const ReportResponseData& report, const Row& row) {

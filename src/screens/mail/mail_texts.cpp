@@ -2,14 +2,14 @@
 
 #include "base/dates.h"
 #include "base/text.h"
-#include "core/helpers/utils.h"
-#include "network/messages/report_messages.h"
 #include "content/registry/sprites.h"
+#include "core/helpers/utils.h"
 #include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/units_data.h"
+#include "network/messages/report_messages.h"
 
 namespace tidecrown::MailTexts {
 

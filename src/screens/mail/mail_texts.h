@@ -10,7 +10,6 @@ namespace tidecrown {
 class ReportResponseData;
 class SpriteConfig;
 
-
 /// What the mail and report screens share.
 namespace MailTexts {
 

@@ -231,10 +231,11 @@ std::string BattleReportController::EnemyValue(std::int64_t value) const {
 void BattleReportController::ShowTroops() {
     const ReportInfo& info = Report()->data.info;
     const bool attacking = model->isAttacker;
-    const std::string ownHero = GetHeroPresentText(attacking ? info.main_attacker_has_hero : info.main_defender_has_hero);
-    std::string enemyHero = Report()->IsAttackOnNPC()
-                                ? LM::_("YES_BUTTON")
-                                : GetHeroPresentText(attacking ? info.main_defender_has_hero : info.main_attacker_has_hero);
+    const std::string ownHero =
+        GetHeroPresentText(attacking ? info.main_attacker_has_hero : info.main_defender_has_hero);
+    std::string enemyHero = Report()->IsAttackOnNPC() ? LM::_("YES_BUTTON")
+                                                      : GetHeroPresentText(attacking ? info.main_defender_has_hero
+                                                                                     : info.main_attacker_has_hero);
     if (model->AllTroopsLost()) {
         enemyHero = UNKNOWN;
     }
