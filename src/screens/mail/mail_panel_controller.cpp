@@ -271,13 +271,16 @@ void MailPanelController::BuildReportRow(const base::Ref<ReportResponseData>& re
     enemyName.clear();
     result.clear();
     reportScreen.clear();
+    statusColour = nullptr;
     row->SetColor(Colors::WHITE);
-    row->Find(STATUS_TEXT)->SetTextColor(Colors::PaxDESCFONT);
     row->UnsubscribeToEvent<PaxEventPointerClickHandler>(this, &MailPanelController::OnReportRowClicked);
     row->SetCustomParameter(REPORT_DATA, report);
     SetReportRow(*report, row);
     report->reportInfoType = reportInfoType;
     ConfigureMailRow(row, action, enemyName, result, false, report->created, report->read);
+    if (statusColour) {
+        row->Find(STATUS_TEXT)->SetTextColor(statusColour);
+    }
 }
 
 void MailPanelController::OnReportRowClicked(const Row& row) {

@@ -66,7 +66,7 @@ private:
     void BuildReportRow(const base::Ref<ReportResponseData>& report, const Row& row);
     void SetReportRow(const ReportResponseData& report, const Row& row);
     void SetMailBatleSuccess(const ReportResponseData& report, const Row& row, const std::string& actionText,
-                             const ColorConfiguration* rowColour, const ColorConfiguration* statusColour);
+                             const ColorConfiguration* rowColour, const ColorConfiguration* winningStatusColour);
     void SetFailed(const ReportResponseData& report, const Row& row, const std::string& actionText);
     void SetScoutRow(const ReportResponseData& report);
     [[nodiscard]] std::string SetEnemyName(const ReportResponseData& report) const;
@@ -105,7 +105,8 @@ private:
     std::string action;
     std::string enemyName;
     std::string result;
-    std::string reportScreen;  // empty without a tap target
+    std::string reportScreen;                          // empty without a tap target
+    const ColorConfiguration* statusColour = nullptr;  // none keeps the font's
 
     std::string userId;
     const FontConfiguration* mailUnreadText = nullptr;

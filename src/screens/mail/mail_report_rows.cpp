@@ -15,7 +15,6 @@
 namespace tidecrown {
 namespace {
 
-constexpr const char* STATUS_TEXT = "StatusText";
 constexpr const char* RESULT_SUCCESS = "success";
 
 enum WioType { OPEN_SEA = 0, PORT = 1, NPC = 2, FLEET = 3, RESOURCE_TILE = 4 };
@@ -131,27 +130,27 @@ void MailPanelController::SetReportRow(const ReportResponseData& report, const R
 
 void MailPanelController::SetMailBatleSuccess(const ReportResponseData& report, const Row& row,
                                               const std::string& actionText, const ColorConfiguration* rowColour,
-                                              const ColorConfiguration* statusColour) {
-    const ComponentRef status = row->Find(STATUS_TEXT);
+                                              const ColorConfiguration* winningStatusColour) {
     if (report.data.info.winners.empty()) {
         row->SetColor(Colors::MAIL_DRAW);
-        status->SetTextColor(Colors::DRAW_TEXT);
+        statusColour = Colors::DRAW_TEXT;
         result = LM::_("MAIL_LIST_DRAW");
     } else if (report.IsBattleWinner()) {
         row->SetColor(rowColour);
-        status->SetTextColor(statusColour);
+        statusColour = winningStatusColour;
         result = LM::_("MAIL_LIST_VICTORY");
     } else {
         row->SetColor(Colors::MAIL_DEFEAT);
-        status->SetTextColor(Colors::DEFEAT_TEXT);
+        statusColour = Colors::DEFEAT_TEXT;
         result = LM::_("MAIL_LIST_DEFEAT");
     }
     action = actionText;
     enemyName = SetEnemyName(report);
 }
 
-void MailPanelController::SetFailed(const ReportResponseData& report, const Row& row, const std::string& actionText) {
-    row->Find(STATUS_TEXT)->SetTextColor(Colors::RED);
+void MailPanelController::SetFailed(const ReportResponseData& report, const Row& /*row*/,
+                                    const std::string& actionText) {
+    statusColour = Colors::RED;
     action = actionText;
     enemyName = SetEnemyName(report);
 }
