@@ -17,19 +17,13 @@ void Found(Realm&, Player& player) {
     player.statistics["non_displayable"] = {{"max_level_killed_npc", 0}, {"hero_id", player.leader}};
 }
 
-/// A player that the kingdom does not know has figures without a name.
+/// An unknown player has no name, and nothing else.
 Json Statistics(const Call& call) {
     const std::string id = Optional(call.body, "user_id", call.player.id);
-    const auto found = call.realm.world.players.find(id);
-    if (found == call.realm.world.players.end()) {
-        Json unknown = Json::object();
-        for (const char* section :
-             {"user_properties", "power", "combat", "hero", "resource", "miscellaneous", "non_displayable"}) {
-            unknown[section] = Json::object();
-        }
-        return unknown;
+    if (!call.realm.world.players.contains(id)) {
+        return {{"user_properties", Json::object()}};
     }
-    const Player& player = found->second;
+    const Player& player = call.realm.PlayerById(id);
     Json statistics = player.statistics;
     statistics["user_properties"].update(
         {{"user_name", player.name}, {"alliance_tag", player.alliance_tag}, {"kingdom_id", KINGDOM_ID}});
