@@ -196,6 +196,9 @@ void AddAllianceScreens(ScreenOpeners& openers) {
     openers["MemberListPopupController"] = [](Player& player, Sandbox& sandbox) {
         const base::Ref<MemberData> ally = AllyOf(player, sandbox);
         MemberListPopupController::Show(2, Game().alliance->UserAlliance()->id, ally, {}, {});
+    };
+}
+
 /// A report of each kind, as the sandbox writes them, about the player's own march.
 base::Ref<ReportResponseData> SampleReport(std::string_view type, std::string_view result, std::string_view data) {
     const std::string me = Game().user->serverUserId();

@@ -12,8 +12,8 @@
 #include "layouts/MemberListPopup.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
-#include "screens/alliance/alliance_mail.h"
 #include "screens/alliance/portraits.h"
+#include "screens/mail/write_message_controller.h"
 #include "social/alliance/alliance_data.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/widgets.h"
@@ -308,7 +308,8 @@ void MemberListPopupController::InitObjects() {
         ->SubscribeOnPressEvent(this, &MemberListPopupController::OnProfile);
     Find<ButtonComponent>(Popup::PATH_MAIL_BUTTON)->SubscribeOnPressEvent(this, [this] {
         OnButtonClose();
-        OpenMailTo(_member->name, _member->user_id);
+        WriteMessageController::Show(
+            base::Make<WriteMessageController::MailTemplate>("", "", _member->name, _member->user_id, false, false));
     });
     Find<ButtonComponent>(Popup::PATH_PRIVILEGES_BUTTON)
         ->SubscribeOnPressEvent(this, &MemberListPopupController::OnPrivileges);
