@@ -8,6 +8,7 @@
 #include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/alliance/chat/chat_panel_controller.h"
 #include "screens/alliance/chat/private_chat_controllers.h"
+#include "screens/alliance/invites_and_gifts.h"
 #include "screens/alliance/manage_alliance_controller.h"
 #include "screens/alliance/member_list_controller.h"
 #include "screens/alliance/profile_screens.h"
@@ -88,8 +89,10 @@ void ControllerTable::AddGameControllers() {
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
     Add<AllianceCreateController>(PaxUINames::ALLIANCE_CREATE);
+    Add<AllianceGiftsController>(PaxUINames::ALLIANCE_GIFTS);
     Add<AllianceHelpController>(PaxUINames::ALLIANCE_HELP);
     Add<AllianceHelpInfoPopupController>(PaxUINames::ALLIANCE_HELP_INFO_POPUP);
+    Add<AllianceInvitesController>(PaxUINames::ALLIANCE_INVITES);
     Add<AllianceJoinController>(PaxUINames::ALLIANCE_JOIN);
     Add<AllianceOverviewController>(PaxUINames::ALLIANCE_OVERVIEW);
     Add<AllianceProfileController>(PaxUINames::ALLIANCE_PROFILE);

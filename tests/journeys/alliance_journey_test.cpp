@@ -1,7 +1,9 @@
+#include "economy/resources/rss.h"
 #include "engine/loop/screen.h"
 #include "journeys/social_journey.h"
 #include "layouts/AcceptMembersApplications.h"
 #include "layouts/AllianceCreate.h"
+#include "layouts/AllianceHelp.h"
 #include "layouts/AllianceJoin.h"
 #include "layouts/AllianceOverview.h"
 #include "layouts/AllianceProfile.h"
@@ -219,6 +221,36 @@ TEST_F(AllianceJourney, RanksChangeWhatAMemberMayManageUntilTheAllianceIsDisband
     player.TapText("Disband");
     player.WaitForScreen(PaxUINames::ALLIANCE_JOIN);
     EXPECT_FALSE(Alliance().IsInAlliance());
+}
+
+TEST_F(AllianceJourney, HelpingAllShortensAnAllysJobPaysLoyaltyAndCountsDownAtTheCap) {
+    sandbox.EditPlayer(R"({"resources":{"Resource1":1e7,"Resource2":1e7,"Resource3":1e7,"Resource4":1e7},
+        "buildings":[{"slot":0,"code":"BLDTOWNHALL","level":10},{"slot":23,"code":"BLDLOGGINGCAMP","level":8}]})",
+                       circe);
+    LeadAlliance();
+    const std::string job = Act(circe, "/building/upgrade", R"({"slot_id":23,"building_code":"BLDLOGGINGCAMP"})")
+                                .At("task")
+                                .At("_id")
+                                .AsString();
+    const auto endOfJob = [&] { return sandbox.Control("world").At("timers").At(job).At("eta").AsDouble(); };
+    const double unhelped = endOfJob();
+    Act(circe, "/clans/request_help", InAlliance(fmt::format(R"("task_id":"{}")", job)));
+    sandbox.EditPlayer(fmt::format(R"({{"helps_today": 49, "last_help": {}}})",
+                                   sandbox.StoredPlayer().At("created_at").AsDouble() + 60));
+    Relaunch();
+    const double loyalty = RSS::CurAllianceCurrency();
+
+    player.Tap(CNST_HUD::PATH_MENU_ICON3);
+    player.WaitForScreen(PaxUINames::ALLIANCE_HELP);
+    player.WaitForText("Circe");
+    EXPECT_EQ(player.TextOf(CNST_AllianceHelp::PATH_TASK_STATUS), "4900/5000");
+    player.Screenshot("AllianceHelp");
+    player.Tap(CNST_AllianceHelp::PATH_HELP_ALL_BUTTON);
+    player.WaitUntil([&] { return !player.Sees("Circe"); }, "the request to go");
+    player.Settle();
+    EXPECT_LT(endOfJob(), unhelped);
+    player.WaitUntil([&] { return RSS::CurAllianceCurrency() > loyalty; }, "the loyalty to land");
+    EXPECT_TRUE(base::Contains(player.TextOf(CNST_AllianceHelp::PATH_TASK_STATUS), "More loyalty in"));
 }
 
 }  // namespace
