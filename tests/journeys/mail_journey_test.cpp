@@ -603,6 +603,11 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
          {"Shield alert", "Your shield has run out", "Your city is unprotected"},
          "ShieldReport"},
         {"novel:thing", "success", R"("info": {{}})", {"", "", ""}, ""},
+        {"march:scout",
+         "success",
+         R"("target": {{"wio_type": 2, "details": {{"code": "Perseus", "level": 1}}}})",
+         {"", "", ""},
+         ""},
     };
     const std::string circeId = circe;
     int created = 100;
