@@ -3,6 +3,7 @@
 #include <set>
 
 #include "rules/rules.h"
+#include "rules/social/alliances.h"
 #include "server/game_api.h"
 
 namespace sandbox {
@@ -32,6 +33,7 @@ void Controls::Record(Json request) {
 Json Controls::Run(const std::string& command, const Json& body) {
     static const std::map<std::string, Json (Controls::*)(const Json&)> COMMANDS = {
         {"act", &Controls::Act},
+        {"alliances", &Controls::AddAlliances},
         {"add_player", &Controls::AddPlayer},
         {"chat", &Controls::SwitchChat},
         {"flush", &Controls::FlushEvents},
@@ -91,6 +93,11 @@ Json Controls::PushEvent(const Json& body) {
     } else {
         _realm.Push(Subject(body), std::move(event));
     }
+    return nullptr;
+}
+
+Json Controls::AddAlliances(const Json& body) {
+    sandbox::AddAlliances(_realm, body.at("count"));
     return nullptr;
 }
 
