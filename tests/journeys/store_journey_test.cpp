@@ -1,10 +1,13 @@
 #include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/store_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
+#include "kingdom/users/user_data.h"
 #include "layouts/pax_ui_names.h"
+#include "platform/device.h"
 #include "platform/services/billing.h"
 #include "platform/services/online_services_library.h"
 #include "platform/services/push_notifications.h"
@@ -14,6 +17,7 @@
 #include "store/online_services_manager.h"
 #include "store/services/vanto_services_manager.h"
 #include "store/store_manager.h"
+#include "store/support/kelto_manager.h"
 #include "support/player.h"
 #include "ui/screens/pax_ui_manager.h"
 
@@ -24,7 +28,9 @@ using namespace std::chrono_literals;
 using platform::BillingAnswers;
 using platform::BillingDialogue;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr const char* SETTLER = "TRADE_SETTLER";
 constexpr const char* BUILDER = "TRADE_BUILDER";
@@ -74,6 +80,7 @@ protected:
     /// As the shop's buy button does.
     void Buy(const char* tradeCode) {
         const base::Ref<Trade> trade = *Design().storeData->trades.Find(tradeCode);
+        KeltoManager::Instance().OnPurchasePerformed.Raise();
         Game().store->Buy(trade);
         player->Settle();
         player->Wait(1s);
@@ -88,6 +95,24 @@ protected:
         popups.at(index)->GetObject<base::Action<>>(StoreManager::CLOSE_CALLBACK)();
         player->Settle();
         player->Wait(1s);
+    }
+
+    /// Logs out and starts a new game, as the account panel lets the player do.
+    void SwitchToNewPlayer() {
+        const std::string before = Game().user->serverUserId();
+        UI().ShowPanel(PaxUINames::CHANGE_ACCOUNT, ControllerParameters::Empty());
+        player->TapText("Log Out");
+        player->TapText("Confirm");
+        player->WaitForScreen(PaxUINames::LOGIN_PANEL);
+        player->TapText("New Game");
+        player->WaitForText("Name: ");
+        player->TapText("New Game");
+        player->WaitUntil([&] { return Game().store && Game().user && Game().user->serverUserId() != before; },
+                          "the new player");
+        popups.clear();
+        Game().store->OnPurchasePopupRequested.Add(
+            [this](const ParametersRef& parameters) { popups.push_back(parameters); });
+        player->WaitUntilPlaying();
     }
 
     void AcknowledgeMessage(std::string_view words) {
@@ -220,18 +245,8 @@ TEST_F(StoreJourney, AfterASwitchOfAccountAPurchaseGoesToTheNewPlayer) {
     const std::string firstProfile = VantoServicesManager::Instance().profileID;
 
     SetReceipts("ok");
-    UI().ShowPanel(PaxUINames::CHANGE_ACCOUNT, ControllerParameters::Empty());
-    player->TapText("Log Out");
-    player->TapText("Confirm");
-    player->WaitForScreen(PaxUINames::LOGIN_PANEL);
-    player->TapText("New Game");
-    player->WaitForText("Name: ");
-    player->TapText("New Game");
-    player->WaitUntil([&] { return Game().store && Game().user && Game().user->serverUserId() != first; },
-                      "the new player");
-    Game().store->OnPurchasePopupRequested.Add(
-        [this](const ParametersRef& parameters) { popups.push_back(parameters); });
-    player->WaitUntilPlaying();
+    SwitchToNewPlayer();
+    EXPECT_NE(Game().user->serverUserId(), first);
 
     // The first player's purchase is refused for the second, and given up.
     AcknowledgeMessage(FAILED);
@@ -274,6 +289,29 @@ TEST_F(StoreJourney, EventsHeldBackInOneRunReachTheServicesOnceInTheNext) {
     EXPECT_THAT(sandbox.Requests("/game/register_for_push_notifications"), SizeIs(1));
     EXPECT_EQ(sandbox.StoredPlayer().At("account").At("push_token").AsString(),
               platform::ReadStandIn<platform::PushAnswers>().registrationId);
+}
+
+TEST_F(StoreJourney, TheSupportLinkNamesThePlayerAndWhetherTheyBought) {
+    static std::string opened;
+    platform::SetUrlOpener([](std::string_view url) { return !(opened = url).empty(); });
+    // As the menu's contact button does, once the player has confirmed.
+    const auto contactUs = [] { platform::OpenUrl(KeltoManager::Instance().GenerateUrl()); };
+
+    contactUs();
+    const std::string first = Game().user->userData->UserId;
+    EXPECT_THAT(opened, HasSubstr("iap=false&igpid=" + first + "&platform=android&device=android%20version"));
+    Buy(SETTLER);
+    WaitForPopup();
+    contactUs();
+    EXPECT_THAT(opened, StartsWith(sandbox.Url("/index.php?")));
+    EXPECT_THAT(opened, HasSubstr("/index.php?keltouid=" + GameSettings::Current().support.game_id +
+                                  "&country=ro&language=en&iap=true&igpid=" + first));
+
+    SwitchToNewPlayer();
+    contactUs();
+    EXPECT_THAT(opened, HasSubstr("iap=false&igpid=" + Game().user->userData->UserId));
+    EXPECT_NE(Game().user->userData->UserId, first);
+    platform::SetUrlOpener(nullptr);
 }
 
 }  // namespace

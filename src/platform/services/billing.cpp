@@ -83,8 +83,16 @@ public:
     }
 
     void PurchaseProduct(const std::string& sku, const std::string& developerPayload) override {
+        Launch(sku, developerPayload, sku);
+    }
+
+    void PurchaseSubscription(const std::string& sku, const std::string& developerPayload) override {
+        Launch(sku, developerPayload, "subscription:" + sku);
+    }
+
+    void Launch(const std::string& sku, const std::string& developerPayload, const std::string& dialogueName) {
         auto answers = ReadAnswers();
-        answers.launched.push_back(sku);
+        answers.launched.push_back(dialogueName);
         const BillingDialogue dialogue = answers.nextDialogue;
         if (dialogue == BillingDialogue::Bought) {
             answers.purchases.push_back(Bought(answers, sku, developerPayload));
@@ -102,10 +110,6 @@ public:
                     return Instance().purchaseDeferred.Raise(2, "Waiting for a parent's approval");
             }
         });
-    }
-
-    void PurchaseSubscription(const std::string& sku, const std::string& developerPayload) override {
-        PurchaseProduct(sku, developerPayload);
     }
 
     void ConsumeProduct(const BillingPurchase& purchase) override {

@@ -104,7 +104,7 @@ struct BillingAnswers {
     BillingDialogue nextDialogue = BillingDialogue::Bought;
     std::vector<BillingPurchase> purchases;  // not consumed
     std::vector<BillingPurchase> consumed;
-    std::vector<std::string> launched;  // the skus of the dialogues opened
+    std::vector<std::string> launched;  // the skus of the dialogues opened, "subscription:" before a subscription's
     BillingOptions options;
     int lastOrder = 0;
 };

@@ -204,7 +204,7 @@ void OpenIABManager::OnQueryInventorySucceeded(const std::string& inventoryText)
                                           ? std::nullopt
                                           : base::json::TryDecode<BillingPurchase>(text.substr(brace));
                 if (purchase) {
-                    ReportFound(*purchase, true, "purchaseSucceededEvent");
+                    ReportFound(*purchase, true, "purchaseSucceededEvent error: cannot find product");
                 } else {
                     base::Log::Warning("purchaseSucceededEvent error: cannot read the purchase of {}", key);
                 }
@@ -230,7 +230,7 @@ void OpenIABManager::OnQueryInventoryFailed(const std::string& error) {
     }
 }
 
-void OpenIABManager::ReportFound(const BillingPurchase& purchase, bool retrieved, std::string_view event) {
+void OpenIABManager::ReportFound(const BillingPurchase& purchase, bool retrieved, std::string_view unknown) {
     if (!FindProduct(purchase.sku)) {
         // A purchase whose offer has left the shop is still delivered, as long as the store table knows its pack.
         for (const auto& [code, pack] : Design().storeData->packs) {
@@ -241,7 +241,7 @@ void OpenIABManager::ReportFound(const BillingPurchase& purchase, bool retrieved
         }
     }
     if (!FindProduct(purchase.sku)) {
-        base::Log::Warning("{} error: cannot find product{}", event, purchase.sku);
+        base::Log::Warning("{}{}", unknown, purchase.sku);
         return;
     }
     base::Log::Info("_purchaseCallback (IAPResult.Successful, purchaseRef, purchase, false);");
@@ -250,7 +250,7 @@ void OpenIABManager::ReportFound(const BillingPurchase& purchase, bool retrieved
 
 void OpenIABManager::OnPurchaseSucceeded(const BillingPurchase& purchase) {
     base::Log::Info("purchaseSucceededEvent: {}", purchase.ToString());
-    ReportFound(purchase, !_purchaseLaunched, "purchaseSucceededEvent");
+    ReportFound(purchase, !_purchaseLaunched, "purchaseSucceededEvent error: cannot find product");
 }
 
 void OpenIABManager::OnPurchaseFailed(int /*code*/, const std::string& message) {
@@ -279,7 +279,7 @@ void OpenIABManager::OnConsumeFailed(const std::string& error) {
 
 void OpenIABManager::OnTransactionRestored(const BillingPurchase& purchase) {
     base::Log::Info("transactionRestoredEvent: {}", purchase.ToString());
-    ReportFound(purchase, true, "transactionRestoredEvent");
+    ReportFound(purchase, true, "transactionRestoredEvent error: cannot find product");
 }
 
 void OpenIABManager::OnRestoreSucceeded(const std::string& message) {

@@ -65,7 +65,8 @@ private:
     void OnTransactionRestored(const platform::BillingPurchase& purchase);
     void OnRestoreSucceeded(const std::string& message);
     void ReportFailure(IAPResult result);
-    void ReportFound(const platform::BillingPurchase& purchase, bool retrieved, std::string_view event);
+    /// `unknown` is logged, with the sku, for a purchase that no pack knows.
+    void ReportFound(const platform::BillingPurchase& purchase, bool retrieved, std::string_view unknown);
     base::Task callPurchaseCallbackSucces(platform::BillingPurchase purchase, bool retrieved);
 
     bool _isInitialized = false;

@@ -47,7 +47,7 @@ std::string PriceText(float price, const std::string& currency) {
 
 void AddIf(std::string& text, std::string_view label, const std::string& value) {
     if (!value.empty()) {
-        text += fmt::format(" | {}: {}", label, value);
+        text.append(label).append(value);
     }
 }
 
@@ -153,14 +153,14 @@ void StoreProduct::Verify(const StoreProduct& other) {
 
 std::string StoreProduct::ToString() const {
     std::string text = "Product:";
-    AddIf(text, "id", id);
-    AddIf(text, "type", type);
-    AddIf(text, "title", title);
-    AddIf(text, "tier", tier);
-    AddIf(text, "currency_iso", currency_iso);
+    AddIf(text, " | id: ", id);
+    AddIf(text, " | type: ", type);
+    AddIf(text, " | title: ", title);
+    AddIf(text, " | tier: ", tier);
+    AddIf(text, " | currency_iso: ", currency_iso);
     text += " | price: " + base::ToText(price);
-    AddIf(text, "description", description);
-    AddIf(text, "formattedPrice", formattedPrice);
+    AddIf(text, " | description: ", description);
+    AddIf(text, " | formattedPrice: ", formattedPrice);
     return text + " | verified: " + (verified ? "True" : "False");
 }
 

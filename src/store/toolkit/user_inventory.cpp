@@ -8,7 +8,7 @@
 namespace tidecrown {
 namespace {
 
-using Saved = JsonUtilityHelper::jsonRoot<StoreProductCount>;
+using Saved = jsonRootStoreProductCount;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "store/billing/store_product.h"
+#include "store/toolkit/json_utility_helper.h"
 
 namespace tidecrown {
 
@@ -15,6 +16,8 @@ struct StoreProductCount {
     bool brackwellValidated = false;
 };
 JSON_FIELDS(StoreProductCount, product, count, brackwellValidated);
+
+using jsonRootStoreProductCount = JsonUtilityHelper::jsonRoot<StoreProductCount>;
 
 /// The store products that the player owns, as the device remembers them. Only those that the store backend has
 /// validated are kept in the player's preferences.

@@ -70,17 +70,30 @@ char* CreateWString(const char16_t* cString) {
     return Copy(utf8);
 }
 
+using enum ExceptionKind;
+const auto SetPendingApplicationException = SetPendingException<Application>;
+const auto SetPendingArithmeticException = SetPendingException<Arithmetic>;
+const auto SetPendingDivideByZeroException = SetPendingException<DivideByZero>;
+const auto SetPendingIndexOutOfRangeException = SetPendingException<IndexOutOfRange>;
+const auto SetPendingInvalidCastException = SetPendingException<InvalidCast>;
+const auto SetPendingInvalidOperationException = SetPendingException<InvalidOperation>;
+const auto SetPendingIOException = SetPendingException<IO>;
+const auto SetPendingNullReferenceException = SetPendingException<NullReference>;
+const auto SetPendingOutOfMemoryException = SetPendingException<OutOfMemory>;
+const auto SetPendingOverflowException = SetPendingException<Overflow>;
+const auto SetPendingSystemException = SetPendingException<System>;
+const auto SetPendingArgumentNullException = SetPendingArgumentMessageException<ArgumentNull>;
+const auto SetPendingArgumentOutOfRangeException = SetPendingArgumentMessageException<ArgumentOutOfRange>;
+
 struct SWIGExceptionHelper {
     SWIGExceptionHelper() {
-        using enum ExceptionKind;
         native::SWIGRegisterExceptionCallbacks_vantoservices(
-            SetPendingException<Application>, SetPendingException<Arithmetic>, SetPendingException<DivideByZero>,
-            SetPendingException<IndexOutOfRange>, SetPendingException<InvalidCast>,
-            SetPendingException<InvalidOperation>, SetPendingException<IO>, SetPendingException<NullReference>,
-            SetPendingException<OutOfMemory>, SetPendingException<Overflow>, SetPendingException<System>);
+            SetPendingApplicationException, SetPendingArithmeticException, SetPendingDivideByZeroException,
+            SetPendingIndexOutOfRangeException, SetPendingInvalidCastException, SetPendingInvalidOperationException,
+            SetPendingIOException, SetPendingNullReferenceException, SetPendingOutOfMemoryException,
+            SetPendingOverflowException, SetPendingSystemException);
         native::SWIGRegisterExceptionArgumentCallbacks_vantoservices(
-            SetPendingArgumentException, SetPendingArgumentMessageException<ArgumentNull>,
-            SetPendingArgumentMessageException<ArgumentOutOfRange>);
+            SetPendingArgumentException, SetPendingArgumentNullException, SetPendingArgumentOutOfRangeException);
     }
 };
 
