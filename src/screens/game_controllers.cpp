@@ -13,7 +13,11 @@
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
+#include "screens/kingdom/marches/start_rally_popup_controller.h"
+#include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
+#include "screens/kingdom/popups/gathering_popup_controller.h"
+#include "screens/kingdom/popups/player_base_popup_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -58,10 +62,14 @@ void ControllerTable::AddGameControllers() {
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches
+    Add<AnchoragePopupController>(PaxUINames::MAP_POPUP);
     Add<EmptyTilePopupController>(PaxUINames::MAP_POPUP);
+    Add<GatheringPopupController>(PaxUINames::MAP_POPUP);
+    Add<PlayerBasePopupController>(PaxUINames::MAP_POPUP);
     Add<ScoutPopupController>(PaxUINames::MAP_POPUP);
     Add<SendCityAttackController>(PaxUINames::SEND_MARCH);
     Add<SendMarchController>(PaxUINames::SEND_MARCH);
+    Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
 

@@ -6,6 +6,8 @@
 #include "kingdom/tiles/encamp_data.h"
 #include "layouts/MapPopup.h"
 #include "layouts/SendMarch.h"
+#include "network/messages/report_messages.h"
+#include "social/mail/mailing_manager.h"
 #include "ui/screens/base_controller.h"
 
 namespace tidecrown {
@@ -71,6 +73,40 @@ TEST_F(MarchJourney, TheOpenSeaOffersAnchoringAndLandOnlyItsInformation) {
     }
     SailUntil([] { return Me().HasEncampments(); });
     EXPECT_TRUE(Me().encampments.contains(sea));
+}
+
+TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
+    // A quick spot, so that a few seconds show in its count.
+    base::Ref<TileData> found;
+    Map().FindClosestTileData(
+        [](const base::Ref<TileData>& tile) {
+            const auto gathering = tile.As<GatherData>();
+            return gathering && gathering->level == 1 && gathering->GetGatherSpeed() >= 1;
+        },
+        [&](const base::Ref<TileData>& tile) { found = tile; }, 60);
+    player.WaitUntil([&] { return static_cast<bool>(found); }, "a resource spot");
+    const int spot = found->TileIndex();
+    TapTile(spot);
+    ASSERT_TRUE(PopupOpen("GatheringPopupController"));
+    player.TapText("Gather");
+    QuickSelectAndSail();
+    ASSERT_TRUE(Me().HasAnyMarches());
+    SailUntil([] { return Me().HasGatheringMarches(); });
+
+    TapTile(spot);
+    ASSERT_TRUE(PopupOpen("GatheringPopupController"));
+    const std::string before = player.TextOf(CNST_MapPopup::PATH_SECOND_LINE);
+    player.Wait(3s);
+    EXPECT_NE(player.TextOf(CNST_MapPopup::PATH_SECOND_LINE), before);
+
+    const size_t reports = Game().mail->reportsData.size();
+    player.TapText("Call back");
+    player.WaitUntil([] { return !Me().HasGatheringMarches(); }, "the fleet to weigh anchor");
+    EXPECT_FALSE(PopupOpen("GatheringPopupController"));
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    SailUntil([&] { return Game().mail->reportsData.size() > reports; });
+    EXPECT_TRUE(std::ranges::any_of(
+        Game().mail->reportsData, [](const auto& entry) { return entry.second->ReportType() == ReportType::GATHER; }));
 }
 
 }  // namespace
