@@ -17,6 +17,7 @@
 #include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
 #include "screens/kingdom/popups/gathering_popup_controller.h"
+#include "screens/kingdom/popups/npc_popup_controller.h"
 #include "screens/kingdom/popups/player_base_popup_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -65,6 +66,8 @@ void ControllerTable::AddGameControllers() {
     Add<AnchoragePopupController>(PaxUINames::MAP_POPUP);
     Add<EmptyTilePopupController>(PaxUINames::MAP_POPUP);
     Add<GatheringPopupController>(PaxUINames::MAP_POPUP);
+    Add<NPCCityPopupController>(PaxUINames::NPC_POPUP);
+    Add<NPCMapPopupController>(PaxUINames::NPC_POPUP);
     Add<PlayerBasePopupController>(PaxUINames::MAP_POPUP);
     Add<ScoutPopupController>(PaxUINames::MAP_POPUP);
     Add<SendCityAttackController>(PaxUINames::SEND_MARCH);

@@ -1,13 +1,17 @@
 #include <fmt/format.h>
 
+#include "economy/energy_manager.h"
+#include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "journeys/kingdom_journey.h"
 #include "kingdom/tiles/encamp_data.h"
 #include "layouts/MapPopup.h"
+#include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
 #include "network/messages/report_messages.h"
 #include "social/mail/mailing_manager.h"
+#include "ui/components/base_component.h"
 #include "ui/screens/base_controller.h"
 
 namespace tidecrown {
@@ -37,6 +41,9 @@ protected:
             return popup->Type().Name() == controller;
         });
     }
+
+    /// Whether the newest popup shows that element of its own.
+    static bool Shown(std::string_view path) { return UI().CurrentPopUps().back()->Find(path)->IsVisible(); }
 
     /// Chooses the troops with the quick select button and sails.
     void QuickSelectAndSail() {
@@ -107,6 +114,48 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     SailUntil([&] { return Game().mail->reportsData.size() > reports; });
     EXPECT_TRUE(std::ranges::any_of(
         Game().mail->reportsData, [](const auto& entry) { return entry.second->ReportType() == ReportType::GATHER; }));
+}
+
+TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
+    const int raider = Closest<NPCData>(1);
+    TapTile(raider);
+    ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
+    EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_REWARDS_TAB_CONTENT));
+    player.Tap(CNST_NpcPopup::PATH_TROOPSS);
+    EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_TROOPS_TAB_CONTENT));
+    EXPECT_FALSE(Shown(CNST_NpcPopup::PATH_REWARDS_TAB_CONTENT));
+    EXPECT_NE(player.TextOf(CNST_NpcPopup::PATH_TOTAL_NUMBER), "0");
+    player.Tap(CNST_NpcPopup::PATH_EQUIPMENT);
+    EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_EQUIPMENT_TAB_CONTENT));
+    EXPECT_FALSE(Shown(CNST_NpcPopup::PATH_TROOPS_TAB_CONTENT));
+
+    const int energy = Game().energy->EnergyCurrentValue();
+    player.Tap(CNST_NpcPopup::PATH_ATTACK_BUTTON);
+    player.WaitForScreen(PaxUINames::SEND_MARCH);
+    player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
+    ASSERT_TRUE(Game().heroes->IsHeroInCity());
+    player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
+    player.Settle();
+    ASSERT_TRUE(Me().HasAnyMarches());
+    EXPECT_TRUE(sandbox.Requests("/marches/attack").back().body.At("with_hero").AsBool());
+    EXPECT_LT(Game().energy->EnergyCurrentValue(), energy);
+    EXPECT_FALSE(Game().heroes->IsHeroInCity());
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    player.WaitUntil([] { return Game().heroes->IsHeroInCity(); }, "the captain home");
+
+    // Without the energy the popup says so and nothing sails.
+    sandbox.EditPlayer(R"({"energy": 0})");
+    player.Relaunch();
+    OpenMap();
+    const size_t attacks = sandbox.Requests("/marches/attack").size();
+    const int next = Closest<NPCData>(2);
+    TapTile(next);
+    ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
+    player.Tap(CNST_NpcPopup::PATH_ATTACK_BUTTON);
+    EXPECT_FALSE(PopupOpen("NPCMapPopupController"));
+    player.WaitForText("Not enough energy");
+    EXPECT_FALSE(player.IsOpen(PaxUINames::SEND_MARCH));
+    EXPECT_EQ(sandbox.Requests("/marches/attack").size(), attacks);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
+#include "kingdom/tiles/npc_data.h"
 #include "layouts/GalleryControls.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
@@ -21,6 +22,7 @@
 #include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
 #include "screens/kingdom/popups/gathering_popup_controller.h"
+#include "screens/kingdom/popups/npc_popup_controller.h"
 #include "screens/kingdom/popups/player_base_popup_controller.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
@@ -158,6 +160,22 @@ void AddKingdomScreens(ScreenOpeners& openers) {
     };
     openers["StartRallyPopupController"] = [](Player&, Sandbox&) {
         StartRallyPopupController::Show(Game().user->tileIndex());
+    };
+    openers["NPCMapPopupController"] = [](Player& player, Sandbox&) {
+        base::Ref<TileData> found;
+        Game().kingdom->MapController->FindClosestTileData(
+            [](const base::Ref<TileData>& tile) { return static_cast<bool>(tile.As<NPCData>()); },
+            [&](const base::Ref<TileData>& tile) { found = tile; }, 60);
+        player.WaitUntil([&] { return static_cast<bool>(found); }, "a raider");
+        NPCItem item;
+        item.maptile_id = found->TileIndex();
+        item.level = found.As<NPCData>()->level;
+        item.code = found.As<NPCData>()->code;
+        NPCPopupController::Show({.Item = item, .TileUserInfo = std::nullopt}, found->TileIndex());
+    };
+    openers["NPCCityPopupController"] = [](Player&, Sandbox&) {
+        const base::Ref<NPCInfo> raider = Design().npcData->npcData.front();
+        NPCPopupController::Show(NPCCityPointInfo{.slot_id = 1, .level = raider->level, .type = raider->code});
     };
     openers["SendMarchController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::SEND_MARCH, ControllerType::Of<SendMarchController>(),

@@ -4,6 +4,7 @@
 #include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
 #include "screens/kingdom/popups/gathering_popup_controller.h"
+#include "screens/kingdom/popups/npc_popup_controller.h"
 #include "screens/kingdom/popups/player_base_popup_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 
@@ -11,25 +12,10 @@ namespace tidecrown {
 
 namespace {
 
-/// Null when the item cannot be read.
-template <class Item>
-ParametersRef ParametersOf(const RawTile& tile, int tileIndex) {
-    const auto data = TileResponseData<Item>::Create(tile);
-    return data ? ControllerParameters::Empty()->AddParameter("data", *data)->AddParameter("tileIndex", tileIndex)
-                : nullptr;
-}
-
 template <class Popup, class Item>
 void ShowItem(const RawTile& tile, int tileIndex) {
     if (const auto data = TileResponseData<Item>::Create(tile)) {
         Popup::Show(*data, tileIndex);
-    }
-}
-
-void ShowRaider(const RawTile& tile, int tileIndex) {
-    if (const ParametersRef parameters = ParametersOf<NPCItem>(tile, tileIndex)) {
-        UI().ShowPopUp(PaxUINames::NPC_POPUP, ControllerType("NPCMapPopupController"),
-                       parameters->AddBoolParameter(PaxUIManager::HUD_VISIBLE, false));
     }
 }
 
@@ -44,7 +30,7 @@ void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIn
         case MapElementType::VILLAGE:
             return ShowItem<PlayerBasePopupController, VillageItem>(tile, tileIndex);
         case MapElementType::NPC:
-            return ShowRaider(tile, tileIndex);
+            return ShowItem<NPCPopupController, NPCItem>(tile, tileIndex);
         case MapElementType::ENCAMPMENT:
             return ShowItem<AnchoragePopupController, EncampmentItem>(tile, tileIndex);
         case MapElementType::GATHERING:

@@ -158,10 +158,10 @@ void GatheringPopupController::SetRewordsTable() {
         return;
     }
     GetCustomContent(Layout::POSSIBLE_DROP)->Show();
-    const auto list = Find<ListComponent>(Layout::PATH_REWARDS_LIST);
+    const auto list = Find<GridComponent>(Layout::PATH_REWARDS_LIST);
     Game().rewards->ParseRewards(*rewards, [&list](const base::Ref<BaseItem>& item) {
         if (item->SpriteIcon()) {
-            list->AddRow<ItemComponent>()->InitItem(item);
+            list->AddChild().As<ItemComponent>()->InitItem(item);
         }
     });
     list->RebuildLayout();
