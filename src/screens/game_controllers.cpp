@@ -12,6 +12,9 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/kingdom/marches/deployed_troops_controller.h"
+#include "screens/kingdom/marches/incoming_marches_controller.h"
+#include "screens/kingdom/marches/march_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
 #include "screens/kingdom/popups/anchorage_popup_controller.h"
@@ -64,12 +67,16 @@ void ControllerTable::AddGameControllers() {
 
     // Kingdom and marches
     Add<AnchoragePopupController>(PaxUINames::MAP_POPUP);
+    Add<DeployedTroopsController>(PaxUINames::DEPLOYED_TROOPS);
     Add<EmptyTilePopupController>(PaxUINames::MAP_POPUP);
     Add<GatheringPopupController>(PaxUINames::MAP_POPUP);
     Add<NPCCityPopupController>(PaxUINames::NPC_POPUP);
     Add<NPCMapPopupController>(PaxUINames::NPC_POPUP);
     Add<PlayerBasePopupController>(PaxUINames::MAP_POPUP);
     Add<ScoutPopupController>(PaxUINames::MAP_POPUP);
+    Add<IncomingMarchesController>(PaxUINames::INCOMING_MARCHES);
+    Add<MarchPopupController>(PaxUINames::MARCH_POPUP);
+    MarchPopupController::RegisterValidation();
     Add<SendCityAttackController>(PaxUINames::SEND_MARCH);
     Add<SendMarchController>(PaxUINames::SEND_MARCH);
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);

@@ -6,6 +6,8 @@
 #include "economy/troops/troops_manager.h"
 #include "journeys/kingdom_journey.h"
 #include "kingdom/tiles/encamp_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
+#include "layouts/DeployedTroops.h"
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
@@ -78,8 +80,28 @@ TEST_F(MarchJourney, TheOpenSeaOffersAnchoringAndLandOnlyItsInformation) {
     for (const auto& [code, count] : base::json::FromValue<TroopTable>(sent.body.At("troops"))) {
         EXPECT_GT(count, 0) << code;
     }
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitForText("Occupying");
+    EXPECT_TRUE(player.Find(CNST_DeployedTroops::PATH_TASK_TIME)) << "the countdown";
+    EXPECT_FALSE(player.Find(CNST_DeployedTroops::PATH_BUTTON_CANCEL)) << "a moving fleet cannot be called back";
+
     SailUntil([] { return Me().HasEncampments(); });
     EXPECT_TRUE(Me().encampments.contains(sea));
+    player.WaitForText("Anchored");
+    player.Tap(CNST_DeployedTroops::PATH_MARCH_ICON);
+    player.WaitUntil([] { return PopupOpen("AnchoragePopupController"); }, "the fleet's popup");
+    EXPECT_TRUE(player.Sees("Fleet anchored"));
+
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitForText("Anchored");
+    player.Tap(CNST_DeployedTroops::PATH_BUTTON_CANCEL);
+    player.TapText("Yes");
+    player.WaitForText("Returning");
+    EXPECT_FALSE(Me().HasEncampments());
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    EXPECT_EQ(Troops::UnitsInBarracks(), before);
 }
 
 TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
@@ -98,6 +120,11 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     player.TapText("Gather");
     QuickSelectAndSail();
     ASSERT_TRUE(Me().HasAnyMarches());
+    EXPECT_TRUE(Game().kingdom->VisualObjects->TryGetMarchView(Me().marches.begin()->first)) << "the fleet at sea";
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitForText("Gathering");
+    UI().Close();
     SailUntil([] { return Me().HasGatheringMarches(); });
 
     TapTile(spot);

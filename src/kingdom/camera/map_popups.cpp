@@ -1,6 +1,7 @@
 #include "kingdom/camera/map_popups.h"
 
 #include "base/log.h"
+#include "screens/kingdom/marches/march_popup_controller.h"
 #include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
 #include "screens/kingdom/popups/gathering_popup_controller.h"
@@ -40,8 +41,8 @@ void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIn
     }
 }
 
-void MapPopups::ShowMarch(const base::Ref<MarchData>& /*march*/, const base::Ref<engine::Node>& /*ship*/) {
-    NotBuiltYet("MarchPopupController::Show");
+void MapPopups::ShowMarch(const base::Ref<MarchData>& march, const base::Ref<engine::Node>& ship) {
+    MarchPopupController::Show(march, ship);
 }
 
 }  // namespace tidecrown
