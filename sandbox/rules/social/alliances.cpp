@@ -229,24 +229,6 @@ Json Join(const Call& call) {
     return {{"status", "joined"}, {"data", {{"clan", Summary(call.realm, alliance)}}}};
 }
 
-/// The alliances whose tag holds the one asked for, and whose name holds the name asked for.
-Json ListClans(const Call& call) {
-    const auto tag = base::ToUpper(Optional<std::string>(call.body, "tag"));
-    const auto name = base::ToLower(Optional<std::string>(call.body, "name"));
-    Json found = Json::array();
-    for (const auto& [id, alliance] : call.realm.world.alliances) {
-        if (base::Contains(base::ToUpper(alliance.tag), tag) && base::Contains(base::ToLower(alliance.name), name)) {
-            found.push_back({{"id", alliance.id},
-                             {"name", alliance.name},
-                             {"tag", alliance.tag},
-                             {"description", alliance.description},
-                             {"type", alliance.admission == "OPEN" ? "public" : "private"},
-                             {"members_count", MembersOf(call.realm, alliance.id).size()}});
-        }
-    }
-    return found;
-}
-
 Json AnswerApplication(const Call& call) {
     Alliance& alliance = RequirePermission(call, "ACCEPT_MEMBERS");
     Player& applicant = call.realm.PlayerById(call.Text("applicant_user_id"));
@@ -457,7 +439,6 @@ Rules AllianceRules() {
                 {"/clans/edit_clan", Edit},
                 {"/clans/get_pending_invitations", [](const Call&) -> Json { return {{"data", Json::array()}}; }},
                 {"/clans/kick_player", Kick},
-                {"/clans/list_clans", ListClans},
                 {"/clans/pending_applications", PendingApplications},
                 {"/clans/leave_clan", Leave},
                 {"/clans/list_clans", ListClans},
