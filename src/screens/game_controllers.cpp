@@ -26,6 +26,9 @@
 #include "screens/kingdom/popups/gathering_popup_controller.h"
 #include "screens/kingdom/popups/npc_popup_controller.h"
 #include "screens/kingdom/popups/player_base_popup_controller.h"
+#include "screens/kingdom/rallies/rallies_controller.h"
+#include "screens/kingdom/rallies/reinforce_panel_controller.h"
+#include "screens/kingdom/rallies/reinforce_send_rss_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -81,6 +84,9 @@ void ControllerTable::AddGameControllers() {
     Add<IncomingMarchesController>(PaxUINames::INCOMING_MARCHES);
     Add<MarchPopupController>(PaxUINames::MARCH_POPUP);
     MarchPopupController::RegisterValidation();
+    Add<RalliesController>(PaxUINames::RALLIES);
+    Add<ReinforcePanelController>(PaxUINames::ATTACK_RALLY_PANEL);
+    Add<ReinforceSendRssController>(PaxUINames::REINFORCE_SEND_RSS);
     Add<SendCityAttackController>(PaxUINames::SEND_MARCH);
     Add<SendMarchController>(PaxUINames::SEND_MARCH);
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);

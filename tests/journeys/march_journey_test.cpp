@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "economy/energy_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
@@ -183,6 +184,43 @@ TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     player.WaitForText("Not enough energy");
     EXPECT_FALSE(player.IsOpen(PaxUINames::SEND_MARCH));
     EXPECT_EQ(sandbox.Requests("/marches/attack").size(), attacks);
+}
+
+TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOut) {
+    sandbox.EditPlayer(R"({"items": {"ITM_TP_ADVANCED": 1}})");
+    player.Relaunch();
+    OpenMap();
+    const int home = Game().user->tileIndex();
+    const int sea = FreeTileFrom(home + 3 * ROW, TileType::SEA);
+    // The item popup is still to come: the popup asks for it, and the journey does what it will.
+    KingdomUserActionManager& commands = *Game().kingdom->UserActionController;
+    const auto useTheItem = [&] {
+        EXPECT_TRUE(std::ranges::any_of(test::Logged(base::LogType::Warning), [](const std::string& line) {
+            return base::Contains(line, "Not built yet: GetUseItemPopupController");
+        }));
+        commands.CanTeleport(ShopItemAction::USE, sea, [&] { commands.Teleport(sea, {}, {}); }, {});
+        player.Settle();
+    };
+
+    Send(Closest<NPCData>(1), MarchType::ATTACK, MapElementType::NPC);
+    TapTile(sea);
+    player.TapText("Teleport");
+    EXPECT_FALSE(PopupOpen("EmptyTilePopupController")) << "every screen closes first";
+    player.TapText("Confirm");
+    useTheItem();
+    player.WaitForText("when your units are moving");
+    EXPECT_TRUE(sandbox.Requests("/world/teleport").empty());
+    player.PressBack();
+
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    TapTile(sea);
+    player.TapText("Teleport");
+    player.TapText("Confirm");
+    useTheItem();
+    player.WaitUntil([&] { return Game().user->tileIndex() == sea; }, "the port to move");
+    EXPECT_EQ(Game().kingdom->GetUserIdByTile(sea), Me().UserId);
+    const auto items = base::json::FromValue<base::OrderedMap<std::string, int>>(sandbox.StoredPlayer().At("items"));
+    EXPECT_EQ(items.ValueOr("ITM_TP_ADVANCED"), 0) << "the item is used";
 }
 
 }  // namespace

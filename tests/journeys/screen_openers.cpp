@@ -24,6 +24,8 @@
 #include "screens/kingdom/popups/gathering_popup_controller.h"
 #include "screens/kingdom/popups/npc_popup_controller.h"
 #include "screens/kingdom/popups/player_base_popup_controller.h"
+#include "screens/kingdom/rallies/reinforce_panel_controller.h"
+#include "screens/kingdom/rallies/reinforce_send_rss_controller.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -176,6 +178,15 @@ void AddKingdomScreens(ScreenOpeners& openers) {
     openers["NPCCityPopupController"] = [](Player&, Sandbox&) {
         const base::Ref<NPCInfo> raider = Design().npcData->npcData.front();
         NPCPopupController::Show(NPCCityPointInfo{.slot_id = 1, .level = raider->level, .type = raider->code});
+    };
+    openers["ReinforceSendRssController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::REINFORCE_SEND_RSS, ControllerParameters::Empty()->AddBoolParameter(
+                                                           ReinforceSendRssController::PARAM_IS_REINFORCE, true));
+    };
+    openers["ReinforcePanelController"] = [](Player&, Sandbox&) {
+        const auto townHall = Game().buildings->GetUniqueBuilding(BuildingId::BLDTOWNHALL);
+        UI().ShowPanel(PaxUINames::ATTACK_RALLY_PANEL, ControllerType::Of<ReinforcePanelController>(),
+                       ControllerParameters::Empty()->AddParameter("BuildingData", townHall));
     };
     openers["SendMarchController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::SEND_MARCH, ControllerType::Of<SendMarchController>(),
