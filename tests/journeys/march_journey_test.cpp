@@ -9,10 +9,14 @@
 #include "kingdom/tiles/encamp_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "layouts/DeployedTroops.h"
+#include "layouts/IncomingMarches.h"
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
+#include "network/local_config.h"
 #include "network/messages/report_messages.h"
+#include "platform/device.h"
+#include "screens/kingdom/marches/march_popup_controller.h"
 #include "social/mail/mailing_manager.h"
 #include "ui/components/base_component.h"
 #include "ui/screens/base_controller.h"
@@ -99,7 +103,11 @@ TEST_F(MarchJourney, TheOpenSeaOffersAnchoringAndLandOnlyItsInformation) {
     player.WaitForText("Anchored");
     player.Tap(CNST_DeployedTroops::PATH_BUTTON_CANCEL);
     player.TapText("Yes");
-    player.WaitForText("Returning");
+    // The way home is announced by a pushed event, which may take a moment.
+    for (int second = 0; second < 30 && !player.Sees("Returning"); ++second) {
+        player.LetTimePass(1s);
+    }
+    ASSERT_TRUE(player.Sees("Returning"));
     EXPECT_FALSE(Me().HasEncampments());
     SailUntil([] { return !Me().HasAnyMarches(); });
     EXPECT_EQ(Troops::UnitsInBarracks(), before);
@@ -221,6 +229,52 @@ TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOu
     EXPECT_EQ(Game().kingdom->GetUserIdByTile(sea), Me().UserId);
     const auto items = base::json::FromValue<base::OrderedMap<std::string, int>>(sandbox.StoredPlayer().At("items"));
     EXPECT_EQ(items.ValueOr("ITM_TP_ADVANCED"), 0) << "the item is used";
+}
+
+TEST_F(MarchJourney, AScoutedPortIsAttackedAndItsOwnerFollowsTheFleetFromHerIncomingList) {
+    const std::string circe = sandbox.AddPlayer("Circe");
+    sandbox.EditPlayer(R"({"researches": {"RSCH_SCOUTING": 1}, "buildings": [
+        {"slot": 0, "code": "BLDTOWNHALL", "level": 1}, {"slot": 2, "code": "BLDACADEMY", "level": 1}]})");
+    const std::string herPhone = "circe-phone";
+    sandbox.EditPlayer(
+        fmt::format(R"({{"account": {{"device_id": "{}"}}}})", herPhone + LocalConfig::USER_IDENTIFIER()), circe);
+    // Far enough off for the fleet to be at sea still when she looks.
+    const int port = FreeTileFrom(Game().user->tileIndex() + 30 * ROW, TileType::SEA);
+    sandbox.Act(circe, "/world/teleport", fmt::format(R"({{"maptile_id": {}}})", port));
+    player.Relaunch();
+    OpenMap();
+    player.WaitUntil([&] { return Game().kingdom->GetUserIdByTile(port) == circe; }, "Circe's port");
+
+    TapTile(port);
+    ASSERT_TRUE(PopupOpen("PlayerBasePopupController"));
+    player.TapText("Scout");
+    player.WaitUntil([] { return PopupOpen("ScoutPopupController"); }, "the scout order");
+    player.Tap(CNST_MapPopup::PATH_BUTTON);
+    ASSERT_EQ(sandbox.Requests("/marches/scout").size(), 1U);
+
+    TapTile(port);
+    player.TapText("Attack");
+    QuickSelectAndSail();
+    ASSERT_EQ(sandbox.Requests("/marches/attack").size(), 1U);
+    const std::string me = Me().FullName();
+
+    const std::string myPhone = platform::Device::UniqueId();
+    player.MoveToDevice(herPhone);
+    player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
+    ASSERT_EQ(Game().user->serverUserId(), circe);
+    UI().ShowPanel(PaxUINames::INCOMING_MARCHES, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::INCOMING_MARCHES);
+    player.WaitForText("Attacking your port");
+    EXPECT_TRUE(player.Sees("Enemy"));
+    EXPECT_FALSE(player.Sees(me));
+    player.Tap(CNST_IncomingMarches::PATH_MARCH_CELL);
+    player.WaitForText(me);
+
+    player.Tap(CNST_IncomingMarches::PATH_MARCH_ICON);
+    player.WaitForScreen(PaxUINames::MARCH_POPUP);
+    EXPECT_TRUE(KingdomCamera::Instance()->IsFollowingTarget());
+    SailUntil([] { return !UI().IsPanelOfTypeOpen<MarchPopupController>(); });
+    player.MoveToDevice(myPhone);
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ void IncomingMarchesController::SetSpoilerData(const ComponentRef& cell, const b
 }
 
 void IncomingMarchesController::SetRowsData(const ComponentRef& row, const base::Ref<MarchData>& march) {
-    const auto table = row->Find<ListComponent>("TableList");
+    const auto table = row->Find<ListComponent>("Details/TableList");
     table->ClearRows();
     const auto line = [&table](const std::string& name, const std::string& value) {
         const ComponentRef added = table->AddRow();

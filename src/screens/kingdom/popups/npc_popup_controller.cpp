@@ -174,7 +174,7 @@ void NPCPopupController::InitObjects() {
     Find(Layout::PATH_HERO_CONTAINER)->SubscribeToClick(this, &NPCPopupController::OnButtonClose);
     root->SetTransparency(0);
     root->SetRaycastTarget(false);
-    equipment = Find(Layout::PATH_SLOTS);
+    equipment = Find(Layout::PATH_ROOT_NPCPOPUPCONTAINER_EQUIPMENTTABCONTENT_EQUIPMENT);
     for (const ComponentRef& slot : equipment->Children()) {
         const std::vector<std::string> parts = base::Split(slot->Symbol().customData, "_");
         slotsUI[parts.front()].push_back(slot->ID());
@@ -205,7 +205,7 @@ void NPCPopupController::InitPopupData() {
     Find(Layout::PATH_REWARDS)->SetText(LM::_("CellTitleRewards"));
     Find(Layout::PATH_TROOPSS)->SetText(LM::_("REPORT_TROOPS_NO_DOTS"));
     Find(Layout::PATH_EQUIPMENT)->SetText(LM::_("EQ_EQUIPMENT"));
-    Find(Layout::PATH_ROOT_NPCPOPUPCONTAINER_EQUIPMENTTABCONTENT_EQUIPMENT)->SetText(LM::_("EQ_EQUIPMENT"));
+    Find(Layout::PATH_EQUIPMENT_TITLE)->SetText(LM::_("EQ_EQUIPMENT"));
     Find(Layout::PATH_RALLY_BUTTON)->SetText(LM::_("UIButtonRally"));
     Find(Layout::PATH_ATTACK_BUTTON)->SetText(LM::_("UIButtonAttack"));
 

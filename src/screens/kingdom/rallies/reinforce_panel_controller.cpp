@@ -8,6 +8,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/units_data.h"
+#include "engine/canvas/layout/layout.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/users/user_data.h"
@@ -102,7 +103,8 @@ void ReinforcePanelController::PrepareModel() {
 void ReinforcePanelController::InitObjects() {
     BaseBuildingController::InitObjects();
     vg = Find(Layout::PATH_V_G);
-    model->SetPanelSize(vg->GetRect().SizeDelta().y);
+    engine::Layout::RebuildNow(RootComponent()->GetRect());
+    model->SetPanelSize(vg->GetRect().Height());
     for (const char* path :
          {Layout::PATH_PLAYER1_ICON, Layout::PATH_PLAYER2_ICON, Layout::PATH_FLAG_ICON1, Layout::PATH_FLAG_ICON2,
           Layout::PATH_HEADER_CONTAINER, Layout::PATH_PLAYER_CELL, Layout::PATH_TASK, Layout::PATH_TASK_NOT_JOINED,
@@ -172,7 +174,7 @@ void ReinforcePanelController::ConfigureArmy() {
 
     memberList->ClearRows();
     for (const auto& [userId, army] : model->armyData) {
-        if (!army->IsMarching()) {
+        if (!army->GetTimer()) {  // still on its way
             AddMemberRow(userId, *army);
         }
     }
