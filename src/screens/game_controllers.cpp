@@ -29,7 +29,14 @@
 #include "screens/kingdom/rallies/rallies_controller.h"
 #include "screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "screens/kingdom/rallies/reinforce_send_rss_controller.h"
+#include "screens/mail/mail_panel_controller.h"
+#include "screens/mail/message_received_controller.h"
+#include "screens/mail/reports/battle_report_controller.h"
+#include "screens/mail/reports/gathering_report_controller.h"
+#include "screens/mail/reports/scout_report_controller.h"
+#include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
+#include "screens/mail/write_message_controller.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -101,7 +108,14 @@ void ControllerTable::AddGameControllers() {
     Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
 
     // Mail and reports
+    Add<BattleReportController>(PaxUINames::BATTLE_REPORT);
+    Add<GatheringReportController>(PaxUINames::GATHERING_REPORT);
+    Add<MailPanelController>(PaxUINames::MAIL_PANEL);
+    Add<MessageReceivedController>(PaxUINames::MESSAGE_RECEIVED);
+    Add<ScoutReportController>(PaxUINames::SCOUT_REPORT);
     Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);
+    Add<ShieldReportController>(PaxUINames::SHIELD_REPORT);
+    Add<WriteMessageController>(PaxUINames::WRITE_MESSAGE);
 
     // Tutorial
 }
