@@ -55,7 +55,7 @@ void AllianceHelpController::InitObjects() {
     } else {
         StartCountdown();
     }
-    SelectTab(IntoAllianceTab::Help);
+    BindTabs3(*Find<TabGroupComponent>(std::string("Root/") + TABS_3_ELEMENTS), IntoAllianceTab::Help);
 
     AllianceManager& alliances = *Game().alliance;
     alliances.SubscribeToAllianceHelpRequested(this, &AllianceHelpController::OnHelpRequested);

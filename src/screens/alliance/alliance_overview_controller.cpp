@@ -14,27 +14,6 @@ using Context = MemberListModel::MemberListContext;
 
 }  // namespace
 
-void BaseRalliesController::InitObjects() {
-    BreadcrumbsController::InitObjects();
-    _tabs3Elements = Find<TabGroupComponent>(std::string("Root/") + TABS_3_ELEMENTS);
-    for (const IntoAllianceTab tab : {IntoAllianceTab::Overview, IntoAllianceTab::Help, IntoAllianceTab::War}) {
-        _tabs3Elements->GetChild(std::string(base::EnumName(tab)))->SetCustomParameter(PARAMETER_NAME_OBJECT_1, tab);
-    }
-}
-
-void BaseRalliesController::SelectTab(IntoAllianceTab tab) {
-    _tabs3Elements->SetSelected(_tabs3Elements->GetChild<ButtonComponent>(std::string(base::EnumName(tab))));
-    _tabs3Elements->SubscribeOnSelectionChangedEvent(this, &BaseRalliesController::OnTabs3Pressed);
-}
-
-void BaseRalliesController::OnTabs3Pressed(const ButtonRef& button) {
-    const auto tab = button->GetCustomParameter<IntoAllianceTab>(PARAMETER_NAME_OBJECT_1);
-    const char* screen = tab == IntoAllianceTab::Help       ? PaxUINames::ALLIANCE_HELP
-                         : tab == IntoAllianceTab::Overview ? PaxUINames::ALLIANCE_OVERVIEW
-                                                            : PaxUINames::RALLIES;
-    UI().ShowPanel(screen, ControllerParameters::Empty());
-}
-
 void AllianceOverviewController::PrepareModel() {
     BaseRalliesController::PrepareModel();
     _model = GetModel<BaseAllianceModel>();
@@ -88,7 +67,7 @@ void AllianceOverviewController::BindOnce() {
             button->SubscribeOnPressEvent(this, &AllianceOverviewController::OnRow);
         }
     }
-    SelectTab(IntoAllianceTab::Overview);
+    BindTabs3(*Find<TabGroupComponent>(std::string("Root/") + TABS_3_ELEMENTS), IntoAllianceTab::Overview);
     if (const base::Ref<AllianceData> own = Game().alliance->UserAlliance()) {
         own->SubscribeOnPowerChange(this, &AllianceOverviewController::OnPowerChanged);
         _powerSource = own;

@@ -18,6 +18,7 @@
 #include "kingdom/users/user_data.h"
 #include "layouts/AttackRallyPanel.h"
 #include "screens/alliance/portraits.h"
+#include "screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "ui/components/lists/list_component.h"
@@ -33,14 +34,6 @@ using State = RallyData::State;
 
 constexpr int MARCH_REINFORCE = 2;
 constexpr int MARCH_RALLY_JOIN = 5;
-
-float LocalY(const BaseComponent& element) {
-    return element.GetRect().AnchoredPosition().y;
-}
-
-void SetLocalY(BaseComponent& element, float y) {
-    element.GetRect().SetAnchoredPosition({element.GetRect().AnchoredPosition().x, y});
-}
 
 /// A unit's name; the code itself for one that the design data lacks.
 std::string UnitName(const std::string& code) {
@@ -62,55 +55,6 @@ const SpriteConfig* SidePortrait(const std::string& heroId, const SpriteConfig* 
 }
 
 }  // namespace
-
-// The sticky header
-
-void ReinforcePanelScrollHelper::Init(const ComponentRef& panelRoot) {
-    root = panelRoot;
-    scrollViewComponent = panelRoot->Find<ScrollviewComponent>("Container/VG/Scrollview");
-    vgComponent = panelRoot->Find("Container/VG");
-    headerContainer = panelRoot->Find("Container/HeaderContainer");
-    header = panelRoot->Find("Container/Header");
-    MeasurePositions();
-    scrollViewComponent->Scroll().OnValueChanged.Add(_listener.Get(),
-                                                     [this](engine::Vec2) { OnScrollviewValueChanged(); });
-}
-
-void ReinforcePanelScrollHelper::MeasurePositions() {
-    initialHeaderContainerPositionY = LocalY(*headerContainer);
-    initialVGPositonY = LocalY(*vgComponent);
-    maskContents.clear();
-    for (const ComponentRef& mask : {headerContainer, header}) {
-        for (const ComponentRef& inside : mask->Children()) {
-            maskContents.emplace_back(inside, LocalY(*inside));
-        }
-    }
-}
-
-void ReinforcePanelScrollHelper::Destroy() {
-    if (scrollViewComponent && root.Lock()) {
-        scrollViewComponent->Scroll().OnValueChanged.RemoveAll(_listener.Get());
-    }
-    root = nullptr;
-}
-
-void ReinforcePanelScrollHelper::OnScrollviewValueChanged() {
-    if (!root.Lock()) {
-        return;
-    }
-    engine::RectTransform& content = scrollViewComponent->Content();
-    const float startVG = initialVGPositonY;
-    const float offset = content.AnchoredPosition().y + LocalY(*vgComponent) - startVG;
-    const float moved = std::max(std::min(initialHeaderContainerPositionY, startVG + offset), startVG);
-    const float shift = std::max(0.0F, moved - startVG);
-    SetLocalY(*vgComponent, moved);
-    content.SetAnchoredPosition({content.AnchoredPosition().x, offset - moved + startVG});
-    for (const auto& [inside, startY] : maskContents) {
-        if (const ComponentRef element = inside.Lock()) {
-            SetLocalY(*element, startY + shift);
-        }
-    }
-}
 
 // Opening
 
@@ -209,7 +153,7 @@ void AttackRallyPanelController::InitObjects() {
         Game().kingdom->ReinforceController->SubscribeForTileArmiesUpdates(
             _rallyData->dest_tile_id, this, &AttackRallyPanelController::OnArmiesChanged);
     }
-    _scrollHelper = std::make_unique<ReinforcePanelScrollHelper>();
+    _scrollHelper = base::Make<ReinforcePanelScrollHelper>();
     _scrollHelper->Init(RootComponent());
 }
 
@@ -217,7 +161,7 @@ void AttackRallyPanelController::Destroy() {
     BreadcrumbsController::Destroy();
     if (_scrollHelper) {
         _scrollHelper->Destroy();
-        _scrollHelper.reset();
+        _scrollHelper = nullptr;
     }
     const base::Ref<KingdomManager> kingdom = Game().kingdom;
     if (!kingdom || !kingdom->RallyController) {

@@ -14,30 +14,9 @@ namespace tidecrown {
 
 class ListComponent;
 class RallyData;
+class ReinforcePanelScrollHelper;
 class ScrollviewComponent;
 class TimerCalv;
-
-/// Keeps the header of a rally or reinforcement panel in place while its list scrolls: the block above
-/// the list scrolls away first, then only the list moves.
-class ReinforcePanelScrollHelper {
-public:
-    void Init(const ComponentRef& root);
-    void MeasurePositions();
-    void Destroy();
-
-private:
-    void OnScrollviewValueChanged();
-
-    base::Weak<BaseComponent> root;
-    base::Ref<ScrollviewComponent> scrollViewComponent;
-    ComponentRef vgComponent;
-    ComponentRef headerContainer;
-    ComponentRef header;
-    float initialHeaderContainerPositionY = 0;
-    float initialVGPositonY = 0;
-    std::vector<std::pair<base::Weak<BaseComponent>, float>> maskContents;  // what slides under the masks
-    base::Ref<base::Object> _listener = base::Make<base::Object>();         // owns the scroll subscription
-};
 
 /// One rally of the alliance: both sides, its countdown, the troops gathered against its capacity, a row
 /// per army and an empty slot to join, or to reinforce the attacked port.
@@ -80,7 +59,7 @@ private:
     base::Ref<RallyData> _rallyData;
     ArmyGroup::Armies _armyData;
     float _vgSize = 0;
-    std::unique_ptr<ReinforcePanelScrollHelper> _scrollHelper;
+    base::Ref<ReinforcePanelScrollHelper> _scrollHelper;
     base::ListenerId _armiesListener{};
 };
 
