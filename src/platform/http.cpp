@@ -63,7 +63,8 @@ public:
         const HttpRequest& request = _transfer->request;
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // What began over TLS stays on it.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, base::ToLower(request.url).starts_with("https:") ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
         Set(CURLOPT_MAXREDIRS, 8L);
         Set(CURLOPT_NOSIGNAL, 1L);

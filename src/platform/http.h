@@ -72,8 +72,8 @@ private:
     std::shared_ptr<Transfer> _transfer;
 };
 
-/// The process's HTTP client, on a thread of its own. It speaks only http and https, also across
-/// redirects, and always checks certificates. It never calls back: exchanges are polled.
+/// The process's HTTP client, on a thread of its own. It speaks only http and https, follows a redirect
+/// from https only to https, and always checks certificates. It never calls back: exchanges are polled.
 class Http {
 public:
     /// A bad address or a header with a control character ends in `HttpState::Error`.

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "base/files.h"
+#include "base/text.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/test_support.h"
@@ -42,6 +43,19 @@ TEST(CommandLine, TheProgramAnswersOrComplainsWithoutStarting) {
         EXPECT_THAT(base::ReadFile(output), HasSubstr(text));
         std::filesystem::remove(output);
     }
+}
+
+TEST(CommandLine, AQuitAskedForEndsWithStatusZero) {
+    const std::filesystem::path log = test::TempDir() / "logs" / "tidecrown.log";
+    platform::Process program(
+        {.arguments = {platform::Folders::Installation() / "bin/tidecrown", "--data-dir", test::TempDir()},
+         .environment = {"SDL_VIDEODRIVER=offscreen"},
+         .logFile = test::TempDir() / "output"});
+    // The window is open once the flow has begun.
+    while (!base::Contains(base::TryReadFile(log).value_or(""), "state change") && !program.Wait(0.05)) {
+    }
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(60), 0) << base::ReadFile(test::TempDir() / "output");
 }
 
 TEST(GameLog, KeepsTheLastRunAndDropsColourTags) {

@@ -18,7 +18,7 @@ using State = RallyData::State;
 /// A port that can lead rallies and house an ally's fleet.
 constexpr const char* WAR_PORT = R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
     {"slot": 7, "code": "BLDEMBASSY", "level": 1}, {"slot": 8, "code": "BLDHALLOFWAR", "level": 1}]})";
-constexpr const char* CIRCES_PHONE = "circe-phone";
+constexpr const char* CIRCES_PHONE = "0000000000000000000000000000c12c";
 constexpr int FIVE_MINUTES = 0;  // the first of the waiting times
 
 KingdomRalliesController& Rallies() {
