@@ -75,6 +75,12 @@ private:
                 return sink.write(std::string(4096, 'x').data(), 4096);
             });
         });
+        _server->Get("/drip", [this](const Request&, Response& response) {
+            response.set_content_provider(1000, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
+                return _released.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout &&
+                       sink.write("x", 1);
+            });
+        });
         _server->Get("/half", [this](const Request&, Response& response) {
             response.set_content_provider(8, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
                 sink.write("half", 4);
@@ -129,6 +135,7 @@ TEST_F(HttpClient, EveryFailureEndsInANamedStateWithAReason) {
         {{.url = Url("/half"), .maxResponseSize = 6}, HttpState::Error, "longer than"},
         {{.url = Url("/silent"), .timeout = 0.2}, HttpState::TimedOut, ""},
         {{.url = Url("/silent"), .timeout = 0, .stallTimeout = 0.2}, HttpState::TimedOut, ""},
+        {{.url = Url("/drip"), .timeout = 0, .stallTimeout = 0.3, .minimumRate = 100}, HttpState::TimedOut, "Slower"},
     };
     for (const auto& [request, state, reason] : cases) {
         const auto exchange = Fetch(request);
