@@ -1,3 +1,4 @@
+#include "platform/xmpp.h"
 #include "social/chat/chat_client_service.h"
 #include "support/fake_xmpp_server.h"
 #include "support/test_support.h"
@@ -12,10 +13,8 @@ TEST(ChatLink, APasswordNeverGoesToAServerThatOffersNoTls) {
     service->OnServerMessage.Add(service.Get(), [&](const std::string& error) { errors.push_back(error); });
     service->ConnectToServer("localhost", "sandbox_user-1", "secret", "", server.Uri(), XMPPResourceType::QuellonChat);
     server.AwaitClosed();
-    for (int poll = 0; poll < 1000 && errors.empty(); ++poll) {
-        service->Poll();
-        std::this_thread::yield();
-    }
+    platform::XmppClient::SynchronizeAll();  // until the link has ended
+    service->Poll();
 
     EXPECT_THAT(server.Received(), testing::HasSubstr("<stream:stream"));
     EXPECT_THAT(server.Received(), testing::Not(testing::HasSubstr("<auth")));
