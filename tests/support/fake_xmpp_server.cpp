@@ -91,7 +91,8 @@ std::string FakeXmppServer::Received() {
 
 bool FakeXmppServer::AwaitBound() {
     std::unique_lock lock(_mutex);
-    _changed.wait_for(lock, PATIENCE, [this] { return _bound || _closed; });
+    // A client that has gone may leave its marks until the next one is accepted.
+    _changed.wait_for(lock, PATIENCE, [this] { return _bound && !_closed; });
     return _bound && !_closed;
 }
 

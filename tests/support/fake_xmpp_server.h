@@ -23,7 +23,7 @@ public:
     [[nodiscard]] std::string Uri() const;
     /// All that the current or the last client has sent.
     [[nodiscard]] std::string Received();
-    /// Waits until the client has bound a resource. False when it has gone instead.
+    /// Waits until a client has bound a resource and is still there. False when none has, for a long while.
     bool AwaitBound();
     /// Waits until the client has closed its connection.
     void AwaitClosed();
