@@ -55,3 +55,24 @@ end
 
 module:hook("resource-bind", on_event_link(function(path) io.open(path, "w"):close() end))
 module:hook("resource-unbind", on_event_link(os.remove))
+
+-- A player's stanzas are short: a chat line, a presence, a ping. The game server's own account pushes events, which
+-- may be longer. A player's longer stanza is refused, so that nobody can make other clients parse a flood.
+local PLAYER_STANZA_LIMIT = 16 * 1024
+
+local function limit_player(event)
+    local origin = event.origin
+    if origin.type == "c2s" and origin.username and not origin.username:match("_server$")
+        and #tostring(event.stanza) > PLAYER_STANZA_LIMIT then
+        if event.stanza.attr.type ~= "error" then
+            origin.send(stanza.error_reply(event.stanza, "modify", "policy-violation", "The stanza is too long"))
+        end
+        return true
+    end
+end
+
+for _, name in ipairs({ "message", "presence", "iq" }) do
+    for _, kind in ipairs({ "bare", "full", "host" }) do
+        module:hook("pre-" .. name .. "/" .. kind, limit_player, 1000)
+    end
+end

@@ -19,8 +19,9 @@ struct Fault {
     bool hold = false;      // waits until the faults are cleared
     bool drop = false;      // closes the connection half way through the answer
     bool truncate = false;  // sends the first half of the answer as if it were all
+    double drip = 0;        // seconds between one byte of the answer and the next
 };
-STORED_FIELDS(Fault, path, times, code, data, status, body, delay, hold, drop, truncate);
+STORED_FIELDS(Fault, path, times, code, data, status, body, delay, hold, drop, truncate, drip);
 
 /// Safe on any thread.
 class Faults {

@@ -1,6 +1,7 @@
 #include "server/server.h"
 
 #include <future>
+#include <thread>
 
 #include <httplib.h>
 
@@ -63,6 +64,16 @@ void SpoilAnswer(httplib::Response& response, const Fault& fault) {
             sink.write(half.data(), half.size());
             return false;
         });
+    } else if (fault.drip > 0) {
+        // Until the client gives up: no answer of the game is so short that its last byte comes soon.
+        const std::string whole = std::exchange(response.body, {});
+        response.headers.clear();
+        response.set_content_provider(
+            whole.size(), "application/octet-stream",
+            [whole, pause = std::chrono::duration<double>(fault.drip)](size_t offset, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(pause);
+                return sink.write(whole.data() + offset, 1);
+            });
     }
 }
 

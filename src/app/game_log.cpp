@@ -15,23 +15,41 @@ constexpr std::array<std::string_view, 5> TYPE_NAMES = {"error", "assert", "warn
 
 }  // namespace
 
-GameLog::GameLog(const std::filesystem::path& folder, LogEcho echo) : _echo(echo) {
-    namespace fs = std::filesystem;
-    const fs::path path = folder / "tidecrown.log";
+GameLog::GameLog(const std::filesystem::path& folder, LogEcho echo, size_t maxFileBytes)
+    : _path(folder / "tidecrown.log"), _echo(echo), _maxFileBytes(maxFileBytes) {
     std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    fs::rename(path, folder / "tidecrown.previous.log", ignored);
-    _file.open(path);
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    std::filesystem::create_directories(folder, ignored);
+    std::filesystem::rename(_path, folder / "tidecrown.previous.log", ignored);
+    Open();
+}
+
+void GameLog::Open() {
+    std::error_code ignored;
+    _file.open(_path);
+    std::filesystem::permissions(_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
     if (!_file) {
-        fmt::print(stderr, "warning: cannot write the log to {}\n", path.string());
+        fmt::print(stderr, "warning: cannot write the log to {}\n", _path.string());
     }
 }
 
+void GameLog::Rotate() {
+    std::error_code ignored;
+    _file.close();
+    std::filesystem::rename(_path, _path.parent_path() / "tidecrown.older.log", ignored);
+    _written = 0;
+    Open();
+}
+
 void GameLog::Write(const std::string& message, const std::string& stackTrace, base::LogType type) {
-    const std::string line =
-        fmt::format("{}: {}\n", TYPE_NAMES.at(static_cast<size_t>(type)), WithoutColorTags(message));
-    _file << base::FormatIso8601(base::Clock::UtcNow()) << ' ' << line << stackTrace << std::flush;
+    const std::string line = fmt::format("{}: {}\n", TYPE_NAMES.at(static_cast<size_t>(type)),
+                                         base::EscapeControls(WithoutColorTags(message)));
+    const std::string stamp = base::FormatIso8601(base::Clock::UtcNow());
+    if (_written + stamp.size() + line.size() + stackTrace.size() > _maxFileBytes && _written > 0) {
+        Rotate();
+    }
+    _file << stamp << ' ' << line << stackTrace << std::flush;
+    _written += stamp.size() + 1 + line.size() + stackTrace.size();
     if (Echoes(type)) {
         std::fputs(line.c_str(), stderr);
     }
@@ -44,15 +62,27 @@ bool GameLog::Echoes(base::LogType type) const {
     return _echo == LogEcho::Everything || (_echo == LogEcho::Problems && type != base::LogType::Log);
 }
 
-std::string WithoutColorTags(std::string text) {
-    for (size_t open = text.find("<color="); open != std::string::npos; open = text.find("<color=", open)) {
-        const size_t close = text.find('>', open);
-        if (close == std::string::npos) {
-            break;
+std::string WithoutColorTags(std::string_view text) {
+    constexpr std::string_view OPEN = "<color=";
+    constexpr std::string_view CLOSE = "</color>";
+
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (text.substr(at, OPEN.size()) == OPEN) {
+            const size_t end = text.find('>', at);
+            if (end == std::string_view::npos) {
+                plain += text.substr(at);
+                break;
+            }
+            at = end + 1;
+        } else if (text.substr(at, CLOSE.size()) == CLOSE) {
+            at += CLOSE.size();
+        } else {
+            plain += text[at++];
         }
-        text.erase(open, close - open + 1);
     }
-    return base::ReplaceAll(text, "</color>", "");
+    return plain;
 }
 
 }  // namespace tidecrown

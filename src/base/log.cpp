@@ -119,6 +119,37 @@ void Log::SetObserver(Action<LogType, const std::string&> observer) {
     Observer().Set(std::move(observer));
 }
 
+std::string LogExcerpt(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) {
+        return EscapeControls(text);
+    }
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return fmt::format("{}... ({} bytes)", EscapeControls(text.substr(0, cut)), text.size());
+}
+
+std::string EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= ' ' && byte != 0x7F) {
+            escaped += character;
+        } else if (character == '\n') {
+            escaped += "\\n";
+        } else if (character == '\r') {
+            escaped += "\\r";
+        } else if (character == '\t') {
+            escaped += "\\t";
+        } else {
+            escaped += fmt::format("\\x{:02x}", byte);
+        }
+    }
+    return escaped;
+}
+
 bool IsMainThread() {
     return std::this_thread::get_id() == MAIN_THREAD;
 }

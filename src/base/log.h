@@ -60,6 +60,12 @@ public:
     static void SetObserver(Action<LogType, const std::string&> observer);
 };
 
+/// Text from outside the game, fit for the log: its first `maxBytes` at most, never cutting a character, with
+/// control characters written as escapes, so that no sender can fill the log or forge a line of it.
+[[nodiscard]] std::string LogExcerpt(std::string_view text, size_t maxBytes = 256);
+/// Control characters written as escapes, so that one message stays one line.
+[[nodiscard]] std::string EscapeControls(std::string_view text);
+
 [[nodiscard]] bool IsMainThread();
 [[nodiscard]] std::string StackTrace();
 /// The class name that a `typeid` stands for, without its namespace.

@@ -68,8 +68,13 @@ void Validate(const ScramblerSettings& scrambler) {
     }
 }
 
+/// Every address is reached over TLS, so that nobody on the way reads or changes what the game gets.
+bool IsHttpsUrl(const std::string& url) {
+    return platform::IsHttpUrl(url) && base::ToLower(url.substr(0, 8)) == "https://";
+}
+
 void Validate(const StorageSettings& storage) {
-    Expect(platform::IsHttpUrl(storage.endpoint), "storage.endpoint", "an http or https address");
+    Expect(IsHttpsUrl(storage.endpoint), "storage.endpoint", "an https address");
     base::json::ForEachField<std::string>(storage, [](std::string_view key, const std::string& value) {
         Expect(!value.empty(), fmt::format("storage.{}", key), "a text that is not empty");
     });
@@ -120,11 +125,11 @@ void Validate(const GameSettings& settings) {
     Validate(settings.scrambler);
     Validate(settings.storage);
     base::json::ForEachField<std::string>(settings.legal, [](std::string_view key, const std::string& address) {
-        Expect(platform::IsHttpUrl(address), fmt::format("legal.{}", key), "an http or https address");
+        Expect(IsHttpsUrl(address), fmt::format("legal.{}", key), "an https address");
     });
     Expect(!settings.events_sender.empty(), "events_sender", "an account name");
-    Expect(platform::IsHttpUrl(settings.content.service_url) && !base::Contains(settings.content.service_url, "?"),
-           "content.service_url", "an http or https address without a query");
+    Expect(IsHttpsUrl(settings.content.service_url) && !base::Contains(settings.content.service_url, "?"),
+           "content.service_url", "an https address without a query");
     Validate(settings.support);
     Validate(settings.store);
     Validate(settings.services);

@@ -133,8 +133,8 @@ struct GameSettings {
     std::string trusted_certificate;  // a PEM file, relative to the settings file; empty trusts the system's
     ServerSettings servers;
     ScramblerSettings scrambler;
-    std::string events_sender;       // "{server_name}" stands for the name that the login gives
-    bool chat_requires_tls = false;  // off, a chat server that offers no TLS is used without it
+    std::string events_sender;      // "{server_name}" stands for the name that the login gives
+    bool chat_requires_tls = true;  // off, a chat server that offers no TLS is used without it, password and all
     ContentSettings content;
     StorageSettings storage;
     LegalSettings legal;

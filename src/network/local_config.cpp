@@ -13,8 +13,9 @@ namespace {
 constexpr const char* EDITOR_PREFIX = "LOCAL-EDITOR";
 constexpr const char* OLD_EDITOR_PREFIX = "LOCAL_EDITOR";
 
+// Every configuration speaks https: a password, a ticket and the design data never cross a network in the clear.
 ServerConfiguration Plain(std::string name, const ServerHosts& hosts, const char* editorPrefix = EDITOR_PREFIX) {
-    return {std::move(name), hosts.game, hosts.design_data, editorPrefix, false, false, false};
+    return {std::move(name), hosts.game, hosts.design_data, editorPrefix, false, true, false};
 }
 
 ServerConfiguration InCloud(std::string name, std::string host, std::string bucket, bool sendVersion) {

@@ -39,6 +39,8 @@ public:
     static constexpr const char* LOYALITY_CONFIRMATION = "LoyalityPurchaseConfirm";
 
     static constexpr int REQUEST_TIMEOUT = 10000;  // milliseconds
+    /// The largest answer, the sea map's, is about 5 MB; one that runs on is cut off here.
+    static constexpr size_t MAX_ANSWER_BYTES = size_t{8} << 20;
     static constexpr int RETRY_TIMEOUT = 0;
     static constexpr int RETRY_COUNT = 3;
     static constexpr int RETRY_DELAY = 3;                    // seconds

@@ -36,11 +36,25 @@ std::string Device::UniqueId() {
 
     const std::filesystem::path file = Folders::Data() / "device-id";
     std::string id = ReadTrimmed(file);
-    if (id.empty() || base::HasControlCharacter(id)) {
-        id = base::SecureRandomHex(ID_BYTES);
-        base::WriteFile(file, id + "\n");
+    if (IsDeviceId(id)) {
+        return id;
     }
+    // The id is the player's account: a silent new one would log in as a stranger.
+    if (std::filesystem::exists(file)) {
+        std::error_code ignored;
+        std::filesystem::rename(file, Folders::Data() / "device-id.damaged", ignored);
+        base::Log::Warning(
+            "[Device] {} is damaged and was set aside as device-id.damaged; this device is new to the game",
+            file.string());
+    }
+    id = base::SecureRandomHex(ID_BYTES);
+    base::WriteFile(file, id + "\n");
     return id;
+}
+
+bool Device::IsDeviceId(std::string_view id) {
+    constexpr size_t DIGITS = 32;
+    return id.size() == DIGITS && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::string Device::Model() {

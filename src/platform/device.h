@@ -21,8 +21,11 @@ public:
     static constexpr bool IS_DEVICE = true;
     static constexpr std::string_view APPLICATION_ID = "com.tidecrown.game";
 
-    /// Random, made on first use and kept in the data folder. Throws when it cannot be kept.
+    /// Random, made on first use and kept in the data folder. A kept id of another form is reported and set
+    /// aside before a new one is made. Throws when it cannot be kept.
     static std::string UniqueId();
+    /// Of the form that `UniqueId` makes.
+    [[nodiscard]] static bool IsDeviceId(std::string_view id);
     static std::string Model();
     static std::string OperatingSystem();
     /// Two letters, from the locale.

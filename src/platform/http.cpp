@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "base/encoding.h"
 #include "base/text.h"
@@ -63,7 +64,8 @@ public:
         const HttpRequest& request = _transfer->request;
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // What began over TLS stays on it.
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, base::ToLower(request.url).starts_with("https:") ? "https" : "http,https");
         Set(CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
         Set(CURLOPT_MAXREDIRS, 8L);
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -96,13 +98,25 @@ public:
     [[nodiscard]] Transfer& GetTransfer() const { return *_transfer; }
 
     /// What ends this connection early, if anything.
-    [[nodiscard]] std::optional<CURLcode> Interruption() const {
-        const double limit = _transfer->request.stallTimeout;
+    [[nodiscard]] std::optional<CURLcode> Interruption() {
+        const HttpRequest& request = _transfer->request;
+        const std::chrono::duration<double> stretch(request.stallTimeout);
+        const SteadyClock::time_point now = SteadyClock::now();
         if (_transfer->abortWanted) {
             return CURLE_ABORTED_BY_CALLBACK;
         }
-        if (limit > 0 && SteadyClock::now() - _lastByte > std::chrono::duration<double>(limit)) {
+        if (request.stallTimeout > 0 && now - _lastByte > stretch) {
             return CURLE_OPERATION_TIMEDOUT;
+        }
+        if (request.minimumRate > 0 && request.stallTimeout > 0 && now - _stretchStart >= stretch) {
+            const size_t received = _transfer->received;
+            if (static_cast<double>(received - _receivedAtStretchStart) < request.minimumRate * request.stallTimeout) {
+                _transfer->error = fmt::format("Slower than {} bytes a second for {} seconds", request.minimumRate,
+                                               request.stallTimeout);
+                return CURLE_OPERATION_TIMEDOUT;
+            }
+            _stretchStart = now;
+            _receivedAtStretchStart = received;
         }
         return std::nullopt;
     }
@@ -194,6 +208,8 @@ private:
     curl_slist* _headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> _error{};
     SteadyClock::time_point _lastByte = SteadyClock::now();
+    SteadyClock::time_point _stretchStart = SteadyClock::now();
+    size_t _receivedAtStretchStart = 0;
     bool _triedFresh = false;
 };
 

@@ -33,7 +33,10 @@ struct HttpRequest {
     double stallTimeout = 20;  // seconds to connect, or without a byte
     bool keepAlive = true;
     bool followRedirects = false;
-    size_t maxResponseSize = size_t{256} << 20;
+    size_t maxResponseSize = size_t{256} << 20;  // a download's; answers of an API have caps of their own
+    /// Bytes a second that the answer must arrive at, counted over each stretch of `stallTimeout`; 0 asks none.
+    /// A download without a whole deadline needs it, or a server that sends a byte now and then keeps it for ever.
+    double minimumRate = 0;
     StorageCredentials signWith;  // unsigned while the access key is empty
 };
 
@@ -72,8 +75,8 @@ private:
     std::shared_ptr<Transfer> _transfer;
 };
 
-/// The process's HTTP client, on a thread of its own. It speaks only http and https, also across
-/// redirects, and always checks certificates. It never calls back: exchanges are polled.
+/// The process's HTTP client, on a thread of its own. It speaks only http and https, follows a redirect
+/// from https only to https, and always checks certificates. It never calls back: exchanges are polled.
 class Http {
 public:
     /// A bad address or a header with a control character ends in `HttpState::Error`.

@@ -5,11 +5,13 @@
 #include <csignal>
 #include <thread>
 
+#include <linux/sockios.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <strophe.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "base/numbers.h"
@@ -22,6 +24,11 @@ using SteadyClock = std::chrono::steady_clock;
 using Kind = XmppEvent::Kind;
 
 constexpr auto LOGIN_PATIENCE = std::chrono::seconds(20);
+// The library gathers a stanza whole before anyone sees it, at a cost that grows faster than its length. Chat
+// lines and events are far shorter, so a longer stanza is cut off by closing the stream, half read.
+constexpr size_t STANZA_LIMIT = size_t{64} << 10;
+// What the library and TLS may have read of the stream beyond the stanza that it is parsing.
+constexpr size_t READ_AHEAD = size_t{20} << 10;
 constexpr auto CLOSE_PATIENCE = std::chrono::milliseconds(200);
 
 /// Text for an attribute or an element. XML cannot carry most control characters at all.
@@ -170,8 +177,9 @@ private:
         constexpr int IDLE_MS = 250;
 
         Flush();
-        for (int turn = 0; turn < TURNS; ++turn) {
+        for (int turn = 0; turn < TURNS && !_ended; ++turn) {
             xmpp_run_once(_context, 0);
+            RefuseLongStanza();
         }
         std::array<pollfd, 2> sources = {pollfd{_socket, POLLIN}, pollfd{_wakeUp, POLLIN}};
         if (!_ended && poll(sources.data(), sources.size(), IDLE_MS) > 0 && sources[1].revents != 0) {
@@ -179,6 +187,23 @@ private:
             eventfd_read(_wakeUp, &ignored);
         }
         KeepAlive();
+    }
+
+    /// What the library has taken from the socket so far.
+    [[nodiscard]] size_t ReadBytes() const {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        int queued = 0;
+        if (getsockopt(_socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || ioctl(_socket, SIOCINQ, &queued) != 0) {
+            return 0;
+        }
+        return static_cast<size_t>(info.tcpi_bytes_received) - static_cast<size_t>(queued);
+    }
+
+    void RefuseLongStanza() {
+        if (const size_t read = ReadBytes(); read > _readAtLastStanza + STANZA_LIMIT + READ_AHEAD) {
+            End({Kind::Closed, fmt::format("A stanza from the server is longer than {} bytes", STANZA_LIMIT)});
+        }
     }
 
     void KeepAlive() {
@@ -237,6 +262,7 @@ private:
     }
 
     void Receive(xmpp_stanza_t* stanza) {
+        _readAtLastStanza = ReadBytes();
         const std::string name = OrEmpty(xmpp_stanza_get_name(stanza));
         const std::string type = OrEmpty(xmpp_stanza_get_type(stanza));
         const std::string from = OrEmpty(xmpp_stanza_get_from(stanza));
@@ -265,6 +291,7 @@ private:
                 xmpp_send_raw_string(connection, "<presence/>");
             }
             self._bound = true;
+            self._readAtLastStanza = self.ReadBytes();
             self.Emit({Kind::Authenticated});
             self.Emit({Kind::Bound});
         } else if (error) {
@@ -302,6 +329,7 @@ private:
     xmpp_conn_t* _connection = nullptr;
     int _socket = -1;
     bool _bound = false;
+    size_t _readAtLastStanza = 0;
     std::string _lastError = "The connection was closed";
     SteadyClock::time_point _lastPing = SteadyClock::now();
     int _keepAlivePing = 0;

@@ -14,8 +14,9 @@ struct XmppLogin {
     std::string password;
     std::string resource;
     bool announcePresence = false;
-    /// StartTLS is used whenever the server offers it, and its certificate is always checked.
-    bool requireTls = false;
+    /// StartTLS is used whenever the server offers it, and its certificate is always checked. Off, a server
+    /// that offers no TLS gets the password in the clear.
+    bool requireTls = true;
     std::filesystem::path trustedCertificate;  // empty trusts the system's
     int keepAliveSeconds = 40;
 };

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "base/files.h"
+#include "base/text.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "support/test_support.h"
@@ -44,6 +45,19 @@ TEST(CommandLine, TheProgramAnswersOrComplainsWithoutStarting) {
     }
 }
 
+TEST(CommandLine, AQuitAskedForEndsWithStatusZero) {
+    const std::filesystem::path log = test::TempDir() / "logs" / "tidecrown.log";
+    platform::Process program(
+        {.arguments = {platform::Folders::Installation() / "bin/tidecrown", "--data-dir", test::TempDir()},
+         .environment = {"SDL_VIDEODRIVER=offscreen"},
+         .logFile = test::TempDir() / "output"});
+    // The window is open once the flow has begun.
+    while (!base::Contains(base::TryReadFile(log).value_or(""), "state change") && !program.Wait(0.05)) {
+    }
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(60), 0) << base::ReadFile(test::TempDir() / "output");
+}
+
 TEST(GameLog, KeepsTheLastRunAndDropsColourTags) {
     for (const char* message : {"first run", "<color=aqua>[GameFlow]</color> a < b"}) {
         base::Make<GameLog>(test::TempDir(), LogEcho::Nothing)->Write(message, "", base::LogType::Warning);
@@ -51,6 +65,42 @@ TEST(GameLog, KeepsTheLastRunAndDropsColourTags) {
     EXPECT_THAT(base::ReadFile(test::TempDir() / "tidecrown.log"),
                 AllOf(HasSubstr("warning: [GameFlow] a < b\n"), Not(HasSubstr("first run"))));
     EXPECT_THAT(base::ReadFile(test::TempDir() / "tidecrown.previous.log"), HasSubstr("first run"));
+}
+
+TEST(GameLog, AMessageIsOneLineAndTheFilesStayWithinTheirCap) {
+    const auto log = base::Make<GameLog>(test::TempDir(), LogEcho::Nothing, 1000);
+    log->Write("[Chat] hi\n2031-01-01T00:00:00Z error: forged\x1b[2J", "", base::LogType::Log);
+    const std::string first = base::ReadFile(test::TempDir() / "tidecrown.log");
+    EXPECT_THAT(first, HasSubstr(R"(info: [Chat] hi\n2031-01-01T00:00:00Z error: forged\x1b[2J)"));
+    EXPECT_EQ(std::ranges::count(first, '\n'), 1);
+
+    for (int line = 0; line < 100; ++line) {
+        log->Write(std::string(40, 'x'), "", base::LogType::Log);
+    }
+    EXPECT_LE(std::filesystem::file_size(test::TempDir() / "tidecrown.log"), 1000U);
+    EXPECT_LE(std::filesystem::file_size(test::TempDir() / "tidecrown.older.log"), 1000U);
+}
+
+TEST(GameLog, ColourTagsAreDroppedInOnePass) {
+    std::string many;
+    for (int tag = 0; tag < 200'000; ++tag) {
+        many += "<color=red>a</color>";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"<color=orange>[A]</color> b <c>", "[A] b <c>"},
+        {"a <color=red", "a <color=red"},
+        {"</color></color>x", "x"},
+        {many, std::string(200'000, 'a')},
+    };
+    for (const auto& [text, plain] : cases) {
+        EXPECT_EQ(WithoutColorTags(text), plain);
+    }
+}
+
+TEST(LogExcerpt, KeepsABoundedBeginningOfOutsideTextOnOneLine) {
+    EXPECT_EQ(base::LogExcerpt("a\nb\tc\x01"), R"(a\nb\tc\x01)");
+    EXPECT_EQ(base::LogExcerpt(std::string(300, 'x')), std::string(256, 'x') + "... (300 bytes)");
+    EXPECT_EQ(base::LogExcerpt("ab\u03bb", 3), "ab... (4 bytes)");  // λ is not cut in two
 }
 
 }  // namespace

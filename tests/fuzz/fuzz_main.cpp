@@ -11,11 +11,12 @@ namespace {
 
 test::fuzz::Target target = nullptr;
 
-/// This process's data folder, removed at its exit.
+/// This process's data folder and the log beside it, removed at its exit.
 struct DataFolder {
     ~DataFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
+        std::filesystem::remove_all(path.string() + "-logs", ignored);
     }
     std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("tidecrown-fuzz-" + std::to_string(getpid()));

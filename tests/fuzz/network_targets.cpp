@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/frame_queue.h"
 #include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "fuzz/target_list.h"
 #include "kingdom/rallies/rally_data.h"
 #include "network/encryptor.h"
@@ -13,8 +14,11 @@
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
+#include "platform/xmpp.h"
+#include "social/chat/chat_client_service.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/ejabberd_events_manager.h"
+#include "support/fake_xmpp_server.h"
 
 namespace test::fuzz {
 namespace {
@@ -139,6 +143,39 @@ void ChatBody(std::string_view input) {
     for (int frame = 0; frame < 4; ++frame) {
         Game().chat->Update(1.0f / 30);
     }
+}
+
+void Stanza(std::string_view input) {
+    static test::FakeXmppServer server;
+    if (GameSettings::Current().chat_requires_tls) {
+        GameSettings settings = GameSettings::Current();
+        settings.chat_requires_tls = false;  // the fake server offers no TLS
+        GameSettings::Use(std::move(settings));
+    }
+    const FreshRun run;
+    LogIn();
+    const auto carrier = base::Make<OrvelXMPPServer>();
+    bool bound = false;
+    carrier->OnBindSuccess.Add(carrier.Get(), [&] { bound = true; });
+    carrier->OnRecieveMessage.Add(carrier.Get(), [](const std::string& from, const std::string& body) {
+        // The rooms' lines reach both links.
+        (*Game().chat.*LinkAccess::Receive)(from, body);
+        (*Game().ejabberdEvents.*LinkAccess::Receive)(from, body);
+    });
+    carrier->ConnectToServer("localhost", "sandbox_user-u1", "secret", "", server.Uri(), XMPPResourceType::QuellonChat);
+    if (!server.AwaitBound()) {
+        return;
+    }
+    server.Send(std::string(input));
+    platform::XmppClient::SynchronizeAll();
+    for (int frame = 0; frame < 4 || !bound; ++frame) {
+        carrier->Poll();
+        Game().chat->Update(1.0f / 30);
+        if (frame > 100) {
+            break;
+        }
+    }
+    HandleQueuedEvents();
 }
 
 void PreferenceFiles(std::string_view input) {

@@ -11,6 +11,8 @@ void Answer(std::string_view input);
 void PushedEvent(std::string_view input);
 /// A chat line as the chat link delivers it, sender first: "from\nbody".
 void ChatBody(std::string_view input);
+/// Raw XML from the chat server, through the XMPP library and the carrier to both links.
+void Stanza(std::string_view input);
 /// The files of one player's preferences and of the device's, and the server's backup of them.
 void PreferenceFiles(std::string_view input);
 /// A balance table; the first byte picks the table and whether the text comes scrambled from the cache.

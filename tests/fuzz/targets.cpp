@@ -1,5 +1,6 @@
 #include "fuzz/targets.h"
 
+#include "app/game_log.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -11,8 +12,14 @@ namespace test::fuzz {
 
 const std::vector<NamedTarget>& Targets() {
     static const std::vector<NamedTarget> targets = {
-        {"answer", Answer},      {"event", PushedEvent}, {"chat", ChatBody}, {"preferences", PreferenceFiles},
-        {"design", DesignTable}, {"bundle", Bundle},     {"layout", Layout},
+        {"answer", Answer},
+        {"event", PushedEvent},
+        {"chat", ChatBody},
+        {"stanza", Stanza},
+        {"preferences", PreferenceFiles},
+        {"design", DesignTable},
+        {"bundle", Bundle},
+        {"layout", Layout},
     };
     return targets;
 }
@@ -28,7 +35,10 @@ Target FindTarget(std::string_view name) {
 
 void PrepareProcess(const std::filesystem::path& dataDir) {
     platform::Folders::UseDataDir(dataDir);
-    base::Log::SetDeviceLog([](base::LogType, const std::string&) {});
+    // What outside input makes the game log goes through the writer of the game's own file.
+    static const auto log = base::Make<tidecrown::GameLog>(
+        dataDir.parent_path() / (dataDir.filename().string() + "-logs"), tidecrown::LogEcho::Nothing);
+    base::Log::SetDeviceLog([](base::LogType type, const std::string& message) { log->Write(message, "", type); });
     base::Log::SetObserver(nullptr);
 }
 

@@ -20,8 +20,8 @@ const std::vector<NamedTarget>& Targets();
 /// Null for an unknown name.
 Target FindTarget(std::string_view name);
 
-/// What a process needs before its first input: a data folder of its own, a simulated clock and a log
-/// that keeps nothing. A test has all of that already.
+/// What a process needs before its first input: a data folder of its own, a log written as the game writes it
+/// into a folder beside that one. A test has all of that already.
 void PrepareProcess(const std::filesystem::path& dataDir);
 
 }  // namespace test::fuzz

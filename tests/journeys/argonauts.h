@@ -15,7 +15,7 @@ namespace tidecrown {
 /// A port that can lead rallies and house an ally's fleet.
 inline constexpr const char* WAR_PORT = R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
     {"slot": 7, "code": "BLDEMBASSY", "level": 1}, {"slot": 8, "code": "BLDHALLOFWAR", "level": 1}]})";
-inline constexpr const char* CIRCES_PHONE = "circe-phone";
+inline constexpr const char* CIRCES_PHONE = "0000000000000000000000000000c12c";
 inline constexpr int FIVE_MINUTES = 0;  // the first of the waiting times
 
 inline KingdomRalliesController& Rallies() {

@@ -32,6 +32,7 @@ std::vector<Fault> FaultsOfOneKind() {
         {.times = -1, .hold = true},
         {.times = 1, .truncate = true},
         {.times = 1, .body = "\x01 not an answer"},
+        {.times = 1, .drip = 1},  // a byte a second, for as long as the client waits
     };
 }
 

@@ -47,7 +47,7 @@ using Mailbox = CNST_MailPanel;
 using Reader = CNST_MessageReceived;
 using Composer = CNST_WriteMessage;
 
-constexpr const char* CIRCES_PHONE = "circe-phone";
+constexpr const char* CIRCES_PHONE = "0000000000000000000000000000c12c";
 constexpr int ROW = 512;
 // A scout needs an academy and the research; a fleet needs its ships.
 constexpr const char* WAR_PORT = R"({"researches": {"RSCH_SCOUTING": 1}, "buildings": [

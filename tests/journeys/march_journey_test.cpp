@@ -235,7 +235,7 @@ TEST_F(MarchJourney, AScoutedPortIsAttackedAndItsOwnerFollowsTheFleetFromHerInco
     const std::string circe = sandbox.AddPlayer("Circe");
     sandbox.EditPlayer(R"({"researches": {"RSCH_SCOUTING": 1}, "buildings": [
         {"slot": 0, "code": "BLDTOWNHALL", "level": 1}, {"slot": 2, "code": "BLDACADEMY", "level": 1}]})");
-    const std::string herPhone = "circe-phone";
+    const std::string herPhone = "0000000000000000000000000000c12d";
     sandbox.EditPlayer(
         fmt::format(R"({{"account": {{"device_id": "{}"}}}})", herPhone + LocalConfig::USER_IDENTIFIER()), circe);
     // Far enough off for the fleet to be at sea still when she looks.

@@ -105,7 +105,7 @@ TEST_F(SocialJourney, ChatLinesShowOnceAndSurviveARestart) {
     EXPECT_TRUE(Chat().PrivateChatMessages.empty());
 }
 
-TEST_F(SocialJourney, ARoomKeepsItsLatestLinesUnderTheirAuthorsLatestName) {
+TEST_F(SocialJourney, ARoomKeepsItsLatestLinesUnderTheirAuthorsKnownNameAndLatestHero) {
     const auto peer = sandbox.ChatAs(circe);
     peer->EnterRoom(KINGDOM, AccountOf(circe), false);
     int renamings = 0;
@@ -119,7 +119,7 @@ TEST_F(SocialJourney, ARoomKeepsItsLatestLinesUnderTheirAuthorsLatestName) {
 
     EXPECT_EQ(lines.size(), 25U);
     EXPECT_EQ(lines.front()->Message, "2");
-    EXPECT_EQ(lines.front()->From, "Kirke");
+    EXPECT_EQ(lines.front()->From, "Circe");  // whatever the lines claim
     EXPECT_EQ(lines.front()->HeroId, "Artemis");
     EXPECT_EQ(renamings, 1);
 }

@@ -29,6 +29,10 @@ TEST(GameSettings, ABadValueNamesTheFileTheKeyAndTheExpectation) {
         {R"("alphabet": ")", R"("alphabet": "a)", "65 distinct"},
         {R"("trusted_certificate": "")", R"("trusted_certificate": "absent.pem")", "trusted_certificate"},
         {R"("events_sender")", R"("event_sender")", "event_sender"},
+        // Nothing is fetched over plain http.
+        {"https://127.0.0.1:8443/storage", "http://127.0.0.1:8443/storage", "storage.endpoint: expected an https"},
+        {"https://127.0.0.1:8443/content", "http://127.0.0.1:8443/content", "content.service_url"},
+        {"https://127.0.0.1:8443/pages/licence", "HTTP://127.0.0.1:8443/pages/licence", "legal.eula"},
         {R"("public_key": "bjQL)", R"("public_key": "bjQ)", "store.public_key"},
         {"8443/partners/\",\n    \"receipt_base_dev", "8443/partner/\",\n    \"receipt_base_dev", "store.receipt_base"},
         {R"("product_id": "7301")", R"("product_id": "73a")", "store.product_id"},
@@ -54,8 +58,8 @@ TEST(LocalConfig, AddressesFollowTheCurrentConfiguration) {
 
     LocalConfig::SetCurrentServerConfiguration(LocalConfig::LOCALHOST_SERVER_NAME);
     base::ResetGlobals();  // the choice outlasts the run
-    EXPECT_EQ(OnlineConstants::DEBUG_GIVE_HC(), "http://127.0.0.1:9000/debug/users/give_hc");
-    EXPECT_EQ(OnlineConstants::DESIGN_DATA(), "http://127.0.0.1:9000/");
+    EXPECT_EQ(OnlineConstants::DEBUG_GIVE_HC(), "https://127.0.0.1:9000/debug/users/give_hc");
+    EXPECT_EQ(OnlineConstants::DESIGN_DATA(), "https://127.0.0.1:9000/");
     EXPECT_FALSE(OnlineConstants::SEND_VERSION());
 
     LocalConfig::SetCurrentServerConfiguration(LocalConfig::AMAZON_PROD_SERVER_NAME);

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/frame_queue.h"
+#include "base/text.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/process.h"
@@ -37,9 +38,24 @@ TEST(Preferences, ADamagedFileIsSetAsideAndAFailedSaveIsReported) {
 
 TEST(Device, TheIdBelongsToTheDataFolder) {
     const std::string id = Device::UniqueId();
+    EXPECT_TRUE(Device::IsDeviceId(id));
     EXPECT_EQ(Device::UniqueId(), id);
     Folders::UseDataDir(test::TempDir() / "other");
     EXPECT_NE(Device::UniqueId(), id);
+}
+
+TEST(Device, ADamagedIdIsReportedAndSetAsideBeforeANewOneIsMade) {
+    const std::string id = Device::UniqueId();
+    for (const std::string& damaged :
+         {id.substr(0, 20), id + "0", base::ToUpper(id), "\xFF" + id.substr(1), std::string()}) {
+        base::WriteFile(Folders::Data() / "device-id", damaged);
+        const std::string made = Device::UniqueId();
+        EXPECT_TRUE(Device::IsDeviceId(made));
+        EXPECT_NE(made, id);
+        EXPECT_EQ(base::ReadFile(Folders::Data() / "device-id.damaged"), damaged);
+        EXPECT_THAT(test::Logged(base::LogType::Warning).back(), testing::HasSubstr("device-id is damaged"));
+    }
+    EXPECT_EQ(test::Logged(base::LogType::Warning).size(), 5);
 }
 
 TEST(Device, OpensOnlyWebAndMailAddresses) {

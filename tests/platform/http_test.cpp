@@ -40,6 +40,8 @@ protected:
         Http::SetTrustedCertificate({});
         _server->stop();
         _thread.join();
+        _plain.stop();
+        _plainThread.join();
     }
 
     std::string Url(std::string_view path) const { return fmt::format("https://127.0.0.1:{}{}", _port, path); }
@@ -62,9 +64,21 @@ private:
         _server->Get("/silent", [this](const Request&, Response&) { _released.wait(); });
         _server->Get("/escape",
                      [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        _server->Get("/downgrade", [this](const Request&, Response& response) {
+            response.set_redirect(fmt::format("http://127.0.0.1:{}/plain", _plainPort));
+        });
+        _plain.Get("/plain", [](const Request&, Response& response) { response.set_content("clear", "text/plain"); });
+        _plainPort = _plain.bind_to_any_port("127.0.0.1");
+        _plainThread = std::thread([this] { _plain.listen_after_bind(); });
         _server->Get("/endless", [](const Request&, Response& response) {
             response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
                 return sink.write(std::string(4096, 'x').data(), 4096);
+            });
+        });
+        _server->Get("/drip", [this](const Request&, Response& response) {
+            response.set_content_provider(1000, "text/plain", [this](size_t, size_t, httplib::DataSink& sink) {
+                return _released.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout &&
+                       sink.write("x", 1);
             });
         });
         _server->Get("/half", [this](const Request&, Response& response) {
@@ -78,6 +92,9 @@ private:
 
     std::unique_ptr<httplib::SSLServer> _server;
     std::thread _thread;
+    httplib::Server _plain;
+    std::thread _plainThread;
+    int _plainPort = 0;
     int _listener = -1;
     int _port = 0;
     std::latch _crowd{60};
@@ -111,12 +128,14 @@ TEST_F(HttpClient, EveryFailureEndsInANamedStateWithAReason) {
     const std::tuple<HttpRequest, HttpState, const char*> cases[] = {
         {{.url = "file:///etc/passwd"}, HttpState::Error, "Not an http"},
         {{.url = Url("/escape"), .followRedirects = true}, HttpState::Error, "file"},
+        {{.url = Url("/downgrade"), .followRedirects = true}, HttpState::Error, "http"},  // TLS is never left
         {{.url = Url("/echo"), .headers = {{"A", "b\r\nC: d"}}}, HttpState::Error, "control character"},
         {{.url = "https://127.0.0.1:1/"}, HttpState::Error, "connect"},
         {{.url = Url("/endless"), .maxResponseSize = 100'000}, HttpState::Error, "longer than"},
         {{.url = Url("/half"), .maxResponseSize = 6}, HttpState::Error, "longer than"},
         {{.url = Url("/silent"), .timeout = 0.2}, HttpState::TimedOut, ""},
         {{.url = Url("/silent"), .timeout = 0, .stallTimeout = 0.2}, HttpState::TimedOut, ""},
+        {{.url = Url("/drip"), .timeout = 0, .stallTimeout = 0.3, .minimumRate = 100}, HttpState::TimedOut, "Slower"},
     };
     for (const auto& [request, state, reason] : cases) {
         const auto exchange = Fetch(request);

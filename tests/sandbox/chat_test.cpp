@@ -37,10 +37,11 @@ TEST(Xmpp, RoomsEchoKeepHistoryAndAdmitOnlyWhoBelongs) {
     const auto second = sandbox.ChatAs(b);
     const auto quiet = sandbox.ChatAs(b, "QuellonNotifications");
 
-    const std::string line = "<b> & 'λ' " + std::string(40'000, 'x');
+    const std::string line = "<b> & 'λ' " + std::string(4'000, 'x');
     first->EnterRoom(KINGDOM, "sandbox_user-" + a, true);
     first->EnterRoom(ALLIANCE, "sandbox_user-" + a, true);
     first->SendMessage(KINGDOM, "groupchat", line + "\x01");
+    first->SendMessage(KINGDOM, "groupchat", std::string(20'000, '&'));  // longer than a player may send
     EXPECT_THAT(Heard(*first), ElementsAre(line));
 
     second->EnterRoom(KINGDOM, "sandbox_server", true);

@@ -26,8 +26,9 @@ struct Fault {
     bool hold = false;                // waits until `ClearFaults`
     bool drop = false;                // closes the connection half way through the answer
     bool truncate = false;            // sends the first half of the answer as if it were all
+    double drip = 0;                  // real seconds between one byte of the answer and the next
 };
-JSON_FIELDS(Fault, path, times, code, data, status, body, delay, hold, drop, truncate);
+JSON_FIELDS(Fault, path, times, code, data, status, body, delay, hold, drop, truncate, drip);
 
 struct LoggedRequest {
     std::string method;

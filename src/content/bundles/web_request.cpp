@@ -11,6 +11,9 @@ namespace tidecrown::AssetBundles {
 namespace {
 
 constexpr double STALL_TIMEOUT = 20;  // seconds
+// Bytes a second. A bundle has no deadline, since its size and the network vary; one that comes slower fails, and
+// is tried again.
+constexpr double MINIMUM_RATE = 1024;
 
 /// Throws for a file whose checksum is wrong.
 void ReadEveryFile(engine::Bundle& bundle) {
@@ -25,8 +28,11 @@ void ReadEveryFile(engine::Bundle& bundle) {
 WebRequest::WebRequest(std::string uri) : _uri(std::move(uri)) {}
 
 void WebRequest::Send() {
-    _exchange =
-        platform::Http::Send({.url = _uri, .timeout = 0, .stallTimeout = STALL_TIMEOUT, .followRedirects = true});
+    _exchange = platform::Http::Send({.url = _uri,
+                                      .timeout = 0,
+                                      .stallTimeout = STALL_TIMEOUT,
+                                      .followRedirects = true,
+                                      .minimumRate = MINIMUM_RATE});
 }
 
 bool WebRequest::Poll() {

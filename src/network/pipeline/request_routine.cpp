@@ -16,6 +16,9 @@
 namespace tidecrown {
 namespace {
 
+// Enough to see what an answer was; a whole sea map in every log would crowd out everything else.
+constexpr size_t LOGGED_ANSWER_BYTES = 4096;
+
 using Codes = ServerResponseConstants;
 using Worker = RequestsDeserializingThreadManager;
 
@@ -97,7 +100,8 @@ bool RequestRoutine::HandleTransportFailure(const platform::HttpExchange& exchan
     RequestError<> error;
     int code = 0;
     if (IsNetworkError(exchange)) {
-        LogResponse(fmt::format("<color=red> Network Error, status = {}</color>", base::EnumName(exchange.State())));
+        LogResponse(fmt::format("<color=red> Network Error, status = {}</color>: {}", base::EnumName(exchange.State()),
+                                exchange.ErrorText()));
         error = {RequestErrorType::NetworkError, static_cast<int>(exchange.State())};
         code = Codes::NETWORK_ERROR;
     } else if (IsHTTPError(exchange)) {
@@ -125,7 +129,7 @@ base::Task RequestRoutine::ReadAnswer(base::Ref<platform::HttpExchange> exchange
     // A damaged body is not logged: scrambling would not protect a ticket inside it.
     std::string text = Security::Encryptor::Decrypt(exchange->Body())
                            .value_or(fmt::format("({} bytes that do not unscramble)", exchange->Body().size()));
-    LogResponse(MaskSecrets(text));
+    LogResponse(base::LogExcerpt(MaskSecrets(text), LOGGED_ANSWER_BYTES));
 
     _workItem = std::make_shared<ResponseTextAndType>(std::move(text), _request.responseType);
     Worker::EnqueueServerResponse(_workItem);
@@ -189,7 +193,7 @@ void RequestRoutine::HandleFinalCode() {
         case Codes::SERVER_JSON_ERROR:
             base::Log::Error("[RequestManager] failed deserialization  {} to <color=red>{} </color> from  JSON = {}",
                              _request.url, base::ClassName(_request.responseType()->DataType()),
-                             MaskSecrets(AnswerText()));
+                             base::LogExcerpt(MaskSecrets(AnswerText()), LOGGED_ANSWER_BYTES));
             break;
         default:
             Fail();

@@ -81,6 +81,7 @@ ServerConnection::SentRequest ServerConnection::CreateHTTPRequest(platform::Http
         .body = Security::Encryptor::Encrypt(json.value_or(method == platform::HttpMethod::Post ? "{}" : "")),
         .timeout = OnlineConstants::REQUEST_TIMEOUT / 1000.0,
         .keepAlive = true,
+        .maxResponseSize = OnlineConstants::MAX_ANSWER_BYTES,
     };
     base::Log::Info("<color=orange>[ServerRequest] Start at {}:</color> [URL:{},METHOD:{}][data:{}]{}",
                     base::ToText(static_cast<float>(base::Clock::RealTime())), url, base::EnumName(method),

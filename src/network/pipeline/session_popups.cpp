@@ -1,5 +1,6 @@
 #include "network/pipeline/session_popups.h"
 
+#include "base/globals.h"
 #include "core/flow/game_flow.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/controller_parameters.h"
@@ -10,13 +11,21 @@ namespace {
 
 constexpr std::string_view MAINTENANCE_POPUP = "MaintenancePopup";
 
+/// The popup that leads to a restart: many requests may end the session at once, and one answer is enough.
+struct RestartPopup {
+    base::Weak<BaseController> shown;
+};
+
 void ShowAndRestart(std::string_view titleKey, std::string_view textKey) {
     // A restart on its way has a popup of its own, and would ignore this one's button.
-    if (GameFlow::Instance().IsRestarting()) {
+    base::Weak<BaseController>& shown = base::Global<RestartPopup>().shown;
+    if (GameFlow::Instance().IsRestarting() || shown) {
         return;
     }
     PaxUIManager::SetUiInteractionEnabled(true);
     PaxUIManager::ShowLocalizedMessage(titleKey, textKey, "Restart", [] { GameFlow::Instance().RestartGame(false); });
+    const std::vector<base::Ref<BaseController>>& popups = UI().CurrentPopUps();
+    shown = popups.empty() ? nullptr : popups.back();
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ void OrvelXMPPServer::Receive(const platform::XmppEvent& message) {
     if (base::ParseEnum<MessageType>(message.type) && base::Contains(message.from, "/")) {
         OnRecieveMessage.Raise(message.from, message.text);
     } else if (message.type == "error") {
-        base::Log::Warning("Error recieving message\n {}{}", message.text, message.error);
+        base::Log::Warning("Error recieving message\n {}{}", base::LogExcerpt(message.text),
+                           base::LogExcerpt(message.error));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "social/chat/chat_manager.h"
 
+#include "base/text.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/helpers/utils.h"
@@ -7,16 +8,25 @@
 #include "core/user_manager.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "economy/statistics_data.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/kingdom_villages_controller.h"
+#include "kingdom/users/kingdom_users_data.h"
 #include "kingdom/users/user_data.h"
+#include "network/messages/statistics_messages.h"
 #include "network/preferences/player_prefs_manager.h"
+#include "network/requests_manager.h"
+#include "social/alliance/alliance_data.h"
+#include "social/alliance/alliance_manager.h"
 
 namespace tidecrown {
 namespace {
 
 constexpr int NO_LOCATION = -1;
+// Bytes. A hero's id is a word of the design data, and a date is whole seconds in decimal.
+constexpr size_t MAX_HERO_ID = 64;
+constexpr size_t MAX_DATE = 20;
 
 std::string ActiveHeroId() {
     return Game().heroes->HasHero() ? Game().heroes->activePreset->hero->type : "";
@@ -30,6 +40,11 @@ ChatResponse OwnLine(const std::string& text, const std::string& roomId, int loc
             .fromUserId = Game().user->serverUserId(),
             .heroId = ActiveHeroId(),
             .location = location};
+}
+
+/// As the player's own lines name their sender.
+std::string ChatName(const std::string& name, const std::string& allianceTag) {
+    return allianceTag.empty() ? name : "[" + allianceTag + "]" + name;
 }
 
 bool IsOnMap(int tile) {
@@ -100,12 +115,29 @@ void ChatManager::OnRecieveMessage(const std::string& from, const std::string& b
         }
         if (Utils::TryParse(event.data.subject, PrivateChatMessageType::CHAT_MESSAGE) ==
             PrivateChatMessageType::MAIL_NOTIFICATION) {
-            return AddMailNotification();
+            return AcceptMailNotice(from);
         }
         Accept(from, event.data.GetMessageBody<ChatResponse>({"message", "fromUserId"}));
     } catch (const base::json::Error& error) {
         WarnUnreadable(error.what(), from, body);
     }
+}
+
+bool ChatManager::IsPrivateFromPlayer(const std::string& from) const {
+    const std::string bare = from.substr(0, from.find('/'));
+    const std::string prefix = AccountOf("");
+    const size_t at = bare.find('@');
+    return at != std::string::npos && bare.starts_with(prefix) && at > prefix.size() &&
+           IsFromAccount(from, bare.substr(0, at));
+}
+
+/// A notice only says that the inbox is worth a look, and the mail store asks for its list once at a time.
+void ChatManager::AcceptMailNotice(const std::string& from) {
+    if (!IsPrivateFromPlayer(from)) {
+        return base::Log::Warning("Dropped a mail notice from {}, which is no player's private message",
+                                  base::LogExcerpt(from));
+    }
+    AddMailNotification();
 }
 
 void ChatManager::Accept(const std::string& from, ChatResponse line) {
@@ -115,7 +147,13 @@ void ChatManager::Accept(const std::string& from, ChatResponse line) {
     }
     const std::string account = AccountOf(line.fromUserId);
     if (line.fromUserId.empty() || !(room ? IsFromOccupant(from, *room, account) : IsFromAccount(from, account))) {
-        return base::Log::Warning("Dropped a chat line from {}, who is not its author", from);
+        return base::Log::Warning("Dropped a chat line from {}, who is not its author", base::LogExcerpt(from));
+    }
+    // Nobody can type more, and every line received is kept in the player's files.
+    const int length = base::Utf16Length(line.message.value_or(""));
+    if (length > LONGEST_LINE || line.heroId.size() > MAX_HERO_ID || line.date.size() > MAX_DATE) {
+        return base::Log::Warning("Dropped a chat line of {} characters from {}, longer than any that can be sent",
+                                  length, base::LogExcerpt(from));
     }
     if (!IsOnMap(line.location)) {
         line.location = NO_LOCATION;
@@ -130,7 +168,7 @@ void ChatManager::Publish(const ChatResponse& line) {
         OnChatMessageReceived.Raise(line.fromRoom, message);
     } else if (line.fromRoom.empty()) {
         const base::Ref<PrivateChatConversation> conversation =
-            ConversationWith(line.fromUserId, line.fromName, line.heroId);
+            ConversationWith(line.fromUserId, message->From, line.heroId);
         conversation->Add(message);
         ++conversation->UnreadMessages;
         if (GameFlow::Instance().IsRestarting()) {
@@ -140,12 +178,59 @@ void ChatManager::Publish(const ChatResponse& line) {
     }
 }
 
-ChatMessageRef ChatManager::ToMessage(const ChatResponse& line) const {
+ChatMessageRef ChatManager::ToMessage(const ChatResponse& line) {
     const std::string text = line.message.value_or("");
-    const auto message = base::Make<ChatMessageData>(line.date, line.fromName, line.fromUserId, text, line.heroId,
+    const std::string name = line.fromUserId.empty() ? line.fromName : NameOf(line.fromUserId);
+    const auto message = base::Make<ChatMessageData>(line.date, name, line.fromUserId, text, line.heroId,
                                                      _chatMessageTranslator.Translate(text), line.location, false);
     message->IsHistory = message->SecondsPassed < Connected();
     return message;
+}
+
+std::string ChatManager::NameOf(const std::string& userId) {
+    if (std::optional<std::string> known = KnownName(userId)) {
+        return *std::move(known);
+    }
+    if (_learnedNames.TryAdd(userId, "")) {
+        Requests().GetStatistics({userId}, Guarded([this, userId](const StatisticsData& statistics) {
+                                     const UserPropertiesData& user = statistics.user_properties;
+                                     LearnName(userId, ChatName(user.user_name, user.alliance_tag));
+                                 }));
+    }
+    return {};
+}
+
+std::optional<std::string> ChatManager::KnownName(const std::string& userId) const {
+    if (Game().user->IsPlayer(userId)) {
+        return Game().user->GetFullName();
+    }
+    if (const auto& alliance = Game().alliance->UserAlliance()) {
+        if (const base::Ref<MemberData> member = alliance->GetMemberById(userId)) {
+            return ChatName(member->name, alliance->tags.empty() ? "" : alliance->Tag());
+        }
+    }
+    const base::Ref<KingdomUsersData> map = Game().kingdom->UsersData;
+    if (const base::Ref<UserData> user = map ? map->users.ValueOr(userId) : nullptr; user && !user->UserName.empty()) {
+        return user->FullName();
+    }
+    if (const std::string* learned = _learnedNames.Find(userId); learned && !learned->empty()) {
+        return *learned;
+    }
+    return std::nullopt;
+}
+
+void ChatManager::LearnName(const std::string& userId, const std::string& name) {
+    _learnedNames[userId] = name;
+    const std::string shown = KnownName(userId).value_or(name);
+    for (const base::Ref<ChatRoom>& room : ChatRooms().Values()) {
+        for (const ChatMessageRef& message : room->MessagesFrom(userId)) {
+            message->From = shown;
+            OnChatMessageUpdated.Raise(room->ChatID, message);
+        }
+    }
+    if (const base::Ref<PrivateChatConversation> conversation = PrivateChatMessages.ValueOr(userId)) {
+        conversation->Rename(shown);
+    }
 }
 
 base::Ref<PrivateChatConversation> ChatManager::ConversationWith(const std::string& userId, const std::string& userName,
@@ -156,7 +241,7 @@ base::Ref<PrivateChatConversation> ChatManager::ConversationWith(const std::stri
 
 void ChatManager::OnError(const std::string& error) {
     ChatServiceBaseManager::OnError(error);
-    base::Log::Info("[ChatManager] Error: {}", error);
+    base::Log::Info("[ChatManager] Error: {}", base::LogExcerpt(error));
 }
 
 void ChatManager::InitializeChatRoom(ChatRoom& room) {
@@ -192,9 +277,13 @@ void ChatManager::SendMailNotificationTrigger(const std::string& userId, const s
 }
 
 void ChatManager::SendClanMailNotificationTrigger(const std::string& subject) {
-    if (const base::Ref<ChatRoom> room = AllianceChat()) {
-        chatService->SendMessage(JidOf(*room), MessageType::groupchat,
-                                 base::json::Encode(MailNotificationTrigger(subject)));
+    // A notice in the room would reach whoever is in it, and one from anybody there would be believed.
+    if (const auto& alliance = Game().alliance->UserAlliance()) {
+        for (const base::Ref<MemberData>& member : alliance->members) {
+            if (!Game().user->IsPlayer(member->user_id)) {
+                SendMailNotificationTrigger(member->user_id, subject);
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "base/log.h"
@@ -16,6 +17,8 @@ public:
 
     static constexpr const char* SAVE_MESSAGES = "saveMessages";
     static constexpr float UPDATE_DELEVERY_TIME = 10;  // seconds
+    /// In UTF-16 units: what the chat bar lets a player type, and a place's description that a shared location adds.
+    static constexpr int LONGEST_LINE = 400 + 200;
 
     ChatManager();
 
@@ -30,6 +33,7 @@ public:
     void SendPrivateChatMessage(const std::string& userId, const std::string& text, const std::string& userName,
                                 const std::string& heroId);
     void SendMailNotificationTrigger(const std::string& userId, const std::string& subject);
+    /// To each member of the player's alliance, in private.
     void SendClanMailNotificationTrigger(const std::string& subject);
     [[nodiscard]] std::string PrivateChatTarget(const std::string& userId, const std::string& resource) const;
 
@@ -38,6 +42,8 @@ public:
     /// In all conversations together.
     [[nodiscard]] int UndreaMessages() const;
     void AddMailNotification() { ++_mailNotificationsCount; }
+    /// Counts a notice of new mail when a player sent it in private; a room's is dropped.
+    void AcceptMailNotice(const std::string& from);
 
     /// By the other player's id.
     Conversations PrivateChatMessages;
@@ -62,10 +68,17 @@ private:
     void InitializeChatRoom(ChatRoom& room) override;
 
     [[nodiscard]] std::string AccountOf(const std::string& userId) const;
+    /// Whether the sender is a player who wrote to this player alone.
+    [[nodiscard]] bool IsPrivateFromPlayer(const std::string& from) const;
     void Accept(const std::string& from, ChatResponse line);
+    /// The name that the game knows for a user id, whatever a line claims: the player's own, an ally's, the sea
+    /// map's, or what the server told when asked. Empty until then.
+    [[nodiscard]] std::string NameOf(const std::string& userId);
+    [[nodiscard]] std::optional<std::string> KnownName(const std::string& userId) const;
+    void LearnName(const std::string& userId, const std::string& name);
     void TickAges(float deltaTime);
     void Publish(const ChatResponse& line);
-    [[nodiscard]] ChatMessageRef ToMessage(const ChatResponse& line) const;
+    [[nodiscard]] ChatMessageRef ToMessage(const ChatResponse& line);
     base::Ref<PrivateChatConversation> ConversationWith(const std::string& userId, const std::string& userName,
                                                         const std::string& heroId);
 
@@ -75,6 +88,7 @@ private:
     void SaveChatLocally();
 
     std::deque<ChatResponse> _messagesRecieved;
+    base::OrderedMap<std::string, std::string> _learnedNames;  // by user id; empty while the server is asked
     int _mailNotificationsCount = 0;
     float _nextDeliveryTimeUpdateTime = 0;  // seconds since `UpdateSecondsPassedEvent`
     ChatMessageTranslator _chatMessageTranslator;

@@ -9,10 +9,12 @@
 namespace tidecrown {
 namespace {
 
+/// A sender's clock may run a little ahead; a line from further on would stay the newest for ever.
 std::int64_t DateOrNow(std::string_view date) {
-    constexpr std::int64_t END_OF_9999 = 253'402'300'799;
+    constexpr std::int64_t CLOCK_LEEWAY = 3600;  // seconds
+    const std::int64_t now = ChatMessageData::GetTimePassedCurrent();
     const std::int64_t seconds = base::ParseInt64(date).value_or(-1);
-    return seconds >= 0 && seconds <= END_OF_9999 ? seconds : ChatMessageData::GetTimePassedCurrent();
+    return seconds >= 0 && seconds <= now + CLOCK_LEEWAY ? seconds : now;
 }
 
 }  // namespace

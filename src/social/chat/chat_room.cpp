@@ -102,6 +102,14 @@ const std::string& PrivateChatConversation::HeroId() {
     return _heroId;
 }
 
+void PrivateChatConversation::Rename(const std::string& userName) {
+    UserName = userName;
+    if (_lastFromOther) {
+        SetOnMessagesFrom(History, _lastFromOther->FromUserId, &ChatMessageData::From, userName);
+        OnUserUpdates.Raise(_lastFromOther);
+    }
+}
+
 void PrivateChatConversation::OnActiveHeroChanged(const std::string& heroId) {
     SetOnMessagesFrom(History, Game().user->serverUserId(), &ChatMessageData::HeroId, heroId);
 }

@@ -70,6 +70,8 @@ public:
     [[nodiscard]] const std::string& HeroId();
     /// Changes the player's own lines.
     void OnActiveHeroChanged(const std::string& heroId);
+    /// Gives the other player's lines the name that the game knows.
+    void Rename(const std::string& userName);
 
     void OnJsonRead() { std::erase(History, nullptr); }
 

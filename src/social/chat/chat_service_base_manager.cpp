@@ -208,7 +208,7 @@ void ChatServiceBaseManager::SetSelectedRoom(const std::string& roomId) {
 }
 
 void ChatServiceBaseManager::OnRecieveMessage(const std::string& from, const std::string& body) {
-    base::Log::Info("[ChatManager] [{}] {}", from, body);
+    base::Log::Info("[ChatManager] [{}] {}", base::LogExcerpt(from), base::LogExcerpt(body));
 }
 
 bool ChatServiceBaseManager::IsFromAccount(std::string_view from, const std::string& account) const {
@@ -221,7 +221,8 @@ bool ChatServiceBaseManager::IsFromOccupant(std::string_view from, const ChatRoo
 }
 
 void ChatServiceBaseManager::WarnUnreadable(std::string_view error, const std::string& from, const std::string& body) {
-    base::Log::Warning("Failed to deserialize message. Error =  {} from {}  messageBody = {}", error, from, body);
+    base::Log::Warning("Failed to deserialize message. Error =  {} from {}  messageBody = {}", base::LogExcerpt(error),
+                       base::LogExcerpt(from), base::LogExcerpt(body));
 }
 
 }  // namespace tidecrown

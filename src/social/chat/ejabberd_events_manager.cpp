@@ -5,7 +5,9 @@
 #include "base/log.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "core/helpers/utils.h"
 #include "network/online_manager.h"
+#include "social/chat/chat_manager.h"
 
 namespace tidecrown {
 
@@ -22,10 +24,15 @@ void EjabberdEventsManager::OnRecieveMessage(const std::string& from, const std:
         return WarnUnreadable("unknown type", from, body);
     }
     if (type == OnlineEventType::MESSAGE) {
-        return;  // the rooms' chat reaches both links
+        // The rooms' chat reaches both links; a notice of new mail is addressed to this one.
+        if (Utils::TryParse(event.data.subject, PrivateChatMessageType::CHAT_MESSAGE) ==
+            PrivateChatMessageType::MAIL_NOTIFICATION) {
+            Game().chat->AcceptMailNotice(from);
+        }
+        return;
     }
     if (!IsFromServer(from)) {
-        return base::Log::Warning("Dropped an event from {}, who is not the server", from);
+        return base::Log::Warning("Dropped an event from {}, who is not the server", base::LogExcerpt(from));
     }
     Game().online->AddUpdateToStack(std::move(event));
 }
@@ -39,7 +46,7 @@ bool EjabberdEventsManager::IsFromServer(const std::string& from) const {
 
 void EjabberdEventsManager::OnError(const std::string& error) {
     ChatServiceBaseManager::OnError(error);
-    base::Log::Info("<color=red> [Chat NOTIFICATIONS SERVICE] Error: {}</color>", error);
+    base::Log::Info("<color=red> [Chat NOTIFICATIONS SERVICE] Error: {}</color>", base::LogExcerpt(error));
 }
 
 }  // namespace tidecrown

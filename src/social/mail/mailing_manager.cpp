@@ -95,9 +95,19 @@ void MailingManager::SyncSavedMails(const MailIds& listed) {
     DownloadMails(SavedMails, SavedMails.GetUncachedMailIds(listed), [this] { onSavedMailsUpdated.Raise(); });
 }
 
+/// However many notices come, one list is asked for at a time, and one more after it for what came meanwhile.
 void MailingManager::RequestUnreadMail() {
-    Game().online->LoginManager().UpdateLoginData(OnlineConstants::LIST_INBOX_MAILS(),
-                                                  Guarded([this] { SyncInbox(LoginManager::LoginData().inboxMails); }));
+    LoginManager& login = Game().online->LoginManager();
+    if (login.IsUpdatingLoginData(OnlineConstants::LIST_INBOX_MAILS())) {
+        _inboxListWanted = true;
+        return;
+    }
+    login.UpdateLoginData(OnlineConstants::LIST_INBOX_MAILS(), Guarded([this] {
+                              SyncInbox(LoginManager::LoginData().inboxMails);
+                              if (std::exchange(_inboxListWanted, false)) {
+                                  RequestUnreadMail();
+                              }
+                          }));
 }
 
 void MailingManager::ReadMessage(const MailIds& mailIds) {

@@ -119,6 +119,7 @@ private:
     void OnApplicationPause(bool paused);
 
     int _unreadInboxToBeDownloaded = 0;
+    bool _inboxListWanted = false;  // a notice came while the list was being asked for
     base::OrderedSet<std::string> readReports;
     base::Event<int> _updateDelegates;
     base::Event<int> _onMailRead;
