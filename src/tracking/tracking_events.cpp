@@ -10,11 +10,20 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<SessionStartTrackEvent>();
     AddTrackEvent<SessionEndTrackEvent>();
     AddTrackEvent<BuildEndTrackEvent>();
+    AddTrackEvent<UnitsTrackEvent>();
+    AddTrackEvent<MarchEndTrackEvent>();
+    AddTrackEvent<BattleReportTrackEvent>();
     AddTrackEvent<CrashTrackEvent>();
     AddTrackEvent<ServerCrashTrackEvent>();
+    AddTrackEvent<PlayerIAPSecondaryStoreTrackEvent>();
     AddTrackEvent<PlayerInfoTrackEvent>();
+    AddTrackEvent<ShopTrackFlyerEvent>();
+    AddTrackEvent<CustomTrackFlyerEvent>();
     AddTrackEvent<LegalPopupTrackEvent>();
+    AddTrackEvent<BattleDetailsTrackEvent>();
+    AddTrackEvent<BattleBoostsTrackEvent>();
     AddTrackEvent<PlayerModeTrackEvent>();
+    AddTrackEvent<SlowCallTrackEvent>();
     AddTrackEvent<ConsumableTrackEvent>();
     AddTrackEvent<MobileStopTrackEvent>();
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] static UnitType GetUnitsType(const TimerCalv& timer);
     [[nodiscard]] static UnitType GetUnitsType(const TroopTable& troops);
     [[nodiscard]] static ActionType GetUnitsAction(const TimerCalv& timer);
+    /// Whether this saver told the end of that training or healing itself, from its record.
+    [[nodiscard]] bool WasReportedAtEnd(const std::string& timerId) const { return _reportedAtEnd.contains(timerId); }
 
     std::map<std::string, BuildEndTrackEventData> savedEvents_build;
 
@@ -58,6 +61,8 @@ private:
     void OnTimerEnd(const base::Ref<TimerCalv>& timer);
     [[nodiscard]] BuildEndTrackEventData SaveBuildingEvent(const TimerCalv& timer) const;
     void LoadBuildEvents(std::vector<std::pair<std::string, TimerType>>& finished);
+
+    std::set<std::string> _reportedAtEnd;
 };
 
 }  // namespace tidecrown

@@ -145,6 +145,7 @@ void TrackingManager::Init() {
     EventsSaver->LoadEvents();
     // Only now are the saved jobs known.
     GetEvent<ConsumableTrackEvent>()->LoadSavedTimers();
+    GetEvent<SlowCallTrackEvent>()->LoadPreviousData();
     CleanRecordingsIfDue();
     Game().inputController->inputActivityEvent.Add(this, &TrackingManager::OnInputActivityEvent);
     initialized = true;
@@ -154,6 +155,7 @@ void TrackingManager::CleanRecordingsIfDue() {
     const double now = base::Clock::UtcNow();
     const double days = std::floor((now - SavedData().LastRecordingCleanTime) / 86400.0);
     if (days >= CLEAN_RECORDINGS_PERIOD_DAYS) {
+        GetEvent<SlowCallTrackEvent>()->CleanRecordins();
         SavedData().LastRecordingCleanTime = std::floor(now);
     }
 }
@@ -443,23 +445,42 @@ void TrackingManager::CollectLoginInfo() {
 
 // Forwarding
 
-void TrackingManager::OnCustomFlyer(CustomFlyerEventName /*milestone*/) {
-    NotBuiltYet("TrackingManager::OnCustomFlyer");
+void TrackingManager::OnCustomFlyer(CustomFlyerEventName milestone) {
+    GetEvent<CustomTrackFlyerEvent>()->OnCustomFlyer(milestone);
+}
+
+void TrackingManager::OnShopEnter() {
+    GetEvent<ShopTrackFlyerEvent>()->OnShopEnter();
 }
 
 void TrackingManager::OnReportAdded(const ReportResponseData& report) {
     if (report.read) {
         return;
     }
+    if (report.ReportSubtype() == MarchType::SCOUT) {
+        NotBuiltYet("ScoutSummaryTrackEvent::OnReportAdded");
+    } else if (!report.IsAttackReport() || report.IsAttackOnNPC()) {
+        NotBuiltYet("ReportTrackEvent::OnReportAdded");
+    } else {
+        GetEvent<BattleReportTrackEvent>()->OnReportAdded(report);
+    }
+    NotBuiltYet("InventoryTrackEvent::OnReportAdded");
     GetEvent<ConsumableTrackEvent>()->OnReportAdded(report);
+    NotBuiltYet("HeroShardsTrackEvent::OnReportAdded");
 }
 
-void TrackingManager::TrackBattleReport(const ReportResponseData& /*report*/) {
-    NotBuiltYet("TrackingManager::TrackBattleReport");
+void TrackingManager::TrackBattleReport(const ReportResponseData& report) {
+    GetEvent<BattleDetailsTrackEvent>()->TrackBattleDetails(report);
+    GetEvent<BattleBoostsTrackEvent>()->TrackBattleBoosts(report._id, report.IsAttacker());
 }
 
-void TrackingManager::CallInstantTrackEvents(const TrackedTroops& /*troops*/, ActionType /*action*/) {
-    NotBuiltYet("TrackingManager::CallInstantTrackEvents");
+void TrackingManager::CallInstantTrackEvents(const TrackedTroops& troops, ActionType action) {
+    // The economy event registers ahead of the units event, and so reports first.
+    GetEvent<EconomyTrackEvent>()->OnTroopsEvent(troops, action, {}, {});
+    GetEvent<UnitsTrackEvent>()->TrackEventTroops(troops, action, {}, {});
+    if (OnInstantTroopsEvent.HasListeners()) {
+        OnInstantTroopsEvent.Raise(troops, action);
+    }
 }
 
 void TrackingManager::UpdateUserLocation() {

@@ -12,6 +12,7 @@
 #include "base/event.h"
 #include "base/log.h"
 #include "core/base_manager.h"
+#include "economy/troops/troop_records.h"
 #include "engine/math.h"
 #include "tracking/base_track_event.h"
 #include "tracking/tracking_save_data.h"
@@ -29,7 +30,7 @@ struct Loots;
 enum class ShopItemAction;
 
 /// Troops by unit code.
-using TrackedTroops = std::map<std::string, int>;
+using TrackedTroops = TroopTable;
 
 /// Balances and place of the player when the managers have their data.
 struct TrackedInfo {
@@ -87,6 +88,7 @@ public:
     void OnItemAction(const ItemData& /*item*/, ShopItemAction /*action*/, const Loots* /*rewards*/) {
         NotBuiltYet("TrackingManager::OnItemAction");
     }
+    void OnShopEnter();
     void OnReportAdded(const ReportResponseData& report);
     void TrackBattleReport(const ReportResponseData& report);
     /// From instant training, instant healing and dismissal.

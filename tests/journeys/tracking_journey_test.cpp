@@ -7,11 +7,19 @@
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
 #include "city/scene/slot.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/user_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/kingdom_user_action_manager.h"
+#include "kingdom/tiles/village_data.h"
+#include "kingdom/users/kingdom_users_data.h"
 #include "layouts/SpeedUpPanel.h"
 #include "layouts/UpgradePanel.h"
+#include "network/messages/march_messages.h"
 #include "platform/services/analytics.h"
 #include "platform/services/stand_in_file.h"
 #include "screens/heroes/items/consumable_component.h"
@@ -53,6 +61,17 @@ protected:
         return names;
     }
 
+    /// The names that the attribution client received.
+    static std::vector<std::string> Attribution() {
+        std::vector<std::string> names;
+        for (const platform::ReceivedAnalytics& entry : platform::ReadStandIn<platform::AnalyticsReceived>().received) {
+            if (entry.sink == "attribution") {
+                names.push_back(entry.name);
+            }
+        }
+        return names;
+    }
+
     static long Count(const std::vector<Sent>& sent, std::string_view name) {
         return std::ranges::count_if(sent, [&](const Sent& entry) { return entry.name == name; });
     }
@@ -80,6 +99,24 @@ protected:
         return ids;
     }
 
+    /// A rich city whose wall needs some minutes for its next level, and the upgrade panel of that wall.
+    void OpenWallUpgrade() {
+        TapSlot(WALL);
+        player.WaitForScreen(PaxUINames::WELCOME_PANEL);
+        player.TapText("Upgrade");
+        player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    }
+
+    void GrowCity() {
+        sandbox.EditPlayer(R"({
+            "resources": {"Resource1": 20000, "Resource2": 20000},
+            "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 8}, {"slot": 1, "code": "BLDWALL", "level": 7},
+                          {"slot": 24, "code": "BLDMINE", "level": 1}]})");
+        player.Relaunch();
+    }
+
+    static constexpr int WALL = 1;
+
     /// Drags the city until the slot is in view, and taps it.
     void TapSlot(int index) {
         const base::Ref<Slot> slot = CityController::Instance()->GetSlot(index);
@@ -97,6 +134,23 @@ protected:
             player.Wait(1.5s);
         }
         player.TapAt(onScreen());
+    }
+
+    /// Sends a fleet against the port as the march screen does, and sails until its battle is told.
+    void Attack(int port, size_t from, long battles) {
+        const MarchRequestData fleet{
+            .dest_tile_id = port, .troops = {{"HOPLITE_T1", 60}}, .dest_kingdom_id = Game().user->KingdomId()};
+        Game().kingdom->UserActionController->SendMarch(fleet, MarchType::ATTACK, MapElementType::VILLAGE, {},
+                                                        [](int code) { ADD_FAILURE() << "refused: " << code; });
+        player.Settle();
+        for (int step = 0; step < 60 && Count(Services(from), "battle_report") < battles; ++step) {
+            player.LetTimePass(10s);
+        }
+        ASSERT_EQ(Count(Services(from), "battle_report"), battles);
+        // Home again, so that the next fleet finds its slot.
+        for (int step = 0; step < 60 && Count(Services(from), "march_end") < 2 * battles; ++step) {
+            player.LetTimePass(10s);
+        }
     }
 
     test::Sandbox sandbox;
@@ -157,17 +211,9 @@ TEST_F(TrackingJourney, APauseAfterFiveIdleMinutesRepeatsNoRecordId) {
 }
 
 TEST_F(TrackingJourney, AnUpgradeSpedUpBeforeAQuitEndsUnderOneIdAtTheReturn) {
-    constexpr int WALL = 1;
-    sandbox.EditPlayer(R"({
-        "resources": {"Resource1": 20000, "Resource2": 20000},
-        "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 8}, {"slot": 1, "code": "BLDWALL", "level": 7},
-                      {"slot": 24, "code": "BLDMINE", "level": 1}]})");
-    player.Relaunch();
+    GrowCity();
     const size_t before = Services().size();
-    TapSlot(WALL);
-    player.WaitForScreen(PaxUINames::WELCOME_PANEL);
-    player.TapText("Upgrade");
-    player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    OpenWallUpgrade();
     player.Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
     player.Tap("Root/TaskContainer/Task/ProgressButtonSpeedUp");
     player.WaitForScreen(PaxUINames::SPEED_UP_PANEL);
@@ -195,6 +241,103 @@ TEST_F(TrackingJourney, AnUpgradeSpedUpBeforeAQuitEndsUnderOneIdAtTheReturn) {
     EXPECT_EQ(end.payload.At("Speedup_used").AsInt64(), 1);
     EXPECT_EQ(end.payload.At("Total_speedup_time").AsInt64(), 300);
     EXPECT_EQ(end.payload.At("Building_level").AsInt64(), 8);
+}
+
+TEST_F(TrackingJourney, AWonAttackOnAPortIsToldInFullAndTheFirstOneOnlyOnce) {
+    const std::string circe = sandbox.AddPlayer("Circe");
+    const char* weak = R"({"troops": {"alive": {"HOPLITE_T1": 1, "ARCHER_T1": 0}}})";
+    sandbox.EditPlayer(weak, circe);
+    sandbox.EditPlayer(R"({"troops": {"alive": {"HOPLITE_T1": 300}}})");
+    player.Relaunch();
+    GameFlow::Instance().ChangeGameState();
+    player.WaitUntilPlaying();
+    player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
+    player.WaitUntil([&] { return static_cast<bool>(Game().kingdom->UsersData->GetVillageInfo(circe)); },
+                     "Circe's port");
+    const int port = Game().kingdom->UsersData->GetVillageInfo(circe)->TileIndex();
+    const size_t before = Services().size();
+
+    Attack(port, before, 1);
+    const std::vector<Sent> sent = Services(before);
+    const Sent& march = First(sent, "march_end");
+    EXPECT_EQ(march.payload.At("March_objective").AsString(), "ATTACK");
+    EXPECT_EQ(march.payload.At("March_outcome").AsString(), "Success");
+    const Sent& battle = First(sent, "battle_report");
+    EXPECT_EQ(battle.payload.At("Role").AsString(), "Main_attacker");
+    EXPECT_EQ(battle.payload.At("Outcome").AsString(), "VICTORY");
+    EXPECT_EQ(battle.payload.At("Opponent_user_id").AsString(), circe);
+    EXPECT_TRUE(battle.payload.At("March_id").AsString().starts_with("march_"));
+    EXPECT_EQ(Count(sent, "battle_details"), 1) << "one kind of unit went";
+    EXPECT_EQ(First(sent, "battle_details").payload.At("Unit_name").AsString().empty(), false);
+    if (battle.payload.At("User_troops_died").AsInt64() > 0) {
+        EXPECT_LT(First(sent, "units").payload.At("Unit_Amount").AsInt64(), 0);
+    }
+    EXPECT_EQ(std::ranges::count(Attribution(), "FIRST_PVP"), 1);
+
+    player.Relaunch();
+    const std::vector<Sent> afterRelaunch = Services(before);
+    EXPECT_EQ(First(afterRelaunch, "session_end").payload.At("Battles_won").AsInt64(), 1);
+
+    GameFlow::Instance().ChangeGameState();
+    player.WaitUntilPlaying();
+    player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
+    sandbox.EditPlayer(weak, circe);
+    Attack(port, before, 2);
+    EXPECT_EQ(std::ranges::count(Attribution(), "FIRST_PVP"), 1);
+}
+
+TEST_F(TrackingJourney, AnAddressThatAnswersLateIsToldOnceAndNotAgainAfterARestart) {
+    GrowCity();
+    // The game's clock runs while an answer is held.
+    const auto upgradeAndCancelLate = [this] {
+        OpenWallUpgrade();
+        player.Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+        player.Tap("Root/TaskContainer/Task/ProgressButtonCancel");
+        sandbox.Force({.path = "/building/cancel", .hold = true});
+        player.TapText("Yes");
+        player.Wait(0.7s);
+        sandbox.ClearFaults();
+        player.Settle();
+    };
+    upgradeAndCancelLate();
+    std::vector<Sent> slow;
+    std::ranges::copy_if(Services(), std::back_inserter(slow),
+                         [](const Sent& entry) { return entry.name == "slow_call"; });
+    ASSERT_EQ(slow.size(), 1u);
+    EXPECT_TRUE(slow[0].payload.At("URL").AsString().ends_with("/building/cancel"));
+    EXPECT_GE(slow[0].payload.At("Total_duration_min").AsInt64(), 700);
+
+    const size_t before = Services().size();
+    player.Relaunch();
+    upgradeAndCancelLate();
+    EXPECT_EQ(sandbox.Requests("/building/cancel").size(), 2u);
+    EXPECT_EQ(Count(Services(before), "slow_call"), 0);
+}
+
+TEST_F(TrackingJourney, AServerCrashIsToldBeforeTheSessionEndsAndTheRestartEndsNoOther) {
+    GrowCity();
+    OpenWallUpgrade();
+    const size_t before = Services().size();
+    sandbox.Force({.path = "/building/upgrade", .code = 10});
+    player.Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+    player.WaitForText("Connection lost");
+    const size_t logins = sandbox.Requests("/game/login").size();
+    player.TapText("Restart");
+    player.WaitUntil([&] { return sandbox.Requests("/game/login").size() > logins; }, "a new login");
+    player.WaitUntilPlaying();
+    player.Settle();
+    const std::vector<std::string> names = Names(Services(before));
+    const auto crash = std::ranges::find(names, "crash_event");
+    ASSERT_NE(crash, names.end());
+    ASSERT_GE(names.end() - crash, 4);
+    EXPECT_EQ(crash[1], "server_crash");
+    EXPECT_EQ(crash[2], "session_end");
+    EXPECT_EQ(crash[3], "mobile.stop");
+    EXPECT_EQ(std::ranges::count(names, "session_end"), 1);
+    EXPECT_EQ(std::ranges::count(names, "session_start"), 1) << "the restart's";
+    const std::vector<Sent> sent = Services(before);
+    EXPECT_EQ(First(sent, "session_end").payload.At("Stop_cause").AsString(), "app_crashed");
+    EXPECT_EQ(First(sent, "crash_event").payload.At("Error_message").AsString(), "Response code: 10");
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "platform/services/stand_in_file.h"
 #include "social/mail/mailing_manager.h"
 #include "store/services/vanto_services_manager.h"
+#include "tracking/battle/battle_track_events.h"
+#include "tracking/economy/economy_track_event.h"
+#include "tracking/performance/slow_call_track_event.h"
 #include "tracking/session/crash_track_events.h"
 #include "tracking/session/session_track_events.h"
 
@@ -255,6 +258,163 @@ TEST_F(TrackingManagerTest, OnlyErrorsAndExceptionsAreCrashes) {
     EXPECT_EQ(crash.At("Crash_class").AsString(), "Exception");
     crashes.ApplicationCrash("no colon", "", base::LogType::Error);
     EXPECT_EQ(LastPayload("crash_event").At("Error_message").AsString(), "");
+}
+
+TEST_F(TrackingManagerTest, SlowCallsWaitForTheirFifthOrAreToldAtOnceAboveHalfASecond) {
+    tracking().Init();
+    auto& calls = *tracking().GetEvent<SlowCallTrackEvent>();
+    int id = 100;
+    const auto call = [&](const std::string& url, float seconds, float processing = 0) {
+        calls.OnRequest(++id, 0);
+        calls.OnResponse(id, url, seconds, processing);
+    };
+    call("https://game/fast", 0.09f);
+    call("https://game/fast", 0.1f);
+    EXPECT_TRUE(calls.WaitingURLs().empty());
+
+    call("https://game/late", 0.7f, 0.2f);
+    base::json::Value late = LastPayload("slow_call");
+    EXPECT_EQ(late.At("URL").AsString(), "https://game/late");
+    EXPECT_EQ(late.At("Total_duration_average").AsInt64(), 700);
+    EXPECT_EQ(late.At("Process_duration_min").AsInt64(), 200);
+    EXPECT_EQ(late.At("Travel_duration_max").AsInt64(), 500);
+    const size_t told = Sent().size();
+    call("https://game/late", 0.9f);
+    EXPECT_EQ(Sent().size(), told) << "each address once";
+
+    for (const float seconds : {0.25f, 0.375f, 0.25f, 0.5f}) {
+        call("https://game/often", seconds);
+    }
+    ASSERT_TRUE(calls.WaitingURLs().contains("https://game/often"));
+    std::vector<int> keys;
+    for (const auto& [key, durations] : calls.WaitingURLs().at("https://game/often")) {
+        keys.push_back(key);
+    }
+    EXPECT_THAT(keys, ElementsAre(0, 2, 3, 4));
+    call("https://game/often", 0.125f);
+    const base::json::Value often = LastPayload("slow_call");
+    EXPECT_EQ(often.At("Total_duration_min").AsInt64(), 125);
+    EXPECT_EQ(often.At("Total_duration_max").AsInt64(), 500);
+    EXPECT_EQ(often.At("Total_duration_average").AsInt64(), 300);
+    EXPECT_FALSE(calls.WaitingURLs().contains("https://game/often"));
+
+    call("https://game/twice", 0.2f);
+    call("https://game/twice", 0.2f);
+    call("https://game/twice", 0.8f);
+    EXPECT_EQ(LastPayload("slow_call").At("Total_duration_max").AsInt64(), 800);
+}
+
+TEST_F(TrackingManagerTest, TheWaitingCallsOutliveARestartAndTheToldOnesUntilTheCleaning) {
+    tracking().Init();
+    auto& calls = *tracking().GetEvent<SlowCallTrackEvent>();
+    calls.OnRequest(1, 0);
+    calls.OnResponse(1, "https://game/a", 0.3f, 0);
+    calls.OnRequest(2, 0);
+    calls.OnResponse(2, "https://game/b", 0.6f, 0);
+    SlowCallTrackEvent fresh;
+    fresh.LoadPreviousData();
+    EXPECT_THAT(fresh.SentSlowCallURLs(), ElementsAre("https://game/b"));
+    EXPECT_TRUE(fresh.WaitingURLs().contains("https://game/a"));
+    fresh.CleanRecordins();
+    EXPECT_TRUE(fresh.SentSlowCallURLs().empty());
+    EXPECT_FALSE(PlayerPrefsManager::HasKey(SlowCallTrackEvent::TRACKING_SLOW_CALLS_HISTORY));
+}
+
+TEST(BattleBoosts, AttackersLeaveThePlaceAndCityBoostsAtHome) {
+    const BattleBoostsTrackEvent boosts;
+    const struct {
+        const char* code;
+        bool attacker;
+        bool valid;
+        const char* category;
+    } cases[] = {
+        {"GLO_ATK_ADDPERC_3", true, false, "Attack"}, {"GLO_ATK_ADDPERC_3", false, true, "Attack"},
+        {"LOC_HOME_ARMOR", true, false, "Armor"},     {"LOC_HOME_ARMOR", false, true, "Armor"},
+        {"UNIT_ARMOR_HP", true, true, "Armor"},       {"UNIT_HP_ADD", true, true, "HP"},
+        {"GATHER_SPEED", false, false, "-"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(boosts.IsValidModifier(row.code, row.attacker), row.valid) << row.code << " " << row.attacker;
+        EXPECT_EQ(BattleBoostsTrackEvent::GetAttributeCategory(row.code), row.category) << row.code;
+    }
+}
+
+TEST_F(TrackingManagerTest, ABattleCountsWhatSurvivedWasWoundedAndDiedOnEachSide) {
+    tracking().Init();
+    auto report = Battle("success", {"me"});
+    PlayerInfoBattleReport& mine = report->data.info.attackers[0];
+    mine.initial_troops = {{"SPEAR", 10}, {"RAM", 0}};
+    mine.injured_troops = {{"SPEAR", 4}, {"RAM", 2}};
+    mine.lost_troops = {{"SPEAR", 7}, {"RAM", 2}};
+    PlayerInfoBattleReport& theirs = report->data.info.defenders[0];
+    theirs.initial_troops = {{"SPEAR", 20}, {"PIT", 5}, {"NO_SUCH_UNIT", 9}};
+    report->data.info.main_defender_user_id = "them";
+    auto& battles = *tracking().GetEvent<BattleReportTrackEvent>();
+    battles.TrackBattleReport(*report);
+    const base::json::Value told = LastPayload("battle_report");
+    EXPECT_EQ(told.At("User_troops_survived").AsInt64(), 3);
+    EXPECT_EQ(told.At("User_troops_wounded").AsInt64(), 4);
+    EXPECT_EQ(told.At("User_troops_died").AsInt64(), 3);
+    EXPECT_EQ(told.At("Opponent_troops_died").AsInt64(), 10);
+    EXPECT_EQ(told.At("Opponent_traps_died").AsInt64(), 5);
+    EXPECT_EQ(told.At("Role").AsString(), "Main_attacker");
+    EXPECT_EQ(told.At("March_id").AsString(), "march_0");
+    const base::json::Value detail = LastPayload("battle_details");
+    EXPECT_EQ(detail.At("Units_killed").AsInt64(), 3);
+    EXPECT_EQ(detail.At("Unit_type").AsString(), "Normal");
+    EXPECT_EQ(tracking().SavedData().pvpBattlesTotal, 1);
+    EXPECT_TRUE(tracking().SavedData().firstPVP);
+
+    const size_t before = Sent().size();
+    report->data.result = "failed";
+    report->data.info.reason = "target_shielded";
+    battles.TrackBattleReport(*report);
+    EXPECT_THAT(Sent(before), ElementsAre("battle_report")) << "no details and no boosts";
+    EXPECT_EQ(LastPayload("battle_report").At("Outcome").AsString(), "FAILED - target_shielded");
+    EXPECT_EQ(LastPayload("battle_report").At("Role").AsString(), "Attacker");
+    EXPECT_EQ(tracking().SavedData().pvpBattlesTotal, 1);
+}
+
+TEST_F(TrackingManagerTest, AMilestoneIsToldOnceForEachPlayer) {
+    tracking().Init();
+    tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
+    tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
+    std::vector<std::string> names;
+    for (const platform::ReceivedAnalytics& entry : platform::ReadStandIn<platform::AnalyticsReceived>().received) {
+        if (entry.sink == "attribution") {
+            names.push_back(entry.name);
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("ALLIANCE_JOINED"));
+}
+
+TEST_F(TrackingManagerTest, AnActionFollowsABalanceRecordUnderTheNextId) {
+    tracking().Init();
+    auto& economy = *tracking().GetEvent<EconomyTrackEvent>();
+    const size_t before = Sent().size();
+    economy.OnScout();
+    EXPECT_THAT(Sent(before), ElementsAre("economy", "economy"));
+    const base::json::Value action = LastPayload("economy");
+    EXPECT_EQ(action.At("Action_target").AsString(), "Scout");
+    EXPECT_EQ(action.At("Source_id").AsString(), "scout_1");
+    EXPECT_EQ(action.At("Economy_id").AsString(), "economy_3") << "the first balance and the action's own balance";
+
+    economy.UpdateSpentAndGained("Resource1", 20);
+    economy.UpdateSpentAndGained("Resource1", -15);
+    EXPECT_EQ(tracking().resourcesSpent.at("Resource1"), 20);
+    EXPECT_EQ(tracking().resourcesGained.at("Resource1"), 15);
+}
+
+TEST_F(TrackingManagerTest, DismissedTrapsAreToldAsLostUnderANewId) {
+    tracking().Init();
+    tracking().CallInstantTrackEvents({{"PIT", 20}}, ActionType::Dismissed);
+    const base::json::Value units = LastPayload("units");
+    EXPECT_EQ(units.At("Unit_Amount").AsInt64(), -20);
+    EXPECT_EQ(units.At("Unit_type").AsString(), "Mythical");
+    EXPECT_EQ(units.At("Instant_units").AsInt64(), 1);
+    EXPECT_EQ(units.At("Unit_training_id").AsString(), "units_1");
+    tracking().CallInstantTrackEvents({}, ActionType::Trained);
+    EXPECT_EQ(tracking().SavedData().unitsId, 1) << "an empty table tells nothing";
 }
 
 }  // namespace
