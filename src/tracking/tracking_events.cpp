@@ -5,13 +5,18 @@
 namespace tidecrown {
 
 void TrackingManager::RegisterTrackEvents() {
+    AddTrackEvent<ContentDownloadTrackEvent>();
     AddTrackEvent<MobileStartTrackEvent>();
+    AddTrackEvent<ScoutSummaryTrackEvent>();
+    AddTrackEvent<ReportTrackEvent>();
     AddTrackEvent<EconomyTrackEvent>();
     AddTrackEvent<SessionStartTrackEvent>();
     AddTrackEvent<SessionEndTrackEvent>();
     AddTrackEvent<BuildEndTrackEvent>();
     AddTrackEvent<UnitsTrackEvent>();
     AddTrackEvent<MarchEndTrackEvent>();
+    AddTrackEvent<TeleportTrackEvent>();
+    AddTrackEvent<ResearchTrackEvent>();
     AddTrackEvent<BattleReportTrackEvent>();
     AddTrackEvent<CrashTrackEvent>();
     AddTrackEvent<ServerCrashTrackEvent>();
@@ -19,11 +24,14 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<PlayerInfoTrackEvent>();
     AddTrackEvent<ShopTrackFlyerEvent>();
     AddTrackEvent<CustomTrackFlyerEvent>();
+    AddTrackEvent<NotificationsOpenedTrackEvent>();
     AddTrackEvent<LegalPopupTrackEvent>();
+    AddTrackEvent<CustomerSupportTrackEvent>();
     AddTrackEvent<BattleDetailsTrackEvent>();
     AddTrackEvent<BattleBoostsTrackEvent>();
     AddTrackEvent<PlayerModeTrackEvent>();
     AddTrackEvent<SlowCallTrackEvent>();
+    AddTrackEvent<RateAppTrackEvent>();
     AddTrackEvent<ConsumableTrackEvent>();
     AddTrackEvent<MobileStopTrackEvent>();
 }

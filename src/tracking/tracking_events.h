@@ -6,6 +6,7 @@
 #include "tracking/economy/economy_track_event.h"
 #include "tracking/performance/slow_call_track_event.h"
 #include "tracking/player/player_track_events.h"
+#include "tracking/player/service_track_events.h"
 #include "tracking/running/running_track_events.h"
 #include "tracking/session/crash_track_events.h"
 #include "tracking/session/session_track_events.h"

@@ -5,9 +5,11 @@
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
+#include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "network/messages/timer_extra_data.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "tracking/player/player_track_events.h"
 #include "tracking/tracking_manager.h"
@@ -19,13 +21,26 @@ bool IsBuild(TimerType type) {
     return type == TimerType::building_building || type == TimerType::building_upgrade;
 }
 
+bool IsResearch(TimerType type) {
+    return type == TimerType::research_research;
+}
+
 bool IsTracked(TimerType type) {
     const int value = static_cast<int>(type);
     return value >= 1 && value <= 6;
 }
 
-void Send(const BuildEndTrackEventData& record) {
-    Game().tracking->PushFerroEvent(std::make_unique<BuildEndTrackEventData>(record));
+template <class Record>
+void Send(const Record& record) {
+    Game().tracking->PushFerroEvent(std::make_unique<Record>(record));
+}
+
+/// Reads a stored map when its key is there; a map that cannot be read is empty.
+template <class Map>
+void LoadMap(const char* key, Map& map) {
+    if (PlayerPrefsManager::HasKey(key)) {
+        map = PlayerPrefsManager::GetObject<Map>(key).value_or(Map{});
+    }
 }
 
 }  // namespace
@@ -51,6 +66,8 @@ void TrackingEventsSaver::SaveEvents() {
         any = true;
         if (IsBuild(timer->timerType())) {
             savedEvents_build.insert_or_assign(timer->TimerId(), SaveBuildingEvent(*timer));
+        } else if (IsResearch(timer->timerType())) {
+            savedEvents_research.insert_or_assign(timer->TimerId(), SaveResearchEvent(*timer));
         }
     }
     if (any) {
@@ -81,9 +98,31 @@ BuildEndTrackEventData TrackingEventsSaver::SaveBuildingEvent(const TimerCalv& t
     return record;
 }
 
+ResearchTrackEventData TrackingEventsSaver::SaveResearchEvent(const TimerCalv& timer) const {
+    const ResearchTrackEvent& live = *Game().tracking->GetEvent<ResearchTrackEvent>();
+    ResearchTrackEventData record;
+    record.Research_id = CurrentId(RESEARCH_ID, Game().tracking->SavedData().researchId);
+    if (const auto research = timer.Data().GetExtraData<ResearchTimerData>()) {
+        const base::Ref<ResearchData> design = Design().researchData->researches.ValueOr(research->research_code);
+        record.Research_tree = design ? design->category : "-";
+        record.Research_name = design ? design->name : research->research_code;
+        record.Research_level = research->level + 1;
+    }
+    record.Instant_research = 0;
+    record.Speedup_used = live.speedupUsed;
+    record.Total_speedup_time = live.totalSpeedupTime;
+    record.Research_time = base::ToInt(timer.InitialTotalTime());
+    record.Research_duration = base::ToInt(timer.TotalTime());
+    record.Help_used = live.Help_used;
+    record.Help_received = live.Help_received;
+    record.Install_date = Game().tracking->SavedData().installDate;
+    return record;
+}
+
 void TrackingEventsSaver::OnQuit() {
     SaveEvents();
     savedEvents_build.clear();
+    savedEvents_research.clear();
 }
 
 void TrackingEventsSaver::Save() const {
@@ -94,10 +133,13 @@ void TrackingEventsSaver::Save() const {
         }
     }
     PlayerPrefsManager::SetObjectAndSave(TRACKING_SAVED_EVENTS_BUILD, savedEvents_build);
+    PlayerPrefsManager::SetObjectAndSave(TRACKING_SAVED_EVENTS_RESEARCH, savedEvents_research);
 }
 
 void TrackingEventsSaver::RemoveEvent(const std::string& timerId, TimerType type) {
-    if (IsBuild(type) && savedEvents_build.erase(timerId) > 0) {
+    const bool removed = (IsBuild(type) && savedEvents_build.erase(timerId) > 0) ||
+                         (IsResearch(type) && savedEvents_research.erase(timerId) > 0);
+    if (removed) {
         Save();
     }
 }
@@ -108,6 +150,9 @@ bool TrackingEventsSaver::IsTimerSaved(const std::string& timerId, TimerType typ
     }
     if (IsBuild(type)) {
         return savedEvents_build.contains(timerId);
+    }
+    if (IsResearch(type)) {
+        return savedEvents_research.contains(timerId);
     }
     return false;
 }
@@ -122,6 +167,16 @@ void TrackingEventsSaver::UpdateEventData(const TimerCalv& timer) {
         found->second.Total_speedup_time = live.totalSpeedupTime;
         found->second.Speedup_used = live.speedupUsed;
         found->second.Free_speedup = 0;
+        found->second.Help_received = live.Help_received;
+        found->second.Help_used = live.Help_used;
+    } else if (IsResearch(timer.timerType())) {
+        const auto found = savedEvents_research.find(timer.TimerId());
+        if (found == savedEvents_research.end()) {
+            return;
+        }
+        const ResearchTrackEvent& live = *Game().tracking->GetEvent<ResearchTrackEvent>();
+        found->second.Total_speedup_time = live.totalSpeedupTime;
+        found->second.Speedup_used = live.speedupUsed;
         found->second.Help_received = live.Help_received;
         found->second.Help_used = live.Help_used;
     }
@@ -147,6 +202,7 @@ void TrackingEventsSaver::OnTimerEnd(const base::Ref<TimerCalv>& timer) {
 void TrackingEventsSaver::LoadEvents() {
     std::vector<std::pair<std::string, TimerType>> finished;
     LoadBuildEvents(finished);
+    LoadResearchEvents(finished);
     Save();
 }
 
@@ -202,6 +258,30 @@ ActionType TrackingEventsSaver::GetUnitsAction(const TimerCalv& timer) {
     }
 }
 
+void TrackingEventsSaver::LoadResearchEvents(std::vector<std::pair<std::string, TimerType>>& finished) {
+    LoadMap(TRACKING_SAVED_EVENTS_RESEARCH, savedEvents_research);
+    const auto snapshot = savedEvents_research;
+    for (const auto& [timerId, record] : snapshot) {
+        const base::Ref<TimerCalv> timer = Game().timers->GetTimerById(timerId);
+        if (!timer || timer->IsComplete()) {
+            Send(record);
+            finished.emplace_back(timerId, TimerType::research_research);
+        } else if (timer->IsInProgress()) {
+            ResearchTrackEvent& live = *Game().tracking->GetEvent<ResearchTrackEvent>();
+            live.researchTimer = timer;
+            live.speedupUsed = record.Speedup_used;
+            live.totalSpeedupTime = record.Total_speedup_time;
+            live.Help_received = record.Help_received;
+            live.Help_used = record.Help_used;
+            onGoingResearchId = record.Research_id;
+        }
+    }
+    for (const auto& [timerId, type] : finished) {
+        RemoveEvent(timerId, type);
+    }
+    finished.clear();
+}
+
 std::vector<std::pair<std::string, std::string>> TrackingEventsSaver::GetSavedEventsIds() const {
     std::vector<std::pair<std::string, std::string>> ids;
     auto add = [&](const std::string& timerId, const TrackText& id) {
@@ -212,6 +292,9 @@ std::vector<std::pair<std::string, std::string>> TrackingEventsSaver::GetSavedEv
     };
     for (const auto& [timerId, record] : savedEvents_build) {
         add(timerId, record.Build_id);
+    }
+    for (const auto& [timerId, record] : savedEvents_research) {
+        add(timerId, record.Research_id);
     }
     return ids;
 }

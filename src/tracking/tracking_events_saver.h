@@ -50,6 +50,7 @@ public:
     [[nodiscard]] bool WasReportedAtEnd(const std::string& timerId) const { return _reportedAtEnd.contains(timerId); }
 
     std::map<std::string, BuildEndTrackEventData> savedEvents_build;
+    std::map<std::string, ResearchTrackEventData> savedEvents_research;
 
     std::optional<std::string> onGoingNormalUnitsId;
     std::optional<std::string> onGoingMythicalUnitsId;
@@ -60,7 +61,9 @@ public:
 private:
     void OnTimerEnd(const base::Ref<TimerCalv>& timer);
     [[nodiscard]] BuildEndTrackEventData SaveBuildingEvent(const TimerCalv& timer) const;
+    [[nodiscard]] ResearchTrackEventData SaveResearchEvent(const TimerCalv& timer) const;
     void LoadBuildEvents(std::vector<std::pair<std::string, TimerType>>& finished);
+    void LoadResearchEvents(std::vector<std::pair<std::string, TimerType>>& finished);
 
     std::set<std::string> _reportedAtEnd;
 };

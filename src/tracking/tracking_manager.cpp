@@ -398,6 +398,13 @@ engine::Vec3 TrackingManager::UserPosition() const {
     return kingdom->MapController->mapInfo.GetWorldPosition(Game().user->tileIndex());
 }
 
+std::string TrackingManager::TileLocation(int tile) {
+    const KingdomManager* kingdom = Game().kingdom.Get();
+    const engine::Vec3 position =
+        kingdom && kingdom->MapController ? kingdom->MapController->mapInfo.GetWorldPosition(tile) : engine::Vec3{};
+    return base::ToText(position.x) + "_" + base::ToText(position.z);
+}
+
 // Resources
 
 void TrackingManager::AllignToCurrentRess(std::map<std::string, double>& resources) const {
@@ -443,24 +450,44 @@ void TrackingManager::CollectLoginInfo() {
     GetRessAfterLastAction();
 }
 
-// Forwarding
+// Forwarding: nothing belongs to a player whose analytics are not loaded yet.
 
 void TrackingManager::OnCustomFlyer(CustomFlyerEventName milestone) {
+    if (!trackedData) {
+        return;
+    }
     GetEvent<CustomTrackFlyerEvent>()->OnCustomFlyer(milestone);
 }
 
 void TrackingManager::OnShopEnter() {
+    if (!trackedData) {
+        return;
+    }
     GetEvent<ShopTrackFlyerEvent>()->OnShopEnter();
 }
 
+void TrackingManager::OnCustomerSupportAsked() {
+    if (!trackedData) {
+        return;
+    }
+    GetEvent<CustomerSupportTrackEvent>()->OnCustomerSupport();
+}
+
+void TrackingManager::OnRateApp(RateAppAction action) {
+    if (!trackedData) {
+        return;
+    }
+    GetEvent<RateAppTrackEvent>()->OnRateApp(action);
+}
+
 void TrackingManager::OnReportAdded(const ReportResponseData& report) {
-    if (report.read) {
+    if (report.read || !trackedData) {
         return;
     }
     if (report.ReportSubtype() == MarchType::SCOUT) {
-        NotBuiltYet("ScoutSummaryTrackEvent::OnReportAdded");
+        GetEvent<ScoutSummaryTrackEvent>()->OnReportAdded(report);
     } else if (!report.IsAttackReport() || report.IsAttackOnNPC()) {
-        NotBuiltYet("ReportTrackEvent::OnReportAdded");
+        GetEvent<ReportTrackEvent>()->OnReportAdded(report);
     } else {
         GetEvent<BattleReportTrackEvent>()->OnReportAdded(report);
     }
@@ -470,11 +497,17 @@ void TrackingManager::OnReportAdded(const ReportResponseData& report) {
 }
 
 void TrackingManager::TrackBattleReport(const ReportResponseData& report) {
+    if (!trackedData) {
+        return;
+    }
     GetEvent<BattleDetailsTrackEvent>()->TrackBattleDetails(report);
     GetEvent<BattleBoostsTrackEvent>()->TrackBattleBoosts(report._id, report.IsAttacker());
 }
 
 void TrackingManager::CallInstantTrackEvents(const TrackedTroops& troops, ActionType action) {
+    if (!trackedData) {
+        return;
+    }
     // The economy event registers ahead of the units event, and so reports first.
     GetEvent<EconomyTrackEvent>()->OnTroopsEvent(troops, action, {}, {});
     GetEvent<UnitsTrackEvent>()->TrackEventTroops(troops, action, {}, {});

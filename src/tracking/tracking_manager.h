@@ -27,6 +27,7 @@ class TrackingEventDispatcher;
 class TrackingEventsSaver;
 struct HeroSupportRequestData;
 struct Loots;
+enum class RateAppAction;
 enum class ShopItemAction;
 
 /// Troops by unit code.
@@ -89,6 +90,8 @@ public:
         NotBuiltYet("TrackingManager::OnItemAction");
     }
     void OnShopEnter();
+    void OnCustomerSupportAsked();
+    void OnRateApp(RateAppAction action);
     void OnReportAdded(const ReportResponseData& report);
     void TrackBattleReport(const ReportResponseData& report);
     /// From instant training, instant healing and dismissal.
@@ -108,6 +111,8 @@ public:
     [[nodiscard]] int ActiveHeroLevel() const;
     [[nodiscard]] int KingdomId() const;
     [[nodiscard]] engine::Vec3 UserPosition() const;
+    /// The world position of a tile's centre as "x_z"; the origin while the sea map is not made.
+    [[nodiscard]] static std::string TileLocation(int tile);
 
     /// Rounded current balances into `resources`, for every type.
     void AllignToCurrentRess(std::map<std::string, double>& resources) const;

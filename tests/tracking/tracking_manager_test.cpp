@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "content/bundles/notifications.h"
 #include "economy/economy_fixture.h"
+#include "economy/items/consumable_manager.h"
+#include "economy/items/item_types.h"
+#include "economy/research/research_manager.h"
 #include "network/messages/report_messages.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/services/analytics.h"
@@ -13,6 +17,8 @@
 #include "tracking/battle/battle_track_events.h"
 #include "tracking/economy/economy_track_event.h"
 #include "tracking/performance/slow_call_track_event.h"
+#include "tracking/player/service_track_events.h"
+#include "tracking/running/running_track_events.h"
 #include "tracking/session/crash_track_events.h"
 #include "tracking/session/session_track_events.h"
 
@@ -415,6 +421,119 @@ TEST_F(TrackingManagerTest, DismissedTrapsAreToldAsLostUnderANewId) {
     EXPECT_EQ(units.At("Unit_training_id").AsString(), "units_1");
     tracking().CallInstantTrackEvents({}, ActionType::Trained);
     EXPECT_EQ(tracking().SavedData().unitsId, 1) << "an empty table tells nothing";
+}
+
+TEST_F(TrackingManagerTest, AnInstantResearchIsToldWithoutATimer) {
+    tracking().Init();
+    ResearchEventArgs args;
+    args.research.research_code = "RSCH_SCOUTING";
+    args.research.level = 2;
+    tracking().GetEvent<ResearchTrackEvent>()->TrackEventResearchComplete(args, true, "");
+    const base::json::Value told = LastPayload("research");
+    EXPECT_EQ(told.At("Instant_research").AsInt64(), 1);
+    EXPECT_EQ(told.At("Research_duration").AsInt64(), 0);
+    EXPECT_EQ(told.At("Research_time").AsInt64(), 200);
+    EXPECT_EQ(told.At("Research_level").AsInt64(), 2);
+    const size_t before = Sent().size();
+    tracking().GetEvent<ResearchTrackEvent>()->TrackEventResearchComplete(args, false, "t1");
+    EXPECT_EQ(Sent().size(), before) << "a timer that started before this run is not followed";
+}
+
+TEST_F(TrackingManagerTest, AScoutOfOneselfIsNotToldAndAnUnknownTargetIsOpenSea) {
+    tracking().Init();
+    auto report = base::Make<ReportResponseData>();
+    report->type = "MARCH:SCOUT";
+    report->user_id = "someone";
+    report->data.result = "success";
+    const size_t before = Sent().size();
+    tracking().OnReportAdded(*report);
+    EXPECT_EQ(Sent().size(), before);
+    report->user_id = "me";
+    tracking().OnReportAdded(*report);
+    EXPECT_EQ(LastPayload("scout_summary").At("User_scouted").AsString(), "open_see");
+    report->data.target.details.code = "PIRATES";
+    tracking().OnReportAdded(*report);
+    EXPECT_EQ(LastPayload("scout_summary").At("User_scouted").AsString(), "PIRATES");
+}
+
+TEST_F(TrackingManagerTest, ARaiderBattleCountsTheWoundedApartFromTheLost) {
+    tracking().Init();
+    auto report = base::Make<ReportResponseData>();
+    report->_id = "r2";
+    report->user_id = "me";
+    report->type = "VILLAGE";
+    report->data.result = "success";
+    report->data.info.winners = {"me"};
+    PlayerInfoBattleReport mine;
+    mine.user_id = "me";
+    mine.initial_troops = {{"SPEAR", 100}};
+    mine.lost_troops = {{"SPEAR", 30}};
+    mine.injured_troops = {{"SPEAR", 20}};
+    report->data.info.attackers = {mine};
+    report->data.info.defenders = {PlayerInfoBattleReport{}};
+    tracking().OnReportAdded(*report);
+    const base::json::Value told = LastPayload("NPC_Attack");
+    EXPECT_EQ(told.At("Location").AsString(), "City");
+    EXPECT_EQ(told.At("Attack_type").AsString(), "Solo");
+    EXPECT_EQ(told.At("Units_lost").AsInt64(), 10);
+    EXPECT_EQ(told.At("Units_survived").AsInt64(), 70);
+    EXPECT_EQ(told.At("Units_wounded").AsInt64(), 20);
+    EXPECT_EQ(told.At("Attack_id").AsString(), "npc_attack_1");
+    EXPECT_EQ(told.At("NPC_name").AsString(), "-");
+}
+
+TEST_F(TrackingManagerTest, ABoughtAndUsedTeleportIsToldOnceFromTheOldPlaceToTheNew) {
+    tracking().Init();
+    auto& notify = ConsumableManager::OnConsumableAction();
+    notify.Raise("ITM_TP_RAND", 1, ShopItemAction::BUY, "");
+    const size_t before = Sent().size();
+    notify.Raise("ITM_TP_ADVANCED", 1, ShopItemAction::BUYANDUSE, "");
+    notify.Raise("ITM_TP_ADVANCED", 1, ShopItemAction::BUYANDUSE, "");
+    long teleports = 0;
+    for (const std::string& name : Sent(before)) {
+        teleports += name == "teleport" ? 1 : 0;
+    }
+    EXPECT_EQ(teleports, 1);
+    EXPECT_EQ(LastPayload("teleport").At("Teleport_type").AsString(), "Advanced");
+    EXPECT_EQ(LastPayload("teleport").At("Teleport_id").AsString(), "teleport_1");
+}
+
+TEST_F(TrackingManagerTest, SupportAndRatingTellTheTotalsAndTheChoice) {
+    tracking().Init();
+    tracking().SavedData().transactionsMadePrimary = 2;
+    tracking().SavedData().sessionId = 15;
+    tracking().OnCustomerSupportAsked();
+    EXPECT_EQ(LastPayload("game.cs").At("totalPurchases").AsInt64(), 2);
+    EXPECT_EQ(LastPayload("game.cs").At("sessionsCount").AsInt64(), 15);
+    tracking().OnRateApp(RateAppAction::Skip);
+    EXPECT_EQ(LastPayload("rate_app").At("Choice").AsString(), "Skip");
+    EXPECT_EQ(LastPayload("rate_app").At("Rate_id").AsString(), "rate_1");
+    EXPECT_EQ(tracking().SavedData().notificationsId, 1) << "counted at the start, though no notification launched";
+}
+
+TEST_F(TrackingManagerTest, ADownloadIsToldAtItsStartAndItsEndInKilobytes) {
+    using AssetBundles::EventType;
+    using AssetBundles::Notification;
+    tracking().Init();
+    auto& downloads = *tracking().GetEvent<ContentDownloadTrackEvent>();
+    Notification start(EventType::BundleLoadingStarted);
+    start.SetData(Notification::NAME, std::string("ships"));
+    downloads.Notify(start);
+    EXPECT_EQ(LastPayload("player.contentDownload").At("Status").AsString(), "started");
+    Tick(4);
+    Notification end(EventType::BundleLoadingFinished);
+    end.SetData(Notification::NAME, std::string("ships"));
+    end.SetData(Notification::SUCCESS, true);
+    end.SetData(Notification::DOWNLOADED_BYTES, std::uint64_t{2'500'000});
+    downloads.Notify(end);
+    const base::json::Value done = LastPayload("player.contentDownload");
+    EXPECT_EQ(done.At("Status").AsString(), "completed");
+    EXPECT_EQ(done.At("DownloadType").AsString(), "SecondaryDownload_ships");
+    EXPECT_EQ(done.At("Size").AsInt64(), 2500);
+    EXPECT_EQ(done.At("Duration").AsInt64(), 4);
+    const size_t before = Sent().size();
+    downloads.Notify(end);
+    EXPECT_EQ(Sent().size(), before) << "an end without a start";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
+#include "designdata/tables/map_data.h"
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/heroes/hero_preset.h"
@@ -15,6 +16,7 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/modifiers/modifiers_manager.h"
+#include "economy/research/research_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
@@ -54,6 +56,10 @@ std::string BattleTypeOf(const ReportResponseData& report) {
         default:
             return "-";
     }
+}
+
+std::string Location(int tile) {
+    return TrackingManager::TileLocation(tile);
 }
 
 int Count(const TroopTable& table, const std::string& code) {
@@ -414,18 +420,6 @@ void UnitsTrackEvent::TrackEventTroops(const TroopTable& troops, ActionType acti
     }
 }
 
-}  // namespace tidecrown
-
-namespace tidecrown {
-namespace {
-
-std::string Location(int tile) {
-    const engine::Vec3 position = Game().kingdom->MapController->mapInfo.GetWorldPosition(tile);
-    return base::ToText(position.x) + "_" + base::ToText(position.z);
-}
-
-}  // namespace
-
 void MarchEndTrackEvent::OnInit() {
     Game().timers->SubscribeToTimerCreate(this, &MarchEndTrackEvent::OnTimerCreate);
     Game().timers->SubscribeToTimerCancel(this, &MarchEndTrackEvent::OnCancelTimer);
@@ -512,6 +506,105 @@ void MarchEndTrackEvent::DataSetup(const std::string& timerId, MarchOutcome outc
     data->Hero_present = march.hasHero ? 1 : 0;
     data->Is_offensive = march.IsMarchOffensive() ? 1 : 0;
     SendEvent(std::move(data));
+}
+
+void ScoutSummaryTrackEvent::OnReportAdded(const ReportResponseData& report) {
+    if (!report.IsReportOwner()) {
+        return;
+    }
+    std::string scouted = report.data.info.main_defender_user_id;
+    if (scouted.empty()) {
+        scouted = Game().kingdom->GetUserIdByTile(report.data.target.maptile_id);
+    }
+    if (scouted.empty()) {
+        scouted = report.data.target.details.code;
+    }
+    if (scouted.empty()) {
+        scouted = OPEN_SEE;
+    }
+    auto data = std::make_unique<ScoutSummaryTrackEventData>();
+    data->Scout_id = CurrentId(SCOUT_SUM_ID, saved().scoutId);
+    data->User_scouted = scouted;
+    data->Scout_level = Game().research->GetResearchLevel("RSCH_SCOUTING");
+    data->Outcome = report.data.result;
+    SendEvent(std::move(data));
+}
+
+void ReportTrackEvent::OnReportAdded(const ReportResponseData& report) {
+    const bool inCity = report.ReportType() == ReportType::VILLAGE;
+    const bool atSea =
+        report.ReportType() == ReportType::MARCH && report.IsAttackReport() && report.data.target.wio_type == 2;
+    if ((inCity || atSea) && !report.read) {
+        OnNPCEvent(report);
+    }
+}
+
+void ReportTrackEvent::OnNPCEvent(const ReportResponseData& report) {
+    const ReportInfo& info = report.data.info;
+    const TargetDetails& npc = report.data.target.details;
+    const bool rally = info.attackers.size() >= 2;
+    const base::Ref<NPCInfo> design = Design().npcData->GetNPCData(npc.code, npc.level);
+    const PlayerInfoBattleReport* own =
+        Game().user->userData ? EntryOf(info.attackers, Game().user->userData->UserId) : nullptr;
+    const PlayerInfoBattleReport* defender = info.defenders.empty() ? nullptr : &info.defenders.front();
+    auto data = std::make_unique<NPCReportTrackEventData>();
+    data->Attack_type = rally ? "Rally" : "Solo";
+    data->Location = report.ReportType() == ReportType::VILLAGE ? "City" : "Kingdom";
+    data->Ticket_cost = design ? (rally ? design->rally_leader_cost : design->solo_cost) : 0;
+    data->Outcome = std::string(base::EnumName(report.GetResult()));
+    data->NPC_level = npc.level;
+    data->NPC_name = npc.code.empty() ? "-" : npc.code;
+    data->NPC_units = defender ? LowBits(defender->getInitialTroopsCount()) : 0;
+    data->NPC_units_killed = defender ? LowBits(defender->getLostTroopsCount()) : 0;
+    data->NPC_units_survived = data->NPC_units - data->NPC_units_killed;
+    if (own) {
+        const int initial = LowBits(own->getInitialTroopsCount());
+        const int lost = LowBits(own->getLostTroopsCount());
+        const int injured = LowBits(own->getInjuredTroopsCount());
+        data->User_units = initial;
+        data->Units_lost = lost - injured;
+        data->Units_survived = initial - lost;
+        data->Units_wounded = injured;
+    }
+    data->NPC_coordinates = Location(report.data.target.maptile_id);
+    data->Attack_id = NextId(NPC_ATACK_ID, saved().NPCAttacked);
+    data->User_coordinates = Location(Game().user->tileIndex());
+    data->equipment_id = CurrentId(HERO_EQUIPMENT_ID, saved().heroEquipmentId);
+    SendEventData(report, std::move(data));
+}
+
+void ReportTrackEvent::SendEventData(const ReportResponseData& /*report*/,
+                                     std::unique_ptr<NPCReportTrackEventData> data) {
+    SendEvent(std::move(data));
+}
+
+void TeleportTrackEvent::OnInit() {
+    ConsumableManager::OnConsumableAction().Add(this, &TeleportTrackEvent::OnTeleportItem);
+}
+
+void TeleportTrackEvent::OnUninit() {
+    ConsumableManager::OnConsumableAction().Remove(this, &TeleportTrackEvent::OnTeleportItem);
+}
+
+void TeleportTrackEvent::OnTeleportItem(const std::string& itemCode, int /*count*/, ShopItemAction action,
+                                        const std::string& /*timerId*/) {
+    if ((itemCode != RANDOM_CODE && itemCode != ADVANCED_CODE) || action == ShopItemAction::BUY) {
+        return;
+    }
+    if (action == ShopItemAction::BUYANDUSE && _buyAndUseSeen++ == 0) {
+        return;
+    }
+    _buyAndUseSeen = 0;
+    const TrackedInfo& before = tracking().currentInfo;
+    auto data = std::make_unique<TeleportTrackEventData>();
+    data->Teleport_id = NextId(TELEPORT_ID, saved().teleportId);
+    data->Teleport_type = itemCode == RANDOM_CODE ? TELEPORT_RANDOM : TELEPORT_ADV;
+    data->Realm = before.realm;
+    data->Current_tile = Location(before.tile);
+    data->New_realm = Game().user->KingdomId();
+    data->New_tile = Location(Game().user->tileIndex());
+    SendEvent(std::move(data));
+    tracking().UpdateUserLocation();
 }
 
 }  // namespace tidecrown

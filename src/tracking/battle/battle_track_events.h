@@ -167,10 +167,6 @@ private:
 /// The kind of a unit for the analytics: "Normal", "Mythical", or empty for one of neither kind.
 [[nodiscard]] std::string UnitKindName(std::string_view code);
 
-}  // namespace tidecrown
-
-namespace tidecrown {
-
 class MarchData;
 
 struct MarchEndTrackEventData final : SimpleTrackEventData {
@@ -220,6 +216,93 @@ private:
     void DataSetup(const std::string& timerId, MarchOutcome outcome);
 
     std::map<std::string, FollowedMarch> _marches;
+};
+
+struct ScoutSummaryTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(ScoutSummaryTrackEventData);
+
+    TrackText Scout_id;
+    TrackText User_scouted;
+    int Scout_level = 0;
+    TrackText Outcome;
+};
+JSON_DERIVED_FIELDS(ScoutSummaryTrackEventData, SimpleTrackEventData, Scout_id, User_scouted, Scout_level, Outcome);
+
+struct NPCReportTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(NPCReportTrackEventData);
+
+    TrackText Attack_type;
+    TrackText Location;
+    int Ticket_cost = 0;
+    TrackText Outcome;
+    int NPC_level = 0;
+    TrackText NPC_name;
+    int NPC_units = 0;
+    int NPC_units_killed = 0;
+    int NPC_units_survived = 0;
+    int User_units = 0;
+    int Units_lost = 0;
+    int Units_survived = 0;
+    int Units_wounded = 0;
+    TrackText NPC_coordinates;
+    TrackText Attack_id;
+    TrackText User_coordinates;
+    TrackText equipment_id;
+};
+JSON_DERIVED_FIELDS(NPCReportTrackEventData, SimpleTrackEventData, Attack_type, Location, Ticket_cost, Outcome,
+                    NPC_level, NPC_name, NPC_units, NPC_units_killed, NPC_units_survived, User_units, Units_lost,
+                    Units_survived, Units_wounded, NPC_coordinates, Attack_id, User_coordinates, equipment_id);
+
+struct TeleportTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(TeleportTrackEventData);
+
+    TrackText Teleport_id;
+    TrackText Teleport_type;
+    int Realm = 0;
+    TrackText Current_tile;
+    int New_realm = 0;
+    TrackText New_tile;
+};
+JSON_DERIVED_FIELDS(TeleportTrackEventData, SimpleTrackEventData, Teleport_id, Teleport_type, Realm, Current_tile,
+                    New_realm, New_tile);
+
+/// The reports of the player's own scouting.
+class ScoutSummaryTrackEvent final : public BaseTrackEvent {
+public:
+    static constexpr const char* OPEN_SEE = "open_see";
+
+    void OnReportAdded(const ReportResponseData& report);
+};
+
+/// Battles against raiders, in the city and at sea.
+class ReportTrackEvent final : public BaseTrackEvent {
+public:
+    void OnReportAdded(const ReportResponseData& report);
+
+protected:
+    virtual void SendEventData(const ReportResponseData& report, std::unique_ptr<NPCReportTrackEventData> data);
+
+private:
+    void OnNPCEvent(const ReportResponseData& report);
+};
+
+/// Every move of the port with a teleport item.
+class TeleportTrackEvent final : public BaseTrackEvent {
+public:
+    static constexpr const char* TELEPORT_NORM = "Normal";
+    static constexpr const char* TELEPORT_ADV = "Advanced";
+    static constexpr const char* TELEPORT_RANDOM = "Random";
+    static constexpr const char* ADVANCED_CODE = "ITM_TP_ADVANCED";
+    static constexpr const char* RANDOM_CODE = "ITM_TP_RAND";
+
+    void OnTeleportItem(const std::string& itemCode, int count, ShopItemAction action, const std::string& timerId);
+
+protected:
+    void OnInit() override;
+    void OnUninit() override;
+
+private:
+    int _buyAndUseSeen = 0;  // a buy-and-use is told before the move and after it
 };
 
 }  // namespace tidecrown

@@ -9,8 +9,10 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
+#include "designdata/tables/researches_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
+#include "economy/research/research_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "network/messages/alliance_messages.h"
@@ -133,6 +135,87 @@ void BuildEndTrackEvent::OnTimerComplete(const base::Ref<TimerCalv>& timer) {
     }
     ResetCounters();
     timerBld = nullptr;
+}
+
+void ResearchTrackEvent::OnInit() {
+    Game().alliance->SubscribeToAllianceHelpOffered(this, &ResearchTrackEvent::OnHelp);
+    Game().research->onResearchEvent.Add(this, &ResearchTrackEvent::TrackEventResearchComplete);
+    Game().timers->SubscribeToTimerCreate(this, &ResearchTrackEvent::OnTimerStart);
+    Game().timers->SubscribeToTimerComplete(this, &ResearchTrackEvent::OnTimerComplete);
+    ConsumableManager::OnConsumableAction().Add(this, &ResearchTrackEvent::OnConsumable);
+}
+
+void ResearchTrackEvent::OnUninit() {
+    if (Game().alliance) {
+        Game().alliance->UnsubscribeToAllianceHelpOffered(this, &ResearchTrackEvent::OnHelp);
+    }
+    if (Game().research) {
+        Game().research->onResearchEvent.Remove(this, &ResearchTrackEvent::TrackEventResearchComplete);
+    }
+    if (Game().timers) {
+        Game().timers->UnsubscribeFromTimerCreate(this, &ResearchTrackEvent::OnTimerStart);
+        Game().timers->UnsubscribeFromTimerComplete(this, &ResearchTrackEvent::OnTimerComplete);
+    }
+    ConsumableManager::OnConsumableAction().Remove(this, &ResearchTrackEvent::OnConsumable);
+}
+
+void ResearchTrackEvent::OnTimerStart(const base::Ref<TimerCalv>& timer) {
+    if (timer->IsTimerOwner() && timer->timerType() == TimerType::research_research) {
+        researchTimer = timer;
+    }
+}
+
+void ResearchTrackEvent::OnConsumable(const std::string& itemCode, int count, ShopItemAction action,
+                                      const std::string& timerId) {
+    OnConsumableAction(researchTimer, itemCode, count, action, timerId);
+    // Of the speed-ups, only those of time count for a research.
+    if (researchTimer && timerId == researchTimer->TimerId()) {
+        const base::Ref<ItemData> item = Design().consumableItemData->GetItemDataByID(itemCode);
+        if (item && item->type == ItemType::SailSpeedUp) {
+            speedupUsed = 0;
+        }
+    }
+}
+
+void ResearchTrackEvent::OnHelp(const AllianceHelpData& help, const std::string& /*helperId*/) {
+    OnHelpReceived(researchTimer, help);
+}
+
+void ResearchTrackEvent::TrackEventResearchComplete(const ResearchEventArgs& args, bool instant,
+                                                    const std::string& /*timerId*/) {
+    if (researchTimer) {
+        if (researchTimer->IsComplete()) {
+            tracking().EventsSaver->RemoveEvent(researchTimer->TimerId(), researchTimer->timerType());
+        }
+    } else if (!instant) {
+        return;
+    }
+    const ResearchInfo& research = args.research;
+    const base::Ref<ResearchData> design = Design().researchData->researches.ValueOr(research.research_code);
+    const base::Ref<ResearchLevel> level =
+        Design().researchData->GetResearchLevel(research.research_code, research.level);
+    data = std::make_unique<ResearchTrackEventData>();
+    data->Research_id = CurrentId(RESEARCH_ID, saved().researchId);
+    data->Research_tree = design ? design->category : "-";
+    data->Research_name = design ? design->name : research.research_code;
+    data->Research_level = research.level;
+    data->Instant_research = instant ? 1 : 0;
+    data->Speedup_used = speedupUsed;
+    data->Total_speedup_time = totalSpeedupTime;
+    data->Research_time = level ? level->research_time : 0;
+    data->Research_duration = researchTimer ? base::ToInt(researchTimer->TimeElapsed()) : 0;
+    data->Help_used = Help_used;
+    data->Help_received = Help_received;
+    data->Install_date = saved().installDate;
+    SendEvent(std::make_unique<ResearchTrackEventData>(*data));
+    ResetCounters();
+    researchTimer = nullptr;
+}
+
+void ResearchTrackEvent::OnTimerComplete(const base::Ref<TimerCalv>& timer) {
+    if (researchTimer && timer == researchTimer) {
+        tracking().EventsSaver->RemoveEvent(timer->TimerId(), timer->timerType());
+    }
 }
 
 }  // namespace tidecrown

@@ -82,4 +82,46 @@ private:
     void OnHelp(const AllianceHelpData& help, const std::string& helperId);
 };
 
+struct ResearchEventArgs;
+
+struct ResearchTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(ResearchTrackEventData);
+
+    TrackText Research_id;
+    TrackText Research_tree;
+    TrackText Research_name;
+    int Research_level = 0;
+    int Instant_research = 0;
+    int Speedup_used = 0;
+    int Total_speedup_time = 0;
+    std::int64_t Research_time = 0;
+    int Research_duration = 0;
+    int Help_used = 0;
+    int Help_received = 0;
+    TrackText Install_date;
+};
+JSON_DERIVED_FIELDS(ResearchTrackEventData, SimpleTrackEventData, Research_id, Research_tree, Research_name,
+                    Research_level, Instant_research, Speedup_used, Total_speedup_time, Research_time,
+                    Research_duration, Help_used, Help_received, Install_date);
+
+/// Every research level that the player reaches, instantly or at the end of its timer.
+class ResearchTrackEvent final : public BaseTrackEvent, public RunningJobCounters {
+public:
+    void SetHelpRequested(const std::string& timerId) { RunningJobCounters::SetHelpRequested(researchTimer, timerId); }
+    void TrackEventResearchComplete(const ResearchEventArgs& args, bool instant, const std::string& timerId);
+
+    std::unique_ptr<ResearchTrackEventData> data;
+    base::Ref<TimerCalv> researchTimer;
+
+protected:
+    void OnInit() override;
+    void OnUninit() override;
+
+private:
+    void OnTimerStart(const base::Ref<TimerCalv>& timer);
+    void OnTimerComplete(const base::Ref<TimerCalv>& timer);
+    void OnConsumable(const std::string& itemCode, int count, ShopItemAction action, const std::string& timerId);
+    void OnHelp(const AllianceHelpData& help, const std::string& helperId);
+};
+
 }  // namespace tidecrown
