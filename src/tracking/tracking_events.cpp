@@ -17,9 +17,14 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<MarchEndTrackEvent>();
     AddTrackEvent<TeleportTrackEvent>();
     AddTrackEvent<ResearchTrackEvent>();
+    AddTrackEvent<MergingTrackEvent>();
     AddTrackEvent<BattleReportTrackEvent>();
+    AddTrackEvent<HeroLevelTrackEvent>();
+    AddTrackEvent<ZoomTrackEvent>();
+    AddTrackEvent<CustomizationUsedTrackEvent>();
     AddTrackEvent<CrashTrackEvent>();
     AddTrackEvent<ServerCrashTrackEvent>();
+    AddTrackEvent<MenuFlowTrackEvent>();
     AddTrackEvent<PlayerIAPSecondaryStoreTrackEvent>();
     AddTrackEvent<PlayerInfoTrackEvent>();
     AddTrackEvent<ShopTrackFlyerEvent>();
@@ -28,7 +33,9 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<LegalPopupTrackEvent>();
     AddTrackEvent<CustomerSupportTrackEvent>();
     AddTrackEvent<BattleDetailsTrackEvent>();
+    AddTrackEvent<HeroShardsTrackEvent>();
     AddTrackEvent<BattleBoostsTrackEvent>();
+    AddTrackEvent<TemporaryBoostsTrackEvent>();
     AddTrackEvent<PlayerModeTrackEvent>();
     AddTrackEvent<SlowCallTrackEvent>();
     AddTrackEvent<RateAppTrackEvent>();

@@ -12,9 +12,11 @@
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "core/user_manager.h"
+#include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "economy/items/item_types.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/statistics_manager.h"
@@ -466,6 +468,12 @@ void TrackingManager::OnShopEnter() {
     GetEvent<ShopTrackFlyerEvent>()->OnShopEnter();
 }
 
+void TrackingManager::OnItemAction(const ItemData& item, ShopItemAction action, const Loots* rewards) {
+    if (trackedData && action != ShopItemAction::BUY && item.type == ItemType::Chest) {
+        GetEvent<HeroShardsTrackEvent>()->OnItemAction(rewards);
+    }
+}
+
 void TrackingManager::OnCustomerSupportAsked() {
     if (!trackedData) {
         return;
@@ -493,7 +501,7 @@ void TrackingManager::OnReportAdded(const ReportResponseData& report) {
     }
     NotBuiltYet("InventoryTrackEvent::OnReportAdded");
     GetEvent<ConsumableTrackEvent>()->OnReportAdded(report);
-    NotBuiltYet("HeroShardsTrackEvent::OnReportAdded");
+    GetEvent<HeroShardsTrackEvent>()->OnReportAdded(report);
 }
 
 void TrackingManager::TrackBattleReport(const ReportResponseData& report) {

@@ -86,9 +86,7 @@ public:
         NotBuiltYet("TrackingManager::SendSupportHeroEvent");
     }
     /// `rewards` is null when the action brought none.
-    void OnItemAction(const ItemData& /*item*/, ShopItemAction /*action*/, const Loots* /*rewards*/) {
-        NotBuiltYet("TrackingManager::OnItemAction");
-    }
+    void OnItemAction(const ItemData& item, ShopItemAction action, const Loots* rewards);
     void OnShopEnter();
     void OnCustomerSupportAsked();
     void OnRateApp(RateAppAction action);

@@ -158,7 +158,9 @@ protected:
 };
 
 TEST_F(TrackingJourney, AFirstStartOpensSessionOneAndTellsOfThePlayerOnce) {
-    const std::vector<Sent> first = Services();
+    // Downloads are told as they happen, in no session.
+    std::vector<Sent> first = Services();
+    std::erase_if(first, [](const Sent& entry) { return entry.name == "player.contentDownload"; });
     ASSERT_GE(first.size(), 2u);
     EXPECT_EQ(first[0].name, "mobile.start");
     EXPECT_EQ(first[1].name, "session_start");
@@ -169,7 +171,8 @@ TEST_F(TrackingJourney, AFirstStartOpensSessionOneAndTellsOfThePlayerOnce) {
 
     const size_t before = Services().size();
     player.Relaunch();
-    const std::vector<Sent> second = Services(before);
+    std::vector<Sent> second = Services(before);
+    std::erase_if(second, [](const Sent& entry) { return entry.name == "player.contentDownload"; });
     EXPECT_EQ(Count(second, "session_end"), 1);
     EXPECT_EQ(First(second, "session_end").payload.At("Stop_cause").AsString(), "app_close");
     const auto start = std::ranges::find_if(second, [](const Sent& entry) { return entry.name == "mobile.start"; });

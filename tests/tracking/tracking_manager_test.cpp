@@ -4,10 +4,14 @@
 
 #include "base/clock.h"
 #include "content/bundles/notifications.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/consumable_items_data.h"
+#include "designdata/tables/heroes_data.h"
 #include "economy/economy_fixture.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/research/research_manager.h"
+#include "network/messages/loots.h"
 #include "network/messages/report_messages.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/services/analytics.h"
@@ -16,7 +20,9 @@
 #include "store/services/vanto_services_manager.h"
 #include "tracking/battle/battle_track_events.h"
 #include "tracking/economy/economy_track_event.h"
+#include "tracking/items/item_track_events.h"
 #include "tracking/performance/slow_call_track_event.h"
+#include "tracking/player/flow_track_events.h"
 #include "tracking/player/service_track_events.h"
 #include "tracking/running/running_track_events.h"
 #include "tracking/session/crash_track_events.h"
@@ -534,6 +540,95 @@ TEST_F(TrackingManagerTest, ADownloadIsToldAtItsStartAndItsEndInKilobytes) {
     const size_t before = Sent().size();
     downloads.Notify(end);
     EXPECT_EQ(Sent().size(), before) << "an end without a start";
+}
+
+TEST_F(TrackingManagerTest, TheMenuFlowToldEachNewMenuAfterTheLastOne) {
+    tracking().Init();
+    auto& flow = *tracking().GetEvent<MenuFlowTrackEvent>();
+    flow.TrackMenuFlowEvent(MenuNames::Mail, MenuFlowTrackEvent::MenuTypes::Unknown);
+    base::json::Value told = LastPayload("menu_flow");
+    EXPECT_EQ(told.At("Previous_menu").AsString(), "-");
+    EXPECT_EQ(told.At("Current_menu_type").AsString(), "Bottom_bar");
+    const size_t before = Sent().size();
+    flow.TrackMenuFlowEvent(MenuNames::Mail, MenuFlowTrackEvent::MenuTypes::Unknown);
+    EXPECT_EQ(Sent().size(), before) << "the same menu twice in a row";
+    flow.TrackMenuFlowEvent(MenuNames::Village, MenuFlowTrackEvent::MenuTypes::View);
+    told = LastPayload("menu_flow");
+    EXPECT_EQ(told.At("Previous_menu").AsString(), "Mail");
+    EXPECT_EQ(told.At("Previous_menu_type").AsString(), "Bottom_bar");
+    EXPECT_EQ(told.At("Current_menu_type").AsString(), "View");
+    EXPECT_EQ(MenuFlowTrackEvent::GetMenuType(MenuNames::Primary_shop), MenuFlowTrackEvent::MenuTypes::Top_bar);
+    EXPECT_EQ(MenuFlowTrackEvent::GetMenuType(MenuNames::Secondary_shop), MenuFlowTrackEvent::MenuTypes::Shortcut);
+    EXPECT_EQ(MenuFlowTrackEvent::GetMenuType(MenuNames::Hero), MenuFlowTrackEvent::MenuTypes::Unknown);
+}
+
+TEST_F(TrackingManagerTest, AHeroLevelIsToldWithTheShardsItCost) {
+    tracking().Init();
+    const base::Ref<HeroData> ajax = Design().heroesData->heroes.at("Ajax");
+    tracking().GetEvent<HeroLevelTrackEvent>()->TrackHeroLevelEvent(ajax, 2, 5, 3);
+    const base::json::Value told = LastPayload("hero_level");
+    EXPECT_EQ(told.At("Hero_level_id").AsString(), "hero_level_1");
+    EXPECT_EQ(told.At("Hero_name").AsString(), "AJAX");
+    EXPECT_EQ(told.At("Shardes_requierd").AsInt64(), 20);
+    EXPECT_EQ(told.At("Shards_available").AsInt64(), 5);
+    EXPECT_EQ(told.At("Skill_points_gained").AsInt64(), 3);
+}
+
+TEST_F(TrackingManagerTest, AZoomThatRestsForASecondIsToldOnceForItsWholeNumber) {
+    tracking().Init();
+    auto& zoom = *tracking().GetEvent<ZoomTrackEvent>();
+    zoom.minZoom = 5;
+    zoom.maxZoom = 30;
+    zoom.defaultZoom = 10;
+    const auto rest = [&](float seconds) {
+        for (float left = seconds; left > 0; left -= 0.25f) {
+            zoom.OnUpdate(0.25f);
+        }
+    };
+    const size_t before = Sent().size();
+    zoom.TrackZoomEvent(12);
+    rest(0.5f);
+    zoom.TrackZoomEvent(14.6f);
+    rest(0.5f);
+    EXPECT_EQ(Sent().size(), before) << "each change restarts the second";
+    rest(1);
+    EXPECT_THAT(Sent(before), ElementsAre("zoom_used"));
+    const base::json::Value told = LastPayload("zoom_used");
+    EXPECT_EQ(told.At("Zoom_out_used").AsInt64(), 1);
+    EXPECT_EQ(told.At("Zoom_magnitude").AsInt64(), 14);
+    zoom.TrackZoomEvent(14.2f);
+    rest(1.5f);
+    zoom.TrackZoomEvent(40);
+    rest(1.5f);
+    EXPECT_THAT(Sent(before), ElementsAre("zoom_used")) << "the same whole number, then beyond the bounds";
+}
+
+TEST_F(TrackingManagerTest, ShardsFromAChestNameTheItemsRecordThatFollows) {
+    tracking().Init();
+    tracking().SavedData().itemsId = 4;
+    Loots rewards;
+    rewards.Shards = {{"Ajax", 2.5}, {"Iris", 3.5}};
+    ItemData chest;
+    chest.type = ItemType::Chest;
+    const size_t before = Sent().size();
+    tracking().OnItemAction(chest, ShopItemAction::BUY, &rewards);
+    EXPECT_EQ(Sent().size(), before) << "a purchase opens nothing";
+    tracking().OnItemAction(chest, ShopItemAction::USE, &rewards);
+    EXPECT_THAT(Sent(before), ElementsAre("hero_shards", "hero_shards"));
+    const base::json::Value last = LastPayload("hero_shards");
+    EXPECT_EQ(last.At("Source").AsString(), "items_5");
+    EXPECT_EQ(last.At("Amount").AsInt64(), 4);
+    EXPECT_EQ(last.At("Hero_shards_id").AsString(), "hero_shards_2");
+}
+
+TEST_F(TrackingManagerTest, ABoostThatStartsIsToldAndOtherItemsAreNot) {
+    tracking().Init();
+    auto& notify = ConsumableManager::OnTemporaryBoostAction();
+    const size_t before = Sent().size();
+    notify.Raise("PACK");
+    EXPECT_EQ(Sent().size(), before);
+    notify.Raise("BOOST");
+    EXPECT_EQ(LastPayload("temporary_boosts").At("Temporary_boost_id").AsString(), "temporary_boost_1");
 }
 
 }  // namespace
