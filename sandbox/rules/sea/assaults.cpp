@@ -90,10 +90,12 @@ void Reward(Realm& realm, std::vector<Combatant>& winners, int tile) {
 
 void Report(Realm& realm, const Battle& battle, const std::string& type, const Json& target) {
     // A battle that was fought counts as a success; its winners say who won.
+    const Player* mainAttacker = battle.attackers.at(0).player;
     for (const bool attacking : {true, false}) {
         for (const Combatant& army : attacking ? battle.attackers : battle.defenders) {
             if (army.player) {
-                realm.Push(*army.player, FileReport(realm, *army.player, type, "success", target, battle.Info()));
+                realm.Push(*army.player,
+                           FileReport(realm, *army.player, type, "success", target, battle.Info(), mainAttacker));
             }
         }
     }
