@@ -574,6 +574,9 @@ void EconomyTrackEvent::OnHelpOffered() {
 }
 
 void EconomyTrackEvent::OnScout() {
+    if (!tracking().trackedData) {
+        return;
+    }
     Send({.actionType = Name(ActionType::Spent),
           .actionTarget = Name(ActionTarget::Scout),
           .itemCode = "Scout",
