@@ -474,6 +474,12 @@ void TrackingManager::OnItemAction(const ItemData& item, ShopItemAction action, 
     }
 }
 
+void TrackingManager::OnCargoChange(CargoType cargoType) {
+    if (trackedData) {
+        GetEvent<EconomyTrackEvent>()->OnCargoChange(cargoType);
+    }
+}
+
 void TrackingManager::OnCustomerSupportAsked() {
     if (!trackedData) {
         return;

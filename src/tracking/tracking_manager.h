@@ -27,6 +27,7 @@ class TrackingEventDispatcher;
 class TrackingEventsSaver;
 struct HeroSupportRequestData;
 struct Loots;
+enum class CargoType;
 enum class RateAppAction;
 enum class ShopItemAction;
 
@@ -89,6 +90,8 @@ public:
     void OnItemAction(const ItemData& item, ShopItemAction action, const Loots* rewards);
     void OnShopEnter();
     void OnCustomerSupportAsked();
+    /// The cargo panels' button that draws new quests.
+    void OnCargoChange(CargoType cargoType);
     void OnRateApp(RateAppAction action);
     void OnReportAdded(const ReportResponseData& report);
     void TrackBattleReport(const ReportResponseData& report);

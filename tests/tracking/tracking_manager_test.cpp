@@ -7,6 +7,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
+#include "designdata/types/quest_types.h"
 #include "economy/economy_fixture.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
@@ -410,6 +411,10 @@ TEST_F(TrackingManagerTest, AnActionFollowsABalanceRecordUnderTheNextId) {
     EXPECT_EQ(action.At("Action_target").AsString(), "Scout");
     EXPECT_EQ(action.At("Source_id").AsString(), "scout_1");
     EXPECT_EQ(action.At("Economy_id").AsString(), "economy_3") << "the first balance and the action's own balance";
+
+    tracking().OnCargoChange(CargoType::ALLIANCE);
+    EXPECT_EQ(LastPayload("economy").At("Item_code").AsString(), "ALLIANCE");
+    EXPECT_EQ(LastPayload("economy").At("Item_name").AsString(), "cargo_change");
 
     economy.UpdateSpentAndGained("Resource1", 20);
     economy.UpdateSpentAndGained("Resource1", -15);
