@@ -126,7 +126,10 @@ public:
     /// Loaded with the player; null before.
     [[nodiscard]] TrackingSaveData& SavedData();
     [[nodiscard]] TrackingState State() const { return trackingState; }
-    [[nodiscard]] size_t QueuedFerroEvents() const { return _eventsListFerro.size(); }
+    /// What waits for the services client, oldest first.
+    [[nodiscard]] const std::vector<std::unique_ptr<BaseTrackEventData>>& QueuedFerroEvents() const {
+        return _eventsListFerro;
+    }
 
     base::Event<const TrackedTroops&, ActionType> OnInstantTroopsEvent;
 

@@ -20,7 +20,8 @@
 #include "layouts/SpeedUpPanel.h"
 #include "layouts/UpgradePanel.h"
 #include "network/messages/march_messages.h"
-#include "platform/services/analytics.h"
+#include "platform/services/online_services_library.h"
+#include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "support/player.h"
@@ -44,9 +45,10 @@ protected:
     /// Everything that the event client received, oldest first, from `from` on.
     static std::vector<Sent> Services(size_t from = 0) {
         std::vector<Sent> sent;
-        for (const platform::ReceivedAnalytics& entry : platform::ReadStandIn<platform::AnalyticsReceived>().received) {
-            if (entry.sink == "services") {
-                sent.push_back({entry.name, base::json::Decode<base::json::Value>(entry.json)});
+        for (const auto& entry : platform::ReadStandIn<platform::vantoservices::OnlineServicesAnswers>().delivered) {
+            // The library tells its own starts; the game's events carry their payloads.
+            if (!entry.data.empty() && entry.name != "game_start" && entry.name != "player_start") {
+                sent.push_back({entry.name, base::json::Decode<base::json::Value>(entry.data)});
             }
         }
         sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())));
@@ -64,8 +66,8 @@ protected:
     /// The names that the attribution client received.
     static std::vector<std::string> Attribution() {
         std::vector<std::string> names;
-        for (const platform::ReceivedAnalytics& entry : platform::ReadStandIn<platform::AnalyticsReceived>().received) {
-            if (entry.sink == "attribution") {
+        for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
+            if (entry.service == "attribution") {
                 names.push_back(entry.name);
             }
         }

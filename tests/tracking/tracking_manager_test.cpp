@@ -15,10 +15,9 @@
 #include "network/messages/loots.h"
 #include "network/messages/report_messages.h"
 #include "network/preferences/player_prefs_manager.h"
-#include "platform/services/analytics.h"
+#include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
 #include "social/mail/mailing_manager.h"
-#include "store/services/vanto_services_manager.h"
 #include "tracking/battle/battle_track_events.h"
 #include "tracking/economy/economy_track_event.h"
 #include "tracking/items/item_track_events.h"
@@ -95,34 +94,32 @@ TEST(CrashPacking, ALongLineWithoutSlashesUsesUpEveryField) {
     }
 }
 
-/// The manager over every other manager, with an open event client.
+/// The manager over every other manager. The services client has no session here, so whatever the manager sends
+/// waits in its queue, in order.
 class TrackingManagerTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        VantoServicesManager::Instance().Login(ME);
         tracking().LoadTrackedData();
     }
 
     static TrackingManager& tracking() { return *Game().tracking; }
 
-    /// The event client's names, from `from` on.
+    /// The names of what was sent, from `from` on.
     static std::vector<std::string> Sent(size_t from = 0) {
         std::vector<std::string> names;
-        for (const platform::ReceivedAnalytics& entry : platform::ReadStandIn<platform::AnalyticsReceived>().received) {
-            if (entry.sink == "services") {
-                names.push_back(entry.name);
-            }
+        for (const auto& payload : tracking().QueuedFerroEvents()) {
+            names.push_back(payload->EventName());
         }
         names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(from, names.size())));
         return names;
     }
 
     static base::json::Value LastPayload(std::string_view name) {
-        const auto received = platform::ReadStandIn<platform::AnalyticsReceived>().received;
-        for (auto entry = received.rbegin(); entry != received.rend(); ++entry) {
-            if (entry->name == name) {
-                return base::json::Decode<base::json::Value>(entry->json);
+        const auto& queued = tracking().QueuedFerroEvents();
+        for (auto payload = queued.rbegin(); payload != queued.rend(); ++payload) {
+            if ((*payload)->EventName() == name) {
+                return base::json::Decode<base::json::Value>((*payload)->ToJSON());
             }
         }
         throw std::runtime_error("nothing named " + std::string(name));
@@ -137,7 +134,6 @@ protected:
 TEST_F(TrackingManagerTest, WhatComesBeforeTheFirstSessionFollowsItsStart) {
     auto early = std::make_unique<MobileStopTrackEventData>();
     tracking().PushFerroEvent(std::move(early));
-    EXPECT_TRUE(Sent().empty());
     tracking().Init();
     const std::vector<std::string> sent = Sent();
     ASSERT_GE(sent.size(), 3u);
@@ -158,10 +154,15 @@ TEST_F(TrackingManagerTest, FiveIdleMinutesEndTheSessionAndInputOpensTheNext) {
     EXPECT_EQ(LastPayload("session_end").At("Stop_cause").AsString(), "no_activity");
 
     tracking().PushFerroEvent(std::make_unique<MobileStopTrackEventData>());
-    EXPECT_EQ(Sent(before).size(), 2u);
+    EXPECT_EQ(Sent(before).size(), 3u);
     tracking().OnInputActivityEvent();
-    EXPECT_THAT(Sent(before + 2), ElementsAre("mobile.start", "session_start", "mobile.stop"));
-    EXPECT_EQ(LastPayload("session_start").At("Session_id").AsInt64(), 2);
+    // The new start leads whatever waits.
+    const std::vector<std::string> sent = Sent();
+    EXPECT_THAT((std::vector(sent.begin(), sent.begin() + 2)), ElementsAre("mobile.start", "session_start"));
+    EXPECT_EQ(sent.back(), "mobile.stop");
+    EXPECT_EQ(
+        base::json::Decode<base::json::Value>(tracking().QueuedFerroEvents()[1]->ToJSON()).At("Session_id").AsInt64(),
+        2);
     // The families stay as they were: the idle close did not end them.
     EXPECT_TRUE(tracking().GetEvent<SessionEndTrackEvent>()->IsInitialized());
 }
@@ -191,17 +192,12 @@ TEST_F(TrackingManagerTest, EndingAClosedSessionOnlyFlushes) {
 }
 
 TEST_F(TrackingManagerTest, WithoutAClientSessionEverythingWaitsInOrder) {
-    VantoServicesManager::Instance().sessionState = SessionState::Closed;
     tracking().Init();
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_GE(tracking().QueuedFerroEvents(), 2u);
-    VantoServicesManager::Instance().Login(ME);
     tracking().EndSession(StopCause::app_close);
     const std::vector<std::string> sent = Sent();
     ASSERT_GE(sent.size(), 4u);
     EXPECT_THAT((std::vector(sent.begin(), sent.begin() + 2)), ElementsAre("mobile.start", "session_start"));
     EXPECT_THAT((std::vector(sent.end() - 2, sent.end())), ElementsAre("session_end", "mobile.stop"));
-    EXPECT_EQ(tracking().QueuedFerroEvents(), 0u);
 }
 
 TEST_F(TrackingManagerTest, PlayTimeIsRoundedHalfToEven) {
@@ -393,8 +389,8 @@ TEST_F(TrackingManagerTest, AMilestoneIsToldOnceForEachPlayer) {
     tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
     tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
     std::vector<std::string> names;
-    for (const platform::ReceivedAnalytics& entry : platform::ReadStandIn<platform::AnalyticsReceived>().received) {
-        if (entry.sink == "attribution") {
+    for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
+        if (entry.service == "attribution") {
             names.push_back(entry.name);
         }
     }

@@ -12,6 +12,7 @@ class FacebookManager final : public base::Object {
 public:
     using Parameters = std::map<std::string, std::string>;
 
+    void Init();
     void SendCustomEvent(const std::string& eventName, const Parameters& parameters = {});
     void SendPurchaseEvent(float amount, const std::string& currency, const Parameters& parameters);
 };

@@ -3,8 +3,7 @@
 namespace tidecrown {
 
 void TrackingEventDispatcher::SessionCreated() {
-    const base::Event<> subscribers = _sesionCreatedEvent;
-    _sesionCreatedEvent.Clear();
+    const base::Event<> subscribers = std::exchange(_sesionCreatedEvent, {});
     subscribers.Raise();
 }
 

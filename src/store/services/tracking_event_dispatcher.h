@@ -8,7 +8,7 @@ namespace tidecrown {
 
 class BaseTrackEventData;
 
-/// A client that the tracking manager hands its events to.
+/// A service that the tracking manager hands its events to.
 class TrackingEventDispatcher : public base::Object {
 public:
     /// True when the event was accepted.

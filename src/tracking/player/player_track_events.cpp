@@ -19,7 +19,7 @@ void PlayerInfoTrackEvent::OnInit() {
     if (saved().sessionId != 1) {
         return;
     }
-    const std::optional<std::string> advertisingId = platform::Analytics::Instance().AdvertisingId();
+    const std::optional<std::string> advertisingId = platform::AdvertisingId::Get();
     _data->acq_marketing_id = advertisingId ? *advertisingId : ERROR_MESSAGE;
     SendEvent(std::make_unique<PlayerInfoTrackEventData>(*_data));
 }

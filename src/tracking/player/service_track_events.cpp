@@ -5,7 +5,7 @@
 #include "base/clock.h"
 #include "base/dates.h"
 #include "core/game_manager.h"
-#include "platform/services/push.h"
+#include "platform/services/push_notifications.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {
@@ -83,7 +83,7 @@ void ContentDownloadTrackEvent::FlushData(ContentDownloadEvents status) {
 void NotificationsOpenedTrackEvent::OnNotificationsOpened() {
     auto data = std::make_unique<NotificationsOpenedTrackEventData>();
     data->Notification_id = NextId(NOTIFICATION_ID, saved().notificationsId);
-    data->Notification_name = platform::PushNotifications::LaunchNotification();
+    data->Notification_name = platform::PushNotifications::Instance().LaunchNotification();
     data->Time_opened = base::FormatDate(base::ToLocal(base::Clock::UtcNow()), "M/d/yyyy h:mm:ss tt");
     if (!data->Notification_name->empty()) {
         SendEvent(std::move(data));
