@@ -1,8 +1,18 @@
+#include "screens/alliance/accept_members_applications_controller.h"
 #include "screens/alliance/alliance_create_controller.h"
+#include "screens/alliance/alliance_help_controller.h"
 #include "screens/alliance/alliance_join_controller.h"
+#include "screens/alliance/alliance_overview_controller.h"
 #include "screens/alliance/alliance_profile_controller.h"
 #include "screens/alliance/apply_popup_controller.h"
+#include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/alliance/chat/chat_panel_controller.h"
+#include "screens/alliance/chat/private_chat_controllers.h"
+#include "screens/alliance/invites_and_gifts.h"
+#include "screens/alliance/manage_alliance_controller.h"
+#include "screens/alliance/member_list_controller.h"
+#include "screens/alliance/profile_screens.h"
+#include "screens/alliance/rank_screens.h"
 #include "screens/city/buildings/building_info_panel_controller.h"
 #include "screens/city/buildings/buildings_list_panel_controller.h"
 #include "screens/city/buildings/choose_building_panel_controller.h"
@@ -105,11 +115,27 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
 
     // Alliance and chat
+    Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
     Add<AllianceCreateController>(PaxUINames::ALLIANCE_CREATE);
+    Add<AllianceGiftsController>(PaxUINames::ALLIANCE_GIFTS);
+    Add<AllianceHelpController>(PaxUINames::ALLIANCE_HELP);
+    Add<AllianceHelpInfoPopupController>(PaxUINames::ALLIANCE_HELP_INFO_POPUP);
+    Add<AllianceInvitesController>(PaxUINames::ALLIANCE_INVITES);
     Add<AllianceJoinController>(PaxUINames::ALLIANCE_JOIN);
+    Add<AllianceOverviewController>(PaxUINames::ALLIANCE_OVERVIEW);
     Add<AllianceProfileController>(PaxUINames::ALLIANCE_PROFILE);
     Add<ApplyPopupController>(PaxUINames::APPLY_POPUP);
+    Add<AttackRallyPanelController>(PaxUINames::ATTACK_RALLY_PANEL);
     Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
+    Add<ContactOptionsPopupController>(PaxUINames::CONTACT_OPTIONS_POPUP);
+    Add<EditRankPopupController>(PaxUINames::EDIT_RANK_POPUP);
+    Add<ManageAllianceController>(PaxUINames::MANAGE_ALLIANCE);
+    Add<MemberListController>(PaxUINames::MEMBER_LIST);
+    Add<MemberListPopupController>(PaxUINames::MEMBER_LIST_POPUP);
+    Add<PriviledgesPanelController>(PaxUINames::PRIVILEDGES_PANEL);
+    Add<PrivateChatPanelController>(PaxUINames::PRIVATE_CHAT_PANEL);
+    Add<PublicProfilePanelController>(PaxUINames::PUBLIC_PROFILE_PANEL);
+    Add<RoomManagementPanelController>(PaxUINames::ROOM_MANAGEMENT_PANEL);
 
     // Mail and reports
     Add<BattleReportController>(PaxUINames::BATTLE_REPORT);

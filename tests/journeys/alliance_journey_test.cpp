@@ -1,11 +1,17 @@
+#include "economy/resources/rss.h"
 #include "engine/loop/screen.h"
 #include "journeys/social_journey.h"
+#include "layouts/AcceptMembersApplications.h"
 #include "layouts/AllianceCreate.h"
+#include "layouts/AllianceHelp.h"
 #include "layouts/AllianceJoin.h"
+#include "layouts/AllianceOverview.h"
 #include "layouts/AllianceProfile.h"
 #include "layouts/ChatPanel.h"
 #include "layouts/HUD.h"
+#include "layouts/ManageAlliance.h"
 #include "screens/alliance/alliance_join_controller.h"
+#include "ui/components/lists/list_component.h"
 #include "ui/screens/controller_parameters.h"
 #include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"
@@ -35,6 +41,22 @@ protected:
         }
         EXPECT_TRUE(player.Sees(name)) << name;
     }
+
+    /// From the HUD's alliance button, through the overview to the management.
+    void OpenManagement() {
+        player.Tap(CNST_HUD::PATH_MENU_ICON3);
+        player.WaitForScreen(PaxUINames::ALLIANCE_OVERVIEW);
+        player.Tap(CNST_AllianceOverview::PATH_MANAGE_ALLIANCE);
+        player.WaitForScreen(PaxUINames::MANAGE_ALLIANCE);
+        player.Settle();
+    }
+
+    /// A part of a row of a list on the open panel.
+    void TapInRow(std::string_view list, int row, std::string_view part) {
+        player.TapNode(&UI().CurrentController()->Find<ListComponent>(list)->GetRow(row)->Find(part)->GetNode());
+    }
+
+    [[nodiscard]] bool Shows(std::string_view path) const { return player.Find(path) != nullptr; }
 
     static int CurrentPage() { return UI().GetModel<AllianceJoinModel>()->CurrentPage(); }
 
@@ -113,6 +135,122 @@ TEST_F(AllianceJourney, FoundingChecksTheTagAndTheWordsThenOpensTheProfileAndThe
     player.WaitForScreen(PaxUINames::CHAT_PANEL);
     player.WaitForText("Welcome to your alliance's chat");
     EXPECT_FALSE(player.Find(CNST_ChatPanel::PATH_UNAVAILABLE_ROOM_TEXT));
+}
+
+TEST_F(AllianceJourney, APrivateAllianceAcceptsOneApplicantAndDeniesAnother) {
+    const std::string medea = sandbox.AddPlayer("Medea");
+    Alliance().CreateAlliance({"Argonauts", "We row", "ARG", "OPEN", {}, "Onward", ""});
+    player.Settle();
+    allianceId = Alliance().UserAlliance()->id;
+
+    OpenManagement();
+    player.Tap(CNST_ManageAlliance::PATH_EDIT_SETTINGS_CELL);
+    player.WaitForScreen(PaxUINames::ALLIANCE_CREATE);
+    player.Tap(Create::PATH_PRIVATE_CHECK_BOX);
+    player.Tap(Create::PATH_CREATE_BUTTON);
+    player.WaitForScreen(PaxUINames::MANAGE_ALLIANCE);
+    player.Settle();
+    EXPECT_EQ(Alliance().UserAlliance()->ClanType(), ClanType::PRIVATE);
+
+    const auto apply = [&](const std::string& who, std::string_view message) {
+        const base::json::Value answer =
+            sandbox.Act(who, "/clans/smart_join", InAlliance(fmt::format(R"("message":"{}")", message)));
+        EXPECT_EQ(answer.At("data").At("status").AsString(), "applied");
+    };
+    apply(circe, "I sing well");
+    apply(medea, "I brew potions");
+    player.Tap(CNST_ManageAlliance::PATH_ACCEPT_MEMBERS_CELL);
+    player.WaitForScreen(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
+    player.WaitForText("I brew potions");
+    EXPECT_TRUE(player.Sees("I sing well"));
+    player.Screenshot("AcceptMembersApplications");
+
+    using Applications = CNST_AcceptMembersApplications;
+    TapInRow(Applications::PATH_PLAYER_APPLICATION_LIST, 0, Applications::PATH_ACCEPT_BUTTON);  // Circe's
+    player.WaitForText("Let Circe join the alliance?");
+    player.TapText("Accept");
+    player.WaitUntil([&] { return !player.Sees("I sing well"); }, "Circe's row to go");
+    TapInRow(Applications::PATH_PLAYER_APPLICATION_LIST, 0, Applications::PATH_REJECT_BUTTON);
+    player.WaitForText("Turn Medea away?");
+    player.TapText("Deny");
+    player.WaitUntil([&] { return !player.Sees("I brew potions"); }, "Medea's row to go");
+    player.Settle();
+    EXPECT_TRUE(Alliance().UserAlliance()->UserIsInAlliance(circe));
+    EXPECT_FALSE(Alliance().UserAlliance()->UserIsInAlliance(medea));
+}
+
+TEST_F(AllianceJourney, RanksChangeWhatAMemberMayManageUntilTheAllianceIsDisbanded) {
+    LetCirceFound("OPEN");
+    Alliance().JoinAlliance(allianceId);
+    player.Settle();
+    const auto promote = [&](std::string_view role) {
+        Act(circe, "/clans/change_role", InAlliance(fmt::format(R"("member_id":"{}","role":"{}")", self, role)));
+    };
+    OpenManagement();
+    EXPECT_FALSE(Shows(CNST_ManageAlliance::PATH_ACCEPT_MEMBERS_CELL));
+    EXPECT_FALSE(Shows(CNST_ManageAlliance::PATH_EDIT_SETTINGS_CELL));
+    promote("elder");
+    player.Settle();
+    EXPECT_FALSE(Shows(CNST_ManageAlliance::PATH_EDIT_SETTINGS_CELL));
+    EXPECT_TRUE(player.Sees("Leave the alliance"));
+    promote("co_leader");
+    player.WaitUntil([&] { return Shows(CNST_ManageAlliance::PATH_EDIT_SETTINGS_CELL); }, "the co-leader's cells");
+    EXPECT_TRUE(Shows(CNST_ManageAlliance::PATH_ACCEPT_MEMBERS_CELL));
+    EXPECT_FALSE(Shows(CNST_ManageAlliance::PATH_TRANSFER_LEADERSHIP_CELL));
+    player.Screenshot("ManageAlliance");
+
+    player.Tap(CNST_ManageAlliance::PATH_EDIT_SETTINGS_CELL);
+    player.WaitForScreen(PaxUINames::ALLIANCE_CREATE);
+    EXPECT_FALSE(Shows(Create::PATH_ALLIANCE_NAME));
+    EXPECT_FALSE(Shows(Create::PATH_ALLIANCE_TAG));
+    player.TypeInto(Create::PATH_FIELD, "Songs of the sea");
+    player.Tap(Create::PATH_CREATE_BUTTON);
+    player.WaitForScreen(PaxUINames::MANAGE_ALLIANCE);
+    player.Settle();
+    EXPECT_EQ(Alliance().UserAlliance()->description, "Songs of the sea\n");
+    EXPECT_EQ(Alliance().UserAlliance()->name, "Sirens");
+
+    Act(circe, "/clans/transfer_ownership", InAlliance(fmt::format(R"("user_id":"{}")", self)));
+    Act(circe, "/clans/leave_clan", InAlliance());
+    player.WaitUntil([&] { return player.Sees("Disband the alliance"); }, "the leader's cells");
+    EXPECT_TRUE(Shows(CNST_ManageAlliance::PATH_TRANSFER_LEADERSHIP_CELL));
+    player.Tap(CNST_ManageAlliance::PATH_DISBAND_ALLIANCE_CELL);
+    player.WaitForText("Every member will have to find another");
+    player.TapText("Disband");
+    player.WaitForText("This cannot be undone");
+    player.TapText("Disband");
+    player.WaitForScreen(PaxUINames::ALLIANCE_JOIN);
+    EXPECT_FALSE(Alliance().IsInAlliance());
+}
+
+TEST_F(AllianceJourney, HelpingAllShortensAnAllysJobPaysLoyaltyAndCountsDownAtTheCap) {
+    sandbox.EditPlayer(R"({"resources":{"Resource1":1e7,"Resource2":1e7,"Resource3":1e7,"Resource4":1e7},
+        "buildings":[{"slot":0,"code":"BLDTOWNHALL","level":10},{"slot":23,"code":"BLDLOGGINGCAMP","level":8}]})",
+                       circe);
+    LeadAlliance();
+    const std::string job = Act(circe, "/building/upgrade", R"({"slot_id":23,"building_code":"BLDLOGGINGCAMP"})")
+                                .At("task")
+                                .At("_id")
+                                .AsString();
+    const auto endOfJob = [&] { return sandbox.Control("world").At("timers").At(job).At("eta").AsDouble(); };
+    const double unhelped = endOfJob();
+    Act(circe, "/clans/request_help", InAlliance(fmt::format(R"("task_id":"{}")", job)));
+    sandbox.EditPlayer(fmt::format(R"({{"helps_today": 49, "last_help": {}}})",
+                                   sandbox.StoredPlayer().At("created_at").AsDouble() + 60));
+    Relaunch();
+    const double loyalty = RSS::CurAllianceCurrency();
+
+    player.Tap(CNST_HUD::PATH_MENU_ICON3);
+    player.WaitForScreen(PaxUINames::ALLIANCE_HELP);
+    player.WaitForText("Circe");
+    EXPECT_EQ(player.TextOf(CNST_AllianceHelp::PATH_TASK_STATUS), "4900/5000");
+    player.Screenshot("AllianceHelp");
+    player.Tap(CNST_AllianceHelp::PATH_HELP_ALL_BUTTON);
+    player.WaitUntil([&] { return !player.Sees("Circe"); }, "the request to go");
+    player.Settle();
+    EXPECT_LT(endOfJob(), unhelped);
+    player.WaitUntil([&] { return RSS::CurAllianceCurrency() > loyalty; }, "the loyalty to land");
+    EXPECT_TRUE(base::Contains(player.TextOf(CNST_AllianceHelp::PATH_TASK_STATUS), "More loyalty in"));
 }
 
 }  // namespace

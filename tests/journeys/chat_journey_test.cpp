@@ -4,10 +4,16 @@
 #include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "layouts/ChangeUsernamePopup.h"
 #include "layouts/ChatPanel.h"
 #include "layouts/HUD.h"
+#include "layouts/PrivateChatPanel.h"
+#include "layouts/PublicProfilePanel.h"
+#include "layouts/RoomManagementPanel.h"
 #include "platform/xmpp.h"
 #include "social/chat/chat_room.h"
+#include "ui/components/lists/list_component.h"
+#include "ui/screens/base_controller.h"
 #include "ui/screens/controller_parameters.h"
 #include "ui/screens/pax_ui_manager.h"
 
@@ -94,6 +100,87 @@ TEST_F(ChatJourney, TheBarKeepsFourHundredCharactersAndCtrlEnterSends) {
     player.WaitForText("Land ho");
     EXPECT_EQ(WrittenLines(*peer), std::vector<std::string>{"Land ho"});
     EXPECT_EQ(player.TextOf(Layout::PATH_CHAT_TEXT), "Write a message");
+}
+
+TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDeleted) {
+    const auto peer = CirceInTheKingdom();
+    peer->SendMessage(KINGDOM_ROOM, "groupchat", CirceSays("Ahoy"));
+    UI().ShowPanel(PaxUINames::CHAT_PANEL, ControllerParameters::Empty()->AddParameter("selected_tap", 0));
+    player.WaitForText("Ahoy");
+    const auto rows = UI().CurrentController()->Find<ListComponent>(Layout::PATH_LIST_MESSAGE);
+    player.TapNode(&rows->GetRow(rows->Count() - 1)->Find("Icon")->GetNode());
+    player.WaitForScreen(PaxUINames::PUBLIC_PROFILE_PANEL);
+    player.TapText("Contact");
+    player.WaitForScreen(PaxUINames::CONTACT_OPTIONS_POPUP);
+    player.TapText("Private chat");
+    player.WaitForScreen(PaxUINames::PRIVATE_CHAT_PANEL);
+    player.TypeInto(CNST_PrivateChatPanel::PATH_CHAT_TEXT, "Shall we sail at dawn?");
+    player.PressEnter(true);
+    player.WaitForText("Shall we sail at dawn?");
+    EXPECT_THAT(WrittenLines(*peer), testing::Contains("Shall we sail at dawn?"));
+
+    const std::string privateLine = fmt::format(
+        R"({{"type":"MESSAGE","server_time":0,"data":{{"subject":"CHAT_MESSAGE","message_body":{}}}}})",
+        base::json::Encode(fmt::format(R"({{"message":"At dawn","fromName":"Circe","fromUserId":"{}"}})", circe)));
+    peer->SendMessage(fmt::format("sandbox_user-{}@localhost/QuellonChat", self), "normal", privateLine);
+    player.WaitForText("At dawn");
+    player.Settle();
+    EXPECT_EQ(Chat().PrivateChatMessages.at(circe)->UnreadMessages, 0);  // read as it came
+
+    UI().ShowPanel(PaxUINames::ROOM_MANAGEMENT_PANEL, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::ROOM_MANAGEMENT_PANEL);
+    player.WaitForText("Circe");
+    EXPECT_FALSE(player.Find(CNST_RoomManagementPanel::PATH_NOTIFICATION_ICON));
+    peer->SendMessage(fmt::format("sandbox_user-{}@localhost/QuellonChat", self), "normal", privateLine);
+    player.WaitUntil([&] { return player.Find(CNST_RoomManagementPanel::PATH_NOTIFICATION_ICON) != nullptr; },
+                     "the unread badge");
+    EXPECT_EQ(player.TextOf(CNST_RoomManagementPanel::PATH_NOTIFICATION_NUMBER), "1");
+    player.Screenshot("RoomManagementPanel");
+    player.TapNode(&UI().CurrentController()
+                        ->Find<ListComponent>(CNST_RoomManagementPanel::PATH_ROOMS_LIST)
+                        ->GetRow(0)
+                        ->GetNode());
+    player.WaitForScreen(PaxUINames::PRIVATE_CHAT_PANEL);
+    player.Settle();
+    EXPECT_EQ(Chat().PrivateChatMessages.at(circe)->UnreadMessages, 0);
+    player.Screenshot("PrivateChatPanel");
+    player.Tap(CNST_PrivateChatPanel::PATH_DELETE_BUTTON);
+    player.WaitForScreen(PaxUINames::ROOM_MANAGEMENT_PANEL);
+    player.Settle();
+    EXPECT_EQ(UI().CurrentController()->Find<ListComponent>(CNST_RoomManagementPanel::PATH_ROOMS_LIST)->Count(), 0);
+    EXPECT_FALSE(Chat().PrivateChatMessages.contains(circe));
+}
+
+TEST_F(ChatJourney, APlayerRenamesItselfAndChangesItsMottoForOthersToSee) {
+    using Profile = CNST_PublicProfilePanel;
+    using Popup = CNST_ChangeUsernamePopup;
+    player.Tap(CNST_HUD::PATH_POWER_ICON);
+    player.WaitForScreen(PaxUINames::PUBLIC_PROFILE_PANEL);
+    const std::string details =
+        "Root/HeaderContainer/PlayerDetails/PlayerDetailsContainer/PlayersDetailsCell/"
+        "PlayerDetailsCellContainer/";
+    player.Tap(details + "EditPlayerNameButton");
+    player.WaitForScreen(PaxUINames::CHANGE_USERNAME_POPUP);
+    player.TypeInto(Popup::PATH_USER_NAME_INPUT, "Circe");
+    player.Tap(Popup::PATH_O_K_BUTTON);
+    player.WaitForText("Another ruler already bears that name.");
+    player.TapText("OK");
+    player.Tap(details + "EditPlayerNameButton");
+    player.TypeInto(Popup::PATH_USER_NAME_INPUT, "Odysseus");
+    player.Tap(Popup::PATH_O_K_BUTTON);
+    player.WaitUntil([&] { return player.TextOf(details + "PlayerName") == "Odysseus"; }, "the new name");
+
+    player.Tap(details + "EditPlayerMottoButton");
+    player.TypeInto(Popup::PATH_USER_NAME_INPUT, "Homeward bound");
+    player.Tap(Popup::PATH_O_K_BUTTON);
+    player.WaitForText("Homeward bound");
+    player.LetTimePass(2min);  // the figures go to the server in batches
+    player.Screenshot("PublicProfilePanel");
+    const base::json::Value seen =
+        sandbox.Act(circe, "/statistics/get_user_statistics", fmt::format(R"({{"user_id":"{}"}})", self)).At("data");
+    EXPECT_EQ(seen.At("user_properties").At("user_name").AsString(), "Odysseus");
+    EXPECT_EQ(seen.At("user_properties").At("motto").AsString(), "Homeward bound");
+    EXPECT_FALSE(player.Find(Profile::PATH_ROOT) == nullptr);
 }
 
 }  // namespace

@@ -675,6 +675,9 @@ TEST_F(MailJourney, TheReaderFindsAGoneWriterAndTheComposerKeepsOnlyAKnownRecipi
     player.Tap(Reader::PATH_ITEM_ICON);
     EXPECT_EQ(sandbox.Requests("/statistics/get_user_statistics").back().body.At("user_id").AsString(), circe);
     EXPECT_FALSE(player.Sees("That player is no longer in this kingdom."));
+    player.WaitForScreen(PaxUINames::PUBLIC_PROFILE_PANEL);  // the writer's profile
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::MESSAGE_RECEIVED);
 
     // Its writer has left the kingdom since.
     Mail().GetMail(id).As<InboxMailResponseData>()->sender = "gone";

@@ -12,6 +12,8 @@
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/rallies/kingdom_rallies_controller.h"
+#include "kingdom/rallies/rally_data.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/npc_data.h"
 #include "layouts/GalleryControls.h"
@@ -20,6 +22,8 @@
 #include "network/messages/report_messages.h"
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
+#include "screens/alliance/attack_rally_panel_controller.h"
+#include "screens/alliance/member_list_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
@@ -30,6 +34,9 @@
 #include "screens/kingdom/popups/player_base_popup_controller.h"
 #include "screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "screens/kingdom/rallies/reinforce_send_rss_controller.h"
+#include "social/alliance/alliance_data.h"
+#include "social/alliance/alliance_manager.h"
+#include "social/chat/chat_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -140,6 +147,76 @@ void AddBuildingScreens(ScreenOpeners& openers) {
         player.Settle();
         const auto job = Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::building_upgrade}).at(0);
         UI().ShowPanel(PaxUINames::SPEED_UP_PANEL, ControllerParameters::Empty()->AddParameter("TaskData", job));
+    };
+}
+
+/// The player leads an alliance of two, whose other member is named Circe.
+base::Ref<MemberData> AllyOf(Player& player, Sandbox& sandbox) {
+    if (!Game().alliance->IsInAlliance()) {
+        Game().alliance->CreateAlliance({"Argonauts", "We row", "ARG", "OPEN", {}, "Onward", ""});
+        player.Settle();
+        const std::string circe = sandbox.AddPlayer("Circe");
+        sandbox.Act(circe, "/clans/smart_join",
+                    fmt::format(R"({{"clan_id":"{}"}})", Game().alliance->UserAlliance()->id));
+        player.Settle();
+    }
+    const base::Ref<AllianceData> alliance = Game().alliance->UserAlliance();
+    return *std::ranges::find_if(alliance->members, [](const auto& member) { return member->name == "Circe"; });
+}
+
+void AddAllianceScreens(ScreenOpeners& openers) {
+    openers["ApplyPopupController"] = [](Player&, Sandbox&) {
+        UI().ShowPopUp(
+            PaxUINames::APPLY_POPUP,
+            ControllerParameters::Empty()->AddParameter("allianceId", "c1")->AddParameter("allianceName", "Sirens"));
+    };
+    openers["EditRankPopupController"] = [](Player& player, Sandbox& sandbox) {
+        UI().ShowPopUp(PaxUINames::EDIT_RANK_POPUP,
+                       ControllerParameters::Empty()->AddParameter("userID", AllyOf(player, sandbox)->user_id));
+    };
+    openers["ContactOptionsPopupController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<MemberData> ally = AllyOf(player, sandbox);
+        UI().ShowPopUp(PaxUINames::CONTACT_OPTIONS_POPUP, ControllerParameters::Empty()
+                                                              ->AddParameter("playerName", "[ARG]Circe")
+                                                              ->AddParameter("playerId", ally->user_id)
+                                                              ->AddParameter("heroId", ally->hero_id));
+    };
+    openers["PrivateChatPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<MemberData> ally = AllyOf(player, sandbox);
+        Game().chat->SendPrivateChatMessage(ally->user_id, "Shall we sail at dawn?", ally->name, ally->hero_id);
+        player.Settle();
+        UI().ShowPanel(
+            PaxUINames::PRIVATE_CHAT_PANEL,
+            ControllerParameters::Empty()->AddParameter("userId", ally->user_id)->AddParameter("userName", ally->name));
+    };
+    openers["PublicProfilePanelController"] = [](Player& player, Sandbox& sandbox) {
+        UI().ShowPanel(PaxUINames::PUBLIC_PROFILE_PANEL,
+                       ControllerParameters::Empty()->AddParameter("PlayerId", AllyOf(player, sandbox)->user_id));
+    };
+    openers["AttackRallyPanelController"] = [](Player& player, Sandbox& sandbox) {
+        AllyOf(player, sandbox);
+        const std::string self = Game().user->serverUserId();
+        sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+            {"slot": 8, "code": "BLDHALLOFWAR", "level": 1}]})",
+                           self);
+        base::Ref<TileData> raider;
+        Game().kingdom->MapController->FindClosestTileData(
+            [](const base::Ref<TileData>& tile) { return tile.As<NPCData>() && tile.As<NPCData>()->level == 1; },
+            [&](const base::Ref<TileData>& tile) { raider = tile; }, 60);
+        player.WaitUntil([&] { return static_cast<bool>(raider); }, "a raider");
+        const base::json::Value created = sandbox.Act(
+            self, "/marches/rally/create",
+            fmt::format(R"({{"dest_kingdom_id":{},"dest_tile_id":{},"troops":{{"HOPLITE_T1":10}},"waiting_time":0}})",
+                        Game().user->KingdomId(), raider->TileIndex()));
+        EXPECT_EQ(base::json::Encode(created.At("code")), "0") << base::json::Encode(created);
+        player.Relaunch();  // the client learns of its rallies at the login
+        player.WaitUntil([&] { return static_cast<bool>(Game().kingdom->RallyController->GetRallyByOwner(self)); },
+                         "the rally");
+        AttackRallyPanelController::Show(Game().kingdom->RallyController->GetRallyByOwner(self)->rally_id);
+    };
+    openers["MemberListPopupController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<MemberData> ally = AllyOf(player, sandbox);
+        MemberListPopupController::Show(2, Game().alliance->UserAlliance()->id, ally, {}, {});
     };
 }
 
@@ -304,6 +381,7 @@ ScreenOpeners GameScreenOpeners() {
     ScreenOpeners openers;
     AddKingdomScreens(openers);
     AddAccountScreens(openers);
+    AddAllianceScreens(openers);
     AddBuildingScreens(openers);
     AddCommonPopups(openers);
     AddMailScreens(openers);
