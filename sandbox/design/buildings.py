@@ -44,7 +44,7 @@ PRESETS = [
         "ALLIANCEHELP": linear(3, 1),
     }, figures=("TOTAL_TROOPS_CURRENT", "TOTAL_TROOPS_CITY", "TOTAL_TROOPS_OUT")),
     Building("BLDWALL", "city_wall", (350, 150, 0, 0), 8, {"TRAPCAPACITY": geometric(200, 1.35)},
-             {"CITY_DEFENSE": linear(0.01, 0.01)}, ("MYTHICAL_TROOPS_CURRENT",)),
+             {"GLO_ARMOR_ADDPERC_2": linear(0.01, 0.01)}, ("MYTHICAL_TROOPS_CURRENT",)),
     Building("BLDACADEMY", "academy", (300, 100, 150, 100), 10, modifiers={"RESEARCH_TIME": linear(0.01, 0.01)},
              town_hall=1),
     Building("BLDFORGE", "forge", (250, 300, 0, 100), 10, modifiers={"CRAFT_TIME": linear(0.01, 0.01)}, town_hall=1),

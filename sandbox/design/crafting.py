@@ -10,17 +10,17 @@ MATERIALS_PER_RECIPE = 4
 # set: (hero level, silver, seconds, minimum rarity of the materials, bonus per rarity, {slot: (piece, modifier)})
 SETS = {
     "HOPLITE": (1, 300, 20, 1, 0.01, {
-        "Helmet": ("BRONZE_HELMET", "TROOP_DEFENSE"),
-        "Armor": ("LINEN_CUIRASS", "TROOP_HEALTH"),
+        "Helmet": ("BRONZE_HELMET", "TROOP_ARMOR"),
+        "Armor": ("LINEN_CUIRASS", "TROOP_HP"),
         "Feet": ("LEATHER_SANDALS", "SAIL_TIME"),
-        "Weapon": ("ASH_SPEAR", "TROOP_ATTACK"),
+        "Weapon": ("ASH_SPEAR", "TROOP_ATK"),
         "Accessory": ("OLIVE_WREATH", "BUILD_TIME"),
     }),
     "TIDE": (3, 2500, 10 * MINUTE, 2, 0.02, {
         "Helmet": ("CORAL_CROWN", "RESEARCH_TIME"),
-        "Armor": ("SCALE_ARMOR", "TROOP_DEFENSE"),
+        "Armor": ("SCALE_ARMOR", "TROOP_ARMOR"),
         "Feet": ("WINGED_GREAVES", "GATHER_SPEED"),
-        "Weapon": ("STORM_TRIDENT", "TROOP_ATTACK"),
+        "Weapon": ("STORM_TRIDENT", "TROOP_ATK"),
         "Accessory": ("PEARL_AMULET", "TROOP_LOAD"),
     }),
 }

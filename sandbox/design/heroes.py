@@ -13,14 +13,14 @@ PRESET_LEVELS = (1, 3, 6)
 
 # id: (kin, team skill, two rows of three skills). A skill is named by its modifier.
 HEROES = {
-    "Hector": ("MORTAL", "TROOP_DEFENSE", ("MELEE_ATTACK", "BUILD_TIME", "CITY_DEFENSE"),
-               ("TROOP_ATTACK", "TRAIN_TIME", "TROOP_HEALTH")),
-    "Artemis": ("OLYMPIAN", "GATHER_SPEED", ("RANGED_ATTACK", "WINE_PRODUCTION", "TROOP_LOAD"),
+    "Hector": ("MORTAL", "TROOP_ARMOR", ("MELEE_ATK", "BUILD_TIME", "GLO_ARMOR_ADDPERC_2"),
+               ("TROOP_ATK", "TRAIN_TIME", "TROOP_HP")),
+    "Artemis": ("OLYMPIAN", "GATHER_SPEED", ("RANGED_ATK", "WINE_PRODUCTION", "TROOP_LOAD"),
                 ("RAID_SAIL_TIME", "HEAL_TIME", "SHRINE_GATHER_SPEED")),
-    "Perseus": ("DEMIGOD", "TROOP_ATTACK", ("CAVALRY_ATTACK", "RESEARCH_TIME", "IRON_PRODUCTION"),
-                ("HERO_ATTACK", "CRAFT_COST", "CRAFT_TIME")),
-    "Poseidon": ("OLYMPIAN", "SAIL_TIME", ("FLEET_SIZE", "MARBLE_PRODUCTION", "GUARDIAN_ATTACK"),
-                 ("RALLY_SIZE", "SILVER_PRODUCTION", "GUARDIAN_HEALTH")),
+    "Perseus": ("DEMIGOD", "TROOP_ATK", ("CAVALRY_ATK", "RESEARCH_TIME", "IRON_PRODUCTION"),
+                ("HERO_LOC_ATK", "CRAFT_COST", "CRAFT_TIME")),
+    "Poseidon": ("OLYMPIAN", "SAIL_TIME", ("FLEET_SIZE", "MARBLE_PRODUCTION", "GUARDIAN_ATK"),
+                 ("RALLY_SIZE", "SILVER_PRODUCTION", "GUARDIAN_HP")),
 }
 
 # The leader's kin, and how it scales the team skills of supporters of other kins.

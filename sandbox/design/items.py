@@ -14,8 +14,8 @@ SPEED_UPS = {"1M": MINUTE, "5M": 5 * MINUTE, "15M": 15 * MINUTE, "1H": HOUR, "8H
 
 # category: (value, tab). A category is also the boost's modifier, and a stat that gives it a title and an icon.
 BOOSTS = {
-    "BOOST_ATTACK": (0.2, "War"),
-    "BOOST_DEFENSE": (0.2, "War"),
+    "BOOST_ATK": (0.2, "War"),
+    "BOOST_ARMOR": (0.2, "War"),
     "BOOST_GATHERING": (0.5, "Special"),
     "BOOST_RSS1": (0.25, "Special"),
     "BOOST_RSS2": (0.25, "Special"),

@@ -54,7 +54,7 @@ def income(resource, modifier, per_hour):
 
 
 def defeat(level):
-    return quest(f"DEFEAT_NPC_{level}", "DEFEAT_NPC", "QUEST_DEFEAT", modifiers.icon_of("TROOP_ATTACK"), LEVEL=level)
+    return quest(f"DEFEAT_NPC_{level}", "DEFEAT_NPC", "QUEST_DEFEAT", modifiers.icon_of("TROOP_ATK"), LEVEL=level)
 
 
 def gather(resource, amount):

@@ -61,23 +61,23 @@ def trees():
         "treeCombat": [
             root(feature("RSCH_SCOUTING", "scouting", levels=10)),
             tier_row(soldiers, 2),
-            [bonus("RSCH_TROOPATTACK", "TROOP_ATTACK"), unit("CATAPULT", 2), bonus("RSCH_TROOPHP", "TROOP_HEALTH")],
+            [bonus("RSCH_TROOPATTACK", "TROOP_ATK"), unit("CATAPULT", 2), bonus("RSCH_TROOPHP", "TROOP_HP")],
             tier_row(soldiers, 3),
-            [bonus("RSCH_MELEEATTACK", "MELEE_ATTACK", 0.03), bonus("RSCH_RANGEATTACK", "RANGED_ATTACK", 0.03),
-             bonus("RSCH_WINGEDATTACK", "CAVALRY_ATTACK", 0.03)],
+            [bonus("RSCH_MELEEATTACK", "MELEE_ATK", 0.03), bonus("RSCH_RANGEATTACK", "RANGED_ATK", 0.03),
+             bonus("RSCH_WINGEDATTACK", "CAVALRY_ATK", 0.03)],
             [None, unit("CATAPULT", 3), None],
             tier_row(soldiers, 4),
             [None, unit("CATAPULT", 4), None],
         ],
         "treeDefense": [
-            root(bonus("RSCH_CITY_DEFENSE_ARMOR", "CITY_DEFENSE")),
+            root(bonus("RSCH_CITY_DEFENSE_ARMOR", "GLO_ARMOR_ADDPERC_2")),
             tier_row(guardians, 2),
-            [bonus("RSCH_TRAP_ATTACK", "GUARDIAN_ATTACK", 0.03),
+            [bonus("RSCH_TRAP_ATTACK", "GUARDIAN_ATK", 0.03),
              bonus("RSCH_TRAP_TRAINING_SPEED", "GUARDIAN_TRAIN_TIME"),
-             bonus("RSCH_TRAP_HP", "GUARDIAN_HEALTH", 0.03)],
+             bonus("RSCH_TRAP_HP", "GUARDIAN_HP", 0.03)],
             tier_row(guardians, 3),
-            [bonus("RSCH_CITY_DEFENSE_ATTACK", "CITY_ATTACK"), bonus("RSCH_HOSPITAL_HEALING_SPEED", "HEAL_TIME"),
-             bonus("RSCH_CITY_DEFENSE_HP", "CITY_HEALTH")],
+            [bonus("RSCH_CITY_DEFENSE_ATTACK", "GLO_ATK_ADDPERC_3"), bonus("RSCH_HOSPITAL_HEALING_SPEED", "HEAL_TIME"),
+             bonus("RSCH_CITY_DEFENSE_HP", "GLO_HP_ADDPERC_2")],
             tier_row(guardians, 4),
         ],
         "treeNavigation": [
@@ -97,9 +97,9 @@ def trees():
         ],
         "treeHero": [
             root(bonus("RSCH_HEROICSAILINGSPEED", "RAID_SAIL_TIME", 0.01)),
-            [bonus("RSCH_TROOPATTACK2", "HERO_ATTACK", 0.03),
+            [bonus("RSCH_TROOPATTACK2", "HERO_LOC_ATK", 0.03),
              bonus("RSCH_LOOTTILEGATHERINGSPEED", "SHRINE_GATHER_SPEED", 0.05),
-             bonus("RSCH_TROOPHEALTH2", "HERO_HEALTH", 0.03)],
+             bonus("RSCH_TROOPHEALTH2", "HERO_LOC_HP", 0.03)],
         ],
     }
 

@@ -8,7 +8,7 @@ PACKS = {
     "BUILDER": ("$4.99", 300, "badge_popular",
                 {GOLD: 1800, "ITM_MARBLE_10K": 5, "ITM_IRON_10K": 5, "ITM_SPEEDUP_1H": 5}),
     "ADMIRAL": ("$9.99", 1000, "",
-                {GOLD: 4000, "ITM_SHIELD_1D": 2, "ITM_BOOST_ATTACK_1D": 2, "ITM_SAIL_50": 5, "ITM_TP_ADVANCED": 1}),
+                {GOLD: 4000, "ITM_SHIELD_1D": 2, "ITM_BOOST_ATK_1D": 2, "ITM_SAIL_50": 5, "ITM_TP_ADVANCED": 1}),
     "OLYMPUS": ("$19.99", 3000, "badge_best_value",
                 {GOLD: 9000, "ITM_CHEST_HEROES": 10, "ITM_CHEST_MATERIALS": 10, "ITM_SPEEDUP_8H": 3}),
 }

@@ -1,30 +1,71 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "base/log.h"
+#include "base/json.h"
 
 namespace tidecrown {
 
-/// The payload of one analytics event.
+/// A text field of a payload; one that was never set travels as "-" to the attribution client.
+using TrackText = std::optional<std::string>;
+
+/// The base of every analytics payload. A payload carries its fields and nothing else: its event name
+/// travels beside it.
 class BaseTrackEventData {
 public:
     virtual ~BaseTrackEventData() = default;
 
-    [[nodiscard]] std::string EventName() const {
-        NotBuiltYet("BaseTrackEventData::EventName");
-        return {};
-    }
+    /// The table's name for the payload's own class; "unknown_event" for a class without one.
+    [[nodiscard]] std::string EventName() const;
     /// Namespace and class.
     [[nodiscard]] virtual std::string_view ClassName() const = 0;
     /// One JSON object, a member per field.
     [[nodiscard]] virtual std::string ToJSON() const = 0;
-    [[nodiscard]] std::map<std::string, std::string> ToDictionary() const {
-        NotBuiltYet("BaseTrackEventData::ToDictionary");
-        return {};
-    }
+    /// A text per field, "-" for a text that was never set.
+    [[nodiscard]] std::map<std::string, std::string> ToDictionary() const;
+
+    /// The event name of a payload class, by its qualified name.
+    [[nodiscard]] static std::string EventNameOf(std::string_view className);
 };
+
+/// Gives a payload class its name and its wire form, from its field list.
+#define TRACK_PAYLOAD(Type)                                     \
+public:                                                         \
+    [[nodiscard]] std::string_view ClassName() const override { \
+        return "tidecrown::" #Type;                             \
+    }                                                           \
+    [[nodiscard]] std::string ToJSON() const override {         \
+        return ::base::json::Encode(*this);                     \
+    }                                                           \
+    static_assert(true)
+
+/// The player's fields that most payloads carry ahead of their own.
+class SimpleTrackEventData : public BaseTrackEventData {
+public:
+    /// From the live sources; the hero's name as it is shown.
+    SimpleTrackEventData();
+    /// The session events' form.
+    SimpleTrackEventData(std::string userId, int sessionId, int userPower, int HQLevel, double GLBPlaytime,
+                         std::string activeHeroName, int activeHeroLvl);
+
+    TrackText User_id;
+    int Session_id = 0;
+    TrackText Active_hero_name;
+    int Active_hero_level = 0;
+    int User_power = 0;
+    int HQ_level = 0;
+    double Gb_playtime = 0;
+    double Gb_transactions = 0;
+    double Gb_money_spent = 0;
+};
+JSON_FIELDS(SimpleTrackEventData, User_id, Session_id, Active_hero_name, Active_hero_level, User_power, HQ_level,
+            Gb_playtime, Gb_transactions, Gb_money_spent);
+
+/// The low 32 bits, as the analytics take them.
+[[nodiscard]] int LowBits(std::int64_t value);
 
 }  // namespace tidecrown

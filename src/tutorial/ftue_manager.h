@@ -33,6 +33,8 @@ public:
     }
 
     base::Event<> OnDisableFTUE;
+    /// A step has just succeeded, and the steps after it are prepared.
+    base::Event<const base::Ref<FTUEBaseStep>&> OnTutorialTrack;
 
 private:
     std::set<std::string, std::less<>> _locks;

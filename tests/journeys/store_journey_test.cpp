@@ -283,7 +283,9 @@ TEST_F(StoreJourney, EventsHeldBackInOneRunReachTheServicesOnceInTheNext) {
     int fromHeldRun = 0;
     for (const auto& event : platform::ReadStandIn<OnlineServicesAnswers>().delivered) {
         EXPECT_TRUE(ids.insert(event.id).second) << event.name << " arrived twice";
-        fromHeldRun += event.profile == heldProfile ? 1 : 0;
+        // The library's own starts; the game's analytics of that run come along too.
+        const bool start = event.name == "game_start" || event.name == "player_start";
+        fromHeldRun += event.profile == heldProfile && start ? 1 : 0;
     }
     EXPECT_EQ(fromHeldRun, 2);
     EXPECT_THAT(sandbox.Requests("/game/register_for_push_notifications"), SizeIs(1));

@@ -24,7 +24,7 @@ TEST(Sandbox, RefusesWhatAPlayerCannotHaveAndChangesNothing) {
         {"/shop/buy_speedup", R"({"item_id":"ITM_SPEEDUP_1M","item_count":1})"},
         {"/resources/use_resource_item", R"({"item_id":"ITM_MARBLE_1K","item_count":99})"},
         {"/heroes/upgrade_skill",
-         R"({"hero_id":"Hector","preset_id":"PRESET_Hector_1","skill_id":"Hector_MELEE_ATTACK","level":5})"},
+         R"({"hero_id":"Hector","preset_id":"PRESET_Hector_1","skill_id":"Hector_MELEE_ATK","level":5})"},
         {"/marches/attack_npc", R"({"city_slot":0,"troops":{"HOPLITE_T1":60}})"},
         {"/tasks/speedup", R"({"task_id":7})"},
         {"/no/such/path", "{}"},

@@ -68,8 +68,7 @@ Json Attack(const Call& call) {
     const Json target = {{"maptile_id", player.tile},
                          {"wio_type", TARGET_IS_NPC},
                          {"details", {{"code", raider.code}, {"level", raider.level}, {"city_slot", raider.slot}}}};
-    player.notifications.push_back(
-        FileReport(realm, player, "village:attack", battle.attackersWon ? "victory" : "defeat", target, battle.Info()));
+    player.notifications.push_back(FileReport(realm, player, "village:attack", "success", target, battle.Info()));
 
     const std::vector<Timer*> spawn = realm.TimersOf(player, SPAWN_TIMER);
     return {{"level", raider.level},

@@ -54,6 +54,11 @@ public:
     void UnFollowTarget() { CurrentTarget = nullptr; }
     [[nodiscard]] bool IsFollowingTarget() const { return static_cast<bool>(CurrentTarget); }
 
+    /// The zoom to return to, and the bounds that a pinch may stretch to.
+    [[nodiscard]] float DefaultCameraZoom() const { return defaultCameraZoom; }
+    [[nodiscard]] float MinRubberBandZoom() const { return minRubberBandZoom; }
+    [[nodiscard]] float MaxRubberBandZoom() const { return maxRubberBandZoom; }
+
     /// These two call the method at once as well.
     template <class Owner, class Method>
     void RegisterForZoomEvent(Owner* owner, Method method) {

@@ -1,16 +1,9 @@
 #pragma once
 
-#include "ui/screens/base_model.h"
+#include "screens/hud/account/terms_and_conditions_model.h"
 #include "ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
-
-/// Which documents the player opened from the legal popup. It outlives the popup, for tracking.
-struct TermsAndConditionsModel final : BaseModel {
-    bool EULARead = false;
-    bool PrivacyPolicyRead = false;
-    bool TOURead = false;
-};
 
 /// The legal documents, as the options list them.
 class TermsAndConditionsListController final : public BreadcrumbsController {

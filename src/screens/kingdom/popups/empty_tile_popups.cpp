@@ -18,7 +18,8 @@
 #include "layouts/MapPopup.h"
 #include "screens/heroes/items/get_use_item_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
-#include "tracking/events/economy_track_event.h"
+#include "tracking/economy/economy_track_event.h"
+#include "tracking/tracking_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -148,7 +149,9 @@ void ScoutPopupController::Scout(const base::Ref<ButtonComponent>& button) {
         model->TileIndex, _mapElementType, ReturnBag(),
         [shared, popup = base::Weak<ScoutPopupController>(this)] {
             shared->FocusOnPlayer = false;
-            EconomyTrackEvent::OnScout();
+            if (auto* economy = Game().tracking->GetEvent<EconomyTrackEvent>()) {
+                economy->OnScout();
+            }
             if (const auto open = popup.Lock()) {
                 open->Close();
             }

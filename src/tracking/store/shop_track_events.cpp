@@ -1,0 +1,68 @@
+#include "tracking/store/shop_track_events.h"
+
+#include "core/game_manager.h"
+#include "designdata/tables/consumable_items_data.h"
+#include "economy/items/consumable_manager.h"
+#include "tracking/tracking_manager.h"
+
+namespace tidecrown {
+
+void ShopTrackFlyerEvent::OnShopEnter() {
+    // The shop counts its visit only after this, so the first visit is told at the second opening.
+    if (saved().totalStoreVisits == 1) {
+        SendFlyerEvent("af_first_iap_shop_visit", std::make_unique<ShopTrackFlyerEventData>());
+    }
+    SendFlyerEvent("af_iap_shop_visit", std::make_unique<ShopTrackFlyerEventData>());
+}
+
+void CustomTrackFlyerEvent::OnCustomFlyer(CustomFlyerEventName milestone) {
+    TrackingSaveData& data = saved();
+    bool* mark = nullptr;
+    switch (milestone) {
+        case CustomFlyerEventName::FIRST_PVP:
+            mark = &data.firstPVP;
+            break;
+        case CustomFlyerEventName::HERO_LEVEL_3:
+            mark = &data.heroLevel_3;
+            break;
+        case CustomFlyerEventName::FIRST_HC_SPENT:
+            mark = &data.HCConsumed;
+            break;
+        case CustomFlyerEventName::HQ_LEVEL_5:
+            mark = &data.HQLevel_5;
+            break;
+        case CustomFlyerEventName::ALLIANCE_JOINED:
+            mark = &data.AllianceJoined;
+            break;
+    }
+    if (!mark || *mark) {
+        return;
+    }
+    *mark = true;
+    SendFlyerEvent(std::string(base::EnumName(milestone)), std::make_unique<CustomTrackFlyerEventData>());
+}
+
+void PlayerIAPSecondaryStoreTrackEvent::OnInit() {
+    Game().consumables->OnSecondaryShopTrack.Add(this, &PlayerIAPSecondaryStoreTrackEvent::OnSecondaryShop);
+}
+
+void PlayerIAPSecondaryStoreTrackEvent::OnUninit() {
+    if (Game().consumables) {
+        Game().consumables->OnSecondaryShopTrack.Remove(this, &PlayerIAPSecondaryStoreTrackEvent::OnSecondaryShop);
+    }
+}
+
+void PlayerIAPSecondaryStoreTrackEvent::OnSecondaryShop(const base::Ref<ItemData>& item) {
+    data = std::make_unique<PlayerIAPSecondaryStoreTrackEventData>();
+    data->itemID = item->code;
+    data->currency = "-";
+    for (const auto& [currency, amount] : item->cost) {
+        data->currency = currency;
+        data->moneyIAP = amount;
+    }
+    data->playerProgress = tracking().HQLevel();
+    data->totalPurchases = saved().transactionsMadePrimary;
+    SendEvent(std::make_unique<PlayerIAPSecondaryStoreTrackEventData>(*data));
+}
+
+}  // namespace tidecrown

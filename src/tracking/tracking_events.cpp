@@ -1,0 +1,46 @@
+#include "tracking/tracking_events.h"
+
+#include "tracking/tracking_manager.h"
+
+namespace tidecrown {
+
+void TrackingManager::RegisterTrackEvents() {
+    AddTrackEvent<ContentDownloadTrackEvent>();
+    AddTrackEvent<MobileStartTrackEvent>();
+    AddTrackEvent<ScoutSummaryTrackEvent>();
+    AddTrackEvent<ReportTrackEvent>();
+    AddTrackEvent<EconomyTrackEvent>();
+    AddTrackEvent<SessionStartTrackEvent>();
+    AddTrackEvent<SessionEndTrackEvent>();
+    AddTrackEvent<BuildEndTrackEvent>();
+    AddTrackEvent<UnitsTrackEvent>();
+    AddTrackEvent<MarchEndTrackEvent>();
+    AddTrackEvent<TeleportTrackEvent>();
+    AddTrackEvent<ResearchTrackEvent>();
+    AddTrackEvent<MergingTrackEvent>();
+    AddTrackEvent<BattleReportTrackEvent>();
+    AddTrackEvent<HeroLevelTrackEvent>();
+    AddTrackEvent<ZoomTrackEvent>();
+    AddTrackEvent<CustomizationUsedTrackEvent>();
+    AddTrackEvent<CrashTrackEvent>();
+    AddTrackEvent<ServerCrashTrackEvent>();
+    AddTrackEvent<MenuFlowTrackEvent>();
+    AddTrackEvent<PlayerIAPSecondaryStoreTrackEvent>();
+    AddTrackEvent<PlayerInfoTrackEvent>();
+    AddTrackEvent<ShopTrackFlyerEvent>();
+    AddTrackEvent<CustomTrackFlyerEvent>();
+    AddTrackEvent<NotificationsOpenedTrackEvent>();
+    AddTrackEvent<LegalPopupTrackEvent>();
+    AddTrackEvent<CustomerSupportTrackEvent>();
+    AddTrackEvent<BattleDetailsTrackEvent>();
+    AddTrackEvent<HeroShardsTrackEvent>();
+    AddTrackEvent<BattleBoostsTrackEvent>();
+    AddTrackEvent<TemporaryBoostsTrackEvent>();
+    AddTrackEvent<PlayerModeTrackEvent>();
+    AddTrackEvent<SlowCallTrackEvent>();
+    AddTrackEvent<RateAppTrackEvent>();
+    AddTrackEvent<ConsumableTrackEvent>();
+    AddTrackEvent<MobileStopTrackEvent>();
+}
+
+}  // namespace tidecrown
