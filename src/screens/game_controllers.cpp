@@ -11,6 +11,7 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -62,6 +63,9 @@ void ControllerTable::AddGameControllers() {
     // Mail and reports
 
     // Tutorial
+    Add<FTUEImagePopupController>(PaxUINames::F_T_U_E_IMAGE_POPUP);
+    Add<FtuePopupController>(PaxUINames::FTUE_POPUP);
+    Add<HighlightPopupController>(PaxUINames::HIGHLIGHT_POPUP);
 }
 
 }  // namespace tidecrown

@@ -5,6 +5,8 @@
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
 #include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/icons_data.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/GalleryControls.h"
 #include "network/messages/city_messages.h"
@@ -12,6 +14,7 @@
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
+#include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/message_popups.h"
@@ -105,11 +108,25 @@ void AddBuildingScreens(ScreenOpeners& openers) {
 
 }  // namespace
 
+void AddTutorialPopups(ScreenOpeners& openers) {
+    openers["FtuePopupController"] = [](Player&, Sandbox&) {
+        FtuePopupController::Show("FTUE_WELCOME", true, false, {}, 0, 0);
+    };
+    openers["FTUEImagePopupController"] = [](Player&, Sandbox&) {
+        FTUEImagePopupController::Show(Design().icons->GetAllIcons().front(), "FTUE_RAIDER");
+    };
+    openers["HighlightPopupController"] = [](Player& player, Sandbox&) {
+        HighlightPopupController::Show("PlayerImage", false, false, 0, 0, 0, 0, true, 0, 0);
+        player.Step();
+    };
+}
+
 ScreenOpeners GameScreenOpeners() {
     ScreenOpeners openers;
     AddAccountScreens(openers);
     AddBuildingScreens(openers);
     AddCommonPopups(openers);
+    AddTutorialPopups(openers);
     return openers;
 }
 
