@@ -1,3 +1,4 @@
+#include "screens/alliance/chat/chat_panel_controller.h"
 #include "screens/city/buildings/building_info_panel_controller.h"
 #include "screens/city/buildings/buildings_list_panel_controller.h"
 #include "screens/city/buildings/choose_building_panel_controller.h"
@@ -12,6 +13,7 @@
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "tutorial/popups/ftue_popups.h"
+#include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -59,8 +61,10 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
 
     // Alliance and chat
+    Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
 
     // Mail and reports
+    Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);
 
     // Tutorial
     Add<FTUEImagePopupController>(PaxUINames::F_T_U_E_IMAGE_POPUP);
