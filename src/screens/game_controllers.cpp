@@ -12,6 +12,8 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/kingdom/marches/send_march_controller.h"
+#include "screens/kingdom/popups/empty_tile_popups.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -57,6 +59,10 @@ void ControllerTable::AddGameControllers() {
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches
+    Add<EmptyTilePopupController>(PaxUINames::MAP_POPUP);
+    Add<ScoutPopupController>(PaxUINames::MAP_POPUP);
+    Add<SendCityAttackController>(PaxUINames::SEND_MARCH);
+    Add<SendMarchController>(PaxUINames::SEND_MARCH);
 
     // Heroes, crafting, items and shop
 
