@@ -112,8 +112,6 @@ void AddBuildingScreens(ScreenOpeners& openers) {
     };
 }
 
-}  // namespace
-
 void AddTutorialPopups(ScreenOpeners& openers) {
     openers["FtuePopupController"] = [](Player&, Sandbox&) {
         FtuePopupController::Show("FTUE_WELCOME", true, false, {}, 0, 0);
@@ -124,6 +122,11 @@ void AddTutorialPopups(ScreenOpeners& openers) {
     openers["HighlightPopupController"] = [](Player& player, Sandbox&) {
         HighlightPopupController::Show("PlayerImage", false, false, 0, 0, 0, 0, true, 0, 0);
         player.Step();
+    };
+}
+
+}  // namespace
+
 void AddKingdomScreens(ScreenOpeners& openers) {
     constexpr int ROWS_AWAY = 3 * 512;
     openers["EmptyTilePopupController"] = [](Player&, Sandbox&) {
