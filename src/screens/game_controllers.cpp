@@ -1,3 +1,7 @@
+#include "screens/alliance/alliance_create_controller.h"
+#include "screens/alliance/alliance_join_controller.h"
+#include "screens/alliance/alliance_profile_controller.h"
+#include "screens/alliance/apply_popup_controller.h"
 #include "screens/alliance/chat/chat_panel_controller.h"
 #include "screens/city/buildings/building_info_panel_controller.h"
 #include "screens/city/buildings/buildings_list_panel_controller.h"
@@ -67,6 +71,10 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
 
     // Alliance and chat
+    Add<AllianceCreateController>(PaxUINames::ALLIANCE_CREATE);
+    Add<AllianceJoinController>(PaxUINames::ALLIANCE_JOIN);
+    Add<AllianceProfileController>(PaxUINames::ALLIANCE_PROFILE);
+    Add<ApplyPopupController>(PaxUINames::APPLY_POPUP);
     Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
 
     // Mail and reports

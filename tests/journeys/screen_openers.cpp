@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
+#include "core/states/first_party_login.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
@@ -15,6 +16,7 @@
 #include "layouts/GalleryControls.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
+#include "platform/preferences.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
@@ -34,6 +36,13 @@ using namespace tidecrown;
 void AddAccountScreens(ScreenOpeners& openers) {
     openers["ChangeUsernamePopupController"] = [](Player&, Sandbox&) {
         ChangeUsernamePopupController::ShowPopup(3, 12, {});
+    };
+    openers["WarningPopUpController"] = [](Player&, Sandbox&) {
+        // The city that a new game would replace, as the last login on this device left it.
+        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_NAME, "Thalassa");
+        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_LVL, "7");
+        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_DATE, "12/24/2026");
+        UI().ShowPopUp(PaxUINames::WARNING_POP_UP, ControllerParameters::Empty());
     };
     openers["MaintenancePopupController"] = [](Player&, Sandbox&) {
         UI().ShowPopUp(
