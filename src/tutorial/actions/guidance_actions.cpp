@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/clock.h"
+#include "base/globals.h"
 #include "city/camera/village_camera.h"
 #include "core/coroutine_manager.h"
 #include "engine/canvas/canvas.h"
@@ -82,24 +83,26 @@ engine::ScrollRect* ScrollViewIn(engine::Node& node) {
     return nullptr;
 }
 
-/// Loaded once for the whole run.
-base::Ref<engine::Node> SharedTemplate(const char* path) {
-    static std::map<std::string, base::Ref<engine::Node>, std::less<>> templates;
-    if (const auto found = templates.find(path); found != templates.end()) {
-        return found->second;
+/// The templates that every instance of a kind shares, loaded once in a run of the game.
+struct GuidanceTemplates {
+    base::Ref<engine::Node> arrow2D;
+    base::Ref<engine::Node> arrow3D;
+    base::Ref<engine::Node> swipe;
+};
+
+base::Ref<engine::Node>& Loaded(base::Ref<engine::Node>& slot, const char* path) {
+    if (!slot) {
+        slot = engine::Resources::Load<engine::Node>(path);
     }
-    base::Ref<engine::Node> loaded = engine::Resources::Load<engine::Node>(path);
-    if (loaded) {
-        templates.emplace(path, loaded);
-    }
-    return loaded;
+    return slot;
 }
 
 }  // namespace
 
 void UIArrowHighlightLogic::On() {
     Off();  // a second switch-on keeps only the latest arrow
-    const base::Ref<engine::Node> arrowTemplate = SharedTemplate(HIGHLIGHT_ARROW_PATH);
+    const base::Ref<engine::Node>& arrowTemplate =
+        Loaded(base::Global<GuidanceTemplates>().arrow2D, HIGHLIGHT_ARROW_PATH);
     const base::Ref<engine::Node> element = FindOnCanvas(GetParameter(P::PARAM_ID));
     if (!arrowTemplate || !element) {
         base::Log::Warning("[FTUE] {}: no arrow for {}", Where(), GetParameter(P::PARAM_ID));
@@ -145,7 +148,8 @@ void UIArrowHighlightLogic::Off() {
 
 void GameObjectHighlightLogic::On() {
     Off();
-    const base::Ref<engine::Node> arrowTemplate = SharedTemplate(HIGHLIGHT_ARROW_PATH);
+    const base::Ref<engine::Node>& arrowTemplate =
+        Loaded(base::Global<GuidanceTemplates>().arrow3D, HIGHLIGHT_ARROW_PATH);
     const base::Ref<engine::Node> camera = FindActiveObject(UI_CAMERA);
     const base::Ref<engine::Node> goal = GetGameObject(GetParameter(P::PARAM_TYPE), GetParameter(P::PARAM_ID));
     if (!arrowTemplate || !camera || !goal) {
@@ -169,7 +173,7 @@ void GameObjectHighlightLogic::Off() {
 
 void SwipeAnimLogic::On() {
     Off();
-    const base::Ref<engine::Node> swipeTemplate = SharedTemplate(SWIPE_PREFAB);
+    const base::Ref<engine::Node>& swipeTemplate = Loaded(base::Global<GuidanceTemplates>().swipe, SWIPE_PREFAB);
     const base::Ref<engine::Node> element = FindOnCanvas(GetParameter(P::PARAM_OBJECT_ID));
     if (!swipeTemplate || !element || !UI().ParentCanvas()) {
         base::Log::Warning("[FTUE] {}: no swipe over {}", Where(), GetParameter(P::PARAM_OBJECT_ID));
