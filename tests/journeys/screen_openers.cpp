@@ -122,16 +122,6 @@ void AddBuildingScreens(ScreenOpeners& openers) {
     };
 }
 
-void AddTutorialPopups(ScreenOpeners& openers) {
-    openers["FtuePopupController"] = [](Player&, Sandbox&) {
-        FtuePopupController::Show("FTUE_WELCOME", true, false, {}, 0, 0);
-    };
-    openers["FTUEImagePopupController"] = [](Player&, Sandbox&) {
-        FTUEImagePopupController::Show(Design().icons->GetAllIcons().front(), "FTUE_RAIDER");
-    };
-    openers["HighlightPopupController"] = [](Player& player, Sandbox&) {
-        HighlightPopupController::Show("PlayerImage", false, false, 0, 0, 0, 0, true, 0, 0);
-        player.Step();
 /// A report of each kind, as the sandbox writes them, about the player's own march.
 base::Ref<ReportResponseData> SampleReport(std::string_view type, std::string_view result, std::string_view data) {
     const std::string me = Game().user->serverUserId();
@@ -201,6 +191,19 @@ void AddMailScreens(ScreenOpeners& openers) {
     openers["ShieldReportController"] = [](Player&, Sandbox&) {
         OpenReport(PaxUINames::SHIELD_REPORT,
                    SampleReport("shield:shield", "success", R"("info": {{"status": 0, "shield_length": 28800}})"));
+    };
+}
+
+void AddTutorialPopups(ScreenOpeners& openers) {
+    openers["FtuePopupController"] = [](Player&, Sandbox&) {
+        FtuePopupController::Show("FTUE_WELCOME", true, false, {}, 0, 0);
+    };
+    openers["FTUEImagePopupController"] = [](Player&, Sandbox&) {
+        FTUEImagePopupController::Show(Design().icons->GetAllIcons().front(), "FTUE_RAIDER");
+    };
+    openers["HighlightPopupController"] = [](Player& player, Sandbox&) {
+        HighlightPopupController::Show("PlayerImage", false, false, 0, 0, 0, 0, true, 0, 0);
+        player.Step();
     };
 }
 

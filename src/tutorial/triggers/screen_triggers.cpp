@@ -4,11 +4,12 @@
 #include "events/quests/quests_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/map/map_types.h"
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_data.h"
 #include "kingdom/users/user_listeners.h"
 #include "network/messages/world_items.h"
-#include "screens/mail/battle_report_model.h"
+#include "screens/mail/reports/battle_report_model.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "tutorial/ftue_steps.h"
@@ -310,7 +311,8 @@ void ReportOpenLogic::OnPanelOpened(const ControllerType&, const std::string& na
         return;
     }
     if (const std::string target = GetParameter(P::PARAM_TARGET);
-        !target.empty() && base::EnumName(report->GetTargetTileType()) != base::ToUpper(target)) {
+        !target.empty() &&
+        base::EnumName(static_cast<MapElementType>(report->GetTargetTileType())) != base::ToUpper(target)) {
         return;
     }
     if (GetBooleanParameter(P::PARAM_BOOLEAN, false) && report->AllTroopsLost()) {
