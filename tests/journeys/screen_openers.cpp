@@ -12,7 +12,7 @@
 #include "designdata/tables/map_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
-#include "layouts/GalleryControls.h"
+#include "layouts/SendMarch.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/report_messages.h"
 #include "network/requests_manager.h"
@@ -21,7 +21,6 @@
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
 #include "social/mail/mailing_manager.h"
-#include "support/gallery_panels.h"
 #include "support/player.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -81,13 +80,12 @@ void AddCommonPopups(ScreenOpeners& openers) {
                            ->AddParameter(Popup::PARAM_TEXT, values)
                            ->AddParameter(Popup::CONFIRM_TYPE, ConfirmationType::consumable));
     };
-    openers["InputPopupController"] = [](Player& player, Sandbox&) {
-        AddGalleryPanels();
-        UI().ShowPanel(PANEL_B, ControllerParameters::Empty());
-        player.WaitForScreen(PANEL_B);
-        const BaseController& panel = *UI().CurrentController();
-        InputPopupController::Show(panel.Find(CNST_GalleryControls::PATH_AMOUNT_TEXT), 1200,
-                                   panel.Find<SliderComponent>(CNST_GalleryControls::PATH_AMOUNT)->SetMax(5000));
+    // Where a player meets it: the amount of a troop in a fleet that is being sent.
+    openers["InputPopupController"] = [](Player& player, Sandbox& sandbox) {
+        GameScreenOpeners().at("SendMarchController")(player, sandbox);
+        player.WaitForScreen(PaxUINames::SEND_MARCH);
+        const auto troops = UI().CurrentController()->Find<ListComponent>(CNST_SendMarch::PATH_TROOPS);
+        player.TapNode(&troops->GetRow(0)->Find("Amount")->GetNode());
     };
 }
 
