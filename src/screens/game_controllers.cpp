@@ -10,6 +10,7 @@
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
+#include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -60,6 +61,7 @@ void ControllerTable::AddGameControllers() {
     Add<HUDController>(PaxUINames::H_U_D);
 
     // City, buildings and research
+    Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
     Add<BuildingInfoPanelController>(PaxUINames::BUILDING_INFO_PANEL);
     Add<BuildingsListPanelController>(PaxUINames::BUILDINGS_LIST_PANEL);
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
