@@ -11,6 +11,7 @@
 #include "screens/city/buildings/welcome_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
+#include "screens/city/vault/vault_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -69,6 +70,7 @@ void ControllerTable::AddGameControllers() {
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
+    Add<VaultPanelController>(PaxUINames::VAULT_PANEL);
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches

@@ -1,16 +1,21 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
 #include "economy/research/research_manager.h"
+#include "economy/resources/resources_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troops.h"
 #include "layouts/BarracksPanel.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/InputPopup.h"
+#include "layouts/VaultPanel.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "screens/city/troops/troops_models.h"
+#include "screens/city/vault/vault_panel_controller.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
@@ -189,6 +194,75 @@ TEST_F(CityScreensJourney, WithoutAnAcademyTheResearchLinkSaysSo) {
     OpenTraining(BARRACKS);
     player.TapNode(&Row(LOCKED_UNIT)->Find("Search")->GetNode());
     EXPECT_TRUE(player.Sees("You don't have Academy yet, build one to do researches!"));
+}
+
+TEST_F(CityScreensJourney, VaultSharesBeyondItsCapacityAreKeptAtItAfterANewLogin) {
+    StartWith(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 6, "code": "BLDSTOREHOUSE", "level": 1}]})");
+    const double capacity = Game().resources->GetProtectedStorage();
+    ASSERT_GT(capacity, 0);
+    UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::VAULT_PANEL);
+    const auto slider = [](std::string_view type) {
+        return UI()
+            .CurrentController()
+            ->Find(CNST_VaultPanel::PATH_TROOPS_LIST)
+            ->GetNode()
+            .Find(type)
+            ->Get<BaseComponent>()
+            ->Find<SliderComponent>("Slider");
+    };
+    slider(RSS::RESOURCE1)->SetValue(static_cast<float>(capacity * 0.6));
+    slider(RSS::RESOURCE2)->SetValue(static_cast<float>(capacity * 0.4));
+    slider(RSS::RESOURCE3)->SetValue(static_cast<float>(capacity * 0.2));
+    slider(RSS::RESOURCE4)->SetValue(static_cast<float>(capacity * 0.8));
+    EXPECT_THAT(player.TextOf(CNST_VaultPanel::PATH_INFO_TEXT), HasSubstr("/"));
+    LeavePanels();
+    player.Settle();
+
+    const auto amounts = [] {
+        std::vector<double> kept;
+        for (const char* type : {RSS::RESOURCE1, RSS::RESOURCE2, RSS::RESOURCE3, RSS::RESOURCE4}) {
+            kept.push_back(Game().resources->ResourceInVault().ValueOr(type));
+        }
+        return kept;
+    };
+    const std::vector<double> before = amounts();
+    EXPECT_NEAR(std::accumulate(before.begin(), before.end(), 0.0), capacity, 1e-3);
+    EXPECT_THAT(before, testing::Each(testing::Ge(0.0)));
+    EXPECT_NEAR(before[3], capacity * 0.8, 1e-3) << "the share just set wins";
+    player.Relaunch();
+    EXPECT_THAT(amounts(), testing::Pointwise(testing::DoubleNear(1e-3), before));
+}
+
+/// capacity, amounts before the move, the resource moved, amounts after.
+struct VaultCase {
+    double capacity;
+    std::vector<double> amounts;
+    int moved;
+    std::vector<double> expected;
+};
+
+TEST(VaultOverflow, IsTakenExactlyAndEvenlyFromTheOthersWithoutGoingBelowZero) {
+    const std::vector<VaultCase> cases = {
+        {1000, {600, 300, 300}, 0, {600, 200, 200}},
+        {1000, {0, 1200}, 0, {0, 1000}},                     // the moved one at 0 and a single other
+        {1000, {700, 50, 400, 450}, 0, {700, 0, 125, 175}},  // one other cannot give its share
+        {1000, {900, 0, 0}, 0, {900, 0, 0}},
+        {500, {900, 0}, 0, {500, 0}},  // a capacity lowered below the moved one
+    };
+    for (const VaultCase& test : cases) {
+        base::OrderedMap<std::string, double> amounts;
+        for (size_t i = 0; i < test.amounts.size(); ++i) {
+            amounts[fmt::format("R{}", i)] = test.amounts[i];
+        }
+        VaultPanelController::RecalculateValues(amounts, fmt::format("R{}", test.moved), test.capacity);
+        std::vector<double> after;
+        for (const auto& [type, amount] : amounts) {
+            after.push_back(amount);
+        }
+        EXPECT_THAT(after, testing::Pointwise(testing::DoubleNear(1e-6), test.expected)) << test.amounts[0];
+    }
 }
 
 }  // namespace

@@ -122,6 +122,9 @@ void AddBuildingScreens(ScreenOpeners& openers) {
             UI().CurrentController()->Find<ListComponent>("Root/Container/ScrollviewContainer/Scrollview/Troops");
         troops->GetRow(0)->Find<SliderComponent>("Slider")->SetValue(12);
     };
+    openers["VaultPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
+    };
     openers["SpeedUpPanelController"] = [](Player& player, Sandbox&) {
         Requests().SendConstructAction({.building_code = BuildingId::BLDTOWNHALL, .isUpgrade = true},
                                        [](const BuildResponseData&) {});
