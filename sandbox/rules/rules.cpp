@@ -27,6 +27,7 @@ const std::vector<Rules>& AllRules() {
         AllianceRules(),
         HelpRules(),
         MailRules(),
+        TutorialRules(),
         EmptyListRules(),
         // clang-format on
     };

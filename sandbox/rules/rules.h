@@ -51,6 +51,7 @@ Rules RallyRules();
 Rules AllianceRules();
 Rules HelpRules();
 Rules MailRules();
+Rules TutorialRules();
 Rules EmptyListRules();
 
 /// Null when there is none.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,13 @@ struct Mail {
 };
 STORED_FIELDS(Mail, id, subject, content, time, sender, sender_name, destinations, read);
 
+/// What the tutorial has done on the server.
+struct TutorialRecord {
+    std::set<std::string> granted;  // the steps whose resources were given
+    bool raiders_allowed = true;
+};
+STORED_FIELDS(TutorialRecord, granted, raiders_allowed);
+
 struct Account {
     std::string device_id;
     std::string platform_id;
@@ -127,10 +135,11 @@ struct Player {
     std::vector<Mail> outbox;
     std::vector<Mail> saved_mail;
     std::vector<Json> notifications;  // go out with the next answer
+    TutorialRecord tutorial;
 };
 STORED_FIELDS(Player, id, name, account, tile, alliance_id, alliance_tag, alliance_name, rank, joined_at, helps_today,
               last_help, inbox, outbox, saved_mail, resources, protected_resources, produced_until, energy, energy_time,
               created_at, buildings, researches, troops, items, raiders, heroes, shards, leader, leader_preset,
-              materials, gear, statistics, reports, notifications);
+              materials, gear, statistics, reports, notifications, tutorial);
 
 }  // namespace sandbox

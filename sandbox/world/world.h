@@ -99,7 +99,10 @@ struct World {
     std::map<std::string, Rally> rallies;
     std::map<std::string, Alliance> alliances;
     StoreBackend store;
+    /// New players start with the tutorial behind them, as tests of everything else want.
+    bool new_players_know_the_tutorial = false;
 };
-STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances, store);
+STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances, store,
+              new_players_know_the_tutorial);
 
 }  // namespace sandbox

@@ -111,7 +111,8 @@ bool InputController::IsTap() const {
 }
 
 void InputController::HandleBackButton() {
-    if (Game().ftue->CurrentNode()) {
+    // The last step stays current once the tutorial is over, and screens must close again then.
+    if (Game().ftue->CurrentNode() && Game().ftue->IsUnderWay()) {
         // The tutorial's screens must stay as they are.
         if (!ShowQuitAppPopup(true)) {
             QuitAppPopupController::Hide();

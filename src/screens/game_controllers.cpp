@@ -49,6 +49,7 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -148,6 +149,9 @@ void ControllerTable::AddGameControllers() {
     Add<WriteMessageController>(PaxUINames::WRITE_MESSAGE);
 
     // Tutorial
+    Add<FTUEImagePopupController>(PaxUINames::F_T_U_E_IMAGE_POPUP);
+    Add<FtuePopupController>(PaxUINames::FTUE_POPUP);
+    Add<HighlightPopupController>(PaxUINames::HIGHLIGHT_POPUP);
 }
 
 }  // namespace tidecrown

@@ -8,6 +8,7 @@
 #include "core/states/first_party_login.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
+#include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
@@ -39,6 +40,7 @@
 #include "social/chat/chat_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "support/player.h"
+#include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/message_popups.h"
@@ -292,6 +294,19 @@ void AddMailScreens(ScreenOpeners& openers) {
     };
 }
 
+void AddTutorialPopups(ScreenOpeners& openers) {
+    openers["FtuePopupController"] = [](Player&, Sandbox&) {
+        FtuePopupController::Show("FTUE_WELCOME", true, false, {}, 0, 0);
+    };
+    openers["FTUEImagePopupController"] = [](Player&, Sandbox&) {
+        FTUEImagePopupController::Show(Design().icons->GetAllIcons().front(), "FTUE_RAIDER");
+    };
+    openers["HighlightPopupController"] = [](Player& player, Sandbox&) {
+        HighlightPopupController::Show("PlayerImage", false, false, 0, 0, 0, 0, true, 0, 0);
+        player.Step();
+    };
+}
+
 }  // namespace
 
 void AddKingdomScreens(ScreenOpeners& openers) {
@@ -384,6 +399,7 @@ ScreenOpeners GameScreenOpeners() {
     AddAllianceScreens(openers);
     AddBuildingScreens(openers);
     AddCommonPopups(openers);
+    AddTutorialPopups(openers);
     AddMailScreens(openers);
     return openers;
 }

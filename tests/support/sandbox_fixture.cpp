@@ -30,6 +30,11 @@ Sandbox::Sandbox() : _state(TempDir() / ("sandbox-" + base::SecureRandomHex(2)))
     std::filesystem::create_directories(_state);
     _clockFile = open((_state / "clock").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     Start();
+    SetNewPlayersKnowTheTutorial(true);
+}
+
+void Sandbox::SetNewPlayersKnowTheTutorial(bool know) {
+    Control("world", fmt::format(R"({{"patch": {{"new_players_know_the_tutorial": {}}}}})", know));
 }
 
 Sandbox::~Sandbox() {

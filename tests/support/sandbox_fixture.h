@@ -81,6 +81,8 @@ public:
 
     /// Returns the new player's id.
     std::string AddPlayer(std::string_view name);
+    /// Whether players who come later have the tutorial behind them, as they have unless a test says otherwise.
+    void SetNewPlayersKnowTheTutorial(bool know);
     /// Runs a request as that player, and returns the envelope.
     base::json::Value Act(std::string_view userId, std::string_view path, std::string_view body = "{}");
     /// The player as the world file holds it, after a JSON merge patch.

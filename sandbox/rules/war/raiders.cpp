@@ -1,3 +1,5 @@
+#include "rules/war/raiders.h"
+
 #include "rules/economy/heroes.h"
 #include "rules/economy/troops.h"
 #include "rules/economy/village.h"
@@ -12,14 +14,6 @@ constexpr int BATTLE_SLOTS = 3;
 constexpr int TARGET_IS_NPC = 2;
 constexpr const char* SPAWN_TIMER = "_raiders";
 
-Json ListRaiders(const Player& player) {
-    Json raiders = Json::array();
-    for (const Raider& raider : player.raiders) {
-        raiders.push_back({{"slot_id", raider.slot}, {"level", raider.level}, {"type", raider.code}});
-    }
-    return {{"npcs", raiders}};
-}
-
 /// Slot n holds the shade of hero n, at level n + 1.
 void Spawn(Realm& realm, Player& player) {
     player.raiders.clear();
@@ -30,6 +24,9 @@ void Spawn(Realm& realm, Player& player) {
 }
 
 void Respawn(Realm& realm, Player& player, const Timer&) {
+    if (!player.tutorial.raiders_allowed) {
+        return;
+    }
     Spawn(realm, player);
     realm.Push(player, realm.Update("NPC_SPAWN", ListRaiders(player)));
 }
@@ -79,6 +76,14 @@ Json Attack(const Call& call) {
 }
 
 }  // namespace
+
+Json ListRaiders(const Player& player) {
+    Json raiders = Json::array();
+    for (const Raider& raider : player.raiders) {
+        raiders.push_back({{"slot_id", raider.slot}, {"level", raider.level}, {"type", raider.code}});
+    }
+    return {{"npcs", raiders}};
+}
 
 Rules RaiderRules() {
     return {

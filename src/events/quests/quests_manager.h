@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/event.h"
 #include "base/log.h"
 #include "core/base_manager.h"
@@ -25,8 +28,19 @@ public:
         NotBuiltYet("QuestsManager::HasUnclaimedRewards");
         return false;
     }
+    void ResetQuest(const std::string& /*questId*/, const base::Action<const std::string&>& /*onSuccess*/,
+                    const base::Action<int>& /*onFail*/) {
+        NotBuiltYet("QuestsManager::ResetQuest");
+    }
+    void SelectQuest(const std::string& /*questId*/) { NotBuiltYet("QuestsManager::SelectQuest"); }
+    [[nodiscard]] const std::vector<base::Ref<QuestInstanceData>>& QuestInstanceDataList() const {
+        NotBuiltYet("QuestsManager::QuestInstanceDataList");
+        static const std::vector<base::Ref<QuestInstanceData>> none;
+        return none;
+    }
 
     base::Event<> OnQuestsChanged;
+    base::Event<> OnQuestClaimed;
 };
 
 }  // namespace tidecrown

@@ -27,6 +27,10 @@ public:
         NotBuiltYet("TimedQuestsManager::GetCargoQuestsNumber");
         return 0;
     }
+    [[nodiscard]] bool ThereAreCargoQuests() const {
+        NotBuiltYet("TimedQuestsManager::ThereAreCargoQuests");
+        return false;
+    }
     [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& /*timer*/) const {
         NotBuiltYet("TimedQuestsManager::GetOffloadedQuestItemFrom");
         return nullptr;

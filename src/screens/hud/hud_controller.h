@@ -35,7 +35,7 @@ public:
     /// The bar alone, until the model next has its say.
     void ButtomBarVisibility(bool visible);
     [[nodiscard]] float BottomBarHeight() const;
-    void RefreshQuestBarAndTasks();
+    void RefreshQuestBarAndTasks() override;
     /// Brings the shortcut icons, and what shares their rules, up to date before the frame is drawn. A burst of
     /// changes, such as the marches of a whole answer, so costs one refresh.
     void UpdateContext();

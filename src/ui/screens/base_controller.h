@@ -112,6 +112,8 @@ class BaseHUDController : public BaseController {
 public:
     virtual void SetHUDVisible(bool visible) = 0;
     virtual void SetBottomBarVisibility(bool visible) = 0;
+    /// Shows the quest bar as the player's preference says, and the task rows.
+    virtual void RefreshQuestBarAndTasks() = 0;
 };
 
 }  // namespace tidecrown

@@ -1,0 +1,388 @@
+#include "tutorial/popups/ftue_popups.h"
+
+#include "base/log.h"
+#include "content/registry/sprites.h"
+#include "core/coroutine_manager.h"
+#include "core/text/lm.h"
+#include "designdata/tables/icons_data.h"
+#include "devtools/disable_ftue_button.h"
+#include "economy/heroes/heroes.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout/layout.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/loop/screen.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "layouts/FTUEImagePopup.h"
+#include "layouts/FtuePopup.h"
+#include "layouts/HighlightPopup.h"
+#include "ui/components/base_component.h"
+#include "ui/hud/highlight_popup_model.h"
+
+namespace tidecrown {
+namespace {
+
+constexpr const char* TEXT_CHILD = "Text";
+
+engine::Image* BackdropOf(const BaseComponent& root) {
+    return root.FindComponent<engine::Image>();
+}
+
+std::optional<AnchorPoint> AnchorNamed(std::string_view name) {
+    const auto value = base::EnumTableOf<AnchorPoint>().ValueOf(name);
+    return value ? std::optional(static_cast<AnchorPoint>(*value)) : std::nullopt;
+}
+
+bool GetBool(const ControllerParameters& bag, const char* name) {
+    return bag.HasBool(name) && bag.GetBool(name);
+}
+
+int GetInt(const ControllerParameters& bag, const char* name) {
+    return bag.HasInteger(name) ? bag.GetInteger(name) : 0;
+}
+
+}  // namespace
+
+base::Ref<engine::Node> BaseFtuePopupController::GetTarget(std::string_view id, const engine::Node& parent) const {
+    for (const base::Ref<engine::Node>& child : parent.ChildrenView()) {
+        if (child->Name() == id && (!_activeSearch || child->IsActive())) {
+            return child;
+        }
+        if (base::Ref<engine::Node> found = GetTarget(id, *child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void BaseFtuePopupController::AttachPressRecorder() const {
+    engine::Node& root = RootComponent()->GetNode();
+    if (!root.GetRaw<DisableFTUEButton>()) {
+        root.Add<DisableFTUEButton>();
+    }
+}
+
+void FtuePopupController::Show(std::string_view message, bool withHero, bool hideBackground, std::string_view anchor,
+                               int offsetLeft, int offsetTop, std::string_view targetID, bool enabled) {
+    const ParametersRef bag = ControllerParameters::Empty()
+                                  ->AddParameter(PARAM_MESSAGE, message)
+                                  ->AddBoolParameter(PARAM_HERO, withHero)
+                                  ->AddBoolParameter(PARAM_NOBGR, hideBackground)
+                                  ->AddParameter(PARAM_ANCHOR, anchor)
+                                  ->AddParameter(PARAM_OFFSET_LEFT, offsetLeft)
+                                  ->AddParameter(PARAM_OFFSET_TOP, offsetTop)
+                                  ->AddParameter(PARAM_TARGET_ID, targetID)
+                                  ->AddBoolParameter(PARAM_ENABLED, enabled)
+                                  ->AddBoolParameter(PARAMETER_GLOBAL_CONTAINER, true);
+    if (const auto open = UI().TryGetPopup(PaxUINames::FTUE_POPUP).As<FtuePopupController>()) {
+        open->Init(bag);
+    } else {
+        UI().ShowPopUp(PaxUINames::FTUE_POPUP, bag);
+    }
+}
+
+void FtuePopupController::Show(std::string_view message, bool withHero, bool hideBackground, std::string_view anchor,
+                               int offsetLeft, int offsetTop) {
+    Show(message, withHero, hideBackground, anchor, offsetLeft, offsetTop, {}, false);
+}
+
+void FtuePopupController::InitObjects() {
+    BaseFtuePopupController::InitObjects();
+    Init(Parameters());
+}
+
+void FtuePopupController::Update(const ParametersRef& parameters) {
+    ShowMessage(parameters->GetString(PARAM_MESSAGE));
+}
+
+void FtuePopupController::ShowMessage(const std::string& message) {
+    _desc = Find(CNST_FtuePopup::PATH_DESC);
+    _desc->SetVisible(!message.empty());
+    if (!message.empty()) {
+        _desc->GetChild(TEXT_CHILD)->SetText(LM::_(message));
+    }
+}
+
+void FtuePopupController::SetBackdrop(bool hidden, bool enabled) {
+    const base::Ref<BaseComponent> root = RootComponent();
+    engine::Image* backdrop = BackdropOf(*root);
+    root->SetRaycastTarget(true)->UnsubscribeToEvent<PaxEventPointerClickHandler>(this,
+                                                                                  &BasePopUpController::OnDoNothing);
+    if (hidden && !enabled) {
+        // Touches go through to the screens below.
+        if (backdrop) {
+            backdrop->SetEnabled(false);
+        }
+        return;
+    }
+    if (backdrop) {
+        if (!_backdropAlpha) {
+            _backdropAlpha = backdrop->GetColor().a;
+        }
+        backdrop->SetEnabled(true);
+        engine::Color color = backdrop->GetColor();
+        color.a = hidden ? 0 : *_backdropAlpha;
+        backdrop->SetColor(color);
+    }
+    root->SubscribeToClick(this, &BasePopUpController::OnDoNothing);
+}
+
+void FtuePopupController::Init(const ParametersRef& parameters) {
+    constexpr int LINES = 2;
+    const ControllerParameters& bag = *parameters;
+
+    ShowMessage(bag.GetString(PARAM_MESSAGE));
+
+    const base::Ref<BaseComponent> hero = Find(CNST_FtuePopup::PATH_HERO);
+    hero->GetNode().DestroyChildren();
+    const bool withHero = GetBool(bag, PARAM_HERO);
+    hero->SetVisible(withHero);
+    if (withHero) {
+        (void)Heroes::GetAnimatedLeaderMentorPortrait(&hero->GetNode());
+    }
+
+    engine::Layout::RebuildNow(RootComponent()->GetRect());
+    const base::Ref<BaseComponent> text = _desc->GetChild(TEXT_CHILD);
+    if (auto* label = text->FindComponent<engine::Text>(); label && label->LineCount() > 0) {
+        const float lineHeight = text->GetRect().Height() / static_cast<float>(label->LineCount());
+        engine::LayoutElement& element = text->GetNode().GetRaw<engine::LayoutElement>()
+                                             ? *text->GetNode().GetRaw<engine::LayoutElement>()
+                                             : *text->GetNode().Add<engine::LayoutElement>();
+        element.SetMinHeight(lineHeight * LINES);
+    }
+
+    SetBackdrop(GetBool(bag, PARAM_NOBGR), GetBool(bag, PARAM_ENABLED));
+    AttachPressRecorder();
+
+    const std::string anchorName = bag.HasString(PARAM_ANCHOR) ? bag.GetString(PARAM_ANCHOR) : std::string();
+    if (const std::optional<AnchorPoint> anchor = AnchorNamed(anchorName)) {
+        const engine::Vec2 offset(static_cast<float>(GetInt(bag, PARAM_OFFSET_LEFT)),
+                                  static_cast<float>(GetInt(bag, PARAM_OFFSET_TOP)));
+        const base::Ref<BaseComponent> container = Find(CNST_FtuePopup::PATH_CONTAINER);
+        container->ApplyAnchor(*anchor)->ApplyPivotForAnchor(*anchor);
+        const std::string targetId = bag.HasString(PARAM_TARGET_ID) ? bag.GetString(PARAM_TARGET_ID) : std::string();
+        if (!targetId.empty() && UI().ParentCanvas()) {
+            _target = GetTarget(targetId, UI().ParentCanvas()->GetNode());
+            if (_coroutine) {
+                CoroutineManager::Instance().StopCoroutine(_coroutine);
+            }
+            _coroutine = CoroutineManager::Instance().StartCoroutine(PositionTextBoxCoroutine(offset));
+        }
+        container->GetRect().SetAnchoredPosition(offset);
+    } else if (!anchorName.empty()) {
+        base::Log::Warning("[FTUE] No anchor is named {}", anchorName);
+    }
+    RootComponent()->MarkForRebuild();
+}
+
+base::Task FtuePopupController::PositionTextBoxCoroutine(engine::Vec2 offset) {
+    const base::Ref<BaseComponent> container = Find(CNST_FtuePopup::PATH_CONTAINER);
+    while (const base::Ref<engine::Node> target = _target.Lock()) {
+        const engine::RectTransform& targetRect = engine::RectTransform::Of(*target);
+        engine::Node& box = container->GetNode();
+        box.SetPosition(engine::Vec3(0, target->Position().y, target->Position().z));
+        const float descHeight = _desc->GetRect().Height();
+        const engine::Vec2 step = std::abs(targetRect.AnchoredPosition().y) < descHeight
+                                      ? engine::Vec2(offset.x, offset.y - targetRect.Height())
+                                      : engine::Vec2(offset.x, offset.y + descHeight);
+        container->GetRect().SetAnchoredPosition(container->GetRect().AnchoredPosition() + step);
+        co_await base::NextFrame();
+    }
+}
+
+void FtuePopupController::Destroy() {
+    BaseFtuePopupController::Destroy();
+    if (_coroutine) {
+        CoroutineManager::Instance().StopCoroutine(_coroutine);
+    }
+}
+
+void FTUEImagePopupController::Show(const base::Ref<IconData>& image, std::string_view text) {
+    UI().ShowPopUp(PaxUINames::F_T_U_E_IMAGE_POPUP,
+                   ControllerParameters::Empty()->AddParameter(PARAM_IMAGE, image)->AddParameter(PARAM_TEXT, text));
+}
+
+void FTUEImagePopupController::InitObjects() {
+    BasePopUpController::InitObjects();
+    RootComponent()->SetRaycastTarget(true)->SubscribeToClick(this, &BasePopUpController::OnButtonClose);
+    Find(CNST_FTUEImagePopup::PATH_DESC)->SetText(LM::_(Parameters()->GetString(PARAM_TEXT)));
+    if (const base::Ref<IconData> icon = Parameters()->GetObject<IconData>(PARAM_IMAGE)) {
+        Find(CNST_FTUEImagePopup::PATH_HERO)->SetImage(icon->GetIconConfig());
+    }
+    engine::Node& root = RootComponent()->GetNode();
+    if (!root.GetRaw<DisableFTUEButton>()) {
+        root.Add<DisableFTUEButton>();
+    }
+}
+
+void HighlightPopupController::Show(std::string_view id, bool noFrame, bool noBgr, int padLeft, int padRight,
+                                    int padTop, int padBottom, bool activeTarget, int vertExtra, int offset) {
+    const ParametersRef bag = ControllerParameters::Empty()
+                                  ->AddParameter(PARAM_ID, id)
+                                  ->AddBoolParameter(PARAM_NO_FRAME, noFrame)
+                                  ->AddBoolParameter(PARAM_NO_BACKGROUND, noBgr)
+                                  ->AddParameter(PARAM_RAYCAST_PADDING_LEFT, padLeft)
+                                  ->AddParameter(PARAM_RAYCAST_PADDING_RIGHT, padRight)
+                                  ->AddParameter(PARAM_RAYCAST_PADDING_TOP, padTop)
+                                  ->AddParameter(PARAM_RAYCAST_PADDING_BOTTOM, padBottom)
+                                  ->AddBoolParameter(PARAM_ACTIVE_TARGET, activeTarget)
+                                  ->AddParameter(PARAM_VERTICAL_EXTRA, vertExtra)
+                                  ->AddBoolParameter(PARAMETER_GLOBAL_CONTAINER, true)
+                                  ->AddParameter(PARAM_OFFSET, offset);
+    if (const auto open = UI().TryGetPopup(PaxUINames::HIGHLIGHT_POPUP).As<HighlightPopupController>()) {
+        open->Init(bag);
+    } else {
+        UI().ShowPopUp(PaxUINames::HIGHLIGHT_POPUP, bag);
+    }
+}
+
+void HighlightPopupController::PrepareModel() {
+    BaseFtuePopupController::PrepareModel();
+    _model = GetModel<HighlightPopupModel>();
+}
+
+void HighlightPopupController::InitObjects() {
+    BaseFtuePopupController::InitObjects();
+    RootComponent()->SetRaycastTarget(true)->SubscribeToClick(this, &BasePopUpController::OnDoNothing);
+    AttachPressRecorder();
+    Init(Parameters());
+}
+
+void HighlightPopupController::Init(const ParametersRef& parameters) {
+    const ControllerParameters& bag = *parameters;
+    _activeSearch = GetBool(bag, PARAM_ACTIVE_TARGET);
+    _target = nullptr;
+    UI().UpdateInput();
+
+    engine::Image* veil = BackdropOf(*RootComponent());
+    _sprite = nullptr;
+    if (GetBool(bag, PARAM_NO_BACKGROUND)) {
+        if (veil) {
+            veil->SetColor(engine::Color(1, 1, 1, 0));
+        }
+    } else {
+        _sprite = Sprites::GetSprite(Sprites::RectangleMask->Path());
+    }
+
+    const base::Ref<BaseComponent> frame = Find(CNST_HighlightPopup::PATH_HIGHLIGHT_FRAME_FRAME);
+    _highlightRect = &frame->GetNode();
+    frame->SetRaycastTarget(false)->Hide();
+    if (auto* image = frame->FindComponent<engine::Image>()) {
+        image->SetEnabled(!GetBool(bag, PARAM_NO_FRAME));
+    }
+
+    engine::Node& root = RootComponent()->GetNode();
+    auto* filter = root.GetRaw<HighlightRaycastFiler>();
+    if (!filter) {
+        filter = root.Add<HighlightRaycastFiler>().Get();
+    }
+    // Until the element is found, the veil lets every touch through.
+    filter->SetHighlightRect(nullptr)->SetPadding(
+        GetInt(bag, PARAM_RAYCAST_PADDING_LEFT), GetInt(bag, PARAM_RAYCAST_PADDING_RIGHT),
+        GetInt(bag, PARAM_RAYCAST_PADDING_TOP), GetInt(bag, PARAM_RAYCAST_PADDING_BOTTOM));
+
+    if (_coroutine) {
+        CoroutineManager::Instance().StopCoroutine(_coroutine);
+    }
+    _coroutine = CoroutineManager::Instance().StartCoroutine(PositionFrameCoroutine(parameters));
+}
+
+base::Task HighlightPopupController::PositionFrameCoroutine(ParametersRef parameters) {
+    const ControllerParameters& bag = *parameters;
+    const std::string id = bag.GetString(PARAM_ID);
+    const auto extraHeight = static_cast<float>(GetInt(bag, PARAM_VERTICAL_EXTRA));
+    const int offset = GetInt(bag, PARAM_OFFSET);
+
+    // The element may belong to a panel that opens a frame later, so it is looked for until it is there.
+    base::Ref<engine::Node> target;
+    while (!(target = UI().Canvas() ? GetTarget(id, UI().Canvas()->GetNode()) : nullptr)) {
+        co_await base::NextFrame();
+    }
+    _target = target;
+    const base::Ref<BaseComponent> root = RootComponent();
+    if (auto* filter = root->GetNode().GetRaw<HighlightRaycastFiler>()) {
+        filter->SetHighlightRect(_highlightRect);
+    }
+    if (_sprite) {
+        engine::Image* veil = BackdropOf(*root);
+        _material = HighlightPopupModel::Init(veil ? veil->GetMaterial() : nullptr, _sprite->GetTexture());
+        if (veil) {
+            veil->SetSprite(nullptr);
+        }
+        const base::Weak<engine::Node> weakTarget = target;
+        root->SetCustomEffect(
+            [weakTarget, extraHeight, offset](engine::Material& material) {
+                if (const base::Ref<engine::Node> alive = weakTarget.Lock()) {
+                    HighlightPopupModel::SetHighlight(engine::RectTransform::Of(*alive), material, extraHeight, offset);
+                }
+            },
+            _material);
+    }
+    Find(CNST_HighlightPopup::PATH_HIGHLIGHT_FRAME_FRAME)->Show();
+
+    while (const base::Ref<engine::Node> alive = _target.Lock()) {
+        const engine::RectTransform& rect = engine::RectTransform::Of(*alive);
+        if (_material) {
+            HighlightPopupModel::SetHighlight(rect, *_material, extraHeight, offset);
+            if (engine::Image* veil = BackdropOf(*root)) {
+                veil->InvalidateMaterial();
+            }
+        }
+        PlaceFrame(rect, extraHeight, offset);
+        co_await base::NextFrame();
+    }
+}
+
+void HighlightPopupController::PlaceFrame(const engine::RectTransform& target, float extraHeight, int offset) const {
+    engine::RectTransform& frame = engine::RectTransform::Of(*_highlightRect);
+    const engine::Rect screen = target.ScreenRect();
+    const float scale = _highlightRect->RawParent() ? _highlightRect->RawParent()->WorldScale().y : 1;
+    frame.SetPivot({0, 1});
+    frame.SetSizeDelta(engine::Vec2(screen.width / scale, screen.height / scale + extraHeight));
+    const float raise = static_cast<float>(offset) * static_cast<float>(engine::Screen::Width()) /
+                        static_cast<float>(engine::Screen::Height());
+    _highlightRect->SetPosition(engine::Vec3(screen.x, screen.y + screen.height + raise, 0));
+}
+
+void HighlightPopupController::Destroy() {
+    BaseFtuePopupController::Destroy();
+    if (_coroutine) {
+        CoroutineManager::Instance().StopCoroutine(_coroutine);
+    }
+    _sprite = nullptr;
+}
+
+HighlightPopupController::HighlightRaycastFiler* HighlightPopupController::HighlightRaycastFiler::SetHighlightRect(
+    const base::Ref<engine::Node>& rect) {
+    _highlight = rect;
+    return this;
+}
+
+HighlightPopupController::HighlightRaycastFiler* HighlightPopupController::HighlightRaycastFiler::SetPadding(
+    int left, int right, int top, int bottom) {
+    _paddingLeft = left;
+    _paddingRight = right;
+    _paddingTop = top;
+    _paddingBottom = bottom;
+    return this;
+}
+
+bool HighlightPopupController::HighlightRaycastFiler::IsRaycastLocationValid(engine::Vec2 screenPoint) const {
+    const base::Ref<engine::Node> frame = _highlight.Lock();
+    if (!frame) {
+        return false;
+    }
+    const engine::RectTransform& rect = engine::RectTransform::Of(*frame);
+    engine::Vec2 local = rect.ScreenToLocal(screenPoint);
+    local.y = -local.y;
+    const auto left = static_cast<float>(_paddingLeft);
+    const auto top = static_cast<float>(_paddingTop);
+    const bool inside = local.x >= left && local.y >= top &&
+                        local.x <= left + rect.Width() - static_cast<float>(_paddingRight) &&
+                        local.y <= top + rect.Height() - static_cast<float>(_paddingBottom);
+    return !inside;
+}
+
+}  // namespace tidecrown

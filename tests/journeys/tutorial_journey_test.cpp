@@ -1,0 +1,268 @@
+#include <map>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "city/camera/village_camera.h"
+#include "city/city_controller.h"
+#include "city/raiders/battle_slot.h"
+#include "city/raiders/npc_city_mechanic.h"
+#include "city/scene/slot.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "economy/resources/resources_manager.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/world/box_collider.h"
+#include "layouts/BuildingsListPanel.h"
+#include "layouts/HUD.h"
+#include "layouts/UpgradePanel.h"
+#include "network/preferences/player_prefs_manager.h"
+#include "screens/hud/hud_controller.h"
+#include "support/player.h"
+#include "tutorial/ftue_manager.h"
+#include "tutorial/ftue_steps.h"
+#include "ui/components/base_component.h"
+#include "ui/screens/base_controller.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Player;
+using test::Sandbox;
+
+constexpr int FIELD = 25;
+constexpr const char* LOCKS[] = {"UI",         "Buildings",      "Slots",     "NPCs",          "Notifications",
+                                 "Controller", "Hud_Visibility", "MapScroll", "Confirmations", "UI_Logs"};
+
+std::string Step(int id) {
+    return "FirstCity*" + std::to_string(id);
+}
+
+FTUEManager& Tutorial() {
+    return *Game().ftue;
+}
+
+/// A new player, who plays the tutorial.
+class TutorialJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        sandbox.SetNewPlayersKnowTheTutorial(false);
+        player = std::make_unique<Player>(sandbox);
+        Listen();
+    }
+
+    void Listen() {
+        Tutorial().OnTutorialTrack.Add([this](const base::Ref<FTUEBaseStep>& step) { ++announced[step->ID]; });
+    }
+
+    [[nodiscard]] static bool IsCurrent(int id) {
+        const base::Ref<FTUEBaseStep>& current = Tutorial().CurrentNode();
+        return current && current->ID == Step(id) && current->IsRunning();
+    }
+
+    void WaitForStep(int id) {
+        player->WaitUntil(
+            [id] { return IsCurrent(id) && Tutorial().GetNode(Step(id))->State == FTUENodeState::Running; }, Step(id));
+    }
+
+    /// The mentor's words, and a tap on them.
+    void TapTheMentor() {
+        player->WaitForScreen(PaxUINames::FTUE_POPUP);
+        player->TapNode(&UI().TryGetPopup(PaxUINames::FTUE_POPUP)->RootComponent()->GetNode());
+    }
+
+    void TapSlot(int index) {
+        const base::Ref<Slot> slot = CityController::Instance()->GetSlot(index);
+        const engine::Vec3 point = slot->GetNode().Get<engine::BoxCollider>()->WorldBounds().center;
+        player->TapAt(engine::Vec2(VillageCamera::Instance()->mainCamera->WorldToScreen(point)));
+    }
+
+    [[nodiscard]] static base::Ref<engine::Node> SearchButton() {
+        const base::Ref<BaseController> panel = UI().CurrentController();
+        return panel ? &panel->Find(CNST_BuildingsListPanel::PATH_SEARCH_BUTTON)->GetNode() : nullptr;
+    }
+
+    void PassTheGreeting() {
+        WaitForStep(1);
+        TapTheMentor();
+    }
+
+    void PassTheOverview() {
+        WaitForStep(2);
+        player->WaitForScreen(PaxUINames::HIGHLIGHT_POPUP);
+        player->Step();
+        player->TapNode(SearchButton());
+    }
+
+    void BuildTheFarm() {
+        WaitForStep(3);
+        TapSlot(FIELD);
+        player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+        player->TapText("Farm");
+        player->WaitForScreen(PaxUINames::UPGRADE_PANEL);
+        player->Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+        player->LetTimePass(1min);
+    }
+
+    void BeatTheRaider() {
+        WaitForStep(5);
+        player->WaitUntil([] { return Game().NPCCityMechanic->HasNPCAtSlot(0); }, "the raider");
+        Game().NPCCityMechanic->AttackNPC(0, {{"HOPLITE_T1", 60}, {"ARCHER_T1", 40}}, true);
+        player->LetTimePass(30s);
+    }
+
+    [[nodiscard]] int Grants() { return static_cast<int>(sandbox.Requests("/ftue/activate_step").size()); }
+
+    Sandbox sandbox;
+    std::unique_ptr<Player> player;
+    std::map<std::string, int> announced;
+};
+
+TEST_F(TutorialJourney, TheMentorSpeaksAndOnlyTheHighlightedElementTakesTaps) {
+    WaitForStep(1);
+    EXPECT_TRUE(player->Sees("Welcome to your harbour"));
+    TapTheMentor();
+
+    // The panel opens a frame after the step asks for it, and the highlight finds its button there.
+    WaitForStep(2);
+    player->WaitForScreen(PaxUINames::BUILDINGS_LIST_PANEL);
+    player->WaitForScreen(PaxUINames::HIGHLIGHT_POPUP);
+    player->Step();
+    const base::Ref<engine::Node> back =
+        &UI().CurrentController()->Find(CNST_BuildingsListPanel::PATH_BUTTON_BACK)->GetNode();
+    player->TapAt(engine::RectTransform::Of(*back).ScreenRect().Center());
+    EXPECT_TRUE(player->IsOpen(PaxUINames::BUILDINGS_LIST_PANEL));
+    EXPECT_TRUE(IsCurrent(2));
+
+    player->TapNode(SearchButton());
+    WaitForStep(3);
+    EXPECT_FALSE(player->IsOpen(PaxUINames::HIGHLIGHT_POPUP));
+    EXPECT_TRUE(Tutorial().IsStepCompleted(Step(2)));
+}
+
+TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
+    PassTheGreeting();
+    PassTheOverview();
+    WaitForStep(3);
+    const double silver = Game().resources->GetCurrentStorageFor("Resource4");
+    TapSlot(FIELD);
+    WaitForStep(4);
+    player->WaitUntil([this] { return Grants() == 1; }, "the grant");
+    player->Settle();
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor("Resource4") - silver, 200, 1);
+    EXPECT_EQ(sandbox.Requests("/ftue/activate_step")[0].body.At("step_id").AsString(), "FirstCity*4_40");
+
+    player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+    player->TapText("Farm");
+    player->WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    player->Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+    EXPECT_TRUE(IsCurrent(4));
+    player->LetTimePass(1min);
+    WaitForStep(5);
+    EXPECT_EQ(Grants(), 1);
+}
+
+TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep) {
+    PassTheGreeting();
+    PassTheOverview();
+    BuildTheFarm();
+    WaitForStep(5);
+    EXPECT_TRUE(Game().NPCCityMechanic->HasNPCAtSlot(0));
+    EXPECT_FALSE(Game().NPCCityMechanic->HasNPCAtSlot(1));
+    const engine::Vec3 raider = NPCCityMechanic::SlotsNPC()[0]->GetNode().Position();
+    const engine::Vec3 seen = VillageCamera::Instance()->mainCamera->WorldToScreen(raider);
+    EXPECT_NEAR(seen.x, engine::Screen::Width() / 2.0F, engine::Screen::Width() / 4.0F);
+
+    BeatTheRaider();
+    WaitForStep(6);
+    EXPECT_TRUE(Tutorial().IsStepCompleted(Step(5)));
+}
+
+TEST_F(TutorialJourney, AFreshDeviceResumesAfterTheLastCheckpointAndGrantsNothingTwice) {
+    PassTheGreeting();
+    PassTheOverview();
+    BuildTheFarm();
+    WaitForStep(5);  // the farm's step is no checkpoint, so its end saved nothing
+    player->LetTimePass(30s);
+    const double silver = sandbox.StoredPlayer().At("resources").At("Resource4").AsDouble();
+
+    // The same account on a device whose files are gone.
+    const std::string device = base::Trim(base::ReadFile(test::TempDir() / "data" / "device-id"));
+    player->MoveToDevice(device);
+    Listen();
+    WaitForStep(5);
+    EXPECT_EQ(Grants(), 2);
+    EXPECT_TRUE(announced.contains(Step(4)));
+    EXPECT_NEAR(sandbox.StoredPlayer().At("resources").At("Resource4").AsDouble(), silver, 1);
+}
+
+TEST_F(TutorialJourney, TheSecondExitRunsItsOwnBranchAndTheOrLinkJoinsTheMainLine) {
+    PassTheGreeting();
+    PassTheOverview();
+    BuildTheFarm();
+    BeatTheRaider();
+    WaitForStep(6);
+    // The first tap closes whatever panel the city left open.
+    while (GameFlow::Instance().CurrentState() != GameFlowState::KINGDOM) {
+        player->Tap(CNST_HUD::PATH_MENU_ICON1);
+    }
+    WaitForStep(8);
+    EXPECT_EQ(Tutorial().GetStepCompletitionOutIndex(Step(6)), 1);
+    TapTheMentor();
+    WaitForStep(10);
+    EXPECT_TRUE(Tutorial().IsStepCompleted(Step(9)));
+    EXPECT_FALSE(Tutorial().IsStepCompleted(Step(7)));
+    EXPECT_EQ(Tutorial().GetNode(Step(7))->State, FTUENodeState::Disabled);
+}
+
+TEST_F(TutorialJourney, AtTheEndNoLockIsHeldTheHudIsBackAndEachStepWasAnnouncedOnce) {
+    PassTheGreeting();
+    PassTheOverview();
+    BuildTheFarm();
+    BeatTheRaider();
+    WaitForStep(6);
+    player->Tap(CNST_HUD::PATH_PLAYER_IMAGE);
+    WaitForStep(7);
+    TapTheMentor();
+    WaitForStep(10);
+    TapTheMentor();
+    player->WaitUntil([] { return Tutorial().IsStepCompleted(Step(10)); }, "the end");
+    player->Settle();
+
+    for (const char* lock : LOCKS) {
+        EXPECT_TRUE(Tutorial().IsNotLocked(lock)) << lock;
+    }
+    EXPECT_FALSE(Tutorial().IsUnderWay());
+    EXPECT_TRUE(PlayerPrefsManager::GetBool(HUDController::HIDE_TO_FTUE, false));
+    EXPECT_TRUE(player->Find(CNST_HUD::PATH_PLAYER_IMAGE)->IsActiveInScene());
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 9, 10}) {
+        EXPECT_EQ(announced[Step(id)], 1) << Step(id);
+    }
+    EXPECT_FALSE(announced.contains(Step(8)));
+
+    UI().ShowPanel(PaxUINames::BUILDINGS_LIST_PANEL, ControllerParameters::Empty());
+    player->WaitForScreen(PaxUINames::BUILDINGS_LIST_PANEL);
+    player->PressBack();
+    EXPECT_FALSE(UI().IsPanelOpen());
+}
+
+TEST_F(TutorialJourney, ADeveloperResetTellsTheServerAndPlaysTheFirstStepAgain) {
+    PassTheGreeting();
+    PassTheOverview();
+    WaitForStep(3);
+    sandbox.ClearRequests();
+
+    Tutorial().ClearAll();
+    player->Settle();
+    const auto resets = sandbox.Requests("/ftue/debug/reset_step");
+    ASSERT_EQ(resets.size(), 1U);
+    EXPECT_EQ(base::json::Encode(resets[0].body), "{}");
+    WaitForStep(1);
+    EXPECT_FALSE(Tutorial().IsStepCompleted(Step(1)));
+    player->WaitForScreen(PaxUINames::FTUE_POPUP);
+}
+
+}  // namespace
+}  // namespace tidecrown
