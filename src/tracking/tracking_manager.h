@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/log.h"
 #include "core/base_manager.h"
 #include "tracking/tracking_types.h"
@@ -8,6 +10,7 @@ namespace tidecrown {
 
 class ReportResponseData;
 class ItemData;
+struct GameEventResponseData;
 struct HeroSupportRequestData;
 struct Loots;
 enum class ShopItemAction;
@@ -23,6 +26,10 @@ public:
         NotBuiltYet("TrackingManager::OnItemAction");
     }
     void OnReportAdded(const ReportResponseData& /*report*/) { NotBuiltYet("TrackingManager::OnReportAdded"); }
+    /// Once per definition and start.
+    void OnEventStart(const GameEventResponseData& /*event*/, std::int64_t /*secondsLeft*/) {
+        NotBuiltYet("TrackingManager::OnEventStart");
+    }
     void LoadTrackedData() { NotBuiltYet("TrackingManager::LoadTrackedData"); }
     void Init() { NotBuiltYet("TrackingManager::Init"); }
     void Update(float /*deltaTime*/) { NotBuiltYet("TrackingManager::Update"); }
