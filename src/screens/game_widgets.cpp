@@ -1,3 +1,5 @@
+#include "screens/alliance/chat/chat_input_component.h"
+#include "screens/alliance/chat/chat_message_component.h"
 #include "screens/alliance/chat_preview_component.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "screens/heroes/items/item_component.h"
@@ -22,6 +24,8 @@ void WidgetTable::AddGameWidgets() {
     Add<ResourceComponent>("Resource");
 
     // Chat
+    Add<ChatInputComponent>("ChatInput");
+    Add<ChatMessageComponent>("ChatMessage");
     Add<ChatPreviewComponent>("ChatPreview");
 }
 

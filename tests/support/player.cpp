@@ -357,8 +357,8 @@ void Player::Type(std::string_view text) {
     FinishInput();
 }
 
-void Player::PressEnter() {
-    Input::PressKey(engine::Key::Enter);
+void Player::PressEnter(bool control) {
+    Input::PressKey(engine::Key::Enter, false, control);
     FinishInput();
 }
 

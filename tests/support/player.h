@@ -91,7 +91,8 @@ public:
     void TypeInto(std::string_view path, std::string_view text);
     /// Into the field that has the focus.
     void Type(std::string_view text);
-    void PressEnter();
+    /// With Ctrl, the done key of a field of several lines.
+    void PressEnter(bool control = false);
     void PressBack();
 
     [[nodiscard]] std::vector<std::string> VisibleTexts() const;

@@ -170,8 +170,8 @@ void InputField::HandleKey(const WindowEvent& event) {
         _editor.MoveCaret(*caret, event.shift);
     } else if (event.key == Key::Backspace || event.key == Key::Delete) {
         Erase(event.key == Key::Backspace ? -1 : 1);
-    } else if (event.key == Key::Enter && _lineType == LineType::MultiLineNewline) {
-        Insert("\n");
+    } else if (event.key == Key::Enter && _lineType == LineType::MultiLineNewline && !event.control) {
+        Insert("\n");  // Ctrl+Enter is the done key of such a field
     } else if (event.key == Key::Enter || event.key == Key::Escape) {
         EndEditing(event.key == Key::Enter ? KeyboardStatus::Done : KeyboardStatus::Canceled);
     } else if (event.control) {

@@ -13,7 +13,7 @@ namespace engine {
 class Text;
 class TextMarks;
 
-/// Enter ends the editing, except in `MultiLineNewline`.
+/// Enter ends the editing, except in `MultiLineNewline`, where Ctrl+Enter does.
 NAMED_ENUM(LineType, SingleLine, MultiLineSubmit, MultiLineNewline);
 /// The number pad types and pastes digits only.
 NAMED_ENUM(KeyboardType, Default, NumberPad);
