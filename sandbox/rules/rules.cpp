@@ -26,6 +26,8 @@ const std::vector<Rules>& AllRules() {
         AllianceRules(),
         HelpRules(),
         MailRules(),
+        EventRules(),
+        QuestRules(),
         EmptyListRules(),
         // clang-format on
     };

@@ -50,6 +50,8 @@ Rules RallyRules();
 Rules AllianceRules();
 Rules HelpRules();
 Rules MailRules();
+Rules EventRules();
+Rules QuestRules();
 Rules EmptyListRules();
 
 /// Null when there is none.

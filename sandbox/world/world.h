@@ -73,7 +73,11 @@ struct World {
     std::deque<int> latest_sites;
     std::map<std::string, Rally> rallies;
     std::map<std::string, Alliance> alliances;
+    Json game_events = Json::array();   // definitions, in the client's form
+    bool rate_prompt_answered = false;  // for the players who come from now on
+    bool quests_judged = true;          // the mentor's quests are achieved as the players act
 };
-STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances);
+STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances, game_events,
+              rate_prompt_answered, quests_judged);
 
 }  // namespace sandbox

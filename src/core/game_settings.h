@@ -84,6 +84,16 @@ struct SupportSettings {
 };
 JSON_FIELDS(SupportSettings, game_id);
 
+/// The games service's ids of the game's achievements.
+struct AchievementSettings {
+    std::string town_hall_upgraded;
+    std::string troops_trained;
+    std::string alliance_joined;
+    std::string defeat_npc;
+    std::string collect_chests;
+};
+JSON_FIELDS(AchievementSettings, town_hall_upgraded, troops_trained, alliance_joined, defeat_npc, collect_chests);
+
 /// Every deployment value, from one JSON file. `config/settings.json` holds the defaults.
 struct GameSettings {
     /// Throws `SettingsError` for a missing, unknown or malformed value.
@@ -108,8 +118,10 @@ struct GameSettings {
     StorageSettings storage;
     LegalSettings legal;
     SupportSettings support;
+    std::string rate_app_page;  // the store's page of the game; the package's id is added as `id`
+    AchievementSettings achievements;
 };
 JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, chat_requires_tls, content, storage,
-            legal, support);
+            legal, support, rate_app_page, achievements);
 
 }  // namespace tidecrown

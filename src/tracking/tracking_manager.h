@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "base/event.h"
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "core/base_manager.h"
 #include "tracking/tracking_types.h"
 
@@ -17,6 +19,9 @@ enum class ShopItemAction;
 
 class TrackingManager final : public BaseManager {
 public:
+    /// Troops that came at once, and how.
+    base::Event<const base::OrderedMap<std::string, int>&, ActionType> OnInstantTroopsEvent;
+
     void OnCustomFlyer(CustomFlyerEventName /*milestone*/) { NotBuiltYet("TrackingManager::OnCustomFlyer"); }
     void SendSupportHeroEvent(const HeroSupportRequestData& /*request*/, HeroEquipmentAction /*action*/) {
         NotBuiltYet("TrackingManager::SendSupportHeroEvent");
@@ -30,6 +35,7 @@ public:
     void OnEventStart(const GameEventResponseData& /*event*/, std::int64_t /*secondsLeft*/) {
         NotBuiltYet("TrackingManager::OnEventStart");
     }
+    void OnRateApp(RateAppAction /*action*/) { NotBuiltYet("TrackingManager::OnRateApp"); }
     void LoadTrackedData() { NotBuiltYet("TrackingManager::LoadTrackedData"); }
     void Init() { NotBuiltYet("TrackingManager::Init"); }
     void Update(float /*deltaTime*/) { NotBuiltYet("TrackingManager::Update"); }
