@@ -1,6 +1,7 @@
 #include "server/controls.h"
 
 #include "rules/rules.h"
+#include "rules/social/alliances.h"
 #include "server/game_api.h"
 
 namespace sandbox {
@@ -29,10 +30,19 @@ void Controls::Record(Json request) {
 
 Json Controls::Run(const std::string& command, const Json& body) {
     static const std::map<std::string, Json (Controls::*)(const Json&)> COMMANDS = {
-        {"act", &Controls::Act},           {"add_player", &Controls::AddPlayer},     {"chat", &Controls::SwitchChat},
-        {"flush", &Controls::FlushEvents}, {"clear_faults", &Controls::ClearFaults}, {"clock", &Controls::MoveClock},
-        {"fault", &Controls::AddFault},    {"held", &Controls::CountHeld},           {"log", &Controls::ReadLog},
-        {"player", &Controls::EditPlayer}, {"push", &Controls::PushEvent},           {"world", &Controls::EditWorld},
+        {"act", &Controls::Act},
+        {"alliances", &Controls::AddAlliances},
+        {"add_player", &Controls::AddPlayer},
+        {"chat", &Controls::SwitchChat},
+        {"flush", &Controls::FlushEvents},
+        {"clear_faults", &Controls::ClearFaults},
+        {"clock", &Controls::MoveClock},
+        {"fault", &Controls::AddFault},
+        {"held", &Controls::CountHeld},
+        {"log", &Controls::ReadLog},
+        {"player", &Controls::EditPlayer},
+        {"push", &Controls::PushEvent},
+        {"world", &Controls::EditWorld},
     };
     Require(COMMANDS.contains(command), "No such control: " + command);
     return (this->*COMMANDS.at(command))(body);
@@ -80,6 +90,11 @@ Json Controls::PushEvent(const Json& body) {
     } else {
         _realm.Push(Subject(body), std::move(event));
     }
+    return nullptr;
+}
+
+Json Controls::AddAlliances(const Json& body) {
+    sandbox::AddAlliances(_realm, body.at("count"));
     return nullptr;
 }
 

@@ -14,7 +14,7 @@ Json Enveloped(Realm& realm, const std::string& path, Rule rule) {
     try {
         return Envelope(realm, 0, rule());
     } catch (const Refusal& refusal) {
-        return Envelope(realm, refusal.code, refusal.what());
+        return Envelope(realm, refusal.code, refusal.data.is_null() ? Json(refusal.what()) : refusal.data);
     } catch (const std::exception& error) {
         base::Log::Warning("{}: {}", path, error.what());
         return Envelope(realm, Refusal::GENERAL, std::string("Bad request: ") + error.what());

@@ -6,6 +6,7 @@
 #include "server/controls.h"
 #include "server/file_hosts.h"
 #include "server/scrambler.h"
+#include "server/state_lock.h"
 
 namespace httplib {
 class SSLServer;
@@ -43,6 +44,7 @@ private:
     void Save();
 
     std::filesystem::path _state;
+    StateLock _lock{_state};  // before anything reads the world
     Json _settings;
     Scrambler _scrambler;
     FileHosts _files;

@@ -17,7 +17,11 @@ struct Refusal : std::runtime_error {
     static constexpr int GENERAL = 100;
 
     explicit Refusal(const std::string& text, int code = GENERAL) : std::runtime_error(text), code(code) {}
+    /// With data for the answer in place of the text.
+    Refusal(const std::string& text, int code, Json data)
+        : std::runtime_error(text), code(code), data(std::move(data)) {}
     int code;
+    Json data;
 };
 
 void Require(bool condition, const std::string& text, int code = Refusal::GENERAL);

@@ -7,6 +7,7 @@
 
 #include "base/encoding.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "platform/folders.h"
@@ -85,7 +86,12 @@ bool OpenUrl(std::string_view url) {
     if (!IsHttpUrl(url) && (!url.starts_with("mailto:") || base::HasControlCharacter(url))) {
         return false;
     }
-    return urlOpener ? urlOpener(url) : Process::Launch({"xdg-open", std::string(url)});
+    if (urlOpener) {
+        return urlOpener(url);
+    }
+    return Process::Launch({"xdg-open", std::string(url)}, [address = std::string(url)](int status) {
+        base::Log::Warning("Nothing on this machine could open {} (xdg-open ended with status {})", address, status);
+    });
 }
 
 void SetUrlOpener(bool (*opener)(std::string_view url)) {

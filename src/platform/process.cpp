@@ -8,7 +8,10 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+
+#include "base/frame_queue.h"
 
 namespace platform {
 namespace {
@@ -69,6 +72,36 @@ int Spawn(const Process::Options& options, Prepare prepare) {
     return id;
 }
 
+constexpr int EARLY_END_CHECKS = 60;
+constexpr timespec EARLY_END_INTERVAL{.tv_sec = 0, .tv_nsec = 50'000'000};
+
+/// In the middle process, which may only make system calls: ends with the program's failure if it comes within the
+/// first three seconds, and with success otherwise, leaving the program to live on.
+[[noreturn]] void ReportEarlyEnd(int program) {
+    close_range(STDERR_FILENO + 1, ~0U, 0);  // the parent learns of the exec from the closing of its report pipe
+    for (int check = 0; program > 0 && check < EARLY_END_CHECKS; ++check) {
+        int status = 0;
+        if (waitpid(program, &status, WNOHANG) == program) {
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        }
+        nanosleep(&EARLY_END_INTERVAL, nullptr);
+    }
+    _exit(0);
+}
+
+/// Reaps the middle process of `Launch` without waiting for it, once a frame.
+void WatchLaunched(int middle, std::function<void(int status)> failed) {
+    base::FrameQueue::Post([middle, failed = std::move(failed)]() mutable {
+        int status = 0;
+        const int ended = waitpid(middle, &status, WNOHANG);
+        if (ended == 0) {
+            WatchLaunched(middle, std::move(failed));
+        } else if (ended == middle && WIFEXITED(status) && WEXITSTATUS(status) != 0 && failed) {
+            failed(WEXITSTATUS(status));
+        }
+    });
+}
+
 }  // namespace
 
 Process::Process(const Options& options) {
@@ -102,15 +135,21 @@ Process::~Process() {
     close(_output);
 }
 
-bool Process::Launch(const std::vector<std::string>& arguments) {
+bool Process::Launch(const std::vector<std::string>& arguments, std::function<void(int status)> failed) {
     try {
         const int middle = Spawn({.arguments = arguments}, [] {
             setsid();
-            if (fork() != 0) {
-                _exit(0);  // the grandchild runs the program and is nobody's to wait for
+            const int program = fork();
+            if (program == 0) {
+                if (const int nothing = open("/dev/null", O_RDWR); nothing >= 0) {
+                    dup2(nothing, STDOUT_FILENO);
+                    dup2(nothing, STDERR_FILENO);
+                }
+                return;  // the grandchild runs the program and is nobody's to wait for
             }
+            ReportEarlyEnd(program);
         });
-        waitpid(middle, nullptr, 0);
+        WatchLaunched(middle, std::move(failed));
         return true;
     } catch (const std::system_error&) {
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
-    /// Starts a program that lives on by itself. False when it cannot be started.
-    static bool Launch(const std::vector<std::string>& arguments);
+    /// Starts a program that lives on by itself, with its output dropped. False when it cannot be started. When it
+    /// ends with a failure within its first seconds, `failed` gets the exit status on the main thread (through
+    /// `base::FrameQueue`); a program still running by then is taken to have done its work.
+    static bool Launch(const std::vector<std::string>& arguments, std::function<void(int status)> failed = {});
 
     /// None at the end of the output or after the time-out.
     std::optional<std::string> ReadLine(double timeoutSeconds);

@@ -1,3 +1,7 @@
+#include "screens/alliance/alliance_create_controller.h"
+#include "screens/alliance/alliance_join_controller.h"
+#include "screens/alliance/alliance_profile_controller.h"
+#include "screens/alliance/apply_popup_controller.h"
 #include "screens/alliance/chat/chat_panel_controller.h"
 #include "screens/city/buildings/building_info_panel_controller.h"
 #include "screens/city/buildings/buildings_list_panel_controller.h"
@@ -12,6 +16,8 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/kingdom/marches/send_march_controller.h"
+#include "screens/kingdom/popups/empty_tile_popups.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -56,10 +62,18 @@ void ControllerTable::AddGameControllers() {
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches
+    Add<EmptyTilePopupController>(PaxUINames::MAP_POPUP);
+    Add<ScoutPopupController>(PaxUINames::MAP_POPUP);
+    Add<SendCityAttackController>(PaxUINames::SEND_MARCH);
+    Add<SendMarchController>(PaxUINames::SEND_MARCH);
 
     // Heroes, crafting, items and shop
 
     // Alliance and chat
+    Add<AllianceCreateController>(PaxUINames::ALLIANCE_CREATE);
+    Add<AllianceJoinController>(PaxUINames::ALLIANCE_JOIN);
+    Add<AllianceProfileController>(PaxUINames::ALLIANCE_PROFILE);
+    Add<ApplyPopupController>(PaxUINames::APPLY_POPUP);
     Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
 
     // Mail and reports

@@ -17,6 +17,7 @@
 #include "kingdom/visuals/sites/gather_visual_data.h"
 #include "kingdom/visuals/village/village_objects.h"
 #include "network/online_constants.h"
+#include "ui/screens/base_controller.h"
 
 namespace tidecrown {
 namespace {
@@ -33,11 +34,14 @@ std::vector<int> SectorsAsked(test::Sandbox& sandbox) {
     return sectors;
 }
 
-/// The game says once of each screen that is still to come that it was asked for.
+/// The popup is open, or the game says once of a screen that is still to come that it was asked for.
 bool AskedFor(std::string_view controller) {
-    return std::ranges::any_of(test::Logged(base::LogType::Warning), [&](const std::string& line) {
-        return base::Contains(line, fmt::format("Not built yet: {}", controller));
+    const bool open = std::ranges::any_of(UI().CurrentPopUps(), [&](const base::Ref<BaseController>& popup) {
+        return popup->Type().Name() == controller;
     });
+    return open || std::ranges::any_of(test::Logged(base::LogType::Warning), [&](const std::string& line) {
+               return base::Contains(line, fmt::format("Not built yet: {}", controller));
+           });
 }
 
 /// A free tile of sea, at or after this one.
@@ -256,6 +260,7 @@ TEST_F(KingdomJourney, ATapMarksItsTileAndAsksForThePopupOfWhatStandsThere) {
         EXPECT_EQ(sandbox.Requests("/world/get-tiles").size(), requests + (tap.isFetched ? 1 : 0));
         EXPECT_EQ(!clicked.empty() && clicked.back() == tap.tile, tap.isFetched);
         EXPECT_TRUE(AskedFor(tap.popup));
+        UI().HideAllPopUps();
     }
 
     // An answer that is lost leaves the tile free to be asked about again.

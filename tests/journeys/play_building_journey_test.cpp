@@ -321,7 +321,8 @@ TEST(PlayJourney, InAnAllianceTheTaskRowAsksForHelp) {
     Builder player(sandbox);
     const std::string ally = sandbox.AddPlayer("Circe");
     const base::json::Value founded =
-        sandbox.Act(ally, "/clans/create_clan", R"({"name":"Sirens","tag":"SIR","type":"OPEN"})");
+        sandbox.Act(ally, "/clans/create_clan",
+                    R"({"name":"Sirens","tag":"SIR","type":"OPEN","custom_attributes":{"motto":"Sing"}})");
     sandbox.Act({}, "/clans/smart_join", fmt::format(R"({{"clan_id":"{}"}})", founded.At("data").At("id").AsString()));
     GrowCity(sandbox, player);
     player.OpenUpgradeOf(WALL);

@@ -5,11 +5,19 @@
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
 #include "core/game_manager.h"
+#include "core/states/first_party_login.h"
+#include "core/user_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/map_data.h"
 #include "economy/timers/timers_manager.h"
+#include "kingdom/kingdom_manager.h"
 #include "layouts/GalleryControls.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
+#include "platform/preferences.h"
 #include "screens/hud/account/change_username_popup_controller.h"
+#include "screens/kingdom/marches/send_march_controller.h"
+#include "screens/kingdom/popups/empty_tile_popups.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -25,6 +33,13 @@ using namespace tidecrown;
 void AddAccountScreens(ScreenOpeners& openers) {
     openers["ChangeUsernamePopupController"] = [](Player&, Sandbox&) {
         ChangeUsernamePopupController::ShowPopup(3, 12, {});
+    };
+    openers["WarningPopUpController"] = [](Player&, Sandbox&) {
+        // The city that a new game would replace, as the last login on this device left it.
+        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_NAME, "Thalassa");
+        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_LVL, "7");
+        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_DATE, "12/24/2026");
+        UI().ShowPopUp(PaxUINames::WARNING_POP_UP, ControllerParameters::Empty());
     };
     openers["MaintenancePopupController"] = [](Player&, Sandbox&) {
         UI().ShowPopUp(
@@ -105,8 +120,38 @@ void AddBuildingScreens(ScreenOpeners& openers) {
 
 }  // namespace
 
+void AddKingdomScreens(ScreenOpeners& openers) {
+    constexpr int ROWS_AWAY = 3 * 512;
+    openers["EmptyTilePopupController"] = [](Player&, Sandbox&) {
+        EmptyTilePopupController::Show(TileType::SEA, Game().user->tileIndex() + ROWS_AWAY);
+    };
+    openers["ScoutPopupController"] = [](Player& player, Sandbox&) {
+        player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
+        UI().ShowPopUp(PaxUINames::MAP_POPUP, ControllerType::Of<ScoutPopupController>(),
+                       ControllerParameters::Empty()
+                           ->AddParameter(MapPopupController::PARAM_TILE_INDEX, Game().user->tileIndex())
+                           ->AddParameter(MapPopupController::PARAM_MAP_ELEMENT, 1),
+                       false);
+    };
+    openers["SendMarchController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::SEND_MARCH, ControllerType::Of<SendMarchController>(),
+                       ControllerParameters::Empty()
+                           ->AddParameter(SendMarchController::PARAM_TILE_DATA, Game().user->tileIndex() + ROWS_AWAY)
+                           ->AddParameter(SendMarchController::PARAM_TILE_TYPE, MarchType::ENCAMP_OUTWARD));
+    };
+    openers["SendCityAttackController"] = [](Player&, Sandbox&) {
+        const base::Ref<NPCInfo> raider = Design().npcData->npcData.front();
+        UI().ShowPanel(PaxUINames::SEND_MARCH, ControllerType::Of<SendCityAttackController>(),
+                       ControllerParameters::Empty()
+                           ->AddParameter(SendCityAttackController::PARAM_NPC_DATA,
+                                          NPCCityPointInfo{.slot_id = 1, .level = raider->level, .type = raider->code})
+                           ->AddParameter(SendMarchController::PARAM_TILE_TYPE, MarchType::ATTACK));
+    };
+}
+
 ScreenOpeners GameScreenOpeners() {
     ScreenOpeners openers;
+    AddKingdomScreens(openers);
     AddAccountScreens(openers);
     AddBuildingScreens(openers);
     AddCommonPopups(openers);

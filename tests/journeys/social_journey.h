@@ -52,7 +52,8 @@ protected:
 
     /// Circe founds the Sirens.
     void LetCirceFound(std::string_view admission) {
-        const std::string form = fmt::format(R"({{"name":"Sirens","tag":"SIR","type":"{}"}})", admission);
+        const std::string form = fmt::format(
+            R"({{"name":"Sirens","tag":"SIR","type":"{}","custom_attributes":{{"motto":"Sing"}}}})", admission);
         allianceId = Act(circe, "/clans/create_clan", form).At("id").AsString();
     }
 

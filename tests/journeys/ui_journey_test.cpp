@@ -1,3 +1,4 @@
+#include "core/text/lm.h"
 #include "economy/items/consumable_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -98,6 +99,27 @@ TEST_F(UiJourney, OnlyTheTopPopupHearsATapOutsideAndAChoiceClosesBeforeItActs) {
     EXPECT_THAT(ran, ElementsAre("message closed"));
     player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
     EXPECT_THAT(ran, ElementsAre("message closed", "choice closed", "sail"));
+}
+
+TEST_F(UiJourney, AChoiceColoursItsActionWhicheverSideItStandsOn) {
+    const auto sprites = [&] {
+        const auto sprite = [](const char* path) {
+            return UI().CurrentPopUps().back()->Find(path)->FindComponent<engine::Image>()->GetSprite();
+        };
+        return std::pair(sprite(CNST_ChoicePopUp::PATH_BUTTON_LEFT), sprite(CNST_ChoicePopUp::PATH_BUTTON_RIGHT));
+    };
+    PaxUIManager::ShowChoice("Set sail?", "", LM::_("CANCEL"), nullptr, "Sail", nullptr, nullptr, nullptr);
+    const auto [plain, coloured] = sprites();
+    ASSERT_NE(plain, coloured);
+    player.TapText("Cancel");
+
+    PaxUIManager::ShowChoice("Stop this upgrade?", "", LM::_("YES_BUTTON"), nullptr, LM::_("NO_BUTTON"), nullptr,
+                             nullptr, nullptr);
+    EXPECT_EQ(sprites(), std::pair(coloured, plain));
+    player.TapText("No");
+
+    PaxUIManager::ShowChoice("Set sail?", "", "Stay", nullptr, "Sail", nullptr, nullptr, nullptr);
+    EXPECT_EQ(sprites(), std::pair(plain, coloured)) << "without a way back the layout decides";
 }
 
 TEST_F(UiJourney, APopupThatCannotBeClosedStillTakesAChoice) {

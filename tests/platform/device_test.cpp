@@ -1,6 +1,9 @@
 #include "platform/device.h"
 
+#include <poll.h>
+
 #include "base/files.h"
+#include "base/frame_queue.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/process.h"
@@ -52,6 +55,22 @@ TEST(Process, ArgumentsPassWithoutAShellAndAMissingProgramIsAnError) {
     EXPECT_EQ(echo.Wait(60), 0);
     EXPECT_THROW(Process({.arguments = {"no-such-program"}}), std::system_error);
     EXPECT_FALSE(Process::Launch({"no-such-program"}));
+}
+
+TEST(Process, ALaunchedProgramThatFailsAtOnceIsReportedOnTheMainThread) {
+    std::optional<int> failed;
+    std::optional<int> succeeded;
+    ASSERT_TRUE(Process::Launch({"sh", "-c", "echo nothing to see >&2; exit 3"}, [&](int status) { failed = status; }));
+    ASSERT_TRUE(Process::Launch({"true"}, [&](int status) { succeeded = status; }));
+    for (int frame = 0; frame < 10'000 && !failed; ++frame) {
+        base::RunBareFrame(0);
+        poll(nullptr, 0, 1);
+    }
+    for (int frame = 0; frame < 100; ++frame) {
+        base::RunBareFrame(0);
+    }
+    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(succeeded, std::nullopt);
 }
 
 }  // namespace

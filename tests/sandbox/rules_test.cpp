@@ -1,5 +1,7 @@
 #include "base/files.h"
+#include "platform/folders.h"
 #include "platform/http.h"
+#include "platform/process.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
 
@@ -67,3 +69,16 @@ TEST(Sandbox, TheBucketWantsTheRightKeyAndNoPathLeavesTheServedFolders) {
 }
 
 }  // namespace
+
+TEST(Sandbox, ASecondSandboxOnTheSameWorldIsRefusedAndNamesTheFolder) {
+    test::Sandbox sandbox;
+    const auto log = sandbox.StateDir() / "second.log";
+    platform::Process second({.arguments = {platform::Folders::Installation() / "bin/tidecrown-sandbox", "--state",
+                                            sandbox.StateDir(), "--port", "0"},
+                              .logFile = log});
+    EXPECT_EQ(second.Wait(60), 1);
+    EXPECT_THAT(base::ReadFile(log),
+                testing::HasSubstr("another sandbox is already running on " + sandbox.StateDir().string()));
+    const std::string id = sandbox.AddPlayer("Nestor");  // the first goes on
+    EXPECT_EQ(sandbox.Act(id, "/building/get_buildings").At("code"), Value(0));
+}

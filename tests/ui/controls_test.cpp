@@ -2,6 +2,7 @@
 #include "engine/loop/screen.h"
 #include "layouts/GalleryControls.h"
 #include "support/ui_stage.h"
+#include "ui/popups/input_popup_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"
 
@@ -171,3 +172,19 @@ TEST_F(Controls, ASearchBarOffersTheOptionsThatBeginWithTheText) {
 
 }  // namespace
 }  // namespace tidecrown
+
+TEST(InputPopup, TypingKeepsTheAmountANumberWithinItsMaximum) {
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"", 500, "0"},
+        {"12", 500, "12"},
+        {"12a", 500, "12"},         // a letter at the end is dropped, not the whole amount
+        {"1,25", 5000, "125"},      // separators are taken as typed
+        {"1,2a5", 5000, "0"},       // only the last character is tried
+        {"12\xC3\xA9", 500, "12"},  // a character of two bytes goes whole
+        {"999", 500, "500"},
+        {"a", 500, "0"},
+    };
+    for (const auto& [typed, maximum, shown] : cases) {
+        EXPECT_EQ(tidecrown::InputPopupController::NumericText(typed, maximum), shown) << typed;
+    }
+}

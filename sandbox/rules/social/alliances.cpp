@@ -8,7 +8,16 @@ namespace {
 
 constexpr int ALLIANCE_FULL = 4011;
 constexpr int NAME_OR_TAG_IN_USE = 4051;
+constexpr int OFFENSIVE_WORDS = 8506;
 constexpr size_t MOST_MEMBERS = 100;
+constexpr int PAGE = 20;
+
+// The fields of the form, by the codes under which an offensive word is reported.
+constexpr int NAME_FIELD = 8502;
+constexpr int DESCRIPTION_FIELD = 8503;
+constexpr int MOTTO_FIELD = 8504;
+constexpr int TAG_FIELD = 8505;
+constexpr std::array OFFENSIVE = {"scum", "traitor", "filth", "knave"};
 
 constexpr std::array ROLES = {"", "trial", "member", "elder", "co_leader", "leader"};
 constexpr int MEMBER = 2;
@@ -138,18 +147,46 @@ Json Disband(Realm& realm, std::string id) {
     return body;
 }
 
+bool IsLettersAndDigits(const std::string& text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+/// Refuses a form whose fields break the rules of the creation screen, or that holds a word of the list.
+void CheckForm(const Alliance& alliance) {
+    const std::string motto = alliance.attributes.contains("motto") ? alliance.attributes.at("motto") : "";
+    Require(alliance.name.size() >= 3 && alliance.name.size() <= 15 && IsLettersAndDigits(alliance.name),
+            "A name has 3 to 15 letters and digits");
+    Require(alliance.tag.size() == 3 && IsLettersAndDigits(alliance.tag), "A tag has 3 letters and digits");
+    Require(base::Utf16Length(motto) >= 1 && base::Utf16Length(motto) <= 40, "A motto has 1 to 40 characters");
+    Require(base::Utf16Length(alliance.description) <= 200, "A description has at most 200 characters");
+    Json offending = Json::object();
+    for (const auto& [code, text] :
+         {std::pair(NAME_FIELD, alliance.name), std::pair(DESCRIPTION_FIELD, alliance.description),
+          std::pair(MOTTO_FIELD, motto), std::pair(TAG_FIELD, alliance.tag)}) {
+        const std::string lower = base::ToLower(text);
+        for (const char* word : OFFENSIVE) {
+            if (base::Contains(lower, word)) {
+                offending[std::to_string(code)] = word;
+            }
+        }
+    }
+    if (!offending.empty()) {
+        throw Refusal("The form holds offensive words", OFFENSIVE_WORDS, {{"offensive_words", offending}});
+    }
+}
+
 Alliance FromForm(const Call& call, Alliance alliance) {
     alliance.name = base::Trim(call.Text("name"));
     alliance.tag = base::Trim(call.Text("tag"));
     alliance.description = Optional<std::string>(call.body, "description");
     alliance.admission = base::ToUpper(Optional<std::string>(call.body, "type", "open"));
     alliance.attributes = Optional<std::map<std::string, std::string>>(call.body, "custom_attributes");
-    Require(!alliance.name.empty() && !alliance.tag.empty(), "An alliance needs a name and a tag");
     for (const auto& [id, other] : call.realm.world.alliances) {
         const bool clashes =
             base::EqualsIgnoreCase(other.name, alliance.name) || base::EqualsIgnoreCase(other.tag, alliance.tag);
         Require(id == alliance.id || !clashes, "The name or the tag is taken", NAME_OR_TAG_IN_USE);
     }
+    CheckForm(alliance);
     return alliance;
 }
 
@@ -163,7 +200,15 @@ Json Create(const Call& call) {
 
 Json Edit(const Call& call) {
     Alliance& alliance = RequirePermission(call, "EDIT_SETTINGS");
-    alliance = FromForm(call, alliance);
+    Alliance edited = FromForm(call, alliance);
+    if (call.player.rank < LEADER) {
+        // Below the leader only the description and the admission may change.
+        Alliance kept = alliance;
+        kept.description = edited.description;
+        kept.admission = edited.admission;
+        edited = kept;
+    }
+    alliance = edited;
     for (Player* member : MembersOf(call.realm, alliance.id)) {
         Label(*member, alliance);
     }
@@ -211,7 +256,8 @@ Json Kick(const Call& call) {
 Json ChangeRole(const Call& call) {
     const std::string id = RequirePermission(call, "CHANGE_RANKS").id;
     const auto rank = std::ranges::find(ROLES, call.Text("role")) - ROLES.begin();
-    Require(rank > 0 && rank < call.player.rank, "You cannot give that rank");
+    const auto highest = call.player.rank >= CO_LEADER ? CO_LEADER : call.player.rank - 1;
+    Require(rank > 0 && rank <= highest, "You cannot give that rank");
     SetRank(call.realm, Subordinate(call, "member_id"), static_cast<int>(rank), call.player);
     return {{"id", id}};
 }
@@ -247,6 +293,78 @@ Json Profile(const Call& call) {
             {"alliance_ranking", {{"alliance_global_power", stronger + 1}}}};
 }
 
+/// Oldest first.
+std::vector<const Alliance*> AlliancesInOrder(const Realm& realm) {
+    std::vector<const Alliance*> all;
+    for (const auto& [id, alliance] : realm.world.alliances) {
+        all.push_back(&alliance);
+    }
+    std::ranges::stable_sort(all, {}, [](const Alliance* alliance) {
+        return std::tuple(alliance->created_at, alliance->id.size(), alliance->id);
+    });
+    return all;
+}
+
+Json ListClans(const Call& call) {
+    const std::string name = base::ToLower(Optional<std::string>(call.body, "name"));
+    const std::string tag = base::ToLower(Optional<std::string>(call.body, "tag"));
+    std::vector<const Alliance*> found;
+    for (const Alliance* alliance : AlliancesInOrder(call.realm)) {
+        const std::string ownTag = base::ToLower(alliance->tag);
+        const bool byTag = tag.size() == 3 ? ownTag == tag : base::Contains(ownTag, tag);
+        if (base::Contains(base::ToLower(alliance->name), name) && (tag.empty() || byTag)) {
+            found.push_back(alliance);
+        }
+    }
+    Json page = Json::array();
+    const size_t skip = std::max(0, Optional<int>(call.body, "skip_no"));
+    for (size_t index = skip; index < found.size() && index < skip + PAGE; ++index) {
+        const Alliance& alliance = *found[index];
+        const auto attribute = [&](const char* key) {
+            return alliance.attributes.contains(key) ? alliance.attributes.at(key) : "";
+        };
+        page.push_back({{"name", alliance.name},
+                        {"id", alliance.id},
+                        {"tag", alliance.tag},
+                        {"description", alliance.description},
+                        {"requirements", Json::array()},
+                        {"type", base::ToLower(alliance.admission)},
+                        {"members_count", MembersOf(call.realm, alliance.id).size()},
+                        {"motto", attribute("motto")},
+                        {"icon", attribute("icon")},
+                        {"alliance_global_power", AlliancePower(call.realm, alliance)}});
+    }
+    return page;
+}
+
+/// An application is known by its applicant's id.
+Json PendingApplications(const Call& call) {
+    const Alliance& alliance = RequirePermission(call, "ACCEPT_MEMBERS");
+    Json applications = Json::array();
+    for (const auto& [userId, message] : alliance.applications) {
+        const Player& applicant = call.realm.PlayerById(userId);
+        applications.push_back({{"id", userId},
+                                {"user_id", userId},
+                                {"name", applicant.name},
+                                {"message",
+                                 {{"message_body", message},
+                                  {"user_id", userId},
+                                  {"name", applicant.name},
+                                  {"power", Power(call.realm, applicant)},
+                                  {"hero_id", applicant.leader}}}});
+    }
+    return {{"data", applications}};
+}
+
+Json SendResourceLimits(const Call& call) {
+    Json limits = Json::object();
+    for (const Player* member : MembersOf(call.realm, call.player.alliance_id)) {
+        limits[member->id] = {
+            {"_id", member->id}, {"maptile_id", member->tile}, {"kingdom_id", KINGDOM_ID}, {"username", member->name}};
+    }
+    return {{"limits", limits}};
+}
+
 /// The first four neighbours, two by two.
 void Populate(Realm& realm) {
     auto neighbour = realm.world.players.begin();
@@ -268,6 +386,23 @@ void Withdraw(Realm& realm, Player& player) {
 }
 
 }  // namespace
+
+void AddAlliances(Realm& realm, int count) {
+    constexpr std::array ADMISSIONS = {"OPEN", "PRIVATE", "INVITE_ONLY"};
+    for (int made = 0; made < count; ++made) {
+        const std::string id = realm.NewId("c");
+        const std::string number = std::to_string(realm.world.last_id);
+        Alliance& alliance = realm.world.alliances[id] = {
+            .id = id,
+            .name = "Fleet" + number,
+            .tag = fmt::format("F{:02}", realm.world.last_id % 100),
+            .admission = ADMISSIONS.at(static_cast<size_t>(made) % ADMISSIONS.size()),
+            .attributes = {{"motto", "Ever onward"}, {"icon", "Alliance/icon_" + std::to_string(made % 8 + 1)}},
+            .created_at = realm.Now(),
+        };
+        Enrol(realm, CreatePlayer(realm, "Admiral" + number), alliance, LEADER);
+    }
+}
 
 std::vector<Player*> MembersOf(Realm& realm, const std::string& allianceId) {
     std::vector<Player*> members;
@@ -302,11 +437,15 @@ Rules AllianceRules() {
                 {"/clans/delete_clan",
                  [](const Call& call) { return Disband(call.realm, RequirePermission(call, "DISBAND").id); }},
                 {"/clans/edit_clan", Edit},
+                {"/clans/get_pending_invitations", [](const Call&) -> Json { return {{"data", Json::array()}}; }},
                 {"/clans/kick_player", Kick},
+                {"/clans/list_clans", ListClans},
+                {"/clans/pending_applications", PendingApplications},
                 {"/clans/leave_clan", Leave},
                 {"/clans/smart_join", Join},
                 {"/clans/transfer_ownership", HandOver},
                 {"/clans/user_clan", AllianceOfPlayer},
+                {"/marches/send_resource_limits", SendResourceLimits},
                 {"/statistics/get_alliance_profile", Profile},
             },
         .onNewWorld = Populate,

@@ -17,8 +17,13 @@ void Found(Realm&, Player& player) {
     player.statistics["non_displayable"] = {{"max_level_killed_npc", 0}, {"hero_id", player.leader}};
 }
 
+/// An unknown player has no name, and nothing else.
 Json Statistics(const Call& call) {
-    const Player& player = call.realm.PlayerById(Optional(call.body, "user_id", call.player.id));
+    const std::string id = Optional(call.body, "user_id", call.player.id);
+    if (!call.realm.world.players.contains(id)) {
+        return {{"user_properties", Json::object()}};
+    }
+    const Player& player = call.realm.PlayerById(id);
     Json statistics = player.statistics;
     statistics["user_properties"].update(
         {{"user_name", player.name}, {"alliance_tag", player.alliance_tag}, {"kingdom_id", KINGDOM_ID}});

@@ -164,6 +164,9 @@ void CameraController::SetState(CameraState newState) {
         _pinching = false;
     }
     state = newState;
+    if (newState == CameraState::Moving || newState == CameraState::Zooming) {
+        onGestureStarted.Raise();
+    }
 }
 
 void CameraController::UpdateState() {

@@ -78,6 +78,8 @@ public:
     /// Both are raised before the camera changes.
     base::Event<engine::Vec3> onCameraMove;
     base::Event<float> onCameraZoom;
+    /// When the player begins to drag, pinch or wheel the view; not for the camera's own travels.
+    base::Event<> onGestureStarted;
 
 protected:
     /// Once, when the rig wakes. An override calls this first.

@@ -11,6 +11,7 @@
 #include "city/scene/slot.h"
 #include "core/coroutine_manager.h"
 #include "core/game_manager.h"
+#include "core/text/lm.h"
 #include "core/visuals/material_variants.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
@@ -215,7 +216,8 @@ void BuildingVisual::OnTap(bool ignoreLock) {
 void BuildingVisual::TapAction(base::Action<> onOpened) {
     const std::optional<ControllerSettings> screen = ScreenFor(_buildingInfo, _locked);
     if (!screen) {
-        PaxUIManager::ShowMessage("Function panel for this building is not implemented yet.");
+        const std::string name = LM::_(Design().buildingData->GetBuildingData(_buildingInfo->building_code)->name);
+        PaxUIManager::ShowMessage(name, "Function panel for this building is not implemented yet.");
         return;
     }
     VillageCamera::Instance()->FocusAt(GetNode().Position(), true, [screen, onOpened = std::move(onOpened)] {

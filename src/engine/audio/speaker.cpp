@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "base/log.h"
 #include "engine/audio/audio.h"
@@ -16,6 +17,21 @@ constexpr int CHANNEL_COUNT = 16;
 
 Speaker* openSpeaker = nullptr;
 
+void IgnoreSoundLibraryComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card the system's sound library prints a page of complaints to the terminal. The one line that
+// `Speaker` logs says the same, so its complaints are dropped. The library stays loaded for the audio backend.
+void QuietSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+        return;
+    }
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreSoundLibraryComplaint);
+    }
+}
+
 }  // namespace
 
 Speaker* Speaker::Open() {
@@ -23,6 +39,7 @@ Speaker* Speaker::Open() {
 }
 
 Speaker::Speaker() {
+    QuietSoundLibrary();
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) != 0) {
         base::Log::Info("Playing without sound: {}", SDL_GetError());
         return;

@@ -1,6 +1,7 @@
 #include "kingdom/camera/map_popups.h"
 
 #include "base/log.h"
+#include "screens/kingdom/popups/empty_tile_popups.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -36,9 +37,7 @@ void ShowRaider(const RawTile& tile, int tileIndex) {
 }  // namespace
 
 void MapPopups::ShowEmptyTile(TileType tileType, int tileIndex) {
-    ShowUnderHud(
-        "EmptyTilePopupController",
-        ControllerParameters::Empty()->AddParameter("tileType", tileType)->AddParameter("tileIndex", tileIndex));
+    EmptyTilePopupController::Show(tileType, tileIndex);
 }
 
 void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIndex) {
@@ -52,7 +51,7 @@ void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIn
         case MapElementType::GATHERING:
             return ShowItem<GatheringItem>("GatheringPopupController", tile, tileIndex);
         default:
-            base::Log::Error("World item object not found");
+            base::Log::Warning("World item object not found");
     }
 }
 

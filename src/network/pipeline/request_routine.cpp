@@ -110,6 +110,12 @@ bool RequestRoutine::HandleTransportFailure(const platform::HttpExchange& exchan
     if (_request.handledCodes.contains(code) && _request.onFail) {
         _request.onFail(error, "");
     } else {
+        if (code == Codes::NETWORK_ERROR && !GameFlow::Instance().IsRestarting()) {
+            // Once for each "Connection lost", so that the player can tell what is missing.
+            const std::string_view url = _request.url;
+            const size_t path = url.find('/', url.find("://") == std::string_view::npos ? 0 : url.find("://") + 3);
+            base::Log::Warning("[RequestManager] {} cannot be reached", url.substr(0, path));
+        }
         GameFlow::Instance().RestartGame(true);
     }
     return true;

@@ -1,6 +1,7 @@
 #include "screens/hud/hud_controller.h"
 
 #include "content/registry/project_resources.h"
+#include "core/coroutine_manager.h"
 #include "core/flow/game_flow.h"
 #include "core/game_loader_manager.h"
 #include "core/game_manager.h"
@@ -20,6 +21,7 @@
 #include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
 #include "events/timed_reward_manager.h"
+#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
@@ -241,7 +243,27 @@ void HUDController::RefreshContext() {
 
 void HUDController::ChangeBottomHud() {
     Find(Layout::PATH_QUEST_BAR)->SetVisible(_isHUDVisible && IsIn(VILLAGE) && ShowsGuidance());
-    Find(Layout::PATH_INFO_TEXT)->SetVisible(_isHUDVisible && IsIn(KINGDOM));
+    Find(Layout::PATH_INFO_TEXT)->SetVisible(_isHUDVisible && IsIn(KINGDOM) && !_mapHintGone);
+}
+
+base::Task HUDController::ShowMapHint() {
+    constexpr double MAP_HINT_SECONDS = 8;
+
+    if (const base::Ref<KingdomCamera> camera = KingdomCamera::Instance()) {
+        camera->onGestureStarted.Add(this, &HUDController::HideMapHint);
+    }
+    co_await base::Seconds(MAP_HINT_SECONDS);
+    HideMapHint();
+}
+
+void HUDController::HideMapHint() {
+    if (std::exchange(_mapHintGone, true)) {
+        return;
+    }
+    if (const base::Ref<KingdomCamera> camera = KingdomCamera::Instance()) {
+        camera->onGestureStarted.Remove(this, &HUDController::HideMapHint);
+    }
+    UpdateContext();
 }
 
 void HUDController::OnGameStateChanged(GameFlowState newState) {
@@ -249,6 +271,9 @@ void HUDController::OnGameStateChanged(GameFlowState newState) {
         return;  // a restart or the exit, after which the managers are gone
     }
     const bool inCity = newState == VILLAGE;
+    if (newState == KINGDOM && !std::exchange(_mapHintShown, true)) {
+        CoroutineManager::Instance().StartCoroutine(ShowMapHint());
+    }
     _tasks->RefreshTimerVisibility(newState);
     Find(Layout::PATH_POWER_ICON)->SetVisible(inCity);
     Find(Layout::PATH_RESOURCES)->SetVisible(inCity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/task.h"
 #include "core/flow/game_flow_state.h"
 #include "ui/screens/base_controller.h"
 
@@ -53,6 +54,8 @@ private:
     void OnFTUEDisabled();
     void ChangeBottomHud();
     void RefreshContext();
+    base::Task ShowMapHint();
+    void HideMapHint();
 
     void OnQuestsChanged();
     void OnNotifShow(const base::Ref<NotificationData>& notification);
@@ -66,6 +69,8 @@ private:
     bool _isHUDVisible = true;
     bool _contextIsStale = false;
     bool _isFirstRefresh = true;  // the idle rows still wait for the quests
+    bool _mapHintShown = false;   // on the first visit of the sea, until the player moves the view
+    bool _mapHintGone = false;
 };
 
 }  // namespace tidecrown

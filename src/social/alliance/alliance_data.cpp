@@ -40,6 +40,7 @@ AllianceData::AllianceData(const AllianceData& other)
       clanType(other.clanType),
       chatId(other.chatId),
       tags{other.Tag()},
+      alliance_global_power(other.alliance_global_power),
       members(other.members),
       _motto(other.Motto()),
       _allianceIcon(other.Icon()) {}

@@ -43,7 +43,7 @@ public:
     static constexpr const char* ICON = "icon";
 
     AllianceData() = default;
-    /// A copy to edit: it shares the members, and has neither the figures nor the listeners.
+    /// A copy to edit: it shares the members, keeps the power and drops the other figures and the listeners.
     AllianceData(const AllianceData& other);
     /// What the creation screen starts from.
     [[nodiscard]] static base::Ref<AllianceData> DefaultData();

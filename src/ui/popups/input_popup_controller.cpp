@@ -59,10 +59,20 @@ void InputPopupController::InitObjects() {
     inputText->Field().OnKeyboardDisappeared.Add(this, &InputPopupController::DoOnkeyboardDisappeared);
 }
 
+std::string InputPopupController::NumericText(std::string_view typed, double maxValue) {
+    if (!typed.empty() && (typed.back() < '0' || typed.back() > '9')) {
+        while (typed.size() > 1 && (static_cast<unsigned char>(typed.back()) & 0xC0) == 0x80) {
+            typed.remove_suffix(1);  // the rest of a character of several bytes
+        }
+        typed.remove_suffix(1);
+    }
+    // The minimum waits for the end.
+    return Formatter::FormatNumberWithSeparators(std::min<double>(ParseAmount(typed), maxValue));
+}
+
 void InputPopupController::OnValueChangeNumeric() {
     const std::string typed = inputText->GetText();
-    const double amount = std::min<double>(ParseAmount(typed), maxValue);  // the minimum waits for the end
-    if (const std::string shown = Formatter::FormatNumberWithSeparators(amount); shown != typed) {
+    if (const std::string shown = NumericText(typed, maxValue); shown != typed) {
         inputText->SetText(shown);
         inputText->SetCarotPosition(static_cast<int>(shown.size()));
     }

@@ -24,6 +24,10 @@ public:
 
     void InitObjects() override;
 
+    /// What the field shows for what was typed: a character other than a digit at the end is dropped, what is no
+    /// number counts as 0, and the amount stays at most `maxValue`.
+    [[nodiscard]] static std::string NumericText(std::string_view typed, double maxValue);
+
 private:
     void OnValueChangeNumeric();
     void OnDoneEvent();

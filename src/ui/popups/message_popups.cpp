@@ -39,14 +39,25 @@ void MessagePopUpController::Destroy() {
     }
 }
 
+bool ChoicePopUpController::IsWayBack(std::string_view label) {
+    constexpr const char* WAY_BACK_KEYS[] = {"CANCEL", "NO_BUTTON", "Close"};
+    return std::ranges::any_of(WAY_BACK_KEYS, [label](const char* key) { return LM::_(key) == label; });
+}
+
 void ChoicePopUpController::InitObjects() {
     MessagePopUpController::InitObjects();
-    Find<ButtonComponent>(CNST_ChoicePopUp::PATH_BUTTON_LEFT)
-        ->SubscribeOnPressEvent(this, &ChoicePopUpController::OnButtonLeft)
-        ->SetText(Parameters()->GetString(PARAM_LEFT_BUTTON_TEXT));
-    Find<ButtonComponent>(CNST_ChoicePopUp::PATH_BUTTON_RIGHT)
-        ->SubscribeOnPressEvent(this, &ChoicePopUpController::OnButtonRight)
-        ->SetText(Parameters()->GetString(PARAM_RIGHT_BUTTON_TEXT));
+    const std::string leftText = Parameters()->GetString(PARAM_LEFT_BUTTON_TEXT);
+    const std::string rightText = Parameters()->GetString(PARAM_RIGHT_BUTTON_TEXT);
+    const ButtonRef left = Find<ButtonComponent>(CNST_ChoicePopUp::PATH_BUTTON_LEFT);
+    const ButtonRef right = Find<ButtonComponent>(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    left->SubscribeOnPressEvent(this, &ChoicePopUpController::OnButtonLeft)->SetText(leftText);
+    right->SubscribeOnPressEvent(this, &ChoicePopUpController::OnButtonRight)->SetText(rightText);
+    // The layout colours the right button. Whichever side a caller puts the action on, the action is the coloured
+    // button and the way back is the plain one.
+    if (IsWayBack(rightText) && !IsWayBack(leftText)) {
+        left->SetImage(right->Symbol().image);
+        right->SetImage(left->Symbol().image);
+    }
 }
 
 void ChoicePopUpController::OnButtonLeft() {

@@ -30,6 +30,8 @@ public:
     void InitObjects() override;
 
 private:
+    /// A label that only leaves the question: "Cancel", "No", "Close".
+    [[nodiscard]] static bool IsWayBack(std::string_view label);
     void OnButtonLeft();
     void OnButtonRight();
     void CloseAndRun(std::string_view actionName);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace tidecrown {
+
+/// Opens the mail composer from the current panel, addressed to one player; the way back leads here.
+void OpenMailTo(const std::string& userName, const std::string& userId);
+
+}  // namespace tidecrown

@@ -1,0 +1,52 @@
+#include "screens/alliance/apply_popup_controller.h"
+
+#include "base/text.h"
+#include "core/game_manager.h"
+#include "layouts/ApplyPopup.h"
+#include "social/alliance/alliance_manager.h"
+#include "ui/components/controls/input_text_component.h"
+#include "ui/widgets.h"
+
+namespace tidecrown {
+namespace {
+
+using Layout = CNST_ApplyPopup;
+
+}  // namespace
+
+void ApplyPopupController::InitObjects() {
+    BasePopUpController::InitObjects();
+    _message = Find<InputTextComponent>(Layout::PATH_FIELD);
+    _message->SubscribeOnChangeValue(this, &ApplyPopupController::OnMessageChanged);
+    _message->SelectInputField();
+    Find<ButtonComponent>(Layout::PATH_BUTTON_RIGHT)->SubscribeOnPressEvent(this, &ApplyPopupController::OnSend);
+    Find<ButtonComponent>(Layout::PATH_BUTTON_LEFT)->SubscribeOnPressEvent(this, &ApplyPopupController::OnButtonClose);
+    Find(Layout::PATH_ROOT)->SubscribeToClick(this, &ApplyPopupController::OnButtonClose);
+    Find(Layout::PATH_CURRENT_NUMBER)->SetText(fmt::format("{}/{}", 0, MESSAGE_LIMIT));
+}
+
+void ApplyPopupController::OnMessageChanged() {
+    const std::string text = _message->GetText();
+    if (base::Utf16Length(text) >= MESSAGE_LIMIT) {
+        _message->SetText(base::TruncateUtf16(text, MESSAGE_LIMIT));
+    }
+    Find(Layout::PATH_CURRENT_NUMBER)
+        ->SetText(fmt::format("{}/{}", base::Utf16Length(_message->GetText()), MESSAGE_LIMIT));
+}
+
+void ApplyPopupController::OnSend() {
+    const ButtonRef send = Find<ButtonComponent>(Layout::PATH_BUTTON_RIGHT);
+    send->StartLoading();
+    const std::string allianceName = Parameters()->GetString(PARAM_ALLIANCE_NAME);
+    Game().alliance->JoinAlliance(
+        Parameters()->GetString(PARAM_ALLIANCE_ID), _message->GetText(),
+        Guarded([this, allianceName](AllianceManager::AllianceAction, const base::Ref<AllianceData>&) {
+            OnButtonClose();
+            UI().ShowMessage(LM::_("POP_UP_APPLICATION_SENT_TITLE"),
+                             LM::_("POP_UP_APPLICATION_ACCEPTED_DENIED_CONTENT", {{"{AllianceName}", allianceName}}));
+        }),
+        // The manager has shown the refusal's popup already.
+        Guarded([send](int) { send->StopLoading(); }));
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "base/event.h"
+#include "economy/items/item_types.h"
+#include "ui/screens/base_controller.h"
+
+namespace tidecrown {
+
+/// Offers to use an owned item, or to buy and use it, for one action.
+class GetUseItemPopupController final : public BasePopUpController {
+public:
+    enum class ItemsIds { ITM_TP_ADVANCED = 0 };
+    [[nodiscard]] static const char* ItemId(ItemsIds id) {
+        switch (id) {
+            case ItemsIds::ITM_TP_ADVANCED:
+                return "ITM_TP_ADVANCED";
+        }
+        return "";
+    }
+
+    static constexpr const char* PARAM_ITEM_ID = "itemID";
+    static constexpr const char* PARAM_ACTION = "action";
+    static constexpr const char* PARAM_PERFORM_ACTION = "performAction";
+
+    /// What the item does once it is used: it reports success or the server's code.
+    using ItemAction = base::Action<const base::Action<>&, const base::Action<int>&>;
+    /// Runs before the item is used, and calls the continuation with the chosen action when the item may be used.
+    using Check = base::Action<ShopItemAction, const base::Action<ShopItemAction>&>;
+
+    static void Show(const std::string& itemId, ItemAction action, Check check);
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "base/text.h"
+#include "city/camera/village_camera.h"
+#include "city/city_controller.h"
+#include "city/scene/building_visual.h"
+#include "city/scene/slot.h"
+#include "core/flow/game_flow.h"
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/world/box_collider.h"
+#include "layouts/HUD.h"
+#include "layouts/UpgradePanel.h"
+#include "layouts/WelcomePanel.h"
+#include "support/player.h"
+#include "ui/screens/base_controller.h"
+#include "ui/widgets.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int MINE = 24;
+constexpr int EMPTY_PLOT = 25;
+
+/// A newcomer, who finds a building as anyone does: by dragging it into view.
+struct Newcomer : test::Player {
+    explicit Newcomer(test::Sandbox& sandbox, test::PlayerOptions options = {}) : Player(sandbox, options) {}
+
+    void TapSlot(int index) {
+        const base::Ref<Slot> slot = CityController::Instance()->GetSlot(index);
+        const base::Ref<engine::Node> target =
+            slot->buildingVisual ? &slot->buildingVisual->GetNode() : &slot->GetNode();
+        const engine::Vec2 screen = engine::Screen::Size();
+        const engine::Vec2 middle = screen * engine::Vec2(0.5F, 0.45F);
+        const auto onScreen = [&] {
+            const engine::Vec3 point = target->Get<engine::BoxCollider>()->WorldBounds().center;
+            return engine::Vec2(VillageCamera::Instance()->mainCamera->WorldToScreen(point));
+        };
+        Wait(1s);
+        for (int drags = 0; drags < 8 && glm::distance(onScreen(), middle) > screen.x / 4; ++drags) {
+            Drag(middle, middle + glm::clamp(middle - onScreen(), -screen / 4.0F, screen / 4.0F) / 2.0F);
+            Wait(1.5s);
+        }
+        TapAt(onScreen());
+    }
+};
+
+/// Every way of leaving a building's panel gives the city back at its overview zoom, so that the next tap lands where
+/// the player aims.
+TEST(FirstPlayJourney, EveryWayOutOfABuildingPanelZoomsTheCityBackOut) {
+    test::Sandbox sandbox;
+    Newcomer player(sandbox);
+    const base::Ref<VillageCamera> camera = VillageCamera::Instance();
+    const float overview = camera->CameraZoom();
+    const auto open = [&](int slot, std::string_view screen) {
+        player.TapSlot(slot);
+        player.WaitForScreen(screen);
+        player.Wait(2s);
+        ASSERT_LT(camera->CameraZoom(), overview - 1) << "the panel shows its building close up";
+    };
+    const auto leaveAll = [&] {
+        while (UI().IsPanelOpen()) {
+            player.PressBack();
+            player.Wait(1s);
+        }
+    };
+    const auto expectOverview = [&](std::string_view how) {
+        player.Wait(3s);
+        EXPECT_FALSE(UI().IsPanelOpen()) << how;
+        EXPECT_NEAR(camera->CameraZoom(), overview, 0.5) << how;
+    };
+
+    open(MINE, PaxUINames::WELCOME_PANEL);
+    player.PressBack();
+    expectOverview("the back key");
+
+    open(MINE, PaxUINames::WELCOME_PANEL);
+    player.Tap(CNST_WelcomePanel::PATH_BUTTON_BACK);
+    expectOverview("the back button");
+
+    open(MINE, PaxUINames::WELCOME_PANEL);
+    const engine::Vec2 city =
+        UI().CurrentController()->Find(CNST_WelcomePanel::PATH_MAP)->GetRect().ScreenRect().Center();
+    player.TapAt(city);
+    expectOverview("a tap on the city above the panel");
+
+    open(MINE, PaxUINames::WELCOME_PANEL);
+    player.Drag(city, city + engine::Vec2(-200, 0));
+    expectOverview("a drag on the city above the panel");
+
+    open(MINE, PaxUINames::WELCOME_PANEL);
+    player.TapText("Upgrade");
+    player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    leaveAll();
+    expectOverview("the upgrade panel and back twice");
+
+    open(MINE, PaxUINames::WELCOME_PANEL);
+    player.Tap(CNST_WelcomePanel::PATH_INFO);
+    player.Wait(1s);
+    leaveAll();
+    expectOverview("the information panel");
+
+    open(EMPTY_PLOT, PaxUINames::CHOOSE_BUILDING_PANEL);
+    player.PressBack();
+    expectOverview("the choice of a building");
+
+    open(EMPTY_PLOT, PaxUINames::CHOOSE_BUILDING_PANEL);
+    player.TapText("Farm");
+    player.Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+    player.Wait(1s);
+    leaveAll();
+    expectOverview("a farm begun");
+
+    open(MINE, PaxUINames::WELCOME_PANEL);
+    player.PressBack();
+    player.Step();
+    const engine::Vec2 centre = engine::Vec2(engine::Screen::Size()) * 0.5F;
+    player.Drag(centre, centre + engine::Vec2(30, 0));
+    expectOverview("a drag while the camera zooms out");
+}
+
+TEST(FirstPlayJourney, TheSeaMapsHintGoesAtTheFirstDragOrAfterAWhile) {
+    test::Sandbox sandbox;
+    Newcomer player(sandbox);
+    const auto hintShown = [&] {
+        const base::Ref<BaseComponent> hint = UI().HUDController()->Find(CNST_HUD::PATH_INFO_TEXT);
+        return hint->IsVisible();
+    };
+    const auto openMap = [&] {
+        player.Tap(CNST_HUD::PATH_MENU_ICON1);
+        player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+        player.Wait(1s);
+    };
+
+    openMap();
+    EXPECT_TRUE(hintShown());
+    const engine::Vec2 centre = engine::Vec2(engine::Screen::Size()) * 0.5F;
+    player.Drag(centre, centre + engine::Vec2(120, 40));
+    player.Step();
+    EXPECT_FALSE(hintShown()) << "a drag has shown what the hint says";
+
+    player.Relaunch();
+    openMap();
+    EXPECT_TRUE(hintShown());
+    player.Wait(10s);
+    EXPECT_FALSE(hintShown()) << "nor does it stay for ever";
+    player.Tap(CNST_HUD::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
+    openMap();
+    EXPECT_FALSE(hintShown()) << "once gone, it stays gone";
+}
+
+TEST(FirstPlayJourney, WithoutAServerTheLogNamesItAndClosingTheWindowQuitsAtAnyMoment) {
+    test::Sandbox sandbox;
+    const std::string address = base::json::Decode<base::json::Value>(base::ReadFile(sandbox.SettingsFile()))
+                                    .At("servers")
+                                    .At("production")
+                                    .AsString();
+    sandbox.Stop();
+    {
+        Newcomer player(sandbox, {.acceptedTerms = false, .waitUntilPlaying = false});
+        player.WaitForText("Accept");
+        player.CloseWindow();
+        EXPECT_TRUE(player.HasQuit()) << "on the terms";
+        EXPECT_EQ(player.ExitStatus(), 0);
+    }
+    Newcomer player(sandbox, {.waitUntilPlaying = false});
+    player.WaitForText("Connection lost");
+    player.TapText("Restart");
+    player.WaitForText("Connection lost");
+    const std::vector<std::string> warnings = test::Logged(base::LogType::Warning);
+    EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) { return base::Contains(line, address); }))
+        << "no warning names " << address;
+    player.CloseWindow();
+    EXPECT_TRUE(player.HasQuit()) << "in the restart loop";
+    EXPECT_EQ(player.ExitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace tidecrown
