@@ -28,6 +28,7 @@
 #include "kingdom/visuals/kingdom_fx_manager.h"
 #include "kingdom/visuals/kingdom_visual_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
+#include "kingdom/visuals/village/village_objects.h"
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"
@@ -133,6 +134,9 @@ void KingdomManager::Update() {
     kingdomCamera->OnUpdate();
     MapController->Update();
     VisualObjects->Update();
+    if (kingdomCamera->mainCamera) {
+        KingdomVillageHUD::Declutter(*kingdomCamera->mainCamera);
+    }
 }
 
 void KingdomManager::OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask /*oldZoom*/) {

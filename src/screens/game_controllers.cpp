@@ -18,7 +18,14 @@
 #include "screens/hud/hud_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
+#include "screens/mail/mail_panel_controller.h"
+#include "screens/mail/message_received_controller.h"
+#include "screens/mail/reports/battle_report_controller.h"
+#include "screens/mail/reports/gathering_report_controller.h"
+#include "screens/mail/reports/scout_report_controller.h"
+#include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
+#include "screens/mail/write_message_controller.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/popups/loading_veil_controller.h"
@@ -77,7 +84,14 @@ void ControllerTable::AddGameControllers() {
     Add<ChatPanelController>(PaxUINames::CHAT_PANEL);
 
     // Mail and reports
+    Add<BattleReportController>(PaxUINames::BATTLE_REPORT);
+    Add<GatheringReportController>(PaxUINames::GATHERING_REPORT);
+    Add<MailPanelController>(PaxUINames::MAIL_PANEL);
+    Add<MessageReceivedController>(PaxUINames::MESSAGE_RECEIVED);
+    Add<ScoutReportController>(PaxUINames::SCOUT_REPORT);
     Add<ShareReportsAndLocationPanel>(PaxUINames::SHARE_REPORTS_AND_LOCATION);
+    Add<ShieldReportController>(PaxUINames::SHIELD_REPORT);
+    Add<WriteMessageController>(PaxUINames::WRITE_MESSAGE);
 
     // Tutorial
 }

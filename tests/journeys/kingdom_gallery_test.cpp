@@ -200,6 +200,33 @@ TEST_F(KingdomGallery, ATapAsksAboutItsTileAndTheWheelStepsOnce) {
     EXPECT_NEAR(KingdomCamera::Instance()->CameraZoom(), 170 * 1.2F, 1);
 }
 
+TEST_F(KingdomGallery, PortLabelsGiveWayToEachOther) {
+    // A crowded strait: ports one and two tiles apart, whose long names reach over each other.
+    AddPort(SeaNear(2, 1), "Polyxena of the Long Oars", UserStatus::Enemy, 9);
+    AddPort(SeaNear(2, 2), "Hermione the Far-Sailing", UserStatus::Allied, 4);
+    AddPort(SeaNear(3, 1), "Andromache of Thebes", UserStatus::Enemy, 15);
+    const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+    for (const float zoom : {170.0F, 260.0F}) {
+        SCOPED_TRACE(zoom);
+        Show(fmt::format("labels_{}", zoom), zoom);
+        std::vector<engine::Rect> shown;
+        size_t labels = 0;
+        for (const auto& label : engine::Node::FindInScenes("Kingdom")->GetAllInChildren<KingdomVillageHUD>()) {
+            const std::optional<engine::Rect> rect = label->ScreenRect(camera);
+            labels += rect.has_value();
+            if (!rect || !label->IsShown()) {
+                continue;
+            }
+            for (const engine::Rect& other : shown) {
+                EXPECT_FALSE(rect->Overlaps(other)) << "two labels cover each other";
+            }
+            shown.push_back(*rect);
+        }
+        EXPECT_GT(shown.size(), 1U) << "the neighbours' names";
+        EXPECT_LT(shown.size(), labels) << "some give way";
+    }
+}
+
 TEST_F(KingdomGallery, TheSandboxAndTheLayoutsAgreeWithTheSavedMap) {
     const auto design = engine::Resources::Require<MapDesign>("Map/MapDesign");
     const auto map = design->LoadMap();

@@ -11,14 +11,15 @@
 #include "designdata/tables/map_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
-#include "layouts/GalleryControls.h"
+#include "layouts/SendMarch.h"
 #include "network/messages/city_messages.h"
+#include "network/messages/report_messages.h"
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
-#include "support/gallery_panels.h"
+#include "social/mail/mailing_manager.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -77,13 +78,12 @@ void AddCommonPopups(ScreenOpeners& openers) {
                            ->AddParameter(Popup::PARAM_TEXT, values)
                            ->AddParameter(Popup::CONFIRM_TYPE, ConfirmationType::consumable));
     };
-    openers["InputPopupController"] = [](Player& player, Sandbox&) {
-        AddGalleryPanels();
-        UI().ShowPanel(PANEL_B, ControllerParameters::Empty());
-        player.WaitForScreen(PANEL_B);
-        const BaseController& panel = *UI().CurrentController();
-        InputPopupController::Show(panel.Find(CNST_GalleryControls::PATH_AMOUNT_TEXT), 1200,
-                                   panel.Find<SliderComponent>(CNST_GalleryControls::PATH_AMOUNT)->SetMax(5000));
+    // Where a player meets it: the amount of a troop in a fleet that is being sent.
+    openers["InputPopupController"] = [](Player& player, Sandbox& sandbox) {
+        GameScreenOpeners().at("SendMarchController")(player, sandbox);
+        player.WaitForScreen(PaxUINames::SEND_MARCH);
+        const auto troops = UI().CurrentController()->Find<ListComponent>(CNST_SendMarch::PATH_TROOPS);
+        player.TapNode(&troops->GetRow(0)->Find("Amount")->GetNode());
     };
 }
 
@@ -115,6 +115,78 @@ void AddBuildingScreens(ScreenOpeners& openers) {
         player.Settle();
         const auto job = Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::building_upgrade}).at(0);
         UI().ShowPanel(PaxUINames::SPEED_UP_PANEL, ControllerParameters::Empty()->AddParameter("TaskData", job));
+    };
+}
+
+/// A report of each kind, as the sandbox writes them, about the player's own march.
+base::Ref<ReportResponseData> SampleReport(std::string_view type, std::string_view result, std::string_view data) {
+    const std::string me = Game().user->serverUserId();
+    const std::string text = fmt::format(R"({{"_id": "sample", "user_id": "{}", "type": "{}", "created": 1790000000,
+        "data": {{"result": "{}", {}}}}})",
+                                         me, type, result, fmt::format(fmt::runtime(std::string(data)), me));
+    return base::Make<ReportResponseData>(base::json::Decode<ReportResponseData>(text));
+}
+
+void OpenReport(std::string_view screen, const base::Ref<ReportResponseData>& report) {
+    report->reportInfoType = ScoutReportInfoType::SUCCESSFUL;
+    UI().ShowPanel(screen, ControllerParameters::Empty()
+                               ->AddParameter("reportData", report)
+                               ->AddParameter("listReportsData", std::vector{report}));
+}
+
+void AddMailScreens(ScreenOpeners& openers) {
+    openers["BattleReportController"] = [](Player&, Sandbox&) {
+        OpenReport(PaxUINames::BATTLE_REPORT,
+                   SampleReport("march:attack", "victory", R"("target": {{"maptile_id": 5000, "wio_type": 1,
+                       "details": {{"user_name": "Circe", "level": 3}}}},
+                     "info": {{"main_defender_user_id": "circe", "winners": ["{0}"],
+                       "attackers": [{{"user_id": "{0}", "user_name": "Hector", "hero_id": "Hector",
+                         "initial_troops": {{"HOPLITE_T1": 60, "ARCHER_T1": 40}},
+                         "lost_troops": {{"HOPLITE_T1": 12, "ARCHER_T1": 3}}, "injured_troops": {{"HOPLITE_T1": 10}},
+                         "loots": {{"Resources": {{"Resource1": 1500, "Resource2": 820}}}}}}],
+                       "defenders": [{{"user_id": "circe", "user_name": "Circe",
+                         "initial_troops": {{"HOPLITE_T1": 50}}, "lost_troops": {{"HOPLITE_T1": 30}},
+                         "injured_troops": {{"HOPLITE_T1": 20}}}}],
+                       "main_attacker_has_hero": true}})"));
+    };
+    openers["ScoutReportController"] = [](Player&, Sandbox&) {
+        OpenReport(PaxUINames::SCOUT_REPORT,
+                   SampleReport("march:scout", "success", R"("target": {{"maptile_id": 5000, "wio_type": 1,
+                       "details": {{"user_name": "Circe", "level": 3}}}},
+                     "info": {{"report_owner_username": "Hector", "main_defender_hero_id": "Hector",
+                       "hero_available": true, "is_troops_count_accurate": false,
+                       "defending_troops": {{"troops_count": 1234, "troops_codes": {{"HOPLITE_T1": 1200,
+                         "ARCHER_T1": 34}}}},
+                       "resources": {{"Resource1": 5400, "Resource2": 300, "Resource3": 0, "Resource4": 12000}},
+                       "buildings": [{{"slot_id": 0, "level": 3, "code": "BLDTOWNHALL"}},
+                         {{"slot_id": 8, "level": 2, "code": "BLDFARM"}}, {{"slot_id": 9, "level": 1,
+                         "code": "BLDFARM"}}]}})"));
+    };
+    openers["GatheringReportController"] = [](Player&, Sandbox&) {
+        OpenReport(PaxUINames::GATHERING_REPORT,
+                   SampleReport("gather:gather_static", "success", R"("target": {{"maptile_id": 5000, "wio_type": 4,
+                       "details": {{"code": "Resource1", "level": 2}}}},
+                     "info": {{"report_owner_username": "Hector",
+                       "loots": {{"Resources": {{"Resource1": 2400}}}}}})"));
+    };
+    openers["MessageReceivedController"] = [](Player& player, Sandbox& sandbox) {
+        const std::string me = Game().user->serverUserId();
+        sandbox.Act(sandbox.AddPlayer("Nestor"), "/mailbox/send_mail",
+                    fmt::format(R"({{"destinations": [["{}", ""]], "subject": "Fair winds|Artemis",
+                                   "content": "The wind has turned. Sail at dawn, and bring the good amphorae."}})",
+                                me));
+        sandbox.AwaitEvents();
+        player.WaitUntil([] { return !Game().mail->Inbox.mails.empty(); }, "the mail");
+        UI().ShowPanel(PaxUINames::MESSAGE_RECEIVED,
+                       ControllerParameters::Empty()
+                           ->AddParameter("messageId", Game().mail->Inbox.mails.begin()->first)
+                           ->AddParameter("MailTabSelection", MailTabs::InboxTab)
+                           ->AddParameter("messageList", 1)
+                           ->AddParameter("messageIndex", 0));
+    };
+    openers["ShieldReportController"] = [](Player&, Sandbox&) {
+        OpenReport(PaxUINames::SHIELD_REPORT,
+                   SampleReport("shield:shield", "success", R"("info": {{"status": 0, "shield_length": 28800}})"));
     };
 }
 
@@ -155,6 +227,7 @@ ScreenOpeners GameScreenOpeners() {
     AddAccountScreens(openers);
     AddBuildingScreens(openers);
     AddCommonPopups(openers);
+    AddMailScreens(openers);
     return openers;
 }
 

@@ -5,6 +5,7 @@
 #include "rules/economy/wallet.h"
 #include "rules/rules.h"
 #include "rules/sea/map.h"
+#include "rules/war/records.h"
 
 namespace sandbox {
 namespace {
@@ -106,8 +107,18 @@ void AnnounceShield(Realm& realm, const Player& player, const char* subject) {
     realm.PushToAll(realm.Update(subject, {{"user_id", player.id}, {"kingdom_id", KINGDOM_ID}}));
 }
 
+enum class ShieldStatus { Raised = 0, Dropped = 1, Expired = 2 };
+
+/// `length` is the shield's whole time when it is raised or runs out, and what was left of it when it drops.
+void ReportShield(Realm& realm, Player& player, const Timer& shield, ShieldStatus status, double length) {
+    const Json& category = shield.kwargs.at("category");
+    const std::string kind = category.is_string() ? category.get<std::string>() : category.dump();
+    const Json info = {{"status", static_cast<int>(status)}, {"shield_length", std::max(length, 0.0)}};
+    realm.Push(player, FileReport(realm, player, "shield:" + kind, "success", Json::object(), info));
+}
+
 /// It takes the place of a running one of the same category.
-const Timer& StartEffect(Realm& realm, const Player& player, const Item& item) {
+const Timer& StartEffect(Realm& realm, Player& player, const Item& item) {
     const std::string kind = item.type == "Shield" ? "shield" : "boost_timer";
     const Json& category = item.parameters.at("boostuicategory");
     for (const Timer* running : realm.TimersOf(player, kind)) {
@@ -121,6 +132,7 @@ const Timer& StartEffect(Realm& realm, const Player& player, const Item& item) {
         timer.secret[item.parameters.at("modifier").get<std::string>()] = item.parameters.at("mod_value");
     } else if (item.type == "Shield") {
         AnnounceShield(realm, player, "SHIELD_START");
+        ReportShield(realm, player, timer, ShieldStatus::Raised, timer.eta - timer.created_at);
     }
     return timer;
 }
@@ -161,8 +173,10 @@ void TakeItems(Player& player, const std::string& code, int count) {
 
 void DropShield(Realm& realm, Player& player) {
     for (const Timer* shield : realm.TimersOf(player, "shield")) {
+        const Timer dropped = *shield;
         realm.world.timers.erase(std::string(shield->id));
         AnnounceShield(realm, player, "SHIELD_END");
+        ReportShield(realm, player, dropped, ShieldStatus::Dropped, dropped.eta - realm.Now());
     }
 }
 
@@ -183,7 +197,10 @@ Rules ItemRules() {
                 {"/utility/use_utility_item", UseUtility},
             },
         .finishers = {{"shield",
-                       [](Realm& realm, Player& owner, const Timer&) { AnnounceShield(realm, owner, "SHIELD_END"); }}},
+                       [](Realm& realm, Player& owner, const Timer& shield) {
+                           AnnounceShield(realm, owner, "SHIELD_END");
+                           ReportShield(realm, owner, shield, ShieldStatus::Expired, shield.eta - shield.created_at);
+                       }}},
         .onNewPlayer = Found,
     };
 }

@@ -89,11 +89,13 @@ void Reward(Realm& realm, std::vector<Combatant>& winners, int tile) {
 }
 
 void Report(Realm& realm, const Battle& battle, const std::string& type, const Json& target) {
+    const Player* mainAttacker = battle.attackers.at(0).player;
     for (const bool attacking : {true, false}) {
         const char* result = attacking == battle.attackersWon ? "victory" : "defeat";
         for (const Combatant& army : attacking ? battle.attackers : battle.defenders) {
             if (army.player) {
-                realm.Push(*army.player, FileReport(realm, *army.player, type, result, target, battle.Info()));
+                realm.Push(*army.player,
+                           FileReport(realm, *army.player, type, result, target, battle.Info(), mainAttacker));
             }
         }
     }

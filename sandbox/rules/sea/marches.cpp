@@ -75,6 +75,11 @@ Json ScoutedInfo(Realm& realm, const Player& target, int tile) {
                  {"is_troops_count_accurate", true}};
     if (isVillage) {
         info["hero_available"] = IsLeaderAtHome(target);
+        info["buildings"] = Json::array();
+        for (const Building& building : target.buildings) {
+            info["buildings"].push_back(
+                {{"slot_id", building.slot}, {"level", building.level}, {"code", building.code}});
+        }
         for (const char* resource : std::span(RESOURCES).first(4)) {
             info["resources"][resource] = ResourceRecord(target.resources)[resource];
         }
@@ -94,6 +99,7 @@ void ArriveToScout(Realm& realm, Player& owner, const Timer& leg) {
         info["attackers"] = {{{"user_id", owner.id}, {"user_name", owner.name}}};
         info["defenders"] = {{{"user_id", target->id}, {"user_name", target->name}}};
         realm.Push(owner, FileReport(realm, owner, leg.name, "success", TargetAt(realm, tile), info));
+        realm.Push(*target, FileReport(realm, *target, leg.name, "success", TargetAt(realm, tile), info, &owner));
     }
     SailHome(realm, owner, leg.kwargs.at("army_id"), tile, leg.name);
 }
@@ -132,8 +138,12 @@ void Unload(Realm& realm, Player& owner, const Army& army) {
     const Json loots = army.lair_id.empty() ? Json{{"Resources", army.cargo}}
                                             : OpenChest(realm, realm.design.Row("lairs", army.lair_id).at("chest_id"));
     Grant(realm, owner, loots);
+    Json details = Json::object();
+    if (const auto site = realm.world.sites.find(army.gathered_at); site != realm.world.sites.end()) {
+        details = {{"code", site->second.code}, {"level", site->second.level}};
+    }
     realm.Push(owner, FileReport(realm, owner, "gather:gather_static", "success",
-                                 {{"maptile_id", army.gathered_at}, {"wio_type", SiteKind::Spot}},
+                                 {{"maptile_id", army.gathered_at}, {"wio_type", SiteKind::Spot}, {"details", details}},
                                  {{"loots", loots}, {"resources", Optional<Counts>(loots, "Resources")}}));
 }
 

@@ -56,15 +56,18 @@ Json DeleteReports(const Call& call) {
 }  // namespace
 
 Json FileReport(Realm& realm, Player& player, const std::string& type, const std::string& result, Json target,
-                Json info) {
+                Json info, const Player* subject) {
+    if (!subject) {
+        subject = &player;
+    }
     target["kingdom_id"] = KINGDOM_ID;
-    info["report_owner_username"] = player.name;
+    info["report_owner_username"] = subject->name;
     if (player.reports.size() >= REPORTS_KEPT) {
         player.reports.erase(player.reports.begin());
     }
     player.reports.push_back(
         {{"_id", realm.NewId("r")},
-         {"user_id", player.id},
+         {"user_id", subject->id},
          {"type", type},
          {"created", realm.Now()},
          {"data", {{"result", result}, {"target", std::move(target)}, {"info", std::move(info)}}}});

@@ -114,8 +114,8 @@ struct ReportInfo {
     std::string attack_alliance_icon;
     std::string defence_alliance_icon;
     std::string report_owner_username;
-    std::vector<ScoutedBuildingsInfo> buildings;
-    base::OrderedMap<std::string, int> resources;  // seen by a scout, or gathered
+    std::optional<std::vector<ScoutedBuildingsInfo>> buildings;  // what a scout saw of a port
+    base::OrderedMap<std::string, int> resources;                // seen by a scout, or gathered
     std::optional<DefendingTroops> defending_troops;
     std::optional<ReinforcingTroops> reinforcing_troops;
     std::optional<RalliedTroops> rallied_troops;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
 #include "kingdom/camera/kingdom_design.h"
@@ -13,6 +15,14 @@ namespace tidecrown {
 namespace {
 
 constexpr float NAME_MARGIN = 0.5F;
+constexpr float BADGE_REACH = 1;        // of the level's badge beyond the plate's left end, in the label's units
+constexpr float LABEL_HEIGHT = 2;       // the badge's, which stands out above and below the plate
+constexpr float LABEL_SPACING = 0.15F;  // between two labels, of a label's height
+
+std::vector<KingdomVillageHUD*>& LiveLabels() {
+    static std::vector<KingdomVillageHUD*> labels;
+    return labels;
+}
 
 }  // namespace
 
@@ -75,6 +85,56 @@ void VillageMapObject::DescribeFields(engine::Fields& fields) {
     fields.Add("shieldFX", shieldMaterialSetup.renderer);
 }
 
+void KingdomVillageHUD::Declutter(const engine::Camera& camera) {
+    std::vector<KingdomVillageHUD*> labels = LiveLabels();
+    std::ranges::stable_sort(labels, std::greater{}, &KingdomVillageHUD::Rank);
+    std::vector<engine::Rect> shown;
+    for (KingdomVillageHUD* label : labels) {
+        const base::Ref<engine::Node> size = label->background ? label->background->Parent() : nullptr;
+        const std::optional<engine::Rect> rect = label->ScreenRect(camera);
+        if (!size || !rect) {
+            continue;
+        }
+        const bool free = std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect->Overlaps(other); });
+        size->SetActive(free);
+        if (free) {
+            shown.push_back(*rect);
+        }
+    }
+}
+
+void KingdomVillageHUD::WhenEnabled() {
+    LiveLabels().push_back(this);
+}
+
+void KingdomVillageHUD::WhenDisabled() {
+    std::erase(LiveLabels(), this);
+}
+
+std::optional<engine::Rect> KingdomVillageHUD::ScreenRect(const engine::Camera& camera) const {
+    if (!GetNode().IsActiveInScene() || !background) {
+        return std::nullopt;
+    }
+    // The plate keeps one size on the screen: a unit of the label is its node's scale in world units.
+    const engine::Node& size = *background->Parent();
+    const float pixelsPerUnit = size.WorldScale().x * engine::Screen::Size().y / (2 * camera.size);
+    const engine::Vec3 middle = camera.WorldToScreen(size.Position());
+    const float height = std::max(_area.y, LABEL_HEIGHT) * (1 + LABEL_SPACING);
+    const engine::Vec2 min(middle.x - (_area.x / 2 + BADGE_REACH) * pixelsPerUnit,
+                           middle.y - height / 2 * pixelsPerUnit);
+    const engine::Vec2 max(middle.x + _area.x / 2 * pixelsPerUnit, middle.y + height / 2 * pixelsPerUnit);
+    return engine::Rect::FromCorners(min, max);
+}
+
+bool KingdomVillageHUD::IsShown() const {
+    return background && background->Parent()->IsActive();
+}
+
+int KingdomVillageHUD::Rank() const {
+    const int standing = _status == UserStatus::Player ? 2 : (_status == UserStatus::Allied ? 1 : 0);
+    return standing * 1000 + _level;
+}
+
 void KingdomVillageHUD::Init(const VillageData& village) {
     SetColor(StatusOf(village));
     UpdateVillageName(village.GetUserName());
@@ -82,14 +142,15 @@ void KingdomVillageHUD::Init(const VillageData& village) {
 }
 
 void KingdomVillageHUD::SetColor(UserStatus status) {
+    _status = status;
     villageName->SetColor(KingdomDesign::Instance()->GetUserColor(status).MainColor);
 }
 
 void KingdomVillageHUD::UpdateVillageName(std::string name) {
     villageName->SetText(std::move(name));
-    const engine::Vec3 area = villageName->LocalBounds().size + NAME_MARGIN;
-    background->SetLocalScale(area);
-    baseLevel->GetNode().Parent()->SetLocalPosition({-area.x / 2, 0, 0});
+    _area = villageName->LocalBounds().size + NAME_MARGIN;
+    background->SetLocalScale(_area);
+    baseLevel->GetNode().Parent()->SetLocalPosition({-_area.x / 2, 0, 0});
 }
 
 void KingdomVillageHUD::UpdateAllianceTag(const std::string& newTag) {
@@ -106,6 +167,7 @@ void KingdomVillageHUD::UpdateAllianceTag(const std::string& newTag) {
 }
 
 void KingdomVillageHUD::UpdateLevel(int level) {
+    _level = level;
     baseLevel->SetText(std::to_string(level));
 }
 

@@ -39,19 +39,34 @@ private:
 /// A port's name and level. Fields: villageName, background, baseLevel (on a badge, its parent).
 class KingdomVillageHUD final : public KingdomHUD {
 public:
+    /// Hides the labels that would cover one already shown: the player's own first, then allies', then by level.
+    /// Once a frame, after the map has placed its objects.
+    static void Declutter(const engine::Camera& camera);
+
     void Init(const VillageData& village);
     void SetColor(UserStatus status);
     void UpdateVillageName(std::string name);
     /// Puts the new tag in brackets before the name, in place of the old one.
     void UpdateAllianceTag(const std::string& newTag);
     void UpdateLevel(int level);
+    /// Where the label stands, or would stand, on the screen, in pixels; none while it is off the map.
+    [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// False while it gives way to another.
+    [[nodiscard]] bool IsShown() const;
 
     void DescribeFields(engine::Fields& fields) override;
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    [[nodiscard]] int Rank() const;
+
     base::Weak<engine::WorldText> villageName;
     base::Weak<engine::Node> background;
     base::Weak<engine::WorldText> baseLevel;
+    engine::Vec3 _area{0};  // of the plate, in the label's units
+    UserStatus _status{};
+    int _level = 0;
 };
 
 /// A port's marker. One that both leads and faces a rally shows the two pictures in turn.
