@@ -1,5 +1,6 @@
 #include "network/pipeline/deserializing_worker.h"
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -9,7 +10,9 @@
 
 namespace tidecrown {
 
-/// The thread and its queue. One lock guards the queue and the outcomes of all items.
+/// The thread and its queue. One lock guards the queue and the outcomes of all items. The thread lives from the
+/// first start to the next stop and sleeps while there is nothing to read: a new thread for every answer would fault
+/// in its stack and the parser's buffers each time.
 class DeserializingWorker {
 public:
     using Item = std::shared_ptr<ResponseTextAndType>;
@@ -19,24 +22,27 @@ public:
     void Enqueue(Item item) {
         const std::scoped_lock lock(_mutex);
         _responsesToDeserialize.push_back(std::move(item));
+        _wake.notify_one();
     }
 
     void Start() {
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_running || _responsesToDeserialize.empty()) {
-                return;
-            }
-            _running = true;
+        const std::scoped_lock lock(_mutex);
+        _reading = true;
+        if (!_deserializationThread.joinable()) {
+            _deserializationThread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
         }
-        Join();
-        _deserializationThread = std::thread([this] { DeserializeLatestServerResponse(); });
+        _wake.notify_one();
     }
 
+    /// Lets the item in hand finish and joins the thread; the rest stays queued for the next start.
     void Stop() {
-        SetStopping(true);
-        Join();
-        SetStopping(false);
+        std::jthread thread;
+        {
+            const std::scoped_lock lock(_mutex);
+            _reading = false;
+            thread = std::move(_deserializationThread);
+        }
+        thread = {};  // asks it to stop, wakes it and joins it
     }
 
     std::unique_ptr<ServerEnvelope> TakeResult(ResponseTextAndType& item) {
@@ -51,52 +57,44 @@ public:
 
     bool IsBusy() {
         const std::scoped_lock lock(_mutex);
-        return _running;
+        return _inHand || (_reading && !_responsesToDeserialize.empty());
     }
 
 private:
-    void DeserializeLatestServerResponse() {
-        while (const Item item = TryDequeueServerResponse()) {
+    void Serve(const std::stop_token& stop) {
+        while (const Item item = AwaitServerResponse(stop)) {
             try {
                 std::unique_ptr<ServerEnvelope> response = item->type();
                 response->Read(item->data);
                 const std::scoped_lock lock(_mutex);
                 item->_result = std::move(response);
+                _inHand = false;
             } catch (...) {
                 const std::scoped_lock lock(_mutex);
                 item->_exception = std::current_exception();
+                _inHand = false;
             }
         }
     }
 
     /// Null tells the thread to end. That is decided under the queue's lock, so no item is missed.
-    Item TryDequeueServerResponse() {
-        const std::scoped_lock lock(_mutex);
-        if (_stopping || _responsesToDeserialize.empty()) {
-            _running = false;
+    Item AwaitServerResponse(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        if (!_wake.wait(lock, stop, [this] { return _reading && !_responsesToDeserialize.empty(); })) {
             return nullptr;
         }
         Item item = std::move(_responsesToDeserialize.front());
         _responsesToDeserialize.pop_front();
+        _inHand = true;
         return item;
     }
 
-    void SetStopping(bool stopping) {
-        const std::scoped_lock lock(_mutex);
-        _stopping = stopping;
-    }
-
-    void Join() {
-        if (_deserializationThread.joinable()) {
-            _deserializationThread.join();
-        }
-    }
-
     std::mutex _mutex;
+    std::condition_variable_any _wake;
     std::deque<Item> _responsesToDeserialize;
-    bool _running = false;
-    bool _stopping = false;
-    std::thread _deserializationThread;
+    bool _reading = false;  // between a start and a stop
+    bool _inHand = false;
+    std::jthread _deserializationThread;
 };
 
 namespace {

@@ -28,7 +28,7 @@ private:
 };
 
 /// Reads answers on a thread of its own, in order of arrival. The thread is started on demand and
-/// ends when its queue is empty. These are called from the main thread.
+/// waits for the next answer until it is stopped. These are called from the main thread.
 class RequestsDeserializingThreadManager {
 public:
     static void EnqueueServerResponse(std::shared_ptr<ResponseTextAndType> item);
