@@ -603,6 +603,11 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
          {"Shield alert", "Your shield has run out", "Your city is unprotected"},
          "ShieldReport"},
         {"novel:thing", "success", R"("info": {{}})", {"", "", ""}, ""},
+        {"march:scout",
+         "success",
+         R"("target": {{"wio_type": 2, "details": {{"code": "Perseus", "level": 1}}}})",
+         {"", "", ""},
+         ""},
     };
     const std::string circeId = circe;
     int created = 100;
@@ -657,6 +662,49 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
         UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_RIGHT_BUTTON)->GetEnabledState());
     EXPECT_TRUE(
         UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_LEFT_BUTTON)->GetEnabledState());
+}
+
+TEST_F(MailJourney, TheReaderFindsAGoneWriterAndTheComposerKeepsOnlyAKnownRecipient) {
+    Writes(circe, me, "From afar");
+    OpenMailbox();
+    player.Tap(Mailbox::PATH_INBOX_TAB);
+    player.WaitUntil([] { return Rows()->Count() == 1; }, "the mail");
+    const int id = Rows()->GetRow(0)->GetCustomParameter<int>("messageId");
+    TapRow(0);
+    player.WaitForScreen(PaxUINames::MESSAGE_RECEIVED);
+    player.Tap(Reader::PATH_ITEM_ICON);
+    EXPECT_EQ(sandbox.Requests("/statistics/get_user_statistics").back().body.At("user_id").AsString(), circe);
+    EXPECT_FALSE(player.Sees("That player is no longer in this kingdom."));
+
+    // Its writer has left the kingdom since.
+    Mail().GetMail(id).As<InboxMailResponseData>()->sender = "gone";
+    player.Tap(Reader::PATH_ITEM_ICON);
+    player.WaitForText("That player is no longer in this kingdom.");
+    player.TapText("OK");
+    Mail().GetMail(id).As<InboxMailResponseData>()->sender = circe;
+
+    player.Tap(Reader::PATH_REPLAY_TO_SENDER_BUTTON);
+    player.WaitForScreen(PaxUINames::WRITE_MESSAGE);
+    EXPECT_EQ(player.TextOf(Composer::PATH_QUERY), "Circe");
+    player.TypeInto(Composer::PATH_QUERY, "Nobody");
+    player.TypeInto(Composer::PATH_INPUT_FIELD, "Are you there?");
+    player.Tap(Composer::PATH_SEND_BUTTON);
+    player.WaitForText("Choose somebody to write to.");
+    player.TapText("OK");
+    EXPECT_TRUE(sandbox.Requests("/mailbox/send_mail").empty());
+
+    player.TypeInto(Composer::PATH_QUERY, "Circe");
+    player.Tap(Composer::PATH_SEND_BUTTON);
+    player.WaitUntil([&] { return !sandbox.Requests("/mailbox/send_mail").empty(); }, "the mail to go");
+    EXPECT_EQ(sandbox.Requests("/mailbox/send_mail")
+                  .back()
+                  .body.At("destinations")
+                  .AsArray()
+                  .at(0)
+                  .AsArray()
+                  .at(0)
+                  .AsString(),
+              circe);
 }
 
 }  // namespace

@@ -85,7 +85,10 @@ void MailPanelController::SetReportRow(const ReportResponseData& report, const R
     }
     switch (kind) {
         case SCOUT:
-            opens(PaxUINames::SCOUT_REPORT);
+            // A scout on a raider, or on what scouts do not reach, has nothing to say and nothing to open.
+            if (const int wio = report.data.target.wio_type; wio != NPC && wio >= OPEN_SEA && wio <= RESOURCE_TILE) {
+                opens(PaxUINames::SCOUT_REPORT);
+            }
             SetScoutRow(report);
             break;
         case REINFORCE:
