@@ -15,6 +15,7 @@ const std::vector<Rules>& AllRules() {
         ResearchRules(),
         TroopRules(),
         ItemRules(),
+        StoreRules(),
         HeroRules(),
         CraftingRules(),
         RaiderRules(),

@@ -39,6 +39,7 @@ Rules BuildingRules();
 Rules ResearchRules();
 Rules TroopRules();
 Rules ItemRules();
+Rules StoreRules();
 Rules HeroRules();
 Rules CraftingRules();
 Rules RaiderRules();

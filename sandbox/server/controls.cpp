@@ -1,5 +1,7 @@
 #include "server/controls.h"
 
+#include <set>
+
 #include "rules/rules.h"
 #include "rules/social/alliances.h"
 #include "server/game_api.h"
@@ -43,6 +45,7 @@ Json Controls::Run(const std::string& command, const Json& body) {
         {"player", &Controls::EditPlayer},
         {"push", &Controls::PushEvent},
         {"world", &Controls::EditWorld},
+        {"store", &Controls::SetStoreBackend},
     };
     Require(COMMANDS.contains(command), "No such control: " + command);
     return (this->*COMMANDS.at(command))(body);
@@ -123,6 +126,15 @@ Json Controls::SwitchChat(const Json& body) {
 Json Controls::FlushEvents(const Json&) {
     _chat.Flush();
     return _realm.chatUri;
+}
+
+Json Controls::SetStoreBackend(const Json& body) {
+    static const std::set<std::string> MODES = {"ok", "unreachable", "requestfail", "reject", "garbage"};
+    StoreBackend& store = _realm.world.store;
+    store.receipts = Optional<std::string>(body, "receipts", store.receipts);
+    Require(MODES.contains(store.receipts), "No such way of answering receipts: " + store.receipts);
+    store.reachable_from_servers = Optional<bool>(body, "reachable_from_servers", store.reachable_from_servers);
+    return nullptr;
 }
 
 Json Controls::Act(const Json& body) {

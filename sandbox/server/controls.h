@@ -32,6 +32,8 @@ private:
     Json Act(const Json& body);
     Json SwitchChat(const Json& body);
     Json FlushEvents(const Json& body);
+    /// How the store backend answers: `receipts` and `reachable_from_servers`.
+    Json SetStoreBackend(const Json& body);
 
     Realm& _realm;
     Faults& _faults;

@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "platform/certificate.h"
 #include "platform/folders.h"
+#include "rules/economy/store.h"
 #include "rules/rules.h"
 #include "server/game_api.h"
 
@@ -149,6 +150,9 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
     if (request.path.starts_with("/sandbox/")) {
         return HandleControl(request, response);
     }
+    if (request.path.starts_with("/partners/") || request.path.starts_with("/store/v2/")) {
+        return HandleStoreBackend(request, response);
+    }
     const Json body = request.body.empty()
                           ? Json::object()
                           : Json::parse(_scrambler.Unscramble(request.body).value_or(""), nullptr, false);
@@ -177,6 +181,35 @@ void Server::HandleControl(const httplib::Request& request, httplib::Response& r
         response.status = 400;
         response.set_content(error.what(), "text/plain");
     }
+}
+
+void Server::HandleStoreBackend(const httplib::Request& request, httplib::Response& response) {
+    std::map<std::string, std::string> form;
+    for (const auto& [key, value] : request.params) {
+        form[key] = value;
+    }
+    Record(request, form);
+    const Fault fault = _faults.Meet(request.path);
+    if (fault.status != 0 || fault.body.is_string()) {
+        response.status = fault.status != 0 ? fault.status : 200;
+        response.set_content(fault.body.is_string() ? fault.body.get<std::string>() : "", "text/plain");
+        return SpoilAnswer(response, fault);
+    }
+    const std::scoped_lock lock(_mutex);
+    _unsaved = true;
+    if (request.path == "/partners/google/") {
+        const StoreAnswer answer = CheckReceipt(_realm, form, _settings.at("store").at("public_key"));
+        response.status = answer.status;
+        response.set_content(answer.body, "application/json");
+        if (!answer.transactionId.empty()) {
+            response.set_header("Kestrova-Transaction-ID", answer.transactionId);
+        }
+    } else if (request.path == "/store/v2/packs.php") {
+        response.set_content(Catalogue(_realm).dump(), "application/json");
+    } else {
+        response.status = 404;
+    }
+    SpoilAnswer(response, fault);
 }
 
 void Server::Record(const httplib::Request& request, const Json& body) {

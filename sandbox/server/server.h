@@ -36,6 +36,8 @@ private:
     void WriteClientSettings(int port) const;
     void Handle(const httplib::Request& request, httplib::Response& response);
     void HandleControl(const httplib::Request& request, httplib::Response& response);
+    /// The store backend's receipt checks and catalogue, in plain HTTP.
+    void HandleStoreBackend(const httplib::Request& request, httplib::Response& response);
     void Record(const httplib::Request& request, const Json& body);
     Json RunApi(const httplib::Request& request, const Json& body, const Fault& fault);
     void StartChat();

@@ -59,6 +59,31 @@ struct Alliance {
 };
 STORED_FIELDS(Alliance, id, name, tag, description, admission, attributes, created_at, applications);
 
+/// A purchase that a player started at the store.
+struct StoreTransaction {
+    std::string player;
+    std::string trade;
+    bool finished = false;  // its bundle was granted
+};
+STORED_FIELDS(StoreTransaction, player, trade, finished);
+
+/// A receipt that the store backend has checked, by the backend's transaction id.
+struct CheckedReceipt {
+    std::string receipt_hash;
+    std::string transaction_id;  // the game's, from the receipt
+    std::string device_id;
+};
+STORED_FIELDS(CheckedReceipt, receipt_hash, transaction_id, device_id);
+
+/// The store backend and the transactions of the game's store.
+struct StoreBackend {
+    std::string receipts = "ok";  // or "unreachable", "requestfail", "reject", "garbage"
+    bool reachable_from_servers = true;
+    std::map<std::string, StoreTransaction> transactions;  // by the game's transaction id
+    std::map<std::string, CheckedReceipt> checked;
+};
+STORED_FIELDS(StoreBackend, receipts, reachable_from_servers, transactions, checked);
+
 /// Everything that outlasts the process.
 struct World {
     /// Throws an error that names a damaged file.
@@ -73,11 +98,12 @@ struct World {
     std::deque<int> latest_sites;
     std::map<std::string, Rally> rallies;
     std::map<std::string, Alliance> alliances;
+    StoreBackend store;
     Json game_events = Json::array();   // definitions, in the client's form
     bool rate_prompt_answered = false;  // for the players who come from now on
     bool quests_judged = true;          // the mentor's quests are achieved as the players act
 };
-STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances, game_events,
-              rate_prompt_answered, quests_judged);
+STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances, store,
+              game_events, rate_prompt_answered, quests_judged);
 
 }  // namespace sandbox

@@ -15,6 +15,7 @@
 #include "kingdom/visuals/kingdom_behaviours.h"
 #include "screens/hud/warning_frame_visual.h"
 #include "screens/hud/xp_consumable_item.h"
+#include "store/support/web_view_manager.h"
 #include "ui/hud/hard_currency_visual.h"
 
 namespace tidecrown {
@@ -43,8 +44,10 @@ void AddGameBehaviours() {
     table.Add<HardCurrencyVisual>("HardCurrencyVisual");
     table.Add<ItemAnimation>("ItemAnimation");
     table.Add<RewardAnimEvents>("RewardAnimEvents");
+    table.Add<NavBarScript>("NavBarScript");
     table.Add<StarsRate>("StarsRate");
     table.Add<WarningFrameVisual>("WarningFrameVisual");
+    table.Add<WebViewObject>("WebViewObject");
     table.Add<XPConsumableItem>("XPConsumableItem");
 }
 

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "base/encoding.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/folders.h"
@@ -74,6 +75,42 @@ void Validate(const StorageSettings& storage) {
     });
 }
 
+void Validate(const SupportSettings& support) {
+    for (const auto& [key, host] : {std::pair{"support.host", &support.host},
+                                    {"support.qc_host", &support.qc_host},
+                                    {"support.legal_host", &support.legal_host},
+                                    {"support.static_host", &support.static_host}}) {
+        ExpectHost(*host, key);
+    }
+    Expect(platform::IsHttpUrl(support.root_url), "support.root_url", "an http or https address");
+}
+
+void Validate(const StoreSettings& store) {
+    for (const auto& [key, base] :
+         {std::pair{"store.receipt_base", &store.receipt_base}, {"store.receipt_base_dev", &store.receipt_base_dev}}) {
+        Expect(platform::IsHttpUrl(*base) && base->ends_with("/partners/"), key,
+               "an http or https address that ends with /partners/");
+    }
+    for (const auto& [key, base] : {std::pair{"store.catalogue_base", &store.catalogue_base},
+                                    {"store.catalogue_base_dev", &store.catalogue_base_dev}}) {
+        Expect(platform::IsHttpUrl(*base) && !base->ends_with("/"), key, "an http or https address without a path");
+    }
+    Expect(store.public_key.size() == 392 && base::DecodeBase64(store.public_key).has_value(), "store.public_key",
+           "392 characters of Base64");
+    Expect(!store.product_id.empty() && store.product_id.find_first_not_of("0123456789") == std::string::npos,
+           "store.product_id", "a decimal number");
+}
+
+void Validate(const ServicesSettings& services) {
+    const std::string& id = services.application_id;
+    Expect(id.size() == 36 && id.find_first_not_of("0123456789abcdef-") == std::string::npos, "services.application_id",
+           "a GUID in lower case");
+    Expect(services.attribution_key.size() == 22 &&
+               std::ranges::all_of(services.attribution_key, [](unsigned char c) { return std::isalnum(c); }),
+           "services.attribution_key", "22 letters and digits");
+    Expect(!services.push_sender_id.empty(), "services.push_sender_id", "a sender id");
+}
+
 void Validate(const GameSettings& settings) {
     std::error_code ignored;
     Expect(
@@ -88,6 +125,9 @@ void Validate(const GameSettings& settings) {
     Expect(!settings.events_sender.empty(), "events_sender", "an account name");
     Expect(platform::IsHttpUrl(settings.content.service_url) && !base::Contains(settings.content.service_url, "?"),
            "content.service_url", "an http or https address without a query");
+    Validate(settings.support);
+    Validate(settings.store);
+    Validate(settings.services);
     Expect(platform::IsHttpUrl(settings.rate_app_page) && !base::Contains(settings.rate_app_page, "?"), "rate_app_page",
            "an http or https address without a query");
     base::json::ForEachField<std::string>(settings.achievements, [](std::string_view key, const std::string& id) {

@@ -79,10 +79,41 @@ struct LegalSettings {
 };
 JSON_FIELDS(LegalSettings, privacy_policy, eula, terms_of_use);
 
+/// The customer-support site.
 struct SupportSettings {
-    std::string game_id;  // the game's id in the ticket service
+    std::string game_id;      // the game's id in the ticket service
+    std::string host;         // of the support site
+    std::string qc_host;      // of its test copy
+    std::string legal_host;   // of the legal documents, which the support pages link to
+    std::string static_host;  // of the pictures of the web view's bar
+    std::string root_url;     // for a player whom the site cannot be told about
 };
-JSON_FIELDS(SupportSettings, game_id);
+JSON_FIELDS(SupportSettings, game_id, host, qc_host, legal_host, static_host, root_url);
+
+/// The platform's store and the store backend, which checks the receipts.
+struct StoreSettings {
+    std::string receipt_base;  // ends with "/partners/"
+    std::string receipt_base_dev;
+    std::string catalogue_base;  // the catalogue's path is appended
+    std::string catalogue_base_dev;
+    std::string public_key;  // the platform store's key of this application, in Base64
+    std::string product_id;  // the game's id at the store backend
+};
+JSON_FIELDS(StoreSettings, receipt_base, receipt_base_dev, catalogue_base, catalogue_base_dev, public_key, product_id);
+
+/// The maker's online services and the services of other companies that the game reports to.
+struct ServicesSettings {
+    std::string application_id;   // at the online services, a GUID
+    std::string attribution_key;  // the attribution service's key of the game
+    std::string other_store_app_id;
+    std::string push_sender_id;
+    std::string toolkit_class;  // the Android classes of the toolkit and of the online services' bridge
+    std::string bridge_class;
+    std::string account_email;  // of the maker's account platform; empty for none
+    std::string account_password;
+};
+JSON_FIELDS(ServicesSettings, application_id, attribution_key, other_store_app_id, push_sender_id, toolkit_class,
+            bridge_class, account_email, account_password);
 
 /// The games service's ids of the game's achievements.
 struct AchievementSettings {
@@ -118,10 +149,12 @@ struct GameSettings {
     StorageSettings storage;
     LegalSettings legal;
     SupportSettings support;
+    StoreSettings store;
+    ServicesSettings services;
     std::string rate_app_page;  // the store's page of the game; the package's id is added as `id`
     AchievementSettings achievements;
 };
 JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, chat_requires_tls, content, storage,
-            legal, support, rate_app_page, achievements);
+            legal, support, store, services, rate_app_page, achievements);
 
 }  // namespace tidecrown

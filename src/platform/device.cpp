@@ -53,6 +53,18 @@ std::string Device::OperatingSystem() {
     return std::string(kernel.sysname) + " " + kernel.release;
 }
 
+AndroidBuild Device::Build() {
+    // The API level of the Android release that the game is built for.
+    constexpr int API_LEVEL = 33;
+
+    const utsname kernel = Kernel();
+    return {.osVersion = kernel.release,
+            .incremental = kernel.version,
+            .apiLevel = API_LEVEL,
+            .device = kernel.nodename,
+            .model = Model()};
+}
+
 std::string Device::Language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* locale = std::getenv(variable); locale && std::islower(locale[0]) && std::islower(locale[1])) {

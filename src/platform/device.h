@@ -5,6 +5,15 @@
 
 namespace platform {
 
+/// What an Android device says of its system.
+struct AndroidBuild {
+    std::string osVersion;    // the kernel's, as "os.version" gives it
+    std::string incremental;  // the build's own number
+    int apiLevel = 0;
+    std::string device;
+    std::string model;
+};
+
 /// Facts about the machine. The game sees it as an Android device.
 class Device {
 public:
@@ -22,6 +31,7 @@ public:
     static int ProcessorCount();
     /// 0 when the system does not say.
     static int ProcessorMegahertz();
+    static AndroidBuild Build();
 };
 
 /// Shows an http, https or mailto address in the user's own program. False for any other address,

@@ -2,18 +2,32 @@
 
 #include <string>
 
-#include "base/log.h"
 #include "core/base_manager.h"
+#include "store/iap_manager.h"
+#include "store/services/apps_flyer_manager.h"
 #include "store/services/fabric_manager.h"
+#include "store/services/facebook_manager.h"
+#include "store/services/push_notification_manager.h"
 
 namespace tidecrown {
 
+/// The connections to the services beyond the game server: purchases, attribution, push notifications, the social
+/// network and the crash reports. It lives from the start of the game, before any login.
 class OnlineServicesManager final : public BaseManager {
 public:
-    void Login(const std::string& /*userId*/) { NotBuiltYet("OnlineServicesManager::Login"); }
-    void Update() { NotBuiltYet("OnlineServicesManager::Update"); }
+    OnlineServicesManager();
 
-    base::Ref<FabricManager> fabricManager = base::Make<FabricManager>();
+    /// Opens the online services' session for the player and names the player to the crash reports.
+    void Login(const std::string& userId);
+    void Update();
+    void Reset() override;
+
+    base::Ref<IAPManager> iapManager;
+    base::Ref<AppsFlyerManager> appsFlayerManager;
+    base::Ref<PushNotificationManager> pushNotification;
+    base::Ref<FacebookManager> facebookManager;
+    base::Ref<FabricManager> fabricManager;
+    std::string playerId;
 };
 
 }  // namespace tidecrown

@@ -29,6 +29,12 @@ TEST(GameSettings, ABadValueNamesTheFileTheKeyAndTheExpectation) {
         {R"("alphabet": ")", R"("alphabet": "a)", "65 distinct"},
         {R"("trusted_certificate": "")", R"("trusted_certificate": "absent.pem")", "trusted_certificate"},
         {R"("events_sender")", R"("event_sender")", "event_sender"},
+        {R"("public_key": "bjQL)", R"("public_key": "bjQ)", "store.public_key"},
+        {"8443/partners/\",\n    \"receipt_base_dev", "8443/partner/\",\n    \"receipt_base_dev", "store.receipt_base"},
+        {R"("product_id": "7301")", R"("product_id": "73a")", "store.product_id"},
+        {R"("application_id": "5d1c)", R"("application_id": "5D1C)", "services.application_id"},
+        {R"("attribution_key": "Tdcr)", R"("attribution_key": "Tdc-)", "services.attribution_key"},
+        {R"("root_url": "https://)", R"("root_url": ")", "support.root_url"},
     };
     const std::string defaults = base::ReadFile(GameSettings::DefaultFile());
     const auto file = test::TempDir() / "broken.json";

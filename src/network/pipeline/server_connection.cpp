@@ -38,16 +38,17 @@ platform::HttpHeaders HeadersFor(RequestType requestType) {
     return headers;
 }
 
-bool EndsWithSecretKey(std::string_view text) {
+bool EndsWithSecretKey(std::string_view text, std::span<const std::string_view> moreWords) {
     const size_t closingQuote = text.find_last_not_of(" \t\r\n");
     if (closingQuote == std::string_view::npos || closingQuote == 0 || text[closingQuote] != '"') {
         return false;
     }
     const size_t start = text.rfind('"', closingQuote - 1) + 1;
     const std::string_view key = text.substr(start, closingQuote - start);
-    return std::ranges::any_of(SECRET_WORDS, [key](std::string_view word) {
+    const auto holds = [key](std::string_view word) {
         return !std::ranges::search(key, word, {}, [](char c) { return static_cast<char>(c | 0x20); }).empty();
-    });
+    };
+    return std::ranges::any_of(SECRET_WORDS, holds) || std::ranges::any_of(moreWords, holds);
 }
 
 /// Where the value after a colon ends. In JSON that is itself inside a string, quotes come escaped.
@@ -101,12 +102,12 @@ bool IsHTTPError(const platform::HttpExchange& exchange) {
     return exchange.State() == platform::HttpState::Finished && !exchange.IsSuccess();
 }
 
-std::string MaskSecrets(std::string_view json) {
+std::string MaskSecrets(std::string_view json, std::span<const std::string_view> moreWords) {
     std::string masked;
     size_t copied = 0;
     size_t keyStart = 0;
     for (size_t colon = json.find(':'); colon != std::string_view::npos; colon = json.find(':', keyStart)) {
-        const bool isSecret = EndsWithSecretKey(json.substr(keyStart, colon - keyStart));
+        const bool isSecret = EndsWithSecretKey(json.substr(keyStart, colon - keyStart), moreWords);
         keyStart = colon + 1;
         if (isSecret) {
             masked.append(json.substr(copied, keyStart - copied)).append("\"***\"");

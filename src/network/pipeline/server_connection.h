@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,8 @@ private:
 /// An answer came, with a status that is no success.
 [[nodiscard]] bool IsHTTPError(const platform::HttpExchange& exchange);
 
-/// Hides the values of ticket, password and token fields. The text need not be well formed.
-[[nodiscard]] std::string MaskSecrets(std::string_view json);
+/// Hides the values of ticket, password and token fields, and of those whose keys hold one of `moreWords` (in lower
+/// case, letters only). The text need not be well formed.
+[[nodiscard]] std::string MaskSecrets(std::string_view json, std::span<const std::string_view> moreWords = {});
 
 }  // namespace tidecrown

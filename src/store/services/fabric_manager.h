@@ -3,16 +3,30 @@
 #include <string>
 
 #include "base/log.h"
+#include "base/ref.h"
 
 namespace tidecrown {
 
-/// The game's side of crash reporting.
+/// The game's side of the crash reports: the log's errors, the server's crashes, and keys that say which build,
+/// server and player a report comes from.
 class FabricManager final : public base::Object {
 public:
-    void ServerSelected() { NotBuiltYet("FabricManager::ServerSelected"); }
-    static void AddCustomKey(const std::string& /*key*/, const std::string& /*data*/) {
-        NotBuiltYet("FabricManager::AddCustomKey");
-    }
+    static constexpr const char* JENKINS_CONFIG_FILE_NAME = "JenkinsConfiguration";
+
+    FabricManager();
+
+    void ServerSelected();
+    void AddJenkinsKeys();
+    void Uninit();
+    void SetUser(const std::string& userId);
+    /// Nothing when either is empty.
+    static void AddCustomKey(const std::string& key, const std::string& data);
+    /// Strips numbers with a point, such as versions and times, so that like crashes group together.
+    [[nodiscard]] static std::string ServerCrashReason(const std::string& responseText, const std::string& url);
+
+private:
+    void AddLog(const std::string& message, const std::string& stackTrace, base::LogType type);
+    void OnServerCrashEvent(int errorCode, const std::string& responseText, const std::string& url);
 };
 
 }  // namespace tidecrown
