@@ -10,6 +10,8 @@
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
+#include "screens/city/troops/barracks_panel_controller.h"
+#include "screens/city/vault/vault_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -59,6 +61,7 @@ void ControllerTable::AddGameControllers() {
     Add<HUDController>(PaxUINames::H_U_D);
 
     // City, buildings and research
+    Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
     Add<BuildingInfoPanelController>(PaxUINames::BUILDING_INFO_PANEL);
     Add<BuildingsListPanelController>(PaxUINames::BUILDINGS_LIST_PANEL);
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
@@ -66,6 +69,7 @@ void ControllerTable::AddGameControllers() {
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
+    Add<VaultPanelController>(PaxUINames::VAULT_PANEL);
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches

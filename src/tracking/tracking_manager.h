@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/ordered_map.h"
 #include "core/base_manager.h"
+#include "economy/troops/troop_records.h"
 #include "tracking/tracking_types.h"
 
 namespace tidecrown {
@@ -29,6 +30,10 @@ public:
     /// `rewards` is null when the action brought none.
     void OnItemAction(const ItemData& /*item*/, ShopItemAction /*action*/, const Loots* /*rewards*/) {
         NotBuiltYet("TrackingManager::OnItemAction");
+    }
+    /// Reports units trained, healed or dismissed at once, with gold.
+    void CallInstantTrackEvents(const TroopTable& /*troops*/, ActionType /*action*/) {
+        NotBuiltYet("TrackingManager::CallInstantTrackEvents");
     }
     void OnReportAdded(const ReportResponseData& /*report*/) { NotBuiltYet("TrackingManager::OnReportAdded"); }
     /// Once per definition and start.

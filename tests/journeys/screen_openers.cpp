@@ -109,6 +109,20 @@ void AddBuildingScreens(ScreenOpeners& openers) {
         const base::Ref<Slot> slot = FocusOnSlot(player, EMPTY_PLOT);
         UI().ShowPanel(PaxUINames::CHOOSE_BUILDING_PANEL, ControllerParameters::Empty()->AddParameter("Slot", slot));
     };
+    // A few troops chosen, with a locked kind below them.
+    openers["BarracksPanelController"] = [](Player& player, Sandbox&) {
+        const auto barracks = Game().buildings->GetUniqueBuilding(BuildingId::BLDBARRACKS);
+        FocusOnSlot(player, barracks->slot_id);
+        UI().ShowPanel(PaxUINames::BARRACKS_PANEL,
+                       ControllerParameters::Empty()->AddParameter("BuildingData", barracks));
+        player.WaitForScreen(PaxUINames::BARRACKS_PANEL);
+        const auto troops =
+            UI().CurrentController()->Find<ListComponent>("Root/Container/ScrollviewContainer/Scrollview/Troops");
+        troops->GetRow(0)->Find<SliderComponent>("Slider")->SetValue(12);
+    };
+    openers["VaultPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
+    };
     openers["SpeedUpPanelController"] = [](Player& player, Sandbox&) {
         Requests().SendConstructAction({.building_code = BuildingId::BLDTOWNHALL, .isUpgrade = true},
                                        [](const BuildResponseData&) {});

@@ -45,6 +45,15 @@ void Grow(Realm& realm, Player& player) {
     player.energy = std::min(player.energy + regained, realm.design.CityVariable("energy_maxcapacity"));
 }
 
+/// The vault's rows are these four, so they are listed even before anything is kept in it.
+Amounts ProtectedAmounts(const Player& player) {
+    Amounts amounts = player.protected_resources;
+    for (const char* name : {"Resource1", "Resource2", "Resource3", "Resource4"}) {
+        amounts.try_emplace(name, 0.0);
+    }
+    return amounts;
+}
+
 Json VillageData(const Call& call) {
     const Player& player = call.player;
     const Json nothingYet = {{"amount", 0}, {"date", call.realm.Now()}};
@@ -56,7 +65,7 @@ Json VillageData(const Call& call) {
             {"power", Power(call.realm, player)},
             {"name", player.name},
             {"resources", ResourceRecord(player.resources)},
-            {"protected_resources", player.protected_resources},
+            {"protected_resources", ProtectedAmounts(player)},
             {"helps_offered", {{"amount", player.helps_today}, {"date", player.last_help}}},
             {"received_resources", nothingYet},
             {"timed_rewards", TimedRewardsRecord(call.player)},

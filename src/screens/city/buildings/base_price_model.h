@@ -26,6 +26,8 @@ protected:
     /// Tells the listeners only of a real change.
     void SetPriceDelegate(std::string_view resourceType, double value);
     void UpdateHC();
+    [[nodiscard]] double Price(std::string_view resourceType) const { return priceValues.ValueOr(resourceType); }
+    [[nodiscard]] const base::OrderedMap<std::string, double>& Prices() const { return priceValues; }
 
 private:
     base::OrderedMap<std::string, double> priceValues;

@@ -1,0 +1,269 @@
+#include <numeric>
+
+#include <gmock/gmock.h>
+
+#include "city/buildings/buildings_manager.h"
+#include "core/game_manager.h"
+#include "economy/research/research_manager.h"
+#include "economy/resources/resources_manager.h"
+#include "economy/resources/rss.h"
+#include "economy/troops/troops.h"
+#include "layouts/BarracksPanel.h"
+#include "layouts/ConfirmationPopup.h"
+#include "layouts/InputPopup.h"
+#include "layouts/VaultPanel.h"
+#include "network/messages/city_messages.h"
+#include "network/requests_manager.h"
+#include "screens/city/troops/troops_models.h"
+#include "screens/city/vault/vault_panel_controller.h"
+#include "support/player.h"
+#include "ui/screens/base_controller.h"
+#include "ui/widgets.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* TROOPS = "Root/Container/ScrollviewContainer/Scrollview/Troops";
+constexpr const char* BUTTON_TRAIN = "Root/Container/UpgradeBar/RightButtonContainer/ButtonUpgrade";
+constexpr const char* BUTTON_INSTANT = "Root/Container/UpgradeBar/LeftButtonContainer/ButtonInstant";
+constexpr const char* OWNED = "Root/Container/CouneterBarContainer/CounterBar/HometroopsCounter";
+constexpr const char* QUEUED = "Root/Container/CouneterBarContainer/CounterBar/QueuedCounter/QueuedText";
+constexpr const char* TRAIN_TIME = "Root/Container/UpgradeBar/RightButtonContainer/UpgradeTimer/Time";
+constexpr const char* GOLD_PRICE = "Root/Container/UpgradeBar/LeftButtonContainer/hard_currency/Amount";
+
+constexpr const char* FIRST_UNIT = "HOPLITE_T1";
+constexpr const char* LOCKED_UNIT = "HOPLITE_T2";
+constexpr const char* ITS_RESEARCH = "RSCH_UNLOCK_MELEETIER2";
+
+constexpr int BARRACKS = 15;
+constexpr int WALL = 1;
+
+/// Opens the training panel as the building's function button does, and works it as a player would.
+class CityScreensJourney : public testing::Test {
+protected:
+    void StartWith(std::string_view patch) {
+        sandbox.EditPlayer(patch);
+        player.Relaunch();
+    }
+
+    void OpenTraining(int slot) {
+        UI().ShowPanel(PaxUINames::BARRACKS_PANEL, ControllerParameters::Empty()->AddParameter(
+                                                       "BuildingData", Game().buildings->GetBuildingAtSlot(slot)));
+        player.WaitForScreen(PaxUINames::BARRACKS_PANEL);
+    }
+
+    static base::Ref<BaseComponent> Row(std::string_view unit) {
+        return UI().CurrentController()->Find(TROOPS)->GetNode().Find(unit)->Get<BaseComponent>();
+    }
+    static base::Ref<SliderComponent> SliderOf(std::string_view unit) {
+        return Row(unit)->Find<SliderComponent>("Slider");
+    }
+    static bool IsEnabled(std::string_view path) {
+        return UI().CurrentController()->Find<ButtonComponent>(path)->GetEnabledState();
+    }
+    std::string Text(std::string_view path) const { return player.TextOf(path); }
+
+    void LeavePanels() {
+        while (UI().IsPanelOpen()) {
+            UI().Close();
+            player.Settle();
+        }
+    }
+
+    /// Types the amount into the row's field, as a player does.
+    void Choose(std::string_view unit, int amount) {
+        player.TapNode(&Row(unit)->Find("Amount")->GetNode());
+        player.TypeInto(CNST_InputPopup::PATH_QUEUED_TEXT, std::to_string(amount));
+        player.PressEnter();
+        player.Settle();
+    }
+
+    test::Sandbox sandbox;
+    test::Player player{sandbox};
+};
+
+TEST_F(CityScreensJourney, ALockedUnitIsResearchedThenTrainedOverTimeAndAtOnce) {
+    StartWith(R"({"researches": {"RSCH_SCOUTING": 1}, "resources": {"hard_currency": 100000,
+        "Resource1": 1000000, "Resource2": 1000000, "Resource3": 1000000, "Resource4": 1000000},
+        "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 2, "code": "BLDACADEMY", "level": 1},
+        {"slot": 15, "code": "BLDBARRACKS", "level": 1}]})");
+    OpenTraining(BARRACKS);
+    EXPECT_TRUE(Row(LOCKED_UNIT)->Find("Search")->IsVisible());
+    EXPECT_TRUE(Row(LOCKED_UNIT)->Find("UnlockText")->IsVisible());
+    EXPECT_FALSE(SliderOf(LOCKED_UNIT)->IsVisible());
+    EXPECT_FALSE(Row(LOCKED_UNIT)->Find("Amount")->IsVisible());
+
+    // The research panel is opened with the unit's research, and finishes it for gold.
+    player.TapNode(&Row(LOCKED_UNIT)->Find("Search")->GetNode());
+    Requests().ResearchAction({.instant = true, .research_type = ITS_RESEARCH},
+                              [](const auto&) { Game().research->OnCompleteResearch(ITS_RESEARCH, 1, true, ""); });
+    player.Settle();
+    EXPECT_EQ(Game().research->GetResearchLevel(ITS_RESEARCH), 1);
+    LeavePanels();
+    OpenTraining(BARRACKS);
+    ASSERT_TRUE(SliderOf(LOCKED_UNIT)->IsVisible()) << "the row unlocks";
+    EXPECT_FALSE(Row(LOCKED_UNIT)->Find("Lock")->IsVisible());
+
+    const int before = Troops::InBarracks(LOCKED_UNIT);
+    Choose(LOCKED_UNIT, 5);
+    EXPECT_EQ(Text(QUEUED), "5");
+    EXPECT_NE(Text(TRAIN_TIME), Formatter::FormatTimeSpanForUpgrade(0));
+    player.Tap(BUTTON_TRAIN);
+    player.Settle();
+    EXPECT_EQ(Text(QUEUED), "0") << "the choice empties once sent";
+    EXPECT_EQ(Text(TRAIN_TIME), Formatter::FormatTimeSpanForUpgrade(0));
+    EXPECT_FALSE(IsEnabled(BUTTON_TRAIN));
+    EXPECT_EQ(Troops::InBarracks(LOCKED_UNIT), before);
+
+    // While the training runs, only the instant training can be had.
+    Choose(FIRST_UNIT, 3);
+    EXPECT_FALSE(IsEnabled(BUTTON_TRAIN));
+    EXPECT_TRUE(IsEnabled(BUTTON_INSTANT));
+    const int firstBefore = Troops::InBarracks(FIRST_UNIT);
+    player.Tap(BUTTON_INSTANT);
+    player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
+    player.Settle();
+    EXPECT_EQ(Troops::InBarracks(FIRST_UNIT), firstBefore + 3) << "an instant training adds the troops at once";
+    EXPECT_EQ(Text(GOLD_PRICE), "0");
+
+    player.LetTimePass(1h);
+    player.Settle();
+    EXPECT_EQ(Troops::InBarracks(LOCKED_UNIT), before + 5);
+    EXPECT_EQ(Row(LOCKED_UNIT)->Find("Count/Text")->GetText(), std::to_string(before + 5));
+}
+
+TEST_F(CityScreensJourney, AChoiceBeyondTheCapacityTakesFromTheKindsChosenFirst) {
+    OpenTraining(BARRACKS);
+    const int capacity = Troops::MaxInBarracks();
+    ASSERT_GT(capacity, 10);
+    SliderOf(FIRST_UNIT)->SetValue(static_cast<float>(capacity));
+    const auto model = BaseController::GetModel<TrainingGroundsModel>();
+    model->SetTroopsQueue("ARCHER_T1", 10);
+    player.Settle();
+    EXPECT_EQ(model->GetQueuedCount(FIRST_UNIT), capacity - 10);
+    EXPECT_EQ(SliderOf(FIRST_UNIT)->Value(), static_cast<float>(capacity - 10)) << "the other slider follows";
+    EXPECT_EQ(model->GetQueuedCount(), capacity);
+
+    model->SetTroopsQueue("ARCHER_T1", 0);
+    model->SetTroopsQueue("NOT_CHOSEN", 0);
+    EXPECT_EQ(model->GetQueuedCount(), capacity - 10);
+    EXPECT_FALSE(model->GetQueuedTroopData()->contains("ARCHER_T1"));
+}
+
+TEST_F(CityScreensJourney, AClosedPanelKeepsAChoiceUntilItIsSentAndNotAfter) {
+    OpenTraining(BARRACKS);
+    Choose(FIRST_UNIT, 4);
+    LeavePanels();
+    OpenTraining(BARRACKS);
+    EXPECT_EQ(Text(QUEUED), "4");
+
+    sandbox.Force({.path = "/troops/train", .hold = true});
+    player.Tap(BUTTON_TRAIN);
+    LeavePanels();
+    sandbox.ClearFaults();
+    player.Settle();
+    OpenTraining(BARRACKS);
+    EXPECT_EQ(Text(QUEUED), "0");
+    EXPECT_EQ(SliderOf(FIRST_UNIT)->Value(), 0);
+    EXPECT_EQ(Text(TRAIN_TIME), Formatter::FormatTimeSpanForUpgrade(0)) << "nothing of what was sent is priced";
+}
+
+TEST_F(CityScreensJourney, AFailedTrainingKeepsTheChoice) {
+    OpenTraining(BARRACKS);
+    Choose(FIRST_UNIT, 2);
+    sandbox.Force({.path = "/troops/train", .code = 400});
+    player.Tap(BUTTON_TRAIN);
+    player.Settle();
+    EXPECT_EQ(Text(QUEUED), "2");
+    EXPECT_TRUE(IsEnabled(BUTTON_TRAIN));
+}
+
+TEST_F(CityScreensJourney, TheWallTrainsGuardiansUpToWhatItHolds) {
+    OpenTraining(WALL);
+    EXPECT_EQ(Text(CNST_BarracksPanel::PATH_TITLE_TEXT), "Train Guardians");
+    const auto model = BaseController::GetModel<GuardianSanctuaryModel>();
+    EXPECT_EQ(Text(OWNED), fmt::format("{}/{}", Troops::TrapsInBarracks(), model->GetOwnCapacity()));
+    EXPECT_EQ(model->GetTrainCapacity(), std::max(0, model->GetOwnCapacity() - Troops::TrapsInBarracks()));
+}
+
+TEST_F(CityScreensJourney, WithoutAnAcademyTheResearchLinkSaysSo) {
+    OpenTraining(BARRACKS);
+    player.TapNode(&Row(LOCKED_UNIT)->Find("Search")->GetNode());
+    EXPECT_TRUE(player.Sees("You don't have Academy yet, build one to do researches!"));
+}
+
+TEST_F(CityScreensJourney, VaultSharesBeyondItsCapacityAreKeptAtItAfterANewLogin) {
+    StartWith(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 6, "code": "BLDSTOREHOUSE", "level": 1}]})");
+    const double capacity = Game().resources->GetProtectedStorage();
+    ASSERT_GT(capacity, 0);
+    UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::VAULT_PANEL);
+    const auto slider = [](std::string_view type) {
+        return UI()
+            .CurrentController()
+            ->Find(CNST_VaultPanel::PATH_TROOPS_LIST)
+            ->GetNode()
+            .Find(type)
+            ->Get<BaseComponent>()
+            ->Find<SliderComponent>("Slider");
+    };
+    slider(RSS::RESOURCE1)->SetValue(static_cast<float>(capacity * 0.6));
+    slider(RSS::RESOURCE2)->SetValue(static_cast<float>(capacity * 0.4));
+    slider(RSS::RESOURCE3)->SetValue(static_cast<float>(capacity * 0.2));
+    slider(RSS::RESOURCE4)->SetValue(static_cast<float>(capacity * 0.8));
+    EXPECT_THAT(player.TextOf(CNST_VaultPanel::PATH_INFO_TEXT), HasSubstr("/"));
+    LeavePanels();
+    player.Settle();
+
+    const auto amounts = [] {
+        std::vector<double> kept;
+        for (const char* type : {RSS::RESOURCE1, RSS::RESOURCE2, RSS::RESOURCE3, RSS::RESOURCE4}) {
+            kept.push_back(Game().resources->ResourceInVault().ValueOr(type));
+        }
+        return kept;
+    };
+    const std::vector<double> before = amounts();
+    EXPECT_NEAR(std::accumulate(before.begin(), before.end(), 0.0), capacity, 1e-3);
+    EXPECT_THAT(before, testing::Each(testing::Ge(0.0)));
+    EXPECT_NEAR(before[3], capacity * 0.8, 1e-3) << "the share just set wins";
+    player.Relaunch();
+    EXPECT_THAT(amounts(), testing::Pointwise(testing::DoubleNear(1e-3), before));
+}
+
+/// capacity, amounts before the move, the resource moved, amounts after.
+struct VaultCase {
+    double capacity;
+    std::vector<double> amounts;
+    int moved;
+    std::vector<double> expected;
+};
+
+TEST(VaultOverflow, IsTakenExactlyAndEvenlyFromTheOthersWithoutGoingBelowZero) {
+    const std::vector<VaultCase> cases = {
+        {1000, {600, 300, 300}, 0, {600, 200, 200}},
+        {1000, {0, 1200}, 0, {0, 1000}},                     // the moved one at 0 and a single other
+        {1000, {700, 50, 400, 450}, 0, {700, 0, 125, 175}},  // one other cannot give its share
+        {1000, {900, 0, 0}, 0, {900, 0, 0}},
+        {500, {900, 0}, 0, {500, 0}},  // a capacity lowered below the moved one
+    };
+    for (const VaultCase& test : cases) {
+        base::OrderedMap<std::string, double> amounts;
+        for (size_t i = 0; i < test.amounts.size(); ++i) {
+            amounts[fmt::format("R{}", i)] = test.amounts[i];
+        }
+        VaultPanelController::RecalculateValues(amounts, fmt::format("R{}", test.moved), test.capacity);
+        std::vector<double> after;
+        for (const auto& [type, amount] : amounts) {
+            after.push_back(amount);
+        }
+        EXPECT_THAT(after, testing::Pointwise(testing::DoubleNear(1e-6), test.expected)) << test.amounts[0];
+    }
+}
+
+}  // namespace
+}  // namespace tidecrown
