@@ -18,8 +18,19 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/kingdom/marches/deployed_troops_controller.h"
+#include "screens/kingdom/marches/incoming_marches_controller.h"
+#include "screens/kingdom/marches/march_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
+#include "screens/kingdom/marches/start_rally_popup_controller.h"
+#include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
+#include "screens/kingdom/popups/gathering_popup_controller.h"
+#include "screens/kingdom/popups/npc_popup_controller.h"
+#include "screens/kingdom/popups/player_base_popup_controller.h"
+#include "screens/kingdom/rallies/rallies_controller.h"
+#include "screens/kingdom/rallies/reinforce_panel_controller.h"
+#include "screens/kingdom/rallies/reinforce_send_rss_controller.h"
 #include "screens/mail/mail_panel_controller.h"
 #include "screens/mail/message_received_controller.h"
 #include "screens/mail/reports/battle_report_controller.h"
@@ -73,10 +84,23 @@ void ControllerTable::AddGameControllers() {
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
 
     // Kingdom and marches
+    Add<AnchoragePopupController>(PaxUINames::MAP_POPUP);
+    Add<DeployedTroopsController>(PaxUINames::DEPLOYED_TROOPS);
     Add<EmptyTilePopupController>(PaxUINames::MAP_POPUP);
+    Add<GatheringPopupController>(PaxUINames::MAP_POPUP);
+    Add<NPCCityPopupController>(PaxUINames::NPC_POPUP);
+    Add<NPCMapPopupController>(PaxUINames::NPC_POPUP);
+    Add<PlayerBasePopupController>(PaxUINames::MAP_POPUP);
     Add<ScoutPopupController>(PaxUINames::MAP_POPUP);
+    Add<IncomingMarchesController>(PaxUINames::INCOMING_MARCHES);
+    Add<MarchPopupController>(PaxUINames::MARCH_POPUP);
+    MarchPopupController::RegisterValidation();
+    Add<RalliesController>(PaxUINames::RALLIES);
+    Add<ReinforcePanelController>(PaxUINames::ATTACK_RALLY_PANEL);
+    Add<ReinforceSendRssController>(PaxUINames::REINFORCE_SEND_RSS);
     Add<SendCityAttackController>(PaxUINames::SEND_MARCH);
     Add<SendMarchController>(PaxUINames::SEND_MARCH);
+    Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
 

@@ -33,6 +33,7 @@
 #include "support/peopled_world.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
+#include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -194,6 +195,7 @@ TEST_F(KingdomGallery, ATapAsksAboutItsTileAndTheWheelStepsOnce) {
     player.TapWorld(Map().mapInfo.GetWorldPosition(home->TileIndex()));
     player.Settle();
     EXPECT_EQ(clicked, std::vector{home->TileIndex()});
+    UI().HideAllPopUps();  // the port's popup takes the wheel while it is open
 
     player.TurnWheel(engine::Vec2(engine::Screen::Size()) / 2.0F, -1);
     player.Wait(2s);

@@ -1,11 +1,24 @@
 #include <fmt/format.h>
 
+#include "base/text.h"
+#include "economy/energy_manager.h"
+#include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "journeys/kingdom_journey.h"
 #include "kingdom/tiles/encamp_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
+#include "layouts/DeployedTroops.h"
+#include "layouts/IncomingMarches.h"
 #include "layouts/MapPopup.h"
+#include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
+#include "network/local_config.h"
+#include "network/messages/report_messages.h"
+#include "platform/device.h"
+#include "screens/kingdom/marches/march_popup_controller.h"
+#include "social/mail/mailing_manager.h"
+#include "ui/components/base_component.h"
 #include "ui/screens/base_controller.h"
 
 namespace tidecrown {
@@ -35,6 +48,9 @@ protected:
             return popup->Type().Name() == controller;
         });
     }
+
+    /// Whether the newest popup shows that element of its own.
+    static bool Shown(std::string_view path) { return UI().CurrentPopUps().back()->Find(path)->IsVisible(); }
 
     /// Chooses the troops with the quick select button and sails.
     void QuickSelectAndSail() {
@@ -69,8 +85,196 @@ TEST_F(MarchJourney, TheOpenSeaOffersAnchoringAndLandOnlyItsInformation) {
     for (const auto& [code, count] : base::json::FromValue<TroopTable>(sent.body.At("troops"))) {
         EXPECT_GT(count, 0) << code;
     }
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitForText("Occupying");
+    EXPECT_TRUE(player.Find(CNST_DeployedTroops::PATH_TASK_TIME)) << "the countdown";
+    EXPECT_FALSE(player.Find(CNST_DeployedTroops::PATH_BUTTON_CANCEL)) << "a moving fleet cannot be called back";
+
     SailUntil([] { return Me().HasEncampments(); });
     EXPECT_TRUE(Me().encampments.contains(sea));
+    player.WaitForText("Anchored");
+    player.Tap(CNST_DeployedTroops::PATH_MARCH_ICON);
+    player.WaitUntil([] { return PopupOpen("AnchoragePopupController"); }, "the fleet's popup");
+    EXPECT_TRUE(player.Sees("Fleet anchored"));
+
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitForText("Anchored");
+    player.Tap(CNST_DeployedTroops::PATH_BUTTON_CANCEL);
+    player.TapText("Yes");
+    // The way home is announced by a pushed event, which may take a moment.
+    for (int second = 0; second < 30 && !player.Sees("Returning"); ++second) {
+        player.LetTimePass(1s);
+    }
+    ASSERT_TRUE(player.Sees("Returning"));
+    EXPECT_FALSE(Me().HasEncampments());
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    EXPECT_EQ(Troops::UnitsInBarracks(), before);
+}
+
+TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
+    // A quick spot, so that a few seconds show in its count.
+    base::Ref<TileData> found;
+    Map().FindClosestTileData(
+        [](const base::Ref<TileData>& tile) {
+            const auto gathering = tile.As<GatherData>();
+            return gathering && gathering->level == 1 && gathering->GetGatherSpeed() >= 1;
+        },
+        [&](const base::Ref<TileData>& tile) { found = tile; }, 60);
+    player.WaitUntil([&] { return static_cast<bool>(found); }, "a resource spot");
+    const int spot = found->TileIndex();
+    TapTile(spot);
+    ASSERT_TRUE(PopupOpen("GatheringPopupController"));
+    player.TapText("Gather");
+    QuickSelectAndSail();
+    ASSERT_TRUE(Me().HasAnyMarches());
+    EXPECT_TRUE(Game().kingdom->VisualObjects->TryGetMarchView(Me().marches.begin()->first)) << "the fleet at sea";
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitForText("Gathering");
+    UI().Close();
+    SailUntil([] { return Me().HasGatheringMarches(); });
+
+    TapTile(spot);
+    ASSERT_TRUE(PopupOpen("GatheringPopupController"));
+    const std::string before = player.TextOf(CNST_MapPopup::PATH_SECOND_LINE);
+    player.Wait(3s);
+    EXPECT_NE(player.TextOf(CNST_MapPopup::PATH_SECOND_LINE), before);
+
+    const size_t reports = Game().mail->reportsData.size();
+    player.TapText("Call back");
+    player.WaitUntil([] { return !Me().HasGatheringMarches(); }, "the fleet to weigh anchor");
+    EXPECT_FALSE(PopupOpen("GatheringPopupController"));
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    SailUntil([&] { return Game().mail->reportsData.size() > reports; });
+    EXPECT_TRUE(std::ranges::any_of(
+        Game().mail->reportsData, [](const auto& entry) { return entry.second->ReportType() == ReportType::GATHER; }));
+}
+
+TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
+    const int raider = Closest<NPCData>(1);
+    TapTile(raider);
+    ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
+    EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_REWARDS_TAB_CONTENT));
+    player.Tap(CNST_NpcPopup::PATH_TROOPSS);
+    EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_TROOPS_TAB_CONTENT));
+    EXPECT_FALSE(Shown(CNST_NpcPopup::PATH_REWARDS_TAB_CONTENT));
+    EXPECT_NE(player.TextOf(CNST_NpcPopup::PATH_TOTAL_NUMBER), "0");
+    player.Tap(CNST_NpcPopup::PATH_EQUIPMENT);
+    EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_EQUIPMENT_TAB_CONTENT));
+    EXPECT_FALSE(Shown(CNST_NpcPopup::PATH_TROOPS_TAB_CONTENT));
+
+    const int energy = Game().energy->EnergyCurrentValue();
+    player.Tap(CNST_NpcPopup::PATH_ATTACK_BUTTON);
+    player.WaitForScreen(PaxUINames::SEND_MARCH);
+    player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
+    ASSERT_TRUE(Game().heroes->IsHeroInCity());
+    player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
+    player.Settle();
+    ASSERT_TRUE(Me().HasAnyMarches());
+    EXPECT_TRUE(sandbox.Requests("/marches/attack").back().body.At("with_hero").AsBool());
+    EXPECT_LT(Game().energy->EnergyCurrentValue(), energy);
+    EXPECT_FALSE(Game().heroes->IsHeroInCity());
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    player.WaitUntil([] { return Game().heroes->IsHeroInCity(); }, "the captain home");
+
+    // Without the energy the popup says so and nothing sails.
+    sandbox.EditPlayer(R"({"energy": 0})");
+    player.Relaunch();
+    OpenMap();
+    const size_t attacks = sandbox.Requests("/marches/attack").size();
+    const int next = Closest<NPCData>(2);
+    TapTile(next);
+    ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
+    player.Tap(CNST_NpcPopup::PATH_ATTACK_BUTTON);
+    EXPECT_FALSE(PopupOpen("NPCMapPopupController"));
+    player.WaitForText("Not enough energy");
+    EXPECT_FALSE(player.IsOpen(PaxUINames::SEND_MARCH));
+    EXPECT_EQ(sandbox.Requests("/marches/attack").size(), attacks);
+}
+
+TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOut) {
+    sandbox.EditPlayer(R"({"items": {"ITM_TP_ADVANCED": 1}})");
+    player.Relaunch();
+    OpenMap();
+    const int home = Game().user->tileIndex();
+    const int sea = FreeTileFrom(home + 3 * ROW, TileType::SEA);
+    // The item popup is still to come: the popup asks for it, and the journey does what it will.
+    KingdomUserActionManager& commands = *Game().kingdom->UserActionController;
+    const auto useTheItem = [&] {
+        EXPECT_TRUE(std::ranges::any_of(test::Logged(base::LogType::Warning), [](const std::string& line) {
+            return base::Contains(line, "Not built yet: GetUseItemPopupController");
+        }));
+        commands.CanTeleport(ShopItemAction::USE, sea, [&] { commands.Teleport(sea, {}, {}); }, {});
+        player.Settle();
+    };
+
+    Send(Closest<NPCData>(1), MarchType::ATTACK, MapElementType::NPC);
+    TapTile(sea);
+    player.TapText("Teleport");
+    EXPECT_FALSE(PopupOpen("EmptyTilePopupController")) << "every screen closes first";
+    player.TapText("Confirm");
+    useTheItem();
+    player.WaitForText("when your units are moving");
+    EXPECT_TRUE(sandbox.Requests("/world/teleport").empty());
+    player.PressBack();
+
+    SailUntil([] { return !Me().HasAnyMarches(); });
+    TapTile(sea);
+    player.TapText("Teleport");
+    player.TapText("Confirm");
+    useTheItem();
+    player.WaitUntil([&] { return Game().user->tileIndex() == sea; }, "the port to move");
+    EXPECT_EQ(Game().kingdom->GetUserIdByTile(sea), Me().UserId);
+    const auto items = base::json::FromValue<base::OrderedMap<std::string, int>>(sandbox.StoredPlayer().At("items"));
+    EXPECT_EQ(items.ValueOr("ITM_TP_ADVANCED"), 0) << "the item is used";
+}
+
+TEST_F(MarchJourney, AScoutedPortIsAttackedAndItsOwnerFollowsTheFleetFromHerIncomingList) {
+    const std::string circe = sandbox.AddPlayer("Circe");
+    sandbox.EditPlayer(R"({"researches": {"RSCH_SCOUTING": 1}, "buildings": [
+        {"slot": 0, "code": "BLDTOWNHALL", "level": 1}, {"slot": 2, "code": "BLDACADEMY", "level": 1}]})");
+    const std::string herPhone = "circe-phone";
+    sandbox.EditPlayer(
+        fmt::format(R"({{"account": {{"device_id": "{}"}}}})", herPhone + LocalConfig::USER_IDENTIFIER()), circe);
+    // Far enough off for the fleet to be at sea still when she looks.
+    const int port = FreeTileFrom(Game().user->tileIndex() + 30 * ROW, TileType::SEA);
+    sandbox.Act(circe, "/world/teleport", fmt::format(R"({{"maptile_id": {}}})", port));
+    player.Relaunch();
+    OpenMap();
+    player.WaitUntil([&] { return Game().kingdom->GetUserIdByTile(port) == circe; }, "Circe's port");
+
+    TapTile(port);
+    ASSERT_TRUE(PopupOpen("PlayerBasePopupController"));
+    player.TapText("Scout");
+    player.WaitUntil([] { return PopupOpen("ScoutPopupController"); }, "the scout order");
+    player.Tap(CNST_MapPopup::PATH_BUTTON);
+    ASSERT_EQ(sandbox.Requests("/marches/scout").size(), 1U);
+
+    TapTile(port);
+    player.TapText("Attack");
+    QuickSelectAndSail();
+    ASSERT_EQ(sandbox.Requests("/marches/attack").size(), 1U);
+    const std::string me = Me().FullName();
+
+    const std::string myPhone = platform::Device::UniqueId();
+    player.MoveToDevice(herPhone);
+    player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
+    ASSERT_EQ(Game().user->serverUserId(), circe);
+    UI().ShowPanel(PaxUINames::INCOMING_MARCHES, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::INCOMING_MARCHES);
+    player.WaitForText("Attacking your port");
+    EXPECT_TRUE(player.Sees("Enemy"));
+    EXPECT_FALSE(player.Sees(me));
+    player.Tap(CNST_IncomingMarches::PATH_MARCH_CELL);
+    player.WaitForText(me);
+
+    player.Tap(CNST_IncomingMarches::PATH_MARCH_ICON);
+    player.WaitForScreen(PaxUINames::MARCH_POPUP);
+    EXPECT_TRUE(KingdomCamera::Instance()->IsFollowingTarget());
+    SailUntil([] { return !UI().IsPanelOfTypeOpen<MarchPopupController>(); });
+    player.MoveToDevice(myPhone);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "designdata/tables/map_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/gather_data.h"
+#include "kingdom/tiles/npc_data.h"
+#include "layouts/GalleryControls.h"
 #include "layouts/SendMarch.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/report_messages.h"
@@ -18,7 +22,14 @@
 #include "platform/preferences.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
+#include "screens/kingdom/marches/start_rally_popup_controller.h"
+#include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
+#include "screens/kingdom/popups/gathering_popup_controller.h"
+#include "screens/kingdom/popups/npc_popup_controller.h"
+#include "screens/kingdom/popups/player_base_popup_controller.h"
+#include "screens/kingdom/rallies/reinforce_panel_controller.h"
+#include "screens/kingdom/rallies/reinforce_send_rss_controller.h"
 #include "social/mail/mailing_manager.h"
 #include "support/player.h"
 #include "ui/popups/confirmation_popup_controller.h"
@@ -218,6 +229,60 @@ void AddKingdomScreens(ScreenOpeners& openers) {
                            ->AddParameter(MapPopupController::PARAM_TILE_INDEX, Game().user->tileIndex())
                            ->AddParameter(MapPopupController::PARAM_MAP_ELEMENT, 1),
                        false);
+    };
+    openers["PlayerBasePopupController"] = [](Player&, Sandbox&) {
+        VillageItem port;
+        port.user_id = Game().user->serverUserId();
+        port.user_name = "Captain";
+        port.townhall_level = 3;
+        port.power = 1200;
+        port.maptile_id = Game().user->tileIndex();
+        PlayerBasePopupController::Show({.Item = port, .TileUserInfo = std::nullopt}, port.maptile_id);
+    };
+    openers["AnchoragePopupController"] = [](Player&, Sandbox&) {
+        EncampmentItem camp;
+        camp.user_id = Game().user->serverUserId();
+        TileUserInfoResponse owner;
+        owner.user_name = "Captain";
+        AnchoragePopupController::Show({.Item = camp, .TileUserInfo = owner}, Game().user->tileIndex() + ROWS_AWAY);
+    };
+    openers["GatheringPopupController"] = [](Player& player, Sandbox&) {
+        base::Ref<TileData> found;
+        Game().kingdom->MapController->FindClosestTileData(
+            [](const base::Ref<TileData>& tile) { return static_cast<bool>(tile.As<GatherData>()); },
+            [&](const base::Ref<TileData>& tile) { found = tile; }, 60);
+        player.WaitUntil([&] { return static_cast<bool>(found); }, "a resource spot");
+        GatheringItem item;
+        item.amount = found.As<GatherData>()->amount;
+        GatheringPopupController::Show({.Item = item, .TileUserInfo = std::nullopt}, found->TileIndex());
+    };
+    openers["StartRallyPopupController"] = [](Player&, Sandbox&) {
+        StartRallyPopupController::Show(Game().user->tileIndex());
+    };
+    openers["NPCMapPopupController"] = [](Player& player, Sandbox&) {
+        base::Ref<TileData> found;
+        Game().kingdom->MapController->FindClosestTileData(
+            [](const base::Ref<TileData>& tile) { return static_cast<bool>(tile.As<NPCData>()); },
+            [&](const base::Ref<TileData>& tile) { found = tile; }, 60);
+        player.WaitUntil([&] { return static_cast<bool>(found); }, "a raider");
+        NPCItem item;
+        item.maptile_id = found->TileIndex();
+        item.level = found.As<NPCData>()->level;
+        item.code = found.As<NPCData>()->code;
+        NPCPopupController::Show({.Item = item, .TileUserInfo = std::nullopt}, found->TileIndex());
+    };
+    openers["NPCCityPopupController"] = [](Player&, Sandbox&) {
+        const base::Ref<NPCInfo> raider = Design().npcData->npcData.front();
+        NPCPopupController::Show(NPCCityPointInfo{.slot_id = 1, .level = raider->level, .type = raider->code});
+    };
+    openers["ReinforceSendRssController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::REINFORCE_SEND_RSS, ControllerParameters::Empty()->AddBoolParameter(
+                                                           ReinforceSendRssController::PARAM_IS_REINFORCE, true));
+    };
+    openers["ReinforcePanelController"] = [](Player&, Sandbox&) {
+        const auto townHall = Game().buildings->GetUniqueBuilding(BuildingId::BLDTOWNHALL);
+        UI().ShowPanel(PaxUINames::ATTACK_RALLY_PANEL, ControllerType::Of<ReinforcePanelController>(),
+                       ControllerParameters::Empty()->AddParameter("BuildingData", townHall));
     };
     openers["SendMarchController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::SEND_MARCH, ControllerType::Of<SendMarchController>(),

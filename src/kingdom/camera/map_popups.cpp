@@ -1,36 +1,22 @@
 #include "kingdom/camera/map_popups.h"
 
 #include "base/log.h"
+#include "screens/kingdom/marches/march_popup_controller.h"
+#include "screens/kingdom/popups/anchorage_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
+#include "screens/kingdom/popups/gathering_popup_controller.h"
+#include "screens/kingdom/popups/npc_popup_controller.h"
+#include "screens/kingdom/popups/player_base_popup_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
 namespace {
 
-void ShowUnderHud(const char* controller, const ParametersRef& parameters) {
-    UI().ShowPopUp(PaxUINames::MAP_POPUP, ControllerType(controller), parameters, false);
-}
-
-/// Null when the item cannot be read.
-template <class Item>
-ParametersRef ParametersOf(const RawTile& tile, int tileIndex) {
-    const auto data = TileResponseData<Item>::Create(tile);
-    return data ? ControllerParameters::Empty()->AddParameter("data", *data)->AddParameter("tileIndex", tileIndex)
-                : nullptr;
-}
-
-template <class Item>
-void ShowItem(const char* controller, const RawTile& tile, int tileIndex) {
-    if (const ParametersRef parameters = ParametersOf<Item>(tile, tileIndex)) {
-        ShowUnderHud(controller, parameters);
-    }
-}
-
-void ShowRaider(const RawTile& tile, int tileIndex) {
-    if (const ParametersRef parameters = ParametersOf<NPCItem>(tile, tileIndex)) {
-        UI().ShowPopUp(PaxUINames::NPC_POPUP, ControllerType("NPCMapPopupController"),
-                       parameters->AddBoolParameter(PaxUIManager::HUD_VISIBLE, false));
+template <class Popup, class Item>
+void ShowItem(const RawTile& tile, int tileIndex) {
+    if (const auto data = TileResponseData<Item>::Create(tile)) {
+        Popup::Show(*data, tileIndex);
     }
 }
 
@@ -43,20 +29,20 @@ void MapPopups::ShowEmptyTile(TileType tileType, int tileIndex) {
 void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIndex) {
     switch (type) {
         case MapElementType::VILLAGE:
-            return ShowItem<VillageItem>("PlayerBasePopupController", tile, tileIndex);
+            return ShowItem<PlayerBasePopupController, VillageItem>(tile, tileIndex);
         case MapElementType::NPC:
-            return ShowRaider(tile, tileIndex);
+            return ShowItem<NPCPopupController, NPCItem>(tile, tileIndex);
         case MapElementType::ENCAMPMENT:
-            return ShowItem<EncampmentItem>("AnchoragePopupController", tile, tileIndex);
+            return ShowItem<AnchoragePopupController, EncampmentItem>(tile, tileIndex);
         case MapElementType::GATHERING:
-            return ShowItem<GatheringItem>("GatheringPopupController", tile, tileIndex);
+            return ShowItem<GatheringPopupController, GatheringItem>(tile, tileIndex);
         default:
             base::Log::Warning("World item object not found");
     }
 }
 
-void MapPopups::ShowMarch(const base::Ref<MarchData>& /*march*/, const base::Ref<engine::Node>& /*ship*/) {
-    NotBuiltYet("MarchPopupController::Show");
+void MapPopups::ShowMarch(const base::Ref<MarchData>& march, const base::Ref<engine::Node>& ship) {
+    MarchPopupController::Show(march, ship);
 }
 
 }  // namespace tidecrown

@@ -368,6 +368,9 @@ void SendUnitsController::RefreshTroopsList() {
 }
 
 void SendUnitsController::OnCapacityChanged() {
+    if (!troopsList) {
+        return;  // the rows are built with the capacity already known
+    }
     model->FitSelectionToCity();
     troopsList->ClearRows();
     PopulateRows();

@@ -118,14 +118,19 @@ void ScoutPopupController::InitObjects() {
     MapPopupController::InitObjects();
     FocusOnTile(model->TileIndex);
     const base::Ref<UserData> target = ScoutTarget(model->TileIndex, _mapElementType);
+    if (!target) {
+        // The target has gone since the other popup was opened.
+        DestinationGone();
+        return;
+    }
     GetCustomContent(Layout::TILE_CONTAINER2);
     GetCustomContent(Layout::COST_CONTAINER);
-    SetTitle(target ? target->FullName() : std::string());
+    SetTitle(target->FullName());
     const auto picture = Find<ButtonComponent>(Layout::PATH_EMPTY_TILE);
     picture->SetImage(Sprites::COMMON_ATLAS_ICON_SCOUT);
     InitializeInfo(picture, LM::_("MARCH_SCOUTING_INFO_CONTENT"));
     // A gatherer or a fleet's owner whose port the map has not seen counts as level 0.
-    const int level = target && target->village ? target->village->VillageLevel() : 0;
+    const int level = target->village ? target->village->VillageLevel() : 0;
     Find(Layout::PATH_ICON)->SetImage(Sprites::GetResourceSpriteConfig(RSS::RESOURCE4));
     Find(Layout::PATH_AMOUNT)->SetText(Formatter::FormatNumberWithSeparators(TroopsManager::GetScoutCost(level)));
     Find(Layout::PATH_TIME)

@@ -6,11 +6,13 @@
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
+#include "designdata/tables/heroes_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/canvas/layout/layout.h"
 #include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
+#include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "layouts/MapPopup.h"
 #include "screens/hud/hud_controller.h"
@@ -270,6 +272,21 @@ void MapPopupController::FocusOnTile(int tileIndex) {
             camera->GoTo(Game().kingdom->MapController->mapInfo.GetWorldPosition(tileIndex));
         }
     }
+}
+
+const SpriteConfig* MapPopupController::HeroIcon(std::string_view heroId) {
+    const base::Ref<HeroData> hero = heroId.empty() ? nullptr : Design().heroesData->GetHeroData(heroId);
+    return hero ? hero->GetIcon() : Sprites::CHAT_AVATAR;
+}
+
+void MapPopupController::ShowProfile(const std::string& userId) {
+    UI().ShowPanel(PaxUINames::PUBLIC_PROFILE_PANEL, ControllerParameters::Empty()->AddParameter("PlayerId", userId));
+}
+
+void MapPopupController::DestinationGone() {
+    Close();
+    PaxUIManager::ShowLocalizedMessage(KingdomUserActionManager::UNABLE_PERFORM_LK,
+                                       KingdomUserActionManager::CHECK_DESTINATION_LK);
 }
 
 bool MapPopupController::TutorialLocked() {

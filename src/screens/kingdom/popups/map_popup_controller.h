@@ -14,6 +14,7 @@
 namespace tidecrown {
 
 class ButtonComponent;
+class SpriteConfig;
 
 /// What the map popups share from one popup to the next.
 class MapPopupModel final : public base::Object {
@@ -76,6 +77,11 @@ protected:
     void FocusOnTile(int tileIndex);
     /// True while the tutorial keeps the player from commands.
     [[nodiscard]] static bool TutorialLocked();
+    /// The portrait of a hero, or the stock avatar for an id that names none.
+    [[nodiscard]] static const SpriteConfig* HeroIcon(std::string_view heroId);
+    static void ShowProfile(const std::string& userId);
+    /// The tile has changed under the popup: it says so and goes.
+    void DestinationGone();
 
     /// The troop details section, for the army of the tile.
     void SeeTroops(const std::string& armyId);
