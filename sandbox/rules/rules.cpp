@@ -28,6 +28,8 @@ const std::vector<Rules>& AllRules() {
         HelpRules(),
         MailRules(),
         TutorialRules(),
+        EventRules(),
+        QuestRules(),
         EmptyListRules(),
         // clang-format on
     };

@@ -52,6 +52,8 @@ Rules AllianceRules();
 Rules HelpRules();
 Rules MailRules();
 Rules TutorialRules();
+Rules EventRules();
+Rules QuestRules();
 Rules EmptyListRules();
 
 /// Null when there is none.

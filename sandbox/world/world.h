@@ -101,8 +101,11 @@ struct World {
     StoreBackend store;
     /// New players start with the tutorial behind them, as tests of everything else want.
     bool new_players_know_the_tutorial = false;
+    Json game_events = Json::array();   // definitions, in the client's form
+    bool rate_prompt_answered = false;  // for the players who come from now on
+    bool quests_judged = true;          // the mentor's quests are achieved as the players act
 };
 STORED_FIELDS(World, last_id, clock_offset, players, timers, sites, latest_sites, rallies, alliances, store,
-              new_players_know_the_tutorial);
+              new_players_know_the_tutorial, game_events, rate_prompt_answered, quests_judged);
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include "city/animation/game_event_building_visual.h"
 #include "city/animation/gift_ship_visual.h"
+#include "city/animation/timed_reward_visuals.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/helpers/visual_helpers.h"
@@ -33,6 +34,7 @@ void AddCityBehaviours(engine::BehaviourTable& table) {
     table.Add<DestroyBuildingAnimationController>("DestroyBuildingAnimationController");
     table.Add<DestroyBuildingAnimationEvents>("DestroyBuildingAnimationEvents");
     table.Add<FillTheScreen>("FillTheScreen");
+    table.Add<FlameVisual>("FlameVisual");
     table.Add<GameEventBuildingVisual>("GameEventBuildingVisual");
     table.Add<GiftShipVisual>("GiftShipVisual");
     table.Add<LevelIndicator>("LevelIndicator");
@@ -41,6 +43,7 @@ void AddCityBehaviours(engine::BehaviourTable& table) {
     table.Add<ScreenSpaceMesh>("ScreenSpaceMesh");
     table.Add<SkeletonChangeAnimationbehaviour>("SkeletonChangeAnimationbehaviour");
     table.Add<Slot>("Slot");
+    table.Add<TimedGiftVisual>("TimedGiftVisual");
     table.Add<VillageCamera>("VillageCamera");
 }
 

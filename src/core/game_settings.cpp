@@ -133,6 +133,11 @@ void Validate(const GameSettings& settings) {
     Validate(settings.support);
     Validate(settings.store);
     Validate(settings.services);
+    Expect(platform::IsHttpUrl(settings.rate_app_page) && !base::Contains(settings.rate_app_page, "?"), "rate_app_page",
+           "an http or https address without a query");
+    base::json::ForEachField<std::string>(settings.achievements, [](std::string_view key, const std::string& id) {
+        Expect(id.size() == 18, fmt::format("achievements.{}", key), "an id of 18 characters");
+    });
     const std::string& gameId = settings.support.game_id;
     Expect(gameId.size() == 32 && gameId.find_first_not_of("0123456789abcdef") == std::string::npos, "support.game_id",
            "32 lower-case hexadecimal digits");

@@ -115,6 +115,16 @@ struct ServicesSettings {
 JSON_FIELDS(ServicesSettings, application_id, attribution_key, other_store_app_id, push_sender_id, toolkit_class,
             bridge_class, account_email, account_password);
 
+/// The games service's ids of the game's achievements.
+struct AchievementSettings {
+    std::string town_hall_upgraded;
+    std::string troops_trained;
+    std::string alliance_joined;
+    std::string defeat_npc;
+    std::string collect_chests;
+};
+JSON_FIELDS(AchievementSettings, town_hall_upgraded, troops_trained, alliance_joined, defeat_npc, collect_chests);
+
 /// Every deployment value, from one JSON file. `config/settings.json` holds the defaults.
 struct GameSettings {
     /// Throws `SettingsError` for a missing, unknown or malformed value.
@@ -141,8 +151,10 @@ struct GameSettings {
     SupportSettings support;
     StoreSettings store;
     ServicesSettings services;
+    std::string rate_app_page;  // the store's page of the game; the package's id is added as `id`
+    AchievementSettings achievements;
 };
 JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, chat_requires_tls, content, storage,
-            legal, support, store, services);
+            legal, support, store, services, rate_app_page, achievements);
 
 }  // namespace tidecrown

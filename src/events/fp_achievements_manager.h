@@ -1,13 +1,42 @@
 #pragma once
 
-#include "base/log.h"
+#include <string>
+
+#include "base/ordered_map.h"
 #include "core/base_manager.h"
+#include "economy/troops/troop_records.h"
+#include "events/quests/quest_instance_data.h"
 
 namespace tidecrown {
 
+enum class ActionType;
+
+/// Unlocks the game's achievements with the phone's games service as the player reaches them.
 class FPAchievementsManager final : public BaseManager {
 public:
-    void Init() { NotBuiltYet("FPAchievementsManager::Init"); }
+    NAMED_MEMBER_ENUM(AchievementType, TOWNHALL_UPGRADED, TROOPS_TRAINED, ALLIANCE_JOINED, DEFEAT_NPC, COLLECT_CHESTS);
+
+    /// The games service's id, and the target; 0 for none.
+    struct Achievements {
+        std::string _id;
+        int _value = 0;
+    };
+
+    static constexpr const char* TROOPS_TRAINED_KEY = "TroopsTrained";
+
+    void Init();
+    void Reset() override;
+    void UnlockAchievement(AchievementType type);
+
+private:
+    void OnQuestTracker(const QuestInstanceData& quest, QuestStatus status);
+    void OnTroopsEvent(const TroopTable& troops, ActionType action, const std::string& timerId,
+                       const std::string& armyId);
+    void OnInstantTroopsEvent(const TroopTable& troops, ActionType action);
+    void ProcessTroopsEvent(const TroopTable& troops, ActionType action);
+
+    base::OrderedMap<AchievementType, Achievements> _achievementTypes;
+    int _troopsCount = 0;
 };
 
 }  // namespace tidecrown

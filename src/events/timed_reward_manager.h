@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/log.h"
 #include "core/base_manager.h"
 #include "events/eternal_flame.h"
 #include "events/timed_gift.h"
@@ -9,10 +8,11 @@ namespace tidecrown {
 
 struct TimedRewardsData;
 
+/// The city's two rewards of time: the eternal flame and the whirlpool's chests.
 class TimedRewardManager final : public BaseManager {
 public:
-    void Init(const TimedRewardsData& /*data*/) { NotBuiltYet("TimedRewardManager::Init"); }
-    void Update() { NotBuiltYet("TimedRewardManager::Update"); }
+    void Init(const TimedRewardsData& data);
+    void Update();
 
     base::Ref<EternalFlame> eternalFlame = base::Make<EternalFlame>();
     base::Ref<TimedGift> timedGift = base::Make<TimedGift>();

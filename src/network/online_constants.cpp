@@ -33,7 +33,8 @@ std::string OnlineConstants::KeltoUID() {
 }
 
 std::string OnlineConstants::RATE_US_ANDTROID_LINK() {
-    return fmt::format("market://details?id={}", platform::Device::APPLICATION_ID);
+    // The store's own scheme is no address that the device may open, so the page comes from the settings.
+    return fmt::format("{}?id={}", GameSettings::Current().rate_app_page, platform::Device::APPLICATION_ID);
 }
 
 std::string OnlineConstants::GetErrorMessage(int code) {

@@ -8,9 +8,11 @@
 #include <typeindex>
 #include <utility>
 #include <vector>
+#include <cstdint>
 
 #include "base/event.h"
 #include "base/log.h"
+#include "base/ordered_map.h"
 #include "core/base_manager.h"
 #include "economy/troops/troop_records.h"
 #include "engine/math.h"
@@ -25,6 +27,7 @@ class ItemData;
 class ReportResponseData;
 class TrackingEventDispatcher;
 class TrackingEventsSaver;
+struct GameEventResponseData;
 struct HeroSupportRequestData;
 struct Loots;
 enum class CargoType;
@@ -83,6 +86,10 @@ public:
 
     // What the rest of the game reports.
     void OnCustomFlyer(CustomFlyerEventName milestone);
+    /// Once per definition and start.
+    void OnEventStart(const GameEventResponseData& /*event*/, std::int64_t /*secondsLeft*/) {
+        NotBuiltYet("TrackingManager::OnEventStart");
+    }
     void SendSupportHeroEvent(const HeroSupportRequestData& /*request*/, HeroEquipmentAction /*action*/) {
         NotBuiltYet("TrackingManager::SendSupportHeroEvent");
     }

@@ -117,6 +117,12 @@ bool IsReachable(Node& node) {
 Player::Player(Sandbox& sandbox, PlayerOptions options)
     : _sandbox(sandbox), _options(options), _dataDir(TempDir() / "data") {
     _options.drawn = options.drawn || ScreenshotFolder();
+    if (sandbox.IsRunning()) {
+        sandbox.Control(
+            "world", fmt::format(R"({{"patch": {{"rate_prompt_answered": {}, "quests_judged": {}{}}}}})",
+                                 options.ratePromptAnswered ? "true" : "false", options.gameEvents ? "true" : "false",
+                                 options.gameEvents ? "" : R"(, "game_events": [])"));
+    }
     SetUpDevice();
     Launch();
 }

@@ -33,6 +33,10 @@ struct PlayerOptions {
     /// A launch returns only when the city takes taps.
     bool waitUntilPlaying = true;
     std::optional<engine::IVec2> size{};
+    /// The sandbox's game events run and its quests are judged; without them no banner of theirs comes in the way.
+    bool gameEvents = false;
+    /// The prompt to rate the game was answered on another device.
+    bool ratePromptAnswered = true;
 };
 
 /// Runs the real client against a sandbox, and acts and looks as a player does. One at a time.

@@ -147,12 +147,14 @@ def add_sign(_library, node, _tier):
 
 
 def add_flame(library, node, _tier):
-    def burning(*size):
-        return {
-            "tracks": {"Built/Look/fire0:active": held(True), "Built/Look/fire0:scale": sizes(0.6, *size, ease="Back")}
-        }
+    """The fire answers the flame's strength; the embers beside it count the streak of refuels."""
+    look = _built(node)["children"]["Look"]["children"]
+    look["fire"] = look.pop("fire0")
 
-    out = {"tracks": {"Built/Look/fire0:active": held(False)}}
+    def burning(*size):
+        return {"tracks": {"Built/Look/fire:active": held(True), "Built/Look/fire:scale": sizes(0.6, *size, ease="Back")}}
+
+    out = {"tracks": {"Built/Look/fire:active": held(False)}}
     states = {
         "Idle": {},
         "Fire Off": out,
@@ -161,6 +163,23 @@ def add_flame(library, node, _tier):
         "Fire Large Instant": burning(2, 2),
     }
     node.update(library.machine("lighthouse", machine(states)))
+    node["FlameVisual"] = node.pop("BuildingVisual") | {"streakAnimator": "Streak"}
+
+    def embers(*size, then=None):
+        tracks = {"Embers:active": held(max(size) > 0.01), "Embers:scale": sizes(0.5, *size, ease="Out")}
+        return {"tracks": tracks, **({"next": then} if then else {})}
+
+    streak = {"Idle": embers(0.01, 0.01)}
+    for count in range(1, 8):
+        shown = 0.4 + 0.15 * count
+        streak[f"Fire {count}_intro"] = embers(0.01, shown, then=f"Fire {count}_loop")
+        streak[f"Fire {count}_loop"] = embers(shown, shown)
+        streak[f"Fire {count}_outro"] = embers(shown, 0.01)
+    node["children"]["Streak"] = {
+        "position": world(0, 0, 24),
+        **library.machine("FlameStreak", machine(streak)),
+        "children": {"Embers": {"active": False, "children": {"Shine": part("sparkles", (0, 0, 0), 1.2)}}},
+    }
 
 
 def add_eddies(library, node, _tier):
@@ -185,7 +204,8 @@ def add_eddies(library, node, _tier):
         **upright("Scenery/cargo_chest"),
         "children": {"Shine": part("sparkles", in_picture(0, -2), 0.6)},
     }
-    for name, place in (("FirstVortex", (-3, 9)), ("SecondVortex", (9, -2))):
+    node["TimedGiftVisual"] = node.pop("BuildingVisual") | {"firstVortex": "firstVortex", "secondVortex": "secondVortex"}
+    for name, place in (("firstVortex", (-3, 9)), ("secondVortex", (9, -2))):
         eddy = {"position": world(*place), **library.machine("Vortex", machine(states))}
         node["children"][name] = {**eddy, "children": {"Water": water, "Chest": chest}}
 

@@ -143,6 +143,14 @@ def demolition_sign():
     return centred(plate + tag("g", hammer, transform="rotate(40)"), 4.5)
 
 
+ARROW = "M-1.1-3.4h2.2v2.4h1.9L0 2.8-3-1h1.9z"
+
+
+def highlight_arrow():
+    """Points down at what the mentor's guidance is about."""
+    return centred(shaded("path", ("#ffe9a8", p.GOLD), d=ARROW, stroke=INK, stroke_width=0.3), 3.6, 12)
+
+
 SHIELD = "M0-2.6L2.4-1.9V.5Q2.4 2 0 2.9Q-2.4 2-2.4 .5V-1.9z"
 BOLT = "M8-67L-2-47 1-45-5-25-1-23-2 0 3-27-1-29 5-48 1-50z"
 STAR = "M0-2Q.2-.2 2 0Q.2 .2 0 2Q-.2 .2-2 0Q-.2-.2 0-2z"
@@ -166,6 +174,7 @@ def stills():
         "eddy": eddy(),
         "padlock": padlock(),
         "demolition": demolition_sign(),
+        "highlight_arrow": highlight_arrow(),
         "badge_face": centred(shaded("path", ("#ffffff", "#b4b4b4"), d=SHIELD), 3.25, 16),
         "badge_rim": centred(stroke(SHIELD, INK, 0.62, opacity=0.55) + stroke(SHIELD, "#ffe9a8", 0.34), 3.25, 16),
         "sign": sprite(fill("M-1.6 4.4L0 6.4l1.6-2z", p.GOLD) + sign, -14.5, -5, 29, 12),

@@ -1,5 +1,6 @@
 #include "rules/economy/stats.h"
 #include "rules/economy/wallet.h"
+#include "rules/events/events.h"
 #include "rules/rules.h"
 
 namespace sandbox {
@@ -29,6 +30,7 @@ Building* OnSlot(Player& player, int slot) {
 void Place(Realm& realm, Player& player, const Building& building) {
     std::erase_if(player.buildings, [&](const Building& old) { return old.slot == building.slot; });
     player.buildings.push_back(building);
+    CountForEvents(realm, player, "LEVELUPBUILDING", building.code, 1);
     if (building.code == "BLDTOWNHALL") {
         realm.PushToAll(realm.Update("TOWNHALL_LEVEL", {{"user_id", player.id}, {"level", building.level}}));
     }

@@ -2,6 +2,7 @@
 
 #include "rules/economy/stats.h"
 #include "rules/economy/wallet.h"
+#include "rules/events/events.h"
 
 namespace sandbox {
 namespace {
@@ -105,9 +106,13 @@ Json DescribeArmies(const Call& call) {
     return armies;
 }
 
-void FinishJob(Realm&, Player& player, const Timer& job) {
+void FinishJob(Realm& realm, Player& player, const Timer& job) {
     const bool healed = job.Kind() == HEALING.timer;
-    Complete(player, job.kwargs.at((healed ? HEALING : TRAINING).kwargsKey), healed);
+    const Counts troops = job.kwargs.at((healed ? HEALING : TRAINING).kwargsKey);
+    Complete(player, troops, healed);
+    if (!healed) {
+        CountTrained(realm, player, troops);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "rules/economy/stats.h"
 #include "rules/economy/troops.h"
 #include "rules/economy/wallet.h"
+#include "rules/events/events.h"
 #include "rules/rules.h"
 
 namespace sandbox {
@@ -67,9 +68,7 @@ Json VillageData(const Call& call) {
             {"protected_resources", ProtectedAmounts(player)},
             {"helps_offered", {{"amount", player.helps_today}, {"date", player.last_help}}},
             {"received_resources", nothingYet},
-            {"timed_rewards",
-             {{"eternal_flame", {{"eternal_flame_last_update", 0}, {"streak", 0}}},
-              {"timed_gift", {{"timed_gift_last_update", player.created_at}}}}},
+            {"timed_rewards", TimedRewardsRecord(call.player)},
             {"energy", {{"value", player.energy}, {"last_update", player.energy_time}}}};
 }
 

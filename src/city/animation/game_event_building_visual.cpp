@@ -66,7 +66,7 @@ void GameEventBuildingVisual::EachFrame() {
 }
 
 void GameEventBuildingVisual::SwitchEvent() {
-    const auto& events = Game().gameEventManager->gameEventRunningInstanceDataList;
+    const auto& events = Game().gameEventManager->GameEventRunningInstanceDataList();
     _timeLeftUntilEventSwitch = EVENT_SWITCH_PERIOD;
     _index = _index + 1 < std::ssize(events) ? _index + 1 : 0;
     const auto current = events.empty() ? nullptr : events.at(static_cast<size_t>(_index));

@@ -1,20 +1,127 @@
 #include "events/quests/idle_task_helper.h"
 
-#include "base/log.h"
+#include <algorithm>
+
+#include "base/globals.h"
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
+#include "designdata/tables/quests_data.h"
+#include "events/quests/quests_helper.h"
+#include "events/quests/quests_manager.h"
 
 namespace tidecrown {
+namespace {
 
-void IdleTaskHelper::GoToTargetPosition(IdleTask) {
-    NotBuiltYet("IdleTaskHelper::GoToTargetPosition");
+struct IdleTaskGoTo {
+    base::Event<QuestType> event;
+};
+
+QuestsManager::Quests OpenQuests(QuestType type) {
+    const QuestRequestFilter filter{.FilterQuestType = true,
+                                    .QuestType = type,
+                                    .FilterIsRecommended = true,
+                                    .IsRecommended = false,
+                                    .FilterIsAchieved = true,
+                                    .IsAchieved = false,
+                                    .FilterIsUnclaimed = true,
+                                    .IsUnclaimed = false};
+    return Game().questsManager->GetQuests(&filter);
 }
 
-bool IdleTaskHelper::HasQuests(IdleTask) {
-    NotBuiltYet("IdleTaskHelper::HasQuests");
-    return false;
+}  // namespace
+
+base::Event<QuestType>& IdleTaskHelper::onGoToQuestPosition() {
+    return base::Global<IdleTaskGoTo>().event;
+}
+
+QuestType IdleTaskHelper::GetQustType(IdleTask task) {
+    switch (task) {
+        case IdleTask::BUILD:
+            return QuestType::BUILD;
+        case IdleTask::RESEARCH:
+            return QuestType::RESEARCH;
+        case IdleTask::TRAIN:
+            return QuestType::TRAIN;
+        default:
+            return QuestType::NONE;
+    }
+}
+
+BuildingId IdleTaskHelper::GetBuildingTarget(IdleTask task) {
+    switch (task) {
+        case IdleTask::TRAIN:
+            return BuildingId::BLDBARRACKS;
+        case IdleTask::SUMMON:
+            return BuildingId::BLDWALL;
+        case IdleTask::REGULAR_CARGO:
+        case IdleTask::ALLIANCE_CARGO:
+            return BuildingId::BLDBLACKMARKETSHIP;
+        default:
+            return BuildingId::_occupied;
+    }
+}
+
+base::Ref<QuestInstanceData> IdleTaskHelper::GetFirstQuest(QuestType type) {
+    if (type == QuestType::NONE) {
+        return nullptr;
+    }
+    QuestsManager::Quests quests = OpenQuests(type);
+    if (!quests.empty()) {
+        std::ranges::stable_sort(quests, [](const auto& a, const auto& b) {
+            return QuestInstanceData::PriorityCompareFunction(*a, *b) < 0;
+        });
+        return quests.front();
+    }
+    if (type == QuestType::BUILD) {
+        const QuestsManager::Quests upgrades = OpenQuests(QuestType::UPGRADE);
+        return upgrades.empty() ? nullptr : upgrades.front();
+    }
+    return nullptr;
+}
+
+void IdleTaskHelper::GoToQuest(const QuestInstanceData& quest) {
+    switch (quest.QuestData->QuestType) {
+        case QuestType::BUILD:
+            QuestsHelper::GoToTargetBuild(quest);
+            break;
+        case QuestType::UPGRADE:
+            QuestsHelper::GoToTargetUpgrade(quest);
+            break;
+        case QuestType::RESEARCH:
+            QuestsHelper::GoToTargetResearch(quest);
+            break;
+        case QuestType::TRAIN:
+            QuestsHelper::GoToTargetTrain(quest);
+            break;
+        default:
+            break;
+    }
+}
+
+void IdleTaskHelper::GoToBuild(BuildingId building) {
+    const auto focus = QuestsHelper::FocusAndArrow(10);
+    const auto target = base::Make<SelectTargetBuildingTask>(building);
+    const auto slot = base::Make<SelectSlotForBuildingTask>(building);
+    target->Add(QuestTaskType::Success, focus);
+    target->Add(QuestTaskType::Fail, slot);
+    slot->Add(QuestTaskType::Success, focus);
+    slot->Add(QuestTaskType::Fail, QuestsHelper::NoTargetMessage());
+    Game().questsManager->QuestNavigationHelper().StartTask(
+        QuestsHelper::Chain({base::Make<ClosePanelsTask>(), base::Make<GoToLocationTask>(true), target}));
+}
+
+void IdleTaskHelper::GoToTargetPosition(IdleTask task) {
+    if (const auto quest = GetFirstQuest(GetQustType(task))) {
+        GoToQuest(*quest);
+    } else if (const BuildingId building = GetBuildingTarget(task); building != BuildingId::_occupied) {
+        GoToBuild(building);
+    }
+}
+
+bool IdleTaskHelper::HasQuests(IdleTask task) {
+    return static_cast<bool>(GetFirstQuest(GetQustType(task)));
 }
 
 bool IdleTaskHelper::HasBuilding(BuildingId id) {

@@ -4,43 +4,82 @@
 #include <vector>
 
 #include "base/event.h"
-#include "base/log.h"
+#include "base/ordered_map.h"
 #include "core/base_manager.h"
+#include "designdata/design_data_client.h"
+#include "events/quests/quest_instance_data.h"
+#include "events/quests/quest_navigation.h"
+#include "network/messages/game_event_messages.h"
+#include "network/messages/loots.h"
+#include "network/messages/quest_messages.h"
 
 namespace tidecrown {
 
-class QuestInstanceData;
-struct QuestCompletedResponseData;
-
-class QuestsManager final : public BaseManager {
+/// The mentor's quests: which are achieved and which collected, which one to do next, and the
+/// claims of their rewards, one at a time. The server decides; this is the player's copy.
+class QuestsManager final : public BaseManager, public IDesignDataClient<QuestData, std::string> {
 public:
-    void Init(const QuestCompletedResponseData& /*data*/) { NotBuiltYet("QuestsManager::Init"); }
-    void Update(float /*deltaTime*/) { NotBuiltYet("QuestsManager::Update"); }
-    [[nodiscard]] base::Ref<QuestInstanceData> GetRecommendedQuest() const {
-        NotBuiltYet("QuestsManager::GetRecommendedQuest");
-        return nullptr;
+    static constexpr const char* KEY_ACHIEVED_QUEST_ID_LIST_OLD = "achieved_quest_id_list";
+    static constexpr const char* KEY_ACHIEVED_QUEST_ID_LIST = "achieved_quest_id_list_";
+
+    using Quests = std::vector<base::Ref<QuestInstanceData>>;
+
+    void Init(const QuestCompletedResponseData& data);
+    void Reset() override;
+    void Update(float deltaTime);
+
+    /// `onClaimed` gets the reward, which the caller hands on to the player.
+    void ClaimQuest(const std::string& questId, const base::Action<const Loots&>& onClaimed = {});
+    void ResetQuest(const std::string& questId, const base::Action<const std::string&>& onSuccess,
+                    const base::Action<int>& onFail);
+    void SelectQuest(const std::string& questId);
+
+    [[nodiscard]] Quests GetQuests(const QuestRequestFilter* filter = nullptr) const;
+    [[nodiscard]] std::vector<QuestType> GetAvailableQuestTypes() const;
+    [[nodiscard]] base::Ref<QuestInstanceData> GetRecommendedQuest() const;
+    [[nodiscard]] int GetNumberOfUnclaimedQuests() const { return static_cast<int>(unclaimedQuests.size()); }
+    [[nodiscard]] bool HasUnclaimedRewards() const { return !unclaimedQuests.empty(); }
+    [[nodiscard]] base::Ref<QuestInstanceData> GetQuestInstanceDataById(const std::string& id) const {
+        return questInstanceDataDict.ValueOr(id);
     }
-    [[nodiscard]] int GetNumberOfUnclaimedQuests() const {
-        NotBuiltYet("QuestsManager::GetNumberOfUnclaimedQuests");
-        return 0;
+    [[nodiscard]] const GameEventQuestProgressData* GetQuestProgressDataById(const std::string& id) const {
+        return questProgressDataDict.Find(id);
     }
-    [[nodiscard]] bool HasUnclaimedRewards() const {
-        NotBuiltYet("QuestsManager::HasUnclaimedRewards");
-        return false;
-    }
-    void ResetQuest(const std::string& /*questId*/, const base::Action<const std::string&>& /*onSuccess*/,
-                    const base::Action<int>& /*onFail*/) {
-        NotBuiltYet("QuestsManager::ResetQuest");
-    }
-    void SelectQuest(const std::string& /*questId*/) { NotBuiltYet("QuestsManager::SelectQuest"); }
-    [[nodiscard]] const std::vector<base::Ref<QuestInstanceData>>& QuestInstanceDataList() const {
-        NotBuiltYet("QuestsManager::QuestInstanceDataList");
-        static const std::vector<base::Ref<QuestInstanceData>> none;
-        return none;
-    }
+    [[nodiscard]] const Quests& QuestInstanceDataList() const { return questInstanceDataList; }
+    [[nodiscard]] tidecrown::QuestNavigationHelper& QuestNavigationHelper() { return questNavigationHelper; }
+    [[nodiscard]] std::vector<std::string> GetUsedDesignDatIds(std::type_identity<QuestData> table) const override;
 
     base::Event<> OnQuestsChanged;
+    base::Event<const QuestInstanceData&, QuestStatus> OnQuestTracker;
     base::Event<> OnQuestClaimed;
+
+private:
+    struct ClaimedQuestInfo {
+        std::string Id;
+        base::Action<const Loots&> ClaimedSuccesfulEvent;
+    };
+
+    void OnGameEventsProgressChanged(const GameEventsProgressResponseData& message);
+    void OnGameEventsProgressUpdate(const GameEventProgressUpdateResponseData& update);
+    void SaveQuestsProgressData(const GameEventsProgressResponseData& message);
+    void InitQuests();
+    void UpdateRecommendedQuest();
+    void ProcessAchevedQuestNotifications();
+    /// An id once completed is never unclaimed again.
+    void MarkUnclaimed(const std::string& id);
+    void MarkCompleted(const std::string& id);
+    void AdvanceQuestClaimQueue();
+    void OnClaimQuestSuccess(const ClaimQuestRewardResponseData& answer);
+    void OnClaimQuestFail(int code);
+
+    Quests questInstanceDataList;  // in the order of the design table
+    base::OrderedMap<std::string, base::Ref<QuestInstanceData>> questInstanceDataDict;
+    base::OrderedMap<std::string, GameEventQuestProgressData> questProgressDataDict;
+    std::vector<ClaimedQuestInfo> claimQuestQueue;
+    std::optional<ClaimedQuestInfo> currentClaimedQuest;
+    tidecrown::QuestNavigationHelper questNavigationHelper;
+    base::OrderedSet<std::string> completedQuests;
+    base::OrderedSet<std::string> unclaimedQuests;
 };
 
 }  // namespace tidecrown

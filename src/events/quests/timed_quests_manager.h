@@ -1,47 +1,67 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/event.h"
-#include "base/log.h"
 #include "base/ordered_map.h"
 #include "core/base_manager.h"
+#include "designdata/tables/cargo_quest_item.h"
 #include "designdata/types/quest_types.h"
+#include "events/quests/quest_instance_data.h"
+#include "network/messages/loots.h"
 
 namespace tidecrown {
 
-class CargoQuestInstanceItem;
 class TimerCalv;
 struct OffloadExtraData;
 struct TimedQuestsCollectResponseData;
 struct TimedQuestsGetResponseData;
 
+/// The cargo ship's deliveries, the player's and the alliance's: offered, unloading, to collect.
 class TimedQuestsManager final : public BaseManager {
 public:
     /// By the text of the index.
     using CargoQuests = base::OrderedMap<std::string, base::Ref<CargoQuestInstanceItem>>;
 
-    void Init(const TimedQuestsGetResponseData& /*data*/) { NotBuiltYet("TimedQuestsManager::Init"); }
-    void UpdateCargoQuests() { NotBuiltYet("TimedQuestsManager::UpdateCargoQuests"); }
-    [[nodiscard]] int GetCargoQuestsNumber(CargoType /*type*/, CargoState /*state*/) const {
-        NotBuiltYet("TimedQuestsManager::GetCargoQuestsNumber");
-        return 0;
-    }
-    [[nodiscard]] bool ThereAreCargoQuests() const {
-        NotBuiltYet("TimedQuestsManager::ThereAreCargoQuests");
-        return false;
-    }
-    [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& /*timer*/) const {
-        NotBuiltYet("TimedQuestsManager::GetOffloadedQuestItemFrom");
-        return nullptr;
-    }
+    void Init(const TimedQuestsGetResponseData& data);
+    void Reset() override;
+
+    [[nodiscard]] bool ThereAreCargoQuests() const { return !addedCargoQuests.empty(); }
+    /// Asks for the offer again; cargoes already listed stay as they are.
+    void UpdateCargoQuests();
+    [[nodiscard]] int GetCargoQuestsNumber(CargoType type, CargoState state) const;
+    /// The cargo that an unloading timer is about; null for any other timer.
+    [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& timer) const;
+    /// `onClaimed` gets the reward, which the caller hands on to the player.
+    void ClaimCargoQuest(const base::Ref<CargoQuestInstanceItem>& quest,
+                         const base::Action<const Loots&>& onClaimed = {});
 
     CargoQuests addedCargoQuests;
     CargoQuests addedAllianceCargoQuests;
 
     base::Event<const TimedQuestsCollectResponseData&> OnCargoCollected;
-    base::Event<> OnOffloadStarted;
     base::Event<const OffloadExtraData&> OnOffloadTimerEnded;
+    base::Event<> OnOffloadStarted;
+    base::Event<> OnChanceTimerRefreshed;
+    base::Event<const CargoQuestItem&, QuestStatus, CargoType> OnCargoQuestTrack;
+
+private:
+    struct ClaimedTimedQuestInfo {
+        base::Ref<CargoQuestInstanceItem> Quest;
+        base::Action<const Loots&> ClaimedSuccesfulEvent;
+    };
+
+    void OnCargoTimerFinish(const base::Ref<TimerCalv>& timer);
+    [[nodiscard]] CargoQuests* ListOf(const TimerCalv& timer);
+    void AdvanceQuestClaimQueue();
+    void OnClaimQuestSuccess(const TimedQuestsCollectResponseData& answer);
+    void OnClaimQuestFail(int code);
+    void RemoveClaimedQuest(const CargoQuestInstanceItem& quest, const std::string& key);
+
+    std::vector<ClaimedTimedQuestInfo> claimCargoQueue;
+    std::optional<ClaimedTimedQuestInfo> curentClaimedCargo;
 };
 
 }  // namespace tidecrown

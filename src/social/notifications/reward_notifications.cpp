@@ -8,7 +8,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/quests_data.h"
-#include "events/game_event_helper.h"
+#include "events/game_event_instance_data.h"
 #include "events/quests/quest_instance_data.h"
 #include "events/quests/quests_helper.h"
 #include "social/notifications/notification_const.h"

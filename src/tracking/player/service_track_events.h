@@ -9,10 +9,9 @@
 #include "content/bundles/notifications.h"
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
+#include "tracking/tracking_types.h"
 
 namespace tidecrown {
-
-NAMED_ENUM(RateAppAction, Skip, Submit, Unknown);
 
 struct PlayerContentDownloadTrackEventData final : BaseTrackEventData {
     TRACK_PAYLOAD(PlayerContentDownloadTrackEventData);

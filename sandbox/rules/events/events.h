@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "world/realm.h"
+
+namespace sandbox {
+
+/// The player did something that challenges may count: `kind` is a challenge's "Type", `code` what it was
+/// done to. Tells the player of any points gained.
+void CountForEvents(Realm& realm, Player& player, std::string_view kind, const std::string& code, int amount);
+
+/// The player trained troops, which quests count.
+void CountTrained(Realm& realm, Player& player, const Counts& troops);
+
+/// The login's record of the eternal flame and the timed gift.
+[[nodiscard]] Json TimedRewardsRecord(Player& player);
+
+/// Tells the player that the points of runs or quests changed.
+void PushProgress(Realm& realm, Player& player, const Json& gains);
+
+}  // namespace sandbox

@@ -1,0 +1,97 @@
+#include "events/quests/misc_quests_manager.h"
+
+#include "city/buildings/building_info.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/quests_data.h"
+#include "events/quests/quests_manager.h"
+#include "network/messages/game_event_messages.h"
+#include "network/preferences/player_prefs_manager.h"
+#include "network/requests_manager.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+using MiscQuests = MiscQuestsManager::MiscQuests;
+
+std::optional<MiscQuests> ForPanel(const ControllerType& type) {
+    if (type == ControllerType("ChatPanelController")) {
+        return MiscQuests::QUESTS_GO_CHAT;
+    }
+    if (type == ControllerType("GameEventsPanelController")) {
+        return MiscQuests::QUESTS_GO_EVENTS;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MiscQuestsManager::Init() {
+    if (const auto shown = PlayerPrefsManager::GetArray<std::string>(QuestsManager::KEY_ACHIEVED_QUEST_ID_LIST)) {
+        for (const auto& quest : Design().questsData->GetQuestsByIds(*shown)) {
+            if (const auto misc = base::ParseEnum<MiscQuests>(quest->name)) {
+                _achieved.insert(*misc);
+            }
+        }
+    }
+    UI().OnPanelOpened.Add(this, &MiscQuestsManager::OnPanelOpened);
+    Game().questsManager->OnQuestClaimed.Add(this, &MiscQuestsManager::OnQuestClaimed);
+    GameFlow::Instance().OnStateChangeEvent.Add(this, &MiscQuestsManager::OnStateChange);
+}
+
+void MiscQuestsManager::Reset() {
+    BaseManager::Reset();
+    UI().OnPanelOpened.Remove(this, &MiscQuestsManager::OnPanelOpened);
+    Game().questsManager->OnQuestClaimed.Remove(this, &MiscQuestsManager::OnQuestClaimed);
+    GameFlow::Instance().OnStateChangeEvent.Remove(this, &MiscQuestsManager::OnStateChange);
+}
+
+MiscQuests MiscQuestsManager::BuildingQuestMapping(BuildingId building) {
+    return building == BuildingId::BLDBLACKMARKETSHIP ? MiscQuests::QUESTS_GO_CARGO : MiscQuests::NOT_IMPLEMENTED;
+}
+
+void MiscQuestsManager::OnPanelOpened(const ControllerType& type, const std::string& /*screen*/,
+                                      const ParametersRef& parameters) {
+    if (type == ControllerType("WelcomePanelController")) {
+        if (const auto building = parameters->GetObject<BuildingInfo>("BuildingData")) {
+            SendTriggerMiscQuest(BuildingQuestMapping(building->building_code));
+        }
+    } else if (const auto misc = ForPanel(type)) {
+        SendTriggerMiscQuest(*misc);
+    }
+}
+
+void MiscQuestsManager::OnQuestClaimed() {
+    SendTriggerMiscQuest(MiscQuests::QUESTS_COLLECT_REWARDS);
+}
+
+void MiscQuestsManager::OnStateChange(GameFlowState state) {
+    if (state == GameFlowState::KINGDOM) {
+        SendTriggerMiscQuest(MiscQuests::QUESTS_GO_MAP);
+    }
+}
+
+void MiscQuestsManager::SendTriggerMiscQuest(MiscQuests quest) {
+    if (quest == MiscQuests::NOT_IMPLEMENTED || _achieved.contains(quest)) {
+        return;
+    }
+    const base::Ref<QuestData> data = GetMiscQuestInstance(quest);
+    if (!data) {
+        return;
+    }
+    Requests().SendTriggerMiscQuest({.quest_id = data->id},
+                                    Guarded([this, quest](const std::string&) { _achieved.insert(quest); }));
+}
+
+base::Ref<QuestData> MiscQuestsManager::GetMiscQuestInstance(MiscQuests quest) {
+    for (const auto& data : Design().questsData->QuestDataList()) {
+        if (data->name == base::EnumName(quest)) {
+            return data;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tidecrown

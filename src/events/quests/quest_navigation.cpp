@@ -1,0 +1,366 @@
+#include "events/quests/quest_navigation.h"
+
+#include <functional>
+
+#include "base/log.h"
+#include "city/buildings/building_info.h"
+#include "city/buildings/buildings_manager.h"
+#include "city/camera/village_camera.h"
+#include "city/city_controller.h"
+#include "city/scene/slot.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/input_controller.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "events/quests/quests_manager.h"
+#include "kingdom/camera/kingdom_camera.h"
+#include "kingdom/kingdom_manager.h"
+#include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/tile_data.h"
+#include "ui/components/base_component.h"
+#include "ui/screens/base_controller.h"
+#include "ui/screens/controller_parameters.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+engine::Vec3 PositionOfSlot(const Slot& slot) {
+    return slot.GetNode().Position();
+}
+
+base::Ref<Slot> CitySlot(int index) {
+    const auto city = CityController::Instance();
+    return city ? city->GetSlot(index) : nullptr;
+}
+
+base::Ref<engine::Node> FindByName(const base::Ref<engine::Node>& node, const std::string& name) {
+    if (node->Name() == name) {
+        return node;
+    }
+    for (const auto& child : node->Children()) {
+        if (auto found = FindByName(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const char* PathOf(SelectHUDElementTask::HUDTarget target) {
+    switch (target) {
+        case SelectHUDElementTask::HUDTarget::Alliance:
+            return "HUDRoot/BottomBar/MenuBar/Buttons/MenuIcon3";
+        case SelectHUDElementTask::HUDTarget::Quests:
+            return "HUDRoot/QuestBarContainer/QuestBar/PaxQuestIcon";
+        case SelectHUDElementTask::HUDTarget::Map:
+            return "HUDRoot/BottomBar/MenuBar/Buttons/MenuIcon1";
+        case SelectHUDElementTask::HUDTarget::Chat:
+            return "HUDRoot/BottomBar/ChatBar";
+    }
+    return "";
+}
+
+}  // namespace
+
+void QuestNavigationTask::Add(QuestTaskType kind, Ref task) {
+    if (_next.contains(kind)) {
+        base::Log::Error("Can't have more than one {} following task for {}",
+                         kind == QuestTaskType::Success ? "Success" : "Fail", typeid(*this).name());
+        return;
+    }
+    _next[kind] = std::move(task);
+}
+
+QuestNavigationHelper& QuestNavigationTask::Helper() {
+    return Game().questsManager->QuestNavigationHelper();
+}
+
+void QuestNavigationHelper::StartTask(const QuestNavigationTask::Ref& task) {
+    Reset();
+    currentTask = task;
+    if (currentTask) {
+        currentTask->OnEnter();
+    }
+}
+
+void QuestNavigationHelper::Reset() {
+    targetPosition = engine::Vec3(0);
+    if (const auto running = std::exchange(currentTask, nullptr)) {
+        running->OnExit();
+    }
+}
+
+void QuestNavigationHelper::EndCurrentTask() {
+    if (const auto running = std::exchange(currentTask, nullptr)) {
+        running->OnExit();
+        running->OnClose();
+    }
+}
+
+void QuestNavigationHelper::AdvanceTask(const QuestNavigationTask::Ref& task) {
+    if (currentTask) {
+        currentTask->OnExit();
+    }
+    currentTask = task;
+    if (currentTask) {
+        currentTask->OnEnter();
+    }
+}
+
+void QuestNavigationHelper::Update(float deltaTime) {
+    if (!currentTask) {
+        return;
+    }
+    const QuestNavigationTask::Ref running = currentTask;
+    running->Update(deltaTime);
+    if (!running->IsComplete() || running != currentTask) {
+        return;
+    }
+    const auto next = (*running)[running->IsSuccess() ? QuestTaskType::Success : QuestTaskType::Fail];
+    running->OnExit();
+    currentTask = next;
+    if (next) {
+        next->OnEnter();
+    }
+}
+
+void ClosePanelsTask::OnEnter() {
+    UI().Close();
+}
+
+void GoToLocationTask::OnEnter() {
+    timeElapsed = 0;
+    const GameFlowState wanted = _isVillageLocation ? GameFlowState::VILLAGE : GameFlowState::KINGDOM;
+    GameFlow& flow = GameFlow::Instance();
+    if (flow.CurrentState() == wanted || !IsPlayState(flow.CurrentState())) {
+        timeElapsed = PostTransitionDelay;
+    } else {
+        flow.ChangeState(wanted);
+    }
+    locationChanged = true;
+}
+
+void SelectTargetBuildingTask::OnEnter() {
+    const BuildingsManager& buildings = *Game().buildings;
+    base::Ref<BuildingInfo> found;
+    if (_maxLevel < 1) {
+        found = buildings.GetBuildingMaxLevelOfId(_buildingId);
+    } else {
+        for (const auto& building : buildings.GetAllBuildingsOfId(_buildingId)) {
+            if (building->level < _maxLevel && (!found || building->level > found->level)) {
+                found = building;
+            }
+        }
+    }
+    const auto slot = found ? CitySlot(found->slot_id) : nullptr;
+    positionWasFound = static_cast<bool>(slot);
+    if (slot) {
+        Helper().targetPosition = PositionOfSlot(*slot);
+    }
+}
+
+void SelectSlotForBuildingTask::OnEnter() {
+    // A building without a design record has nowhere to go; this lookup does not count as an error.
+    const base::Ref<BuildingData> record = Design().buildingData->buildings.ValueOr(base::EnumName(_buildingId));
+    base::Ref<Slot> slot;
+    if (record) {
+        slot = BuildingsManager::GetFreeSlot(_buildingId);
+        if (!slot && record->GetBuildingType() == BuildingsType::PRESET) {
+            if (const auto index = base::ParseInt(record->slot)) {
+                slot = CitySlot(*index);
+            }
+        }
+    }
+    positionWasSelected = static_cast<bool>(slot);
+    if (slot) {
+        Helper().targetPosition = PositionOfSlot(*slot);
+    }
+}
+
+void SelectSlotTask::OnEnter() {
+    const auto slot = CitySlot(_slotIndex);
+    _positionWasSelected = static_cast<bool>(slot);
+    if (!slot) {
+        return;
+    }
+    Helper().targetPosition = PositionOfSlot(*slot);
+    if (!_childObjectName.empty()) {
+        if (const auto child = FindByName(base::Ref<engine::Node>(&slot->GetNode()), _childObjectName)) {
+            Helper().targetPosition = child->Position();
+        }
+    }
+}
+
+SelectHUDElementTask::SelectHUDElementTask(HUDTarget target, engine::Vec2 targetPoint)
+    : _hudDescendant(PathOf(target)), _targetPoint(targetPoint) {}
+
+void SelectHUDElementTask::OnEnter() {
+    const auto& hud = UI().HUDController();
+    if (!hud || _hudDescendant.empty()) {
+        return;
+    }
+    if (const auto element = hud->GetDescendant(_hudDescendant)) {
+        const engine::RectTransform& rect = element->GetRect();
+        const engine::Vec2 local = (_targetPoint - rect.Pivot()) * rect.Size();
+        Helper().targetPosition = rect.GetNode().ToWorld(engine::Vec3(local, 0));
+    }
+}
+
+void FindClosestTileTask::OnEnter() {
+    _isCompleted = false;
+    _tileFound = false;
+    const auto map = Game().kingdom->MapController;
+    if (!map) {
+        _isCompleted = true;
+        return;
+    }
+    map->FindClosestTileData(
+        [predicate = _findPredicate](const base::Ref<TileData>& tile) { return predicate(tile.Get()); },
+        Guarded([this](const base::Ref<TileData>& tile) {
+            _isCompleted = true;
+            _tileFound = static_cast<bool>(tile);
+            if (tile) {
+                Helper().targetPosition = Game().kingdom->MapController->mapInfo.GetWorldPosition(tile->TileIndex());
+            }
+        }),
+        _radious);
+}
+
+void FocusCameraAtTargetTask::OnEnter() {
+    cameraWasFocused = false;
+    focusAnimationIsComplete = std::make_shared<bool>(false);
+    Focus();
+}
+
+void FocusCameraAtTargetTask::Update(float /*deltaTime*/) {
+    if (!cameraWasFocused) {
+        Focus();
+    }
+}
+
+void FocusCameraAtTargetTask::Focus() {
+    const GameFlowState state = GameFlow::Instance().CurrentState();
+    if (state == GameFlowState::VILLAGE) {
+        const auto camera = VillageCamera::Instance();
+        if (!camera) {
+            return;
+        }
+        cameraWasFocused = true;
+        camera->FocusAt(Helper().targetPosition, QUEST_CAMERA_CENTER_RATIO, false,
+                        [done = focusAnimationIsComplete, weak = base::Weak<VillageCamera>(camera)] {
+                            *done = true;
+                            if (const auto focused = weak.Lock()) {
+                                focused->Unlock();
+                            }
+                        });
+    } else if (state == GameFlowState::KINGDOM) {
+        const auto camera = KingdomCamera::Instance();
+        if (!camera) {
+            return;
+        }
+        camera->GoTo(Helper().targetPosition);
+        camera->ResetZoom();
+        cameraWasFocused = true;
+        *focusAnimationIsComplete = true;
+    }
+}
+
+void AddHighlightTask::OnEnter() {
+    static const base::Ref<engine::Node> highlightArrow2dTemplate =
+        engine::Resources::Load<engine::Node>(HIGHLIGHT_ARROW_2D_PATH);
+    static const base::Ref<engine::Node> highlightArrow3dTemplate =
+        engine::Resources::Load<engine::Node>(HIGHLIGHT_ARROW_3D_PATH);
+    base::Ref<engine::Node> arrow;
+    if (_is3DHighlightArrow) {
+        const auto city = CityController::Instance();
+        if (city && highlightArrow3dTemplate) {
+            arrow = highlightArrow3dTemplate->Clone(base::Ref<engine::Node>(&city->GetNode()));
+            arrow->SetPosition(Helper().targetPosition + highlightArrow3dOffset);
+        }
+    } else if (const auto canvas = UI().Canvas(); canvas && highlightArrow2dTemplate) {
+        arrow = highlightArrow2dTemplate->Clone(base::Ref<engine::Node>(&canvas->GetNode()));
+        arrow->SetPosition(Helper().targetPosition);
+    }
+    if (arrow) {
+        arrow->MoveToLast();
+        arrow->SetName(HIGHLIGHT_ARROW_NAME);
+        currentHighlightArrow = arrow;
+    }
+}
+
+void AddHighlightTask::OnClose() {
+    if (const auto arrow = currentHighlightArrow.Lock()) {
+        arrow->Destroy();
+    }
+}
+
+void RemoveHighlightTask::OnEnter() {
+    wasRemoved = false;
+    pressed = false;
+    currentGameFlowState = GameFlow::Instance().CurrentState();
+    currentHighlightArrow = engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
+}
+
+bool RemoveHighlightTask::IsComplete() const {
+    return !currentHighlightArrow.Lock();
+}
+
+void RemoveHighlightTask::Update(float /*deltaTime*/) {
+    if (IsComplete()) {
+        return;
+    }
+    using engine::Input;
+    bool tapped = false;
+    if (Input::PointerWentDown() && Input::TouchCount() <= 1 && !InputController::IsPointOverUI()) {
+        downPoint = Input::PointerPosition();
+        pressed = true;
+    } else if (Input::PointerWentUp() && pressed) {
+        pressed = false;
+        const auto camera = VillageCamera::Instance();
+        const float limit = camera ? static_cast<float>(camera->PixelDistanceConsideredMove()) : 3.F;
+        tapped = glm::distance(downPoint, Input::PointerPosition()) <= limit;
+    }
+    const GameFlow& flow = GameFlow::Instance();
+    if (UI().IsPanelOpen() || UI().IsPopUpOpen() || tapped || flow.CurrentState() != currentGameFlowState ||
+        flow.IsRestarting()) {
+        RemoveArrow();
+        wasRemoved = true;
+    }
+}
+
+void RemoveHighlightTask::OnExit() {
+    RemoveArrow();
+}
+
+void RemoveHighlightTask::RemoveArrow() {
+    if (const auto arrow = currentHighlightArrow.Lock()) {
+        arrow->Destroy();
+    }
+}
+
+void ShowMessageTask::OnEnter() {
+    messageWasShown = !_description.empty();
+    if (!_title.empty() && messageWasShown) {
+        PaxUIManager::ShowMessage(_title, _description);
+    } else if (messageWasShown) {
+        PaxUIManager::ShowMessage(_description);
+    }
+}
+
+ShowPanelTask::ShowPanelTask(std::string panelName, base::Ref<ControllerParameters> parameters)
+    : _panelName(std::move(panelName)), _parameters(std::move(parameters)) {}
+
+void ShowPanelTask::OnEnter() {
+    panelWasShown = !_panelName.empty();
+    if (panelWasShown) {
+        UI().ShowPanel(_panelName, _parameters ? _parameters : ControllerParameters::Empty());
+    }
+}
+
+}  // namespace tidecrown

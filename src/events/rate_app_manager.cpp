@@ -1,0 +1,208 @@
+#include "events/rate_app_manager.h"
+
+#include "base/clock.h"
+#include "base/dates.h"
+#include "base/numbers.h"
+#include "city/buildings/building_info.h"
+#include "city/buildings/buildings_manager.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "events/gift_manager.h"
+#include "events/quests/timed_quests_manager.h"
+#include "events/timed_reward_manager.h"
+#include "network/online_constants.h"
+#include "network/preferences/player_prefs_manager.h"
+#include "platform/device.h"
+#include "tracking/tracking_manager.h"
+#include "tracking/tracking_types.h"
+#include "ui/screens/controller_parameters.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+constexpr double SECONDS_PER_HOUR = 3600;
+constexpr double HOURS_PER_DAY = 24;
+
+std::string Now() {
+    return base::FormatIso8601(base::Clock::UtcNow());
+}
+
+/// Hours since a stored moment. What cannot be read counts as long ago.
+double HoursSince(const std::string* stored) {
+    const std::optional<double> then = stored ? base::ParseIso8601(*stored) : std::nullopt;
+    if (!then) {
+        return std::numeric_limits<double>::max();
+    }
+    return (base::Clock::UtcNow() - *then) / SECONDS_PER_HOUR;
+}
+
+}  // namespace
+
+void RateAppManager::Init() {
+    if (const auto stored = PlayerPrefsManager::GetObject<base::OrderedMap<std::string, std::string>>(RATE_APP_PREFS)) {
+        _dictionaryPref = *stored;
+    }
+    if (!_dictionaryPref.contains(FIRST_LOGIN_DATE)) {
+        _dictionaryPref[FIRST_LOGIN_DATE] = Now();
+        Save();
+    }
+    if (!_dictionaryPref.contains(COUNT_REMINDER)) {
+        _dictionaryPref[COUNT_REMINDER] = "0";
+        Save();
+    }
+    GameFlow& flow = GameFlow::Instance();
+    GameManager& game = Game();
+    flow.applicationCrashEvent.Add(this, &RateAppManager::OnCrash);
+    game.buildings->SubscribeToBuildingUpdates(this, &RateAppManager::OnHQUpdate);
+    game.timedRewards->eternalFlame->OnflameRewardCollected.Add(this, &RateAppManager::OnEternalFlameCollected);
+    game.cargo->OnCargoCollected.Add(this, &RateAppManager::OnCargoCollected);
+    game.giftManager->SubscribeToListChanged(this, &RateAppManager::OnRateReminder);
+    game.timedRewards->timedGift->OnTimedGiftClaimed.Add(this, &RateAppManager::OnVortexCollected);
+    OnRateAppEvent.Add(&RateAppHelper::ShowRateAppPopup);
+    if (CanHQRate()) {
+        flow.OnStateChangeEvent.Add(this, &RateAppManager::OnGameStateChange);
+    }
+}
+
+void RateAppManager::Reset() {
+    BaseManager::Reset();
+    GameFlow& flow = GameFlow::Instance();
+    GameManager& game = Game();
+    flow.applicationCrashEvent.Remove(this, &RateAppManager::OnCrash);
+    game.buildings->UnsubscribeFromBuildingUpdates(this, &RateAppManager::OnHQUpdate);
+    game.timedRewards->eternalFlame->OnflameRewardCollected.Remove(this, &RateAppManager::OnEternalFlameCollected);
+    game.cargo->OnCargoCollected.Remove(this, &RateAppManager::OnCargoCollected);
+    game.giftManager->UnsubscribeFromListChanged(this, &RateAppManager::OnRateReminder);
+    game.timedRewards->timedGift->OnTimedGiftClaimed.Remove(this, &RateAppManager::OnVortexCollected);
+    StopWaiting();
+}
+
+void RateAppManager::Save() {
+    PlayerPrefsManager::SetObjectToServer(RATE_APP_PREFS, _dictionaryPref);
+}
+
+bool RateAppManager::CanHQRate() const {
+    const auto townHall = Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDTOWNHALL);
+    return townHall && townHall->level >= MIN_HQ_FIRST_DISPLAY && !_dictionaryPref.contains(LAST_CRASH_DATE) &&
+           !_dictionaryPref.contains(HAS_OCCUR_FROM_HQ) && !_dictionaryPref.contains(HAS_RATE);
+}
+
+bool RateAppManager::CanRemind() const {
+    const std::string* count = _dictionaryPref.Find(COUNT_REMINDER);
+    return GetDaysFromFirstLogin() >= MIN_DAYS_FOR_FIRST_REMIND && count && base::ParseInt(*count) == 0 &&
+           !_dictionaryPref.contains(HAS_RATE);
+}
+
+double RateAppManager::GetDaysFromFirstLogin() const {
+    return HoursSince(_dictionaryPref.Find(FIRST_LOGIN_DATE)) / HOURS_PER_DAY;
+}
+
+double RateAppManager::TimeAfterCrash() const {
+    return HoursSince(_dictionaryPref.Find(LAST_CRASH_DATE));
+}
+
+void RateAppManager::RateApp() {
+    _dictionaryPref[HAS_RATE] = "true";
+    Save();
+}
+
+void RateAppManager::OnCrash(const std::string& /*condition*/, const std::string& /*stackTrace*/, base::LogType type) {
+    if (type == base::LogType::Error || type == base::LogType::Exception) {
+        _dictionaryPref[LAST_CRASH_DATE] = Now();
+        Save();
+    }
+}
+
+void RateAppManager::OnHQUpdate(const base::Ref<BuildingInfo>& building, BuildAction /*action*/, BuildEvent event) {
+    if ((event != BuildEvent::End && event != BuildEvent::Instant) ||
+        building->building_code != BuildingId::BLDTOWNHALL) {
+        return;
+    }
+    if (_dictionaryPref.contains(LAST_CRASH_DATE) && TimeAfterCrash() >= MIN_HOURS_BETWEEN_CRASH_AND_RATE) {
+        _dictionaryPref.erase(LAST_CRASH_DATE);
+        Save();
+    }
+    if (CanHQRate()) {
+        PlaceWhereRateApp();
+    }
+}
+
+void RateAppManager::PlaceWhereRateApp() {
+    const PaxUIManager& ui = UI();
+    const auto shown = ui.IsPanelOpen() ? ui.CurrentParameters()->GetObject<BuildingInfo>("BuildingData") : nullptr;
+    const bool overTownHallUpgrade = ui.CurrentControllerType() == ControllerType("UpgradePanelController") && shown &&
+                                     shown->building_code == BuildingId::BLDTOWNHALL;
+    if (overTownHallUpgrade || (!ui.IsPanelOpen() && GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE)) {
+        OnHqReminder();
+        return;
+    }
+    UI().OnPanelClosed.Add(this, &RateAppManager::OnPanelClose);
+    GameFlow::Instance().OnStateChangeEvent.Add(this, &RateAppManager::OnGameStateChange);
+}
+
+void RateAppManager::OnPanelClose(const ControllerType& /*type*/, const std::string& /*screen*/,
+                                  const ParametersRef& /*parameters*/) {
+    if (!UI().IsPanelOpen() && GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE && CanHQRate()) {
+        OnHqReminder();
+        StopWaiting();
+    }
+}
+
+void RateAppManager::OnGameStateChange(GameFlowState state) {
+    if (state == GameFlowState::VILLAGE && CanHQRate()) {
+        OnHqReminder();
+        StopWaiting();
+    }
+}
+
+void RateAppManager::StopWaiting() {
+    UI().OnPanelClosed.Remove(this, &RateAppManager::OnPanelClose);
+    GameFlow::Instance().OnStateChangeEvent.Remove(this, &RateAppManager::OnGameStateChange);
+}
+
+void RateAppManager::OnHqReminder() {
+    _dictionaryPref[HAS_OCCUR_FROM_HQ] = "true";
+    Save();
+    OnRateAppEvent.Raise();
+}
+
+void RateAppManager::OnRateReminder() {
+    if (CanRemind()) {
+        _dictionaryPref[COUNT_REMINDER] =
+            std::to_string(base::ParseInt(_dictionaryPref.at(COUNT_REMINDER)).value_or(0) + 1);
+        Save();
+        OnRateAppEvent.Raise();
+    }
+}
+
+void RateAppManager::OnEternalFlameCollected(FlameState /*state*/, int /*streak*/) {
+    OnRateReminder();
+}
+
+void RateAppManager::OnCargoCollected(const TimedQuestsCollectResponseData& /*cargo*/) {
+    OnRateReminder();
+}
+
+void RateAppManager::OnVortexCollected(const TimedGiftEndpointData& /*gift*/) {
+    OnRateReminder();
+}
+
+void RateAppHelper::ShowRateAppPopup() {
+    PaxUIManager::ShowLocalizedChoice("POP_UP_RATE_APP_TITLE", "POP_UP_RATE_APP_CONTENT", "BUTTON_SKIP",
+                                      &RateAppHelper::OnSkipButton, "BUTTON_RATE", &RateAppHelper::OnRatePopUpButton,
+                                      ControllerParameters::Empty()->AddBoolParameter("CanBeClosed", false));
+}
+
+void RateAppHelper::OnRatePopUpButton() {
+    platform::OpenUrl(OnlineConstants::RATE_US_ANDTROID_LINK());
+    Game().rateApp->RateApp();
+    Game().tracking->OnRateApp(RateAppAction::Submit);
+}
+
+void RateAppHelper::OnSkipButton() {
+    // The choice has closed itself already.
+    Game().tracking->OnRateApp(RateAppAction::Skip);
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,207 @@
+#include "base/files.h"
+#include "base/globals.h"
+#include "base/text.h"
+#include "city/buildings/buildings_manager.h"
+#include "city/camera/village_camera.h"
+#include "city/city_controller.h"
+#include "city/scene/slot.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "designdata/tables/quests_data.h"
+#include "designdata/tables/settings_data.h"
+#include "economy/items/consumable_manager.h"
+#include "economy/resources/resources_manager.h"
+#include "economy/rewards/rewards_manager.h"
+#include "economy/troops/troops_manager.h"
+#include "engine/scene/node.h"
+#include "engine/world/box_collider.h"
+#include "events/game_event_manager.h"
+#include "events/gift_manager.h"
+#include "events/quests/idle_task_helper.h"
+#include "events/quests/quest_navigation.h"
+#include "events/quests/quests_manager.h"
+#include "events/timed_reward_manager.h"
+#include "layouts/HUD.h"
+#include "network/messages/city_messages.h"
+#include "network/requests_manager.h"
+#include "platform/device.h"
+#include "platform/services/games_platform.h"
+#include "platform/services/stand_in_file.h"
+#include "social/notifications/notification_data.h"
+#include "social/notifications/notification_manager.h"
+#include "support/player.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace tidecrown;
+using Hud = CNST_HUD;
+
+constexpr const char* SOLO = "solo_builders_0";
+constexpr const char* CLAIM = "/quest/claim-event-reward";
+constexpr const char* CLAIM_PLACE = "/quest/claim-event-leaderboard-reward";
+
+/// Every banner that shows, by title and text.
+class Banners {
+public:
+    Banners()
+        : _id(NotificationManager::SubscribeToNotifShow([this](const base::Ref<NotificationData>& banner) {
+              shown.push_back(banner->notifTitle + ": " + banner->notifText);
+          })) {}
+    ~Banners() { NotificationManager::OnNotifShow().Remove(_id); }
+
+    [[nodiscard]] int Count(std::string_view part) const {
+        return static_cast<int>(
+            std::ranges::count_if(shown, [&](const auto& text) { return base::Contains(text, part); }));
+    }
+
+    std::vector<std::string> shown;
+
+private:
+    base::ListenerId _id;
+};
+
+class EventsJourney : public testing::Test {
+protected:
+    void Train(int hoplites) {
+        Requests().SendTrainAction(
+            {.troops = {{"HOPLITE_T1", hoplites}}}, [](const auto&) {},
+            [](int code) { ADD_FAILURE() << "refused with " << code; });
+        player.Settle();
+    }
+
+    /// As the gift ship's screen does: the items fly in, and so reach the inventory.
+    static void ClaimAllGifts() {
+        Game().giftManager->ClaimAllGifts([](const Loots& loots) { Game().rewards->ClaimRewards(loots); });
+    }
+
+    static int Owned(const char* item) { return Game().consumables->GetConsumableAmount(item); }
+
+    static CityController& City() { return *CityController::Instance(); }
+    static int SlotOf(BuildingId building) {
+        return std::stoi(Design().buildingData->buildings.at(base::EnumName(building))->slot);
+    }
+    void TapInCity(const engine::Node& node) {
+        const auto collider = node.GetInChildren<engine::BoxCollider>();
+        const engine::Vec3 middle = collider ? collider->WorldBounds().center : node.Position();
+        VillageCamera& camera = *VillageCamera::Instance();
+        camera.SetPosition(camera.GetCenteredCameraPosition(middle, camera.CameraZoom(), {0.5F, 0.5F}));
+        player.Step();
+        player.TapWorld(middle);
+    }
+    void Upgrade(BuildingId building) {
+        Requests().SendConstructAction(
+            {.building_code = building, .slot_id = SlotOf(building), .instant = true, .isUpgrade = true},
+            [](const auto&) {}, [](int code) { ADD_FAILURE() << "refused with " << code; });
+        player.Settle();
+    }
+    /// The mentor's quests up to that one are done.
+    void CompleteQuestsBefore(const std::string& questId) {
+        std::string done;
+        for (const auto& quest : Design().questsData->QuestDataList()) {
+            if (quest->id == questId) {
+                break;
+            }
+            done += (done.empty() ? "\"" : ",\"") + quest->id + "\"";
+        }
+        sandbox.EditPlayer(fmt::format(R"({{"events": {{"quests": {{"completed": [{}]}}}}}})", done));
+        player.Relaunch();
+    }
+    static bool ArrowStands() {
+        return static_cast<bool>(engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME));
+    }
+
+    test::Sandbox sandbox;
+    Banners banners;
+    test::Player player{sandbox, {.gameEvents = true}};
+};
+
+TEST_F(EventsJourney, AnAnnouncedEventBeginsWithOneBannerThatARelaunchDoesNotRepeat) {
+    const auto& running = Game().gameEventManager->GameEventRunningInstanceDataList();
+    player.WaitUntil([&] { return running.size() == 2; }, "the announced and the running event");
+    const auto announced =
+        std::ranges::find_if(running, [](const auto& event) { return event->IsAnnouncementActive(); });
+    ASSERT_NE(announced, running.end());
+    EXPECT_EQ((*announced)->Name, "Allied Fleets");
+    player.WaitUntil([&] { return banners.Count("Master Builders has begun") == 1; }, "the running event's banner");
+
+    player.LetTimePass(1h + 10min);
+    player.WaitUntil([&] { return banners.Count("Allied Fleets has begun") == 1; }, "the new event's banner");
+    EXPECT_TRUE(Game().gameEventManager->GetGameEventRunningElement("alliance_fleets_0")->HasEventStarted());
+
+    player.Relaunch();
+    player.LetTimePass(10s);
+    EXPECT_EQ(banners.Count("has begun"), 2) << "no banner again after a relaunch";
+}
+
+TEST_F(EventsJourney, TwoMilestonesBringTwoPrizesThatWaitOnTheGiftShipAndAreCreditedOnce) {
+    const auto ofTheRun = [] {
+        const auto& gifts = Game().giftManager->GiftItemList();
+        return std::ranges::count(gifts, std::string(SOLO), &GiftItemData::EventLaunchId);
+    };
+    Train(20);
+    player.LetTimePass(2h);
+    Train(30);
+    player.LetTimePass(2h);
+    player.WaitUntil([&] { return ofTheRun() == 2; }, "two gifts of the run");
+    const auto claims = sandbox.Requests(CLAIM);
+    EXPECT_EQ(std::ranges::count_if(
+                  claims, [](const auto& claim) { return claim.body.At("event_launch_id").AsString() == SOLO; }),
+              2);
+    EXPECT_EQ(banners.Count("You reached tier 1 in Master Builders"), 1);
+    EXPECT_EQ(banners.Count("You reached tier 2 in Master Builders"), 1);
+
+    std::map<std::string, int> expected;
+    for (const auto& gift : Game().giftManager->GiftItemList()) {
+        expected[gift->ItemId] += gift->Amount + (expected.contains(gift->ItemId) ? 0 : Owned(gift->ItemId.c_str()));
+    }
+    ClaimAllGifts();
+    player.WaitUntil([] { return Game().giftManager->GiftItemList().empty(); }, "the gifts claimed");
+    ClaimAllGifts();
+    player.LetTimePass(10s);
+    for (const auto& [item, count] : expected) {
+        EXPECT_EQ(Owned(item.c_str()), count) << item;
+    }
+    player.Relaunch();
+    for (const auto& [item, count] : expected) {
+        EXPECT_EQ(Owned(item.c_str()), count) << item << ", as the server has it";
+    }
+}
+
+TEST_F(EventsJourney, AnEndedEventKeepsThePlayersPlaceAndPaysItOnce) {
+    for (const int points : {900, 500, 5}) {
+        const std::string rival = sandbox.AddPlayer(fmt::format("Rival{}", points));
+        sandbox.EditPlayer(fmt::format(R"({{"events": {{"launches": {{"{}": {{"progress": {}}}}}}}}})", SOLO, points),
+                           rival);
+    }
+    Train(20);
+    player.LetTimePass(2h);
+    player.LetTimePass(48h);
+    GameEventManager& events = *Game().gameEventManager;
+    player.WaitUntil([&] { return events.GetGameEventHistoryDataById(SOLO) != nullptr; }, "the run in the history");
+    player.WaitUntil([&] { return events.GetGameEventHistoryDataById(SOLO)->Rank == 3; }, "the player's place");
+
+    events.GetGameEventHistoryLeaderboard(SOLO);
+    const auto history = events.GetGameEventHistoryDataById(SOLO);
+    player.WaitUntil([&] { return history->rankList.size() == 4; }, "the leaderboard");
+    EXPECT_EQ(history->rankList[0].Points, 900);
+    EXPECT_TRUE(history->rankList[2].IsOwner);
+    player.WaitUntil([] { return Game().giftManager->GiftItemList().size() == 2; }, "the prize of the place");
+    player.LetTimePass(1min);
+    EXPECT_EQ(sandbox.Requests(CLAIM_PLACE).size(), 1U);
+}
+
+TEST_F(EventsJourney, AnUnrankedPlayerAsksForNoPrizeOfAPlace) {
+    player.LetTimePass(50h);
+    player.WaitUntil([] { return Game().gameEventManager->GetGameEventHistoryDataById(SOLO) != nullptr; },
+                     "the run in the history");
+    player.LetTimePass(1min);
+    EXPECT_TRUE(sandbox.Requests(CLAIM_PLACE).empty());
+    EXPECT_EQ(Game().gameEventManager->GetGameEventHistoryDataById(SOLO)->Rank, 0);
+}
+
+}  // namespace
