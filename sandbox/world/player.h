@@ -136,7 +136,7 @@ struct Player {
     std::vector<Mail> saved_mail;
     std::vector<Json> notifications;  // go out with the next answer
     TutorialRecord tutorial;
-    Json events = Json::object();     // points in game events, gifts, quests, the city's rewards of time
+    Json events = Json::object();  // points in game events, gifts, quests, the city's rewards of time
 };
 STORED_FIELDS(Player, id, name, account, tile, alliance_id, alliance_tag, alliance_name, rank, joined_at, helps_today,
               last_help, inbox, outbox, saved_mail, resources, protected_resources, produced_until, energy, energy_time,

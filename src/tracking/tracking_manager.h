@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,7 +9,6 @@
 #include <typeindex>
 #include <utility>
 #include <vector>
-#include <cstdint>
 
 #include "base/event.h"
 #include "base/log.h"

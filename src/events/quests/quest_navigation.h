@@ -186,6 +186,8 @@ public:
     void OnClose() override;
 
 private:
+    static base::Ref<engine::Node> LoadArrow(const char* path);
+
     bool _is3DHighlightArrow = true;
     engine::Vec3 highlightArrow3dOffset{0, 10, 0};
     base::Weak<engine::Node> currentHighlightArrow;

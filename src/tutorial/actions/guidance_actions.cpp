@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/globals.h"
+#include "base/log.h"
 #include "city/camera/village_camera.h"
 #include "core/coroutine_manager.h"
 #include "engine/canvas/canvas.h"
@@ -90,9 +91,14 @@ struct GuidanceTemplates {
     base::Ref<engine::Node> swipe;
 };
 
+/// A template that cannot be read is left out with a warning, as one that is missing: the step goes on without it.
 base::Ref<engine::Node>& Loaded(base::Ref<engine::Node>& slot, const char* path) {
     if (!slot) {
-        slot = engine::Resources::Load<engine::Node>(path);
+        try {
+            slot = engine::Resources::Load<engine::Node>(path);
+        } catch (const engine::AssetError& error) {
+            base::Log::Warning("[FTUE] No guidance template: {}", error.what());
+        }
     }
     return slot;
 }
