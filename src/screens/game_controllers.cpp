@@ -49,6 +49,8 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "screens/shop/primary_shop_controller.h"
+#include "screens/shop/purchase_popup_controller.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -114,6 +116,8 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
+    Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);

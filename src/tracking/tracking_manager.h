@@ -27,6 +27,7 @@ class ItemData;
 class ReportResponseData;
 class TrackingEventDispatcher;
 class TrackingEventsSaver;
+class Trade;
 struct GameEventResponseData;
 struct HeroSupportRequestData;
 struct Loots;
@@ -96,6 +97,9 @@ public:
     /// `rewards` is null when the action brought none.
     void OnItemAction(const ItemData& item, ShopItemAction action, const Loots* rewards);
     void OnShopEnter();
+    /// A pack of the shop shown in full.
+    void OnOffersShown(const Trade& /*trade*/) { NotBuiltYet("TrackingManager::OnOffersShown"); }
+    void OnShopMenuExit() { NotBuiltYet("TrackingManager::OnShopMenuExit"); }
     void OnCustomerSupportAsked();
     /// The cargo panels' button that draws new quests.
     void OnCargoChange(CargoType cargoType);

@@ -401,6 +401,7 @@ ScreenOpeners GameScreenOpeners() {
     AddCommonPopups(openers);
     AddTutorialPopups(openers);
     AddMailScreens(openers);
+    AddShopScreens(openers);
     return openers;
 }
 

@@ -14,5 +14,7 @@ class Sandbox;
 using ScreenOpeners = std::map<std::string, std::function<void(Player&, Sandbox&)>>;
 
 ScreenOpeners GameScreenOpeners();
+/// The shops and the item popups, in shop_screen_openers.cpp.
+void AddShopScreens(ScreenOpeners& openers);
 
 }  // namespace test
