@@ -402,6 +402,7 @@ ScreenOpeners GameScreenOpeners() {
     AddTutorialPopups(openers);
     AddMailScreens(openers);
     AddShopScreens(openers);
+    AddCraftingScreens(openers);
     return openers;
 }
 
