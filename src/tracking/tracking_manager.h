@@ -29,7 +29,6 @@ class Trade;
 struct CargoQuestItem;
 class TrackingEventDispatcher;
 class TrackingEventsSaver;
-class Trade;
 struct GameEventResponseData;
 struct HeroSupportRequestData;
 struct Loots;
@@ -102,9 +101,6 @@ public:
     /// `rewards` is null when the action brought none.
     void OnItemAction(const ItemData& item, ShopItemAction action, const Loots* rewards);
     void OnShopEnter();
-    /// A pack of the shop shown in full.
-    void OnOffersShown(const Trade& /*trade*/) { NotBuiltYet("TrackingManager::OnOffersShown"); }
-    void OnShopMenuExit() { NotBuiltYet("TrackingManager::OnShopMenuExit"); }
     void OnCustomerSupportAsked();
     /// The cargo panels' button that draws new quests.
     void OnCargoChange(CargoType cargoType);
