@@ -19,6 +19,7 @@
 #include "screens/city/buildings/destruction_screens.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
+#include "screens/city/research/research_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
@@ -93,6 +94,7 @@ void ControllerTable::AddGameControllers() {
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
     Add<VaultPanelController>(PaxUINames::VAULT_PANEL);
