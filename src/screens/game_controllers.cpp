@@ -52,9 +52,11 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "screens/shop/add_resources_panel_controller.h"
 #include "screens/shop/boost_panels.h"
 #include "screens/shop/primary_shop_controller.h"
 #include "screens/shop/purchase_popup_controller.h"
+#include "screens/shop/shop_panel_controller.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -121,10 +123,12 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
+    Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 
