@@ -28,6 +28,9 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/hud/menu/extended_menu_popup_controller.h"
+#include "screens/hud/options/options_panel_controller.h"
+#include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -80,7 +83,10 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
+    Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
+    Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
