@@ -22,6 +22,8 @@
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
+#include "screens/crafting/crafting_list_panel_controller.h"
+#include "screens/crafting/forge_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -120,6 +122,8 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
+    Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);

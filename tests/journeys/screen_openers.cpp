@@ -401,6 +401,7 @@ ScreenOpeners GameScreenOpeners() {
     AddCommonPopups(openers);
     AddTutorialPopups(openers);
     AddMailScreens(openers);
+    AddCraftingScreens(openers);
     return openers;
 }
 
