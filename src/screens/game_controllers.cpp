@@ -22,6 +22,8 @@
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
+#include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -114,6 +116,8 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
+    Add<HeroPanelController>(PaxUINames::HERO_PANEL);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
