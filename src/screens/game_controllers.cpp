@@ -24,6 +24,8 @@
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
+#include "screens/crafting/crafting_list_panel_controller.h"
+#include "screens/crafting/forge_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -118,6 +120,8 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
+    Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);

@@ -433,6 +433,7 @@ ScreenOpeners GameScreenOpeners() {
     AddTutorialPopups(openers);
     AddMailScreens(openers);
     AddHeroScreens(openers);
+    AddCraftingScreens(openers);
     return openers;
 }
 
