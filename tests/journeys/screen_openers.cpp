@@ -27,6 +27,7 @@
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
+#include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/member_list_controller.h"
 #include "screens/city/research/research_panel_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
@@ -254,6 +255,12 @@ void AddAllianceScreens(ScreenOpeners& openers) {
         UI().ShowPanel(
             PaxUINames::PRIVATE_CHAT_PANEL,
             ControllerParameters::Empty()->AddParameter("userId", ally->user_id)->AddParameter("userName", ally->name));
+    };
+    openers["AllianceProfileController"] = [](Player& player, Sandbox& sandbox) {
+        AllyOf(player, sandbox);
+        UI().ShowPanel(PaxUINames::ALLIANCE_PROFILE,
+                       ControllerParameters::Empty()->AddParameter(BaseAllianceController::PARAM_ALLIANCE_DATA,
+                                                                   Game().alliance->UserAlliance()));
     };
     openers["PublicProfilePanelController"] = [](Player& player, Sandbox& sandbox) {
         UI().ShowPanel(PaxUINames::PUBLIC_PROFILE_PANEL,
