@@ -54,6 +54,7 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "screens/shop/boost_panels.h"
 #include "screens/shop/primary_shop_controller.h"
 #include "screens/shop/purchase_popup_controller.h"
 #include "tutorial/popups/ftue_popups.h"
@@ -124,6 +125,8 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
+    Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
