@@ -25,6 +25,8 @@
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -127,6 +129,8 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
+    Add<HeroPanelController>(PaxUINames::HERO_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
