@@ -25,12 +25,17 @@
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/hud/menu/extended_menu_popup_controller.h"
+#include "screens/hud/options/options_panel_controller.h"
+#include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -88,7 +93,10 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
+    Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
+    Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
@@ -124,6 +132,8 @@ void ControllerTable::AddGameControllers() {
 
     // Heroes, crafting, items and shop
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
+    Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
+    Add<HeroPanelController>(PaxUINames::HERO_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
