@@ -19,12 +19,15 @@
 #include "screens/city/buildings/destruction_screens.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
+#include "screens/city/research/research_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/trading/trading_post_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/city/troops/hospital_panel_controller.h"
 #include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
+#include "screens/crafting/crafting_list_panel_controller.h"
+#include "screens/crafting/forge_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -52,6 +55,8 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "screens/shop/primary_shop_controller.h"
+#include "screens/shop/purchase_popup_controller.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -93,6 +98,7 @@ void ControllerTable::AddGameControllers() {
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
     Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
+    Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<TradingPostController>(PaxUINames::TRADING_POST);
     Add<TroopsInfoPopupController>(PaxUINames::TROOPS_INFO_POPUP);
@@ -120,6 +126,10 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
+    Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
+    Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
+    Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);

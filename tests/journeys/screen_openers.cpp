@@ -12,6 +12,7 @@
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/modifiers/units_context.h"
+#include "designdata/tables/researches_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -27,6 +28,7 @@
 #include "platform/preferences.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/alliance/member_list_controller.h"
+#include "screens/city/research/research_panel_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
@@ -185,6 +187,37 @@ void AddBuildingScreens(ScreenOpeners& openers) {
         player.Settle();
         const auto job = Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::building_upgrade}).at(0);
         UI().ShowPanel(PaxUINames::SPEED_UP_PANEL, ControllerParameters::Empty()->AddParameter("TaskData", job));
+    };
+}
+
+/// The player's academy, built at once with a few researches done, so that its trees have something to show.
+base::Ref<BuildingInfo> Academy(Player& player, Sandbox& sandbox) {
+    if (const auto academy = Game().buildings->GetBuildingWithLevelOrAbove(BuildingId::BLDACADEMY, 1)) {
+        return academy;
+    }
+    base::json::Value buildings = sandbox.StoredPlayer().At("buildings");
+    base::json::Value academy;
+    academy["slot"] = 2;
+    academy["code"] = "BLDACADEMY";
+    academy["level"] = 3;
+    buildings.AsArray().push_back(academy);
+    base::json::Value patch;
+    patch["buildings"] = buildings;
+    patch["researches"]["RSCH_SCOUTING"] = 3;
+    patch["researches"]["RSCH_UNLOCK_MELEETIER2"] = 1;
+    patch["researches"]["RSCH_UNLOCK_RANGETIER2"] = 1;
+    sandbox.EditPlayer(base::json::Encode(patch));
+    player.Relaunch();
+    return Game().buildings->GetBuildingWithLevelOrAbove(BuildingId::BLDACADEMY, 1);
+}
+
+void AddResearchScreens(ScreenOpeners& openers) {
+    openers["ResearchPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<BuildingInfo> academy = Academy(player, sandbox);
+        FocusOnSlot(player, academy->slot_id);
+        UI().ShowPanel(PaxUINames::RESEARCH_PANEL,
+                       ResearchPanelController::ResearchParameters(
+                           academy, Design().researchData->GetResearchData("RSCH_TROOPATTACK")));
     };
 }
 
@@ -446,9 +479,12 @@ ScreenOpeners GameScreenOpeners() {
     AddAccountScreens(openers);
     AddAllianceScreens(openers);
     AddBuildingScreens(openers);
+    AddResearchScreens(openers);
     AddCommonPopups(openers);
     AddTutorialPopups(openers);
     AddMailScreens(openers);
+    AddShopScreens(openers);
+    AddCraftingScreens(openers);
     return openers;
 }
 
