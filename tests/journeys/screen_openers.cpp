@@ -12,6 +12,8 @@
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/modifiers/units_context.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
 #include "designdata/tables/researches_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
@@ -27,6 +29,7 @@
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
+#include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/member_list_controller.h"
 #include "screens/city/research/research_panel_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
@@ -235,6 +238,35 @@ base::Ref<MemberData> AllyOf(Player& player, Sandbox& sandbox) {
     return *std::ranges::find_if(alliance->members, [](const auto& member) { return member->name == "Circe"; });
 }
 
+/// Hector leads in his first preset, with gear and a support hero; Artemis and Perseus have presets of their own.
+base::Ref<HeroPreset> StockTheHeroes(Player& player, Sandbox& sandbox) {
+    if (!Game().heroes->GetHero("Perseus")) {
+        sandbox.EditPlayer(R"({"heroes": {
+            "Hector": {"level": 4, "presets": {"PRESET_Hector_1": {"supporters": {"0": "Artemis"},
+                "equipment": {"Helmet": {"0": "gear1"}, "Weapon": {"0": "gear2"}, "Accessory": {"1": "gear3"}}}}},
+            "Artemis": {"level": 2, "presets": {"PRESET_Artemis_1": {}}},
+            "Perseus": {"level": 1, "presets": {"PRESET_Perseus_1": {}}}},
+            "gear": {"gear1": {"code": "GEAR_BRONZE_HELMET", "rarity": 3}, "gear2": {"code": "GEAR_ASH_SPEAR", "rarity": 5},
+                "gear3": {"code": "GEAR_OLIVE_WREATH", "rarity": 2}, "gear4": {"code": "GEAR_BRONZE_HELMET", "rarity": 1},
+                "gear5": {"code": "GEAR_CORAL_CROWN", "rarity": 4}}})");
+        player.Relaunch();
+    }
+    return Game().heroes->activePreset;
+}
+
+void AddHeroScreens(ScreenOpeners& openers) {
+    openers["HallOfHeroesController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::HALL_OF_HEROES, ControllerParameters::Empty());
+    };
+    openers["HeroPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::HERO_PANEL, ControllerParameters::Empty()
+                                                   ->AddParameter("HeroId", preset->hero->type)
+                                                   ->AddParameter("PresetId", preset->presetId));
+    };
+}
+
 void AddAllianceScreens(ScreenOpeners& openers) {
     // A cargo of marble for Circe.
     openers["TradingPostController"] = [](Player& player, Sandbox& sandbox) {
@@ -271,6 +303,12 @@ void AddAllianceScreens(ScreenOpeners& openers) {
         UI().ShowPanel(
             PaxUINames::PRIVATE_CHAT_PANEL,
             ControllerParameters::Empty()->AddParameter("userId", ally->user_id)->AddParameter("userName", ally->name));
+    };
+    openers["AllianceProfileController"] = [](Player& player, Sandbox& sandbox) {
+        AllyOf(player, sandbox);
+        UI().ShowPanel(PaxUINames::ALLIANCE_PROFILE,
+                       ControllerParameters::Empty()->AddParameter(BaseAllianceController::PARAM_ALLIANCE_DATA,
+                                                                   Game().alliance->UserAlliance()));
     };
     openers["PublicProfilePanelController"] = [](Player& player, Sandbox& sandbox) {
         UI().ShowPanel(PaxUINames::PUBLIC_PROFILE_PANEL,
@@ -483,6 +521,7 @@ ScreenOpeners GameScreenOpeners() {
     AddCommonPopups(openers);
     AddTutorialPopups(openers);
     AddMailScreens(openers);
+    AddHeroScreens(openers);
     AddShopScreens(openers);
     AddCraftingScreens(openers);
     return openers;
