@@ -21,7 +21,10 @@
 #include "screens/city/buildings/welcome_panel_controller.h"
 #include "screens/city/research/research_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
+#include "screens/city/trading/trading_post_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
+#include "screens/city/troops/hospital_panel_controller.h"
+#include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
@@ -105,8 +108,11 @@ void ControllerTable::AddGameControllers() {
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
     Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
+    Add<TradingPostController>(PaxUINames::TRADING_POST);
+    Add<TroopsInfoPopupController>(PaxUINames::TROOPS_INFO_POPUP);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
     Add<VaultPanelController>(PaxUINames::VAULT_PANEL);
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
