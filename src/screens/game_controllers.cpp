@@ -22,7 +22,10 @@
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
+#include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
+#include "screens/crafting/crafting_lottery_panel_controller.h"
+#include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
@@ -116,7 +119,10 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
+    Add<CraftingLotteryPanelController>(PaxUINames::CRAFTING_LOTTERY_PANEL);
+    Add<CraftingPanelController>(PaxUINames::CRAFTING_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 
     // Alliance and chat
