@@ -12,8 +12,10 @@
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "core/user_manager.h"
+#include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
+#include "designdata/tables/modifiers_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/items/item_types.h"
@@ -59,6 +61,14 @@ TrackingManager::TrackingManager() {
         {"HospitalPanelController", MenuNames::Heal},
         {"RewardShipPanelController", MenuNames::Reward},
         {"HUDCustomizationController", MenuNames::Customization},
+    };
+    BonusesDictionary = {
+        {std::type_index(typeid(UnitModifierData)), BonusCategory::Units},
+        {std::type_index(typeid(BuildingsModifiersData)), BonusCategory::Building},
+        {std::type_index(typeid(ResearchModifierData)), BonusCategory::Research},
+        {std::type_index(typeid(CraftingModifierData)), BonusCategory::Crafting},
+        {std::type_index(typeid(GatheringModifierData)), BonusCategory::Gathering},
+        {std::type_index(typeid(MiscModifierData)), BonusCategory::Misc},
     };
     EventsSaver = base::Make<TrackingEventsSaver>();
     RegisterTrackEvents();
@@ -110,7 +120,7 @@ void TrackingManager::LoadTrackedData() {
     InitSaveRess();
     if (!trackedData->installDate) {
         const double now = base::Clock::UtcNow();
-        trackedData->installDate = base::FormatDate(now, SHORT_DATE) + " " + base::FormatDate(now, SHORT_TIME);
+        trackedData->installDate = ShortDateTime(now);
     }
 }
 
@@ -400,11 +410,26 @@ engine::Vec3 TrackingManager::UserPosition() const {
     return kingdom->MapController->mapInfo.GetWorldPosition(Game().user->tileIndex());
 }
 
+std::string TrackingManager::ShortDateTime(double instant) {
+    return base::FormatDate(instant, SHORT_DATE) + " " + base::FormatDate(instant, SHORT_TIME);
+}
+
 std::string TrackingManager::TileLocation(int tile) {
     const KingdomManager* kingdom = Game().kingdom.Get();
     const engine::Vec3 position =
         kingdom && kingdom->MapController ? kingdom->MapController->mapInfo.GetWorldPosition(tile) : engine::Vec3{};
     return base::ToText(position.x) + "_" + base::ToText(position.z);
+}
+
+BonusCategory TrackingManager::BonusCategoryOf(const std::string& code) const {
+    // Asked without a message: a code that the design data lacks is only reported as such.
+    const base::Ref<ModifierData> modifier = Design().modifiersData->FindModifier(code);
+    if (!modifier) {
+        return BonusCategory::Other;
+    }
+    const ModifierData& group = *modifier.Get();
+    const auto found = BonusesDictionary.find(std::type_index(typeid(group)));
+    return found == BonusesDictionary.end() ? BonusCategory::Other : found->second;
 }
 
 // Resources
@@ -459,6 +484,41 @@ void TrackingManager::OnCustomFlyer(CustomFlyerEventName milestone) {
         return;
     }
     GetEvent<CustomTrackFlyerEvent>()->OnCustomFlyer(milestone);
+}
+
+void TrackingManager::OnOffersShown(const Trade& trade) {
+    if (trackedData) {
+        GetEvent<OffersShownTrackEvent>()->OnOffersShown(trade);
+    }
+}
+
+void TrackingManager::OnShopMenuExit() {
+    if (trackedData) {
+        GetEvent<ShopMenuExitTrackEvent>()->OnShopMenuExit();
+    }
+}
+
+void TrackingManager::OnEventStart(const GameEventResponseData& event, std::int64_t secondsLeft) {
+    if (!trackedData) {
+        return;
+    }
+    EventStartTrackEvent& starts = *GetEvent<EventStartTrackEvent>();
+    if (!starts.HasData()) {
+        starts.LoadData();
+    }
+    starts.EventStartTrack(event, secondsLeft);
+}
+
+void TrackingManager::SendSupportHeroEvent(const HeroSupportRequestData& request, HeroEquipmentAction action) {
+    if (trackedData) {
+        GetEvent<HeroSupportTrackEvent>()->TrackHeroSupportEvent(request, action);
+    }
+}
+
+void TrackingManager::OnCargoQuest(const CargoQuestItem& quest, QuestStatus status, CargoType cargoType) {
+    if (trackedData) {
+        GetEvent<QuestsTrackEvent>()->OnCargoQuestTracker(quest, status, cargoType);
+    }
 }
 
 void TrackingManager::OnShopEnter() {

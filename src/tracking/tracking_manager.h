@@ -25,12 +25,15 @@ namespace tidecrown {
 class BaseTrackEventData;
 class ItemData;
 class ReportResponseData;
+class Trade;
+struct CargoQuestItem;
 class TrackingEventDispatcher;
 class TrackingEventsSaver;
 struct GameEventResponseData;
 struct HeroSupportRequestData;
 struct Loots;
 enum class CargoType;
+enum class QuestStatus;
 enum class RateAppAction;
 enum class ShopItemAction;
 
@@ -86,13 +89,15 @@ public:
 
     // What the rest of the game reports.
     void OnCustomFlyer(CustomFlyerEventName milestone);
+    /// A pack of the real-money shop shown in detail.
+    void OnOffersShown(const Trade& trade);
+    /// The real-money shop closed.
+    void OnShopMenuExit();
     /// Once per definition and start.
-    void OnEventStart(const GameEventResponseData& /*event*/, std::int64_t /*secondsLeft*/) {
-        NotBuiltYet("TrackingManager::OnEventStart");
-    }
-    void SendSupportHeroEvent(const HeroSupportRequestData& /*request*/, HeroEquipmentAction /*action*/) {
-        NotBuiltYet("TrackingManager::SendSupportHeroEvent");
-    }
+    void OnEventStart(const GameEventResponseData& event, std::int64_t secondsLeft);
+    void SendSupportHeroEvent(const HeroSupportRequestData& request, HeroEquipmentAction action);
+    /// The cargo panels' model, for each quest it lists as done.
+    void OnCargoQuest(const CargoQuestItem& quest, QuestStatus status, CargoType cargoType);
     /// `rewards` is null when the action brought none.
     void OnItemAction(const ItemData& item, ShopItemAction action, const Loots* rewards);
     void OnShopEnter();
@@ -119,8 +124,13 @@ public:
     [[nodiscard]] int ActiveHeroLevel() const;
     [[nodiscard]] int KingdomId() const;
     [[nodiscard]] engine::Vec3 UserPosition() const;
+    /// The one short form of dates and times in the records, of a UTC instant in seconds.
+    [[nodiscard]] static std::string ShortDateTime(double instant);
     /// The world position of a tile's centre as "x_z"; the origin while the sea map is not made.
     [[nodiscard]] static std::string TileLocation(int tile);
+
+    /// The family of a modifier's group; `Other` for a code that no known group holds.
+    [[nodiscard]] BonusCategory BonusCategoryOf(const std::string& code) const;
 
     /// Rounded current balances into `resources`, for every type.
     void AllignToCurrentRess(std::map<std::string, double>& resources) const;
@@ -154,6 +164,8 @@ public:
     std::map<std::string, double> ressLastAction;
     /// Controller class names to the menu that the menu flow reports.
     std::map<std::string, MenuNames> LastMenuDictionary;
+    /// Modifier groups of the design data to the family that the boost records name.
+    std::map<std::type_index, BonusCategory> BonusesDictionary;
     base::Ref<TrackingEventsSaver> EventsSaver;
 
 private:

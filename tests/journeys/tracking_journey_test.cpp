@@ -10,6 +10,8 @@
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/store_data.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
@@ -20,10 +22,15 @@
 #include "layouts/SpeedUpPanel.h"
 #include "layouts/UpgradePanel.h"
 #include "network/messages/march_messages.h"
+#include "platform/services/billing.h"
 #include "platform/services/online_services_library.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
 #include "screens/heroes/items/consumable_component.h"
+#include "store/iap_manager.h"
+#include "store/online_services_manager.h"
+#include "store/store_manager.h"
+#include "store/support/kelto_manager.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -63,15 +70,37 @@ protected:
         return names;
     }
 
+    /// What the partners' service (attribution, social, purchase) received, oldest first.
+    static std::vector<platform::PartnerEvent> Partner(std::string_view service) {
+        std::vector<platform::PartnerEvent> events;
+        for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
+            if (entry.service == service) {
+                events.push_back(entry);
+            }
+        }
+        return events;
+    }
+
     /// The names that the attribution client received.
     static std::vector<std::string> Attribution() {
         std::vector<std::string> names;
-        for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
-            if (entry.service == "attribution") {
-                names.push_back(entry.name);
-            }
+        for (const platform::PartnerEvent& entry : Partner("attribution")) {
+            names.push_back(entry.name);
         }
         return names;
+    }
+
+    /// Buys a trade as the shop's buy button does, with the store's dialogue ending as given.
+    void Buy(const char* tradeCode, platform::BillingDialogue dialogue) {
+        player.WaitUntil([] { return Game().onlineServices->iapManager->productsState == IAPProductsState::Updated; },
+                         "the store's products");
+        platform::BillingAnswers answers = platform::BillingAnswers::Read();
+        answers.nextDialogue = dialogue;
+        platform::WriteStandIn(answers);
+        KeltoManager::Instance().OnPurchasePerformed.Raise();
+        Game().store->Buy(*Design().storeData->trades.Find(tradeCode));
+        player.Settle();
+        player.Wait(1s);
     }
 
     static long Count(const std::vector<Sent>& sent, std::string_view name) {
@@ -317,6 +346,43 @@ TEST_F(TrackingJourney, AnAddressThatAnswersLateIsToldOnceAndNotAgainAfterAResta
     upgradeAndCancelLate();
     EXPECT_EQ(sandbox.Requests("/building/cancel").size(), 2u);
     EXPECT_EQ(Count(Services(before), "slow_call"), 0);
+}
+
+TEST_F(TrackingJourney, ACancelledPurchaseIsToldAloneAndTheFirstCompletedOneToEveryPartner) {
+    const size_t before = Services().size();
+    Buy("TRADE_SETTLER", platform::BillingDialogue::Cancelled);
+    std::vector<Sent> sent = Services(before);
+    ASSERT_EQ(Names(sent), std::vector<std::string>{"iap"});
+    EXPECT_EQ(sent[0].payload.At("Transaction_status").AsString(), "Cancelled");
+    EXPECT_EQ(sent[0].payload.At("Reason").AsString(), "Closed by user.");
+    EXPECT_THAT(Attribution(), testing::Not(testing::Contains("af_purchase")));
+
+    Buy("TRADE_SETTLER", platform::BillingDialogue::Bought);
+    player.WaitUntil([&] { return Count(Services(before), "player.iap") == 1; }, "the purchase's records");
+    sent = Services(before + 1);
+    ASSERT_EQ(Names(sent), (std::vector<std::string>{"iap", "player.iap"}));
+    const base::json::Value& iap = sent[0].payload;
+    EXPECT_EQ(iap.At("Transaction_status").AsString(), "Successful");
+    EXPECT_EQ(iap.At("Iap_id").AsString(), "iap_2");
+    EXPECT_EQ(iap.At("Gold_amount").AsDouble(), 300);
+    EXPECT_EQ(iap.At("Store_transaction_id").AsString(), sent[1].payload.At("storeTransactionID").AsString());
+    EXPECT_EQ(sent[1].payload.At("totalPurchases").AsInt64(), 1);
+    EXPECT_EQ(sent[1].payload.At("itemID").AsString(), iap.At("SKU_id").AsString());
+
+    const std::vector<std::string> attribution = Attribution();
+    const auto revenue = std::ranges::find(attribution, "af_purchase");
+    ASSERT_NE(revenue, attribution.end());
+    ASSERT_NE(revenue + 1, attribution.end());
+    EXPECT_EQ(revenue[1], "af_FIRST_purchase");
+    const std::vector<platform::PartnerEvent> logs = Partner("purchase");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].fields.at("EVENT_PARAM_CONTENT_TYPE"), "product");
+    EXPECT_EQ(logs[0].fields.at("EVENT_PARAM_NUM_ITEMS"), "1");
+    std::vector<std::string> social;
+    for (const platform::PartnerEvent& entry : Partner("social")) {
+        social.push_back(entry.name);
+    }
+    EXPECT_THAT(social, testing::Contains("first_purchase"));
 }
 
 TEST_F(TrackingJourney, AServerCrashIsToldBeforeTheSessionEndsAndTheRestartEndsNoOther) {

@@ -12,6 +12,7 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/research/research_manager.h"
+#include "network/messages/game_event_messages.h"
 #include "network/messages/loots.h"
 #include "network/messages/report_messages.h"
 #include "network/preferences/player_prefs_manager.h"
@@ -20,6 +21,8 @@
 #include "social/mail/mailing_manager.h"
 #include "tracking/battle/battle_track_events.h"
 #include "tracking/economy/economy_track_event.h"
+#include "tracking/events/progress_track_events.h"
+#include "tracking/heroes/boost_track_events.h"
 #include "tracking/items/item_track_events.h"
 #include "tracking/performance/slow_call_track_event.h"
 #include "tracking/player/flow_track_events.h"
@@ -27,6 +30,9 @@
 #include "tracking/running/running_track_events.h"
 #include "tracking/session/crash_track_events.h"
 #include "tracking/session/session_track_events.h"
+#include "tutorial/ftue_graph.h"
+#include "tutorial/ftue_manager.h"
+#include "tutorial/ftue_steps.h"
 
 namespace tidecrown {
 namespace {
@@ -630,6 +636,77 @@ TEST_F(TrackingManagerTest, ABoostThatStartsIsToldAndOtherItemsAreNot) {
     EXPECT_EQ(Sent().size(), before);
     notify.Raise("BOOST");
     EXPECT_EQ(LastPayload("temporary_boosts").At("Temporary_boost_id").AsString(), "temporary_boost_1");
+}
+
+}  // namespace
+}  // namespace tidecrown
+
+namespace tidecrown {
+namespace {
+
+TEST_F(TrackingManagerTest, EachRunOfAGameEventIsToldOnceAcrossRestarts) {
+    tracking().Init();
+    GameEventResponseData event;
+    event._id = "EVT";
+    event.start_time = 86400;
+    event.category = "solo";
+    event.milestone_3_points = 5'000'000'000;
+    const size_t before = Sent().size();
+    tracking().OnEventStart(event, 3600);
+    tracking().OnEventStart(event, 3500);
+    EXPECT_THAT(Sent(before), ElementsAre("event_start"));
+    const base::json::Value start = LastPayload("event_start");
+    EXPECT_EQ(start.At("Event_uid").AsString(), "EVT86400");
+    EXPECT_EQ(start.At("Event_type").AsString(), "Missing!!");
+    EXPECT_EQ(start.At("Start_time").AsString(), "1/2/1970 12:00 AM") << "the instant in UTC";
+    EXPECT_EQ(start.At("Duration_remaining").AsInt64(), 3600);
+    EXPECT_EQ(start.At("Milestone3").AsInt64(), 705'032'704);
+
+    // A challenge without a kind reads as none; a new run is a new key.
+    event.challenge["first"]["Value"] = "10";
+    event.start_time += 7 * 86400;
+    tracking().OnEventStart(event, 100);
+    EXPECT_EQ(LastPayload("event_start").At("Event_type").AsString(), "Missing!!");
+    EXPECT_THAT(PlayerPrefsManager::GetObject<std::vector<std::string>>(EventStartTrackEvent::TRACKED_EVENTS_IDS),
+                testing::Optional(ElementsAre("EVT86400", "EVT691200")));
+}
+
+TEST_F(TrackingManagerTest, ATutorialStepIsNamedByItsLastLineAndTheLastStepTellsThePartners) {
+    tracking().Init();
+    auto& tutorial = *tracking().GetEvent<FTUETrackEvent>();
+    const auto step = [](std::string description) {
+        auto node = base::Make<StepNode>();
+        node->description = std::move(description);
+        return base::Make<FTUEBaseStep>(node, *Game().ftue, "FirstCity");
+    };
+    tutorial.OnTutorial(base::Make<FTUEBaseStep>(base::Make<ANDNode>(), *Game().ftue, "FirstCity"));
+    tutorial.OnTutorial(step("FirstCity\nGreeting"));
+    base::json::Value sent = LastPayload("tutorial_step");
+    EXPECT_EQ(sent.At("Step_id").AsString(), "tutorial_step_2") << "a node that is no step takes an id too";
+    EXPECT_EQ(sent.At("Tutorial_type").AsString(), "FirstCity");
+    EXPECT_EQ(sent.At("Step_name").AsString(), "Greeting");
+
+    tutorial.OnTutorial(step("FirstCity\nRedirect to Mentor Quest"));
+    std::vector<std::string> partners;
+    for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
+        partners.push_back(entry.service + ":" + entry.name);
+    }
+    EXPECT_THAT(partners,
+                testing::IsSupersetOf({"attribution:af_tutorial_completion", "social:fb_tutorial_completion"}));
+}
+
+TEST(Bonuses, AWholeBuildingValueIsToldOnlyForPowerTaxAndCodesThatAreNoAttribute) {
+    struct Case {
+        const char* code;
+        double value;
+        bool told;
+    };
+    for (const Case& row : {Case{"MARCHSLOTS", 1, false}, Case{"POWERINCREASE", 50, true}, Case{"MARKETTAX", 3, true},
+                            Case{"TROOPCAPACITY", 0.5, true}, Case{"RESOURCE1_PRODUCTION", 100, true}}) {
+        EXPECT_EQ(BonusesTrackEvent::IsPercentageValue(row.code, row.value), row.told) << row.code;
+    }
+    EXPECT_EQ(BoostAmountText(0.05), "5%");
+    EXPECT_EQ(BoostAmountText(12), "12");
 }
 
 }  // namespace

@@ -1,11 +1,38 @@
 #include "tracking/store/shop_track_events.h"
 
+#include "base/numbers.h"
 #include "core/game_manager.h"
 #include "designdata/tables/consumable_items_data.h"
+#include "designdata/tables/store_data.h"
 #include "economy/items/consumable_manager.h"
+#include "economy/resources/rss.h"
+#include "store/store_manager.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {
+
+void OffersShownTrackEvent::OnOffersShown(const Trade& trade) {
+    const base::Ref<Pack> pack = trade.GetStorePack();
+    auto data = std::make_unique<OffersShownTrackEventData>();
+    data->HC_amount = base::ToInt(trade.GetRewardItems().ValueOr(RSS::HARD_CURRENCY, 0));
+    data->Offer_id = NextId(OFFERS_SHOWN_ID, saved().offersShownId);
+    data->Shop_id = CurrentId(SHOP_ID, saved().totalStoreVisits);
+    if (pack) {
+        data->SKU_id = pack->GetPackStoreID();
+        data->Pack_name = pack->code;
+        data->Pack_category = pack->GetPackType();
+        data->Pack_cost_usd = pack->GetUSDPrice();
+    }
+    SendEvent(std::move(data));
+}
+
+void ShopMenuExitTrackEvent::OnShopMenuExit() {
+    auto data = std::make_unique<ShopMenuExitTrackEventData>();
+    data->ShopId = NextId(SHOP_ID, saved().shopId);
+    data->Offers_available = Game().store ? static_cast<int>(Game().store->availableTrades.size()) : 0;
+    data->Offers_seen = static_cast<int>(tracking().offersClickedList.size());
+    SendEvent(std::move(data));
+}
 
 void ShopTrackFlyerEvent::OnShopEnter() {
     // The shop counts its visit only after this, so the first visit is told at the second opening.

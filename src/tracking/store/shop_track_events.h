@@ -9,6 +9,33 @@
 namespace tidecrown {
 
 class ItemData;
+class Trade;
+
+struct OffersShownTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(OffersShownTrackEventData);
+
+    TrackText Offer_id;
+    TrackText Shop_id;
+    TrackText SKU_id;
+    TrackText Pack_name;
+    TrackText Pack_category;
+    TrackText Menu = "-";
+    float Pack_cost_usd = 0;
+    int HC_amount = 0;
+    int Time_since_available = 0;
+    int Time_remaining = 0;
+};
+JSON_DERIVED_FIELDS(OffersShownTrackEventData, SimpleTrackEventData, Offer_id, Shop_id, SKU_id, Pack_name,
+                    Pack_category, Menu, Pack_cost_usd, HC_amount, Time_since_available, Time_remaining);
+
+struct ShopMenuExitTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(ShopMenuExitTrackEventData);
+
+    TrackText ShopId;
+    int Offers_available = 0;
+    int Offers_seen = 0;
+};
+JSON_DERIVED_FIELDS(ShopMenuExitTrackEventData, SimpleTrackEventData, ShopId, Offers_available, Offers_seen);
 
 struct ShopTrackFlyerEventData final : BaseTrackEventData {
     TRACK_PAYLOAD(ShopTrackFlyerEventData);
@@ -37,6 +64,18 @@ struct PlayerIAPSecondaryStoreTrackEventData final : BaseTrackEventData {
 };
 JSON_FIELDS(PlayerIAPSecondaryStoreTrackEventData, itemID, promotionType, currency, itemQuantity, playerProgress,
             totalPurchases, moneyIAP);
+
+/// A pack of the real-money shop shown in detail.
+class OffersShownTrackEvent final : public BaseTrackEvent {
+public:
+    void OnOffersShown(const Trade& trade);
+};
+
+/// The real-money shop closed.
+class ShopMenuExitTrackEvent final : public BaseTrackEvent {
+public:
+    void OnShopMenuExit();
+};
 
 /// Visits of the shop of real-money packs, for the attribution service.
 class ShopTrackFlyerEvent final : public BaseTrackEvent {
