@@ -34,6 +34,7 @@
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/menu/extended_menu_popup_controller.h"
+#include "screens/hud/menu/hud_customization_controller.h"
 #include "screens/hud/options/options_panel_controller.h"
 #include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
@@ -93,6 +94,8 @@ void ControllerTable::AddGameControllers() {
     // HUD, events, quests and settings
     Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
+    Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);
+    Add<HUDShortcutPopupController>(PaxUINames::H_U_D_SHORTCUT_POPUP);
     Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
     Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
 

@@ -10,9 +10,9 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
+#include "designdata/tables/researches_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
-#include "designdata/tables/researches_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -476,6 +476,7 @@ ScreenOpeners GameScreenOpeners() {
     AddHeroScreens(openers);
     AddShopScreens(openers);
     AddCraftingScreens(openers);
+    AddHudScreens(openers);
     return openers;
 }
 
