@@ -46,12 +46,20 @@ def puppet_states():
     }
 
 
-def puppet(name, hero, animator):
+# A figure inside a screen stands in canvas units, its middle where its holder puts it.
+UI_SCALE = 32
+UI_HEIGHT = 13.5  # world units, from the feet to the top of the head
+
+
+def puppet(name, hero, animator, variant):
     body, *limbs = (
         {"position": [*piece.joint, -0.02], "SpriteRenderer": {"sprite": f"Character/{name}_{piece.name}"}}
         for piece in parts(hero)
     )
     body["children"] = dict(zip(("Weapon", "Shield"), limbs))
+    if variant == "UI":
+        stage = {"position": [0, -UI_SCALE * UI_HEIGHT / 2, 0], "scale": [UI_SCALE, UI_SCALE, 1], **animator}
+        return {"children": {"Stage": {**stage, "children": {"Figure": {"children": {"Body": body}}}}}}
     return {**animator, "children": {"Figure": {"rotation": TO_CAMERA, "children": {"Body": body}}}}
 
 
@@ -111,5 +119,5 @@ def add(library):
     animator = library.machine("Hero", machine(puppet_states(), first=None))
     for name, hero in HEROES.items():
         for variant in VARIANTS:
-            library.template(f"Character/CHR_{name.title()}_{variant}", puppet(name, hero, animator))
+            library.template(f"Character/CHR_{name.title()}_{variant}", puppet(name, hero, animator, variant))
     summoning(library)

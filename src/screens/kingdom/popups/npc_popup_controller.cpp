@@ -30,6 +30,7 @@
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
+#include "ui/components/display/figure.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/widgets.h"
 
@@ -251,12 +252,18 @@ void NPCPopupController::OnTab(const base::Ref<ButtonComponent>& tab) {
 }
 
 void NPCPopupController::SetCharacterUI() {
+    // The portrait scale of hero and raider figures on screens.
+    constexpr engine::Vec3 CHARACTER_SCALE(0.65F, 0.65F, 0);
     const ComponentRef holder = Find(Layout::PATH_HERO);
-    const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(model->NpcInfo->code);
-    holder->SetImage(hero ? hero->GetIcon() : nullptr);
-    if (NPCVisualData::GetHeroUIVisualObject(model->NpcInfo->code)) {
-        NotBuiltYet("a figure inside a screen");
+    const base::Ref<engine::Node> figure = NPCVisualData::GetHeroUIVisualObject(model->NpcInfo->code);
+    if (!figure) {
+        // Without a figure the raider's face stands in its place.
+        const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(model->NpcInfo->code);
+        holder->SetImage(hero ? hero->GetIcon() : nullptr);
+        return;
     }
+    holder->SetImage(nullptr);
+    character = PlaceFigure(figure, holder->GetNode(), CHARACTER_SCALE);
 }
 
 void NPCPopupController::SetItems() {
