@@ -4,6 +4,7 @@
 #include "designdata/tables/store_data.h"
 #include "journeys/screen_openers.h"
 #include "network/messages/loots.h"
+#include "screens/shop/boost_panels.h"
 #include "screens/shop/purchase_popup_controller.h"
 #include "support/player.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -13,6 +14,10 @@ namespace test {
 using namespace tidecrown;
 
 void AddShopScreens(ScreenOpeners& openers) {
+    openers["BoostPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::BOOST_PANEL,
+                       ControllerParameters::Empty()->AddParameter(BoostPanelController::PARAM_CATEGORY, "BOOST_RSS1"));
+    };
     openers["PurchasePopupController"] = [](Player&, Sandbox&) {
         using Popup = PurchasePopupController;
         const base::Ref<Trade> trade = *Design().storeData->trades.Find("TRADE_BUILDER");

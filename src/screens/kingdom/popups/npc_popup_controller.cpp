@@ -23,6 +23,7 @@
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/NpcPopup.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
+#include "screens/heroes/hero_panel_controller.h"
 #include "screens/heroes/items/item_component.h"
 #include "screens/heroes/items/price_component.h"
 #include "screens/hud/hud_controller.h"
@@ -252,8 +253,6 @@ void NPCPopupController::OnTab(const base::Ref<ButtonComponent>& tab) {
 }
 
 void NPCPopupController::SetCharacterUI() {
-    // The portrait scale of hero and raider figures on screens.
-    constexpr engine::Vec3 CHARACTER_SCALE(0.65F, 0.65F, 0);
     const ComponentRef holder = Find(Layout::PATH_HERO);
     const base::Ref<engine::Node> figure = NPCVisualData::GetHeroUIVisualObject(model->NpcInfo->code);
     if (!figure) {
@@ -263,7 +262,8 @@ void NPCPopupController::SetCharacterUI() {
         return;
     }
     holder->SetImage(nullptr);
-    character = PlaceFigure(figure, holder->GetNode(), CHARACTER_SCALE);
+    const engine::Vec2 scale = HeroPanelController::CHARACTER_SCALE;
+    character = PlaceFigure(figure, holder->GetNode(), {scale.x, scale.y, 1});
 }
 
 void NPCPopupController::SetItems() {
