@@ -9,6 +9,7 @@
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "journeys/kingdom_journey.h"
 #include "layouts/AddResourcesPanel.h"
@@ -93,11 +94,45 @@ TEST_F(ShopJourney, APackBoughtInTheShopIsFinishedWhenItsPopupGoesWithTheBackKey
     player.WaitForScreen(PaxUINames::PRIMARY_SHOP);
     EXPECT_FALSE(SeesBottomBar());
     player.Screenshot("primary_shop");
-    for (int step = 0; step < 3; ++step) {
-        player.Tap(CNST_PrimaryShop::PATH_RIGHT_ARROW);
+    EXPECT_FALSE(player.Find(CNST_PrimaryShop::PATH_LEFT_ARROW)) << "the first pack";
+    // The packs in the sandbox's order, with the speed-ups that each holds, all of them counted.
+    const struct {
+        const char* name;
+        const char* speedUps;
+        bool hasBadge;
+    } packs[] = {{"Treasure of Olympus", "Speed-ups: 1 day", true},
+                 {"Admiral's Coffer", "", false},
+                 {"Builder's Crate", "Speed-ups: 5 hours", true},
+                 {"Settler's Purse", "Speed-ups: 45 minutes", false}};
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack.name);
+        if (pack.name != packs[0].name) {
+            player.Tap(CNST_PrimaryShop::PATH_RIGHT_ARROW);
+        }
+        EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_TITLE), pack.name);
+        EXPECT_EQ(player.Find(CNST_PrimaryShop::PATH_SPEED_UP_SUBTITLE)
+                      ? player.TextOf(CNST_PrimaryShop::PATH_SPEED_UP_SUBTITLE)
+                      : "",
+                  pack.speedUps);
+        const auto* badge =
+            UI().CurrentController()->Find(CNST_PrimaryShop::PATH_BADGE_BG)->FindComponent<engine::Image>();
+        EXPECT_EQ(badge->IsEnabled(), pack.hasBadge);
     }
-    EXPECT_TRUE(player.Sees("Settler's Purse"));
     EXPECT_FALSE(player.Find(CNST_PrimaryShop::PATH_RIGHT_ARROW)) << "the last pack";
+
+    // Scrolling the contents up pushes the header up first, and down again to where it stood.
+    const auto headerTop = [] {
+        return UI().CurrentController()->Find(CNST_PrimaryShop::PATH_SHOP_HEADER)->GetRect().ScreenRect().y;
+    };
+    const float top = headerTop();
+    const engine::Rect list = UI().CurrentController()->Find(CNST_PrimaryShop::PATH_SCROLLVIEW)->GetRect().ScreenRect();
+    const engine::Vec2 middle(list.x + list.width / 2, list.y + list.height / 2);
+    player.Drag(middle, middle + engine::Vec2(0, list.height / 3));
+    player.Wait(1s);
+    EXPECT_GT(headerTop(), top);
+    player.Drag(middle, middle - engine::Vec2(0, list.height));
+    player.Wait(1s);
+    EXPECT_FLOAT_EQ(headerTop(), top);
 
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);
@@ -188,6 +223,8 @@ TEST_F(ShopJourney, TheItemShopListsWhatIsOwnedAndSendsAPlayerWithoutAllianceBac
     player.TapText("Cancel");
     EXPECT_TRUE(player.Find(Layout::PATH_HARD_CURRENCY));
     EXPECT_THAT(codes(), testing::Contains("ITM_CHEST_HEROES")) << "the store's treasures";
+    player.Tap(Layout::PATH_BUTTON_BACK);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::SHOP_PANEL));
 }
 
 TEST_F(ShopJourney, APriceTooHighForTheStockLeadsToItsPacksAndIsPaidAfterThree) {
@@ -297,6 +334,11 @@ TEST_F(ShopJourney, AnAllyWithoutAnAdvancedTeleportBuysOneToMoveThePortToAnEmpty
     EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_OWN_NUMBER), "0");
     EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_O_K_BUTTON), "Get&Use");
     sandbox.ClearRequests();
+    // Bought, and then the teleport refused: the next press uses the one bought.
+    sandbox.Force({.path = "/world/teleport", .code = 400});
+    player.Tap(CNST_GetUseItemPopup::PATH_O_K_BUTTON);
+    EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_OWN_NUMBER), "1");
+    EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_O_K_BUTTON), "Use");
     player.Tap(CNST_GetUseItemPopup::PATH_O_K_BUTTON);
     player.WaitUntil([&] { return Game().user->tileIndex() == sea; }, "the port to move");
 
@@ -306,7 +348,7 @@ TEST_F(ShopJourney, AnAllyWithoutAnAdvancedTeleportBuysOneToMoveThePortToAnEmpty
             paths.push_back(request.path.substr(request.path.rfind('/') + 1));
         }
     }
-    EXPECT_THAT(paths, testing::ElementsAre("buy_utility", "teleport"));
+    EXPECT_THAT(paths, testing::ElementsAre("buy_utility", "teleport", "teleport"));
     EXPECT_DOUBLE_EQ(RSS::CurHC(), gold - PriceOf(TELEPORT));
     EXPECT_EQ(Game().consumables->GetConsumableAmount(TELEPORT), 0);
     EXPECT_FALSE(player.IsOpen(PaxUINames::GET_USE_ITEM_POPUP));
