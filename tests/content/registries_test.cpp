@@ -1,3 +1,4 @@
+#include "app/behaviour_table.h"
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/json.h"
@@ -8,6 +9,7 @@
 #include "content/registry/sprites.h"
 #include "engine/loop/loop.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/node.h"
 #include "support/content_folders.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
@@ -125,6 +127,21 @@ TEST_F(Registries, AnEffectWithoutAClipIsNone) {
     for (const SfxType silent : {SfxType::NONE, SfxType::click_disabled_button, static_cast<SfxType>(21)}) {
         EXPECT_FALSE(AudioManager::GetSound(silent));
     }
+}
+
+// A template is read from the built-in resources alone, whatever bundles are loaded, so what it names must be there.
+TEST(BuiltInTemplates, EveryTemplateReadsWithoutTheBundles) {
+    const engine::Loop loop({.resources = {test::BuiltInResources()}});
+    AddGameBehaviours();
+    int read = 0;
+    for (const std::string& file : engine::Resources::Source().FileNames()) {
+        if (file.ends_with(".template.json")) {
+            EXPECT_NO_THROW(EXPECT_TRUE(engine::Resources::Load<engine::Node>(file))) << file;
+            ++read;
+        }
+    }
+    EXPECT_GT(read, 0);
+    base::ResetGlobals();
 }
 
 }  // namespace

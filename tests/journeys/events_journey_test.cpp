@@ -16,15 +16,18 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
 #include "events/game_event_manager.h"
 #include "events/gift_manager.h"
 #include "events/quests/idle_task_helper.h"
 #include "events/quests/quest_navigation.h"
+#include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/HUD.h"
+#include "layouts/UpgradePanel.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "platform/device.h"
@@ -48,11 +51,15 @@ constexpr const char* CLAIM_PLACE = "/quest/claim-event-leaderboard-reward";
 /// Every banner that shows, by title and text.
 class Banners {
 public:
-    Banners()
-        : _id(NotificationManager::SubscribeToNotifShow([this](const base::Ref<NotificationData>& banner) {
-              shown.push_back(banner->notifTitle + ": " + banner->notifText);
-          })) {}
+    Banners() { Listen(); }
     ~Banners() { NotificationManager::OnNotifShow().Remove(_id); }
+
+    /// Again after a relaunch, whose new game has listeners of its own.
+    void Listen() {
+        _id = NotificationManager::SubscribeToNotifShow([this](const base::Ref<NotificationData>& banner) {
+            shown.push_back(banner->notifTitle + ": " + banner->notifText);
+        });
+    }
 
     [[nodiscard]] int Count(std::string_view part) const {
         return static_cast<int>(
@@ -108,8 +115,13 @@ protected:
             }
             done += (done.empty() ? "\"" : ",\"") + quest->id + "\"";
         }
-        sandbox.EditPlayer(fmt::format(R"({{"events": {{"quests": {{"completed": [{}]}}}}}})", done));
+        sandbox.EditPlayer(
+            fmt::format(R"({{"events": {{"quests": {{"completed": [{}], "uncollected": []}}}}}})", done));
+        Relaunch();
+    }
+    void Relaunch() {
         player.Relaunch();
+        banners.Listen();
     }
     static bool ArrowStands() {
         return static_cast<bool>(engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME));
@@ -133,7 +145,7 @@ TEST_F(EventsJourney, AnAnnouncedEventBeginsWithOneBannerThatARelaunchDoesNotRep
     player.WaitUntil([&] { return banners.Count("Allied Fleets has begun") == 1; }, "the new event's banner");
     EXPECT_TRUE(Game().gameEventManager->GetGameEventRunningElement("alliance_fleets_0")->HasEventStarted());
 
-    player.Relaunch();
+    Relaunch();
     player.LetTimePass(10s);
     EXPECT_EQ(banners.Count("has begun"), 2) << "no banner again after a relaunch";
 }
@@ -202,6 +214,65 @@ TEST_F(EventsJourney, AnUnrankedPlayerAsksForNoPrizeOfAPlace) {
     player.LetTimePass(1min);
     EXPECT_TRUE(sandbox.Requests(CLAIM_PLACE).empty());
     EXPECT_EQ(Game().gameEventManager->GetGameEventHistoryDataById(SOLO)->Rank, 0);
+}
+
+TEST_F(EventsJourney, TheQuestBarLeadsFromTheSeaToTheTownHallWhoseQuestPaysOnce) {
+    constexpr const char* TOWN_HALL_QUEST = "UPGRADE_BLDTOWNHALL_2";
+    CompleteQuestsBefore(TOWN_HALL_QUEST);
+    QuestsManager& quests = *Game().questsManager;
+    const auto recommended = [&] {
+        const auto quest = quests.GetRecommendedQuest();
+        return quest ? quest->Id : std::string();
+    };
+    player.WaitUntil([&] { return recommended() == TOWN_HALL_QUEST; }, "the town hall's quest recommended");
+    player.Tap(Hud::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+    player.Settle();
+
+    // The bar stands only in the city: this is what its button calls.
+    QuestsHelper::GoToQuestPosition(*quests.GetRecommendedQuest());
+    player.WaitUntil(ArrowStands, "the arrow");
+    player.Settle();
+    ASSERT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE);
+    const engine::Vec3 townHall = City().GetSlot(SlotOf(BuildingId::BLDTOWNHALL))->GetNode().Position();
+    const auto arrow = engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
+    EXPECT_NEAR(arrow->Position().x, townHall.x, 0.01);
+    EXPECT_NEAR(arrow->Position().z, townHall.z, 0.01);
+    EXPECT_GT(arrow->Position().y, townHall.y);
+    const engine::Vec3 seen = VillageCamera::Instance()->mainCamera->WorldToViewport(townHall);
+    EXPECT_NEAR(seen.x, FocusCameraAtTargetTask::QUEST_CAMERA_CENTER_RATIO.x, 0.05);
+    EXPECT_NEAR(seen.y, FocusCameraAtTargetTask::QUEST_CAMERA_CENTER_RATIO.y, 0.05);
+    EXPECT_TRUE(arrow->IsActiveInScene());
+
+    TapInCity(City().GetSlot(SlotOf(BuildingId::BLDTOWNHALL))->GetNode());
+    EXPECT_FALSE(ArrowStands()) << "a tap takes the arrow away";
+    player.WaitForScreen(PaxUINames::WELCOME_PANEL);
+    player.TapText("Upgrade");
+    player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    player.Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+    player.LetTimePass(1h);
+    while (UI().IsPanelOpen()) {
+        player.PressBack();
+    }
+    player.WaitUntil([&] { return banners.Count("Town Hall Level 2") == 1; }, "the achieved banner");
+    player.LetTimePass(10s);
+    EXPECT_EQ(banners.Count("Town Hall Level 2"), 1);
+
+    const std::string silver = "Resource4";
+    const double before = Game().resources->GetCurrentStorageFor(silver);
+    const int power = Game().troops->GetBasePower();
+    const QuestRewardsData& reward = Design().questsData->GetQuestById(TOWN_HALL_QUEST)->rewards;
+    for (int tap = 0; tap < 2; ++tap) {
+        quests.ClaimQuest(TOWN_HALL_QUEST, [](const Loots& loots) { Game().rewards->ClaimRewards(loots); });
+    }
+    player.Settle();
+    EXPECT_EQ(sandbox.Requests("/quest/claim-quest-reward").size(), 1U);
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor(silver), before + reward.Resources.Resource4, 1);
+    EXPECT_EQ(Game().troops->GetBasePower(), power + reward.Stats.Power);
+    EXPECT_EQ(recommended(), "BUILD_BLDVILLA");
+    player.Relaunch();
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor(silver),
+                sandbox.StoredPlayer().At("resources").At(silver).AsDouble(), 1);
 }
 
 }  // namespace

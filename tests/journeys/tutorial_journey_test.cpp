@@ -113,6 +113,20 @@ protected:
         player->LetTimePass(30s);
     }
 
+    /// The tutorial's arrows over the city hang from the interface's camera.
+    [[nodiscard]] static base::Ref<engine::Node> CityArrow() {
+        const base::Ref<engine::Node> camera = engine::Node::FindInScenes("UICamera");
+        if (!camera) {
+            return nullptr;
+        }
+        for (const base::Ref<engine::Node>& child : camera->ChildrenView()) {
+            if (child->Name() == "HighlightArrow3D") {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
     [[nodiscard]] int Grants() { return static_cast<int>(sandbox.Requests("/ftue/activate_step").size()); }
 
     Sandbox sandbox;
@@ -146,6 +160,14 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     PassTheGreeting();
     PassTheOverview();
     WaitForStep(3);
+    player->Settle();
+    const base::Ref<engine::Node> arrow = CityArrow();
+    ASSERT_TRUE(arrow) << "an arrow over the empty slot";
+    const engine::Vec3 slot = CityController::Instance()->GetSlot(FIELD)->GetNode().Position();
+    EXPECT_NEAR(arrow->Position().x, slot.x, 0.01);
+    EXPECT_NEAR(arrow->Position().z, slot.z, 0.01);
+    EXPECT_NEAR(arrow->Position().y, slot.y + 12, 0.01);
+    EXPECT_TRUE(arrow->IsActiveInScene());
     const double silver = Game().resources->GetCurrentStorageFor("Resource4");
     TapSlot(FIELD);
     WaitForStep(4);

@@ -272,18 +272,22 @@ void FocusCameraAtTargetTask::Focus() {
 }
 
 /// An arrow whose template cannot be read is left out with a warning: the guidance goes on without it.
-base::Ref<engine::Node> AddHighlightTask::LoadArrow(const char* path) {
-    try {
-        return engine::Resources::Load<engine::Node>(path);
-    } catch (const engine::AssetError& error) {
-        base::Log::Warning("[Quests] No guidance arrow: {}", error.what());
-        return nullptr;
+const base::Ref<engine::Node>& AddHighlightTask::LoadArrow(base::Ref<engine::Node>& slot, const char* path) {
+    if (!slot) {
+        try {
+            slot = engine::Resources::Load<engine::Node>(path);
+        } catch (const engine::AssetError& error) {
+            base::Log::Warning("[Quests] No guidance arrow: {}", error.what());
+        }
     }
+    return slot;
 }
 
 void AddHighlightTask::OnEnter() {
-    static const base::Ref<engine::Node> highlightArrow2dTemplate = LoadArrow(HIGHLIGHT_ARROW_2D_PATH);
-    static const base::Ref<engine::Node> highlightArrow3dTemplate = LoadArrow(HIGHLIGHT_ARROW_3D_PATH);
+    const base::Ref<engine::Node>& highlightArrow2dTemplate =
+        LoadArrow(Helper().highlightArrow2dTemplate, HIGHLIGHT_ARROW_2D_PATH);
+    const base::Ref<engine::Node>& highlightArrow3dTemplate =
+        LoadArrow(Helper().highlightArrow3dTemplate, HIGHLIGHT_ARROW_3D_PATH);
     base::Ref<engine::Node> arrow;
     if (_is3DHighlightArrow) {
         const auto city = CityController::Instance();

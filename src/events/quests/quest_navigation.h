@@ -59,6 +59,10 @@ public:
     [[nodiscard]] const QuestNavigationTask::Ref& CurrentTask() const { return currentTask; }
 
     engine::Vec3 targetPosition{0};  // world units
+    // The arrows' templates, read at their first use. The helper ends with its quests manager, so a restart reads
+    // them again from the resources of its own run.
+    base::Ref<engine::Node> highlightArrow2dTemplate;
+    base::Ref<engine::Node> highlightArrow3dTemplate;
 
 private:
     QuestNavigationTask::Ref currentTask;
@@ -186,7 +190,7 @@ public:
     void OnClose() override;
 
 private:
-    static base::Ref<engine::Node> LoadArrow(const char* path);
+    static const base::Ref<engine::Node>& LoadArrow(base::Ref<engine::Node>& slot, const char* path);
 
     bool _is3DHighlightArrow = true;
     engine::Vec3 highlightArrow3dOffset{0, 10, 0};
