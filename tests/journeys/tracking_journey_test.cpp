@@ -355,14 +355,18 @@ TEST_F(TrackingJourney, ACancelledPurchaseIsToldAloneAndTheFirstCompletedOneToEv
     const size_t before = Services().size();
     Buy("TRADE_SETTLER", platform::BillingDialogue::Cancelled);
     std::vector<Sent> sent = Services(before);
+    std::erase_if(sent, [](const Sent& entry) { return entry.name == "player.contentDownload"; });
     ASSERT_EQ(Names(sent), std::vector<std::string>{"iap"});
     EXPECT_EQ(sent[0].payload.At("Transaction_status").AsString(), "Cancelled");
     EXPECT_EQ(sent[0].payload.At("Reason").AsString(), "Closed by user.");
     EXPECT_THAT(Attribution(), testing::Not(testing::Contains("af_purchase")));
 
+    const size_t cancelled = Services().size();
     Buy("TRADE_SETTLER", platform::BillingDialogue::Bought);
     player.WaitUntil([&] { return Count(Services(before), "player.iap") == 1; }, "the purchase's records");
-    sent = Services(before + 1);
+    sent = Services(cancelled);
+    // Downloads are told as they happen.
+    std::erase_if(sent, [](const Sent& entry) { return entry.name == "player.contentDownload"; });
     ASSERT_GE(sent.size(), 2u);
     EXPECT_EQ(sent[0].name, "iap");
     EXPECT_EQ(sent[1].name, "player.iap");
