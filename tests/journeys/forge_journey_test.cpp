@@ -10,11 +10,16 @@
 #include "economy/resources/rss.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "layouts/ChoicePopUp.h"
 #include "layouts/ConfirmationPopup.h"
+#include "layouts/CraftPopup.h"
+#include "layouts/CraftedEquipmentPanel.h"
 #include "layouts/CraftingListPanel.h"
 #include "layouts/CraftingPanel.h"
 #include "layouts/ForgePanel.h"
 #include "layouts/HUD.h"
+#include "layouts/IngredientsPanel.h"
+#include "network/messages/loots.h"
 #include "support/player.h"
 #include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
@@ -40,6 +45,11 @@ constexpr const char* SMITHY = R"({"resources": {"Resource4": 1000, "hard_curren
 
 base::Ref<BaseComponent> Element(std::string_view path) {
     return UI().CurrentController()->Find(path);
+}
+
+/// In the newest popup.
+base::Ref<BaseComponent> Popped(std::string_view path) {
+    return UI().CurrentPopUps().back()->Find(path);
 }
 
 int Owned(const std::string& material, int level) {
@@ -207,6 +217,81 @@ TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithEx
     EXPECT_EQ(CraftedOf(BRONZE_HELMET), 2);
     EXPECT_EQ(RSS::CurHC(), 0);
     EXPECT_FALSE(Game().timers->HasTimerTypeOf(TimerOwner::my_user, TimerType::craft));
+}
+
+/// The materials panel's cell of a material at one rarity; null when none shows it.
+base::Ref<BaseComponent> MaterialCell(const std::string& code, int rarity) {
+    const auto rows = Element(CNST_IngredientsPanel::PATH_MATERIAL_ROWS).As<ListComponent>();
+    for (int index = 0; index < rows->Count(); ++index) {
+        for (const ComponentRef& cell : rows->GetRow(index)->GetChildren()) {
+            if (cell->IsVisible() && cell->HasParameter(BaseController::PARAMETER_NAME_OBJECT_1)) {
+                const auto pair =
+                    cell->GetCustomParameter<CraftingCodeRarityPair>(BaseController::PARAMETER_NAME_OBJECT_1);
+                if (pair.code == code && pair.rarity == rarity) {
+                    return cell;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ForgeJourney, MaterialsMergeUntilNoMergeIsLeftAndABrokenPieceLeavesTheLists) {
+    sandbox.EditPlayer(R"({"materials": {"MAT_PEARL": {"1": 9}},
+        "gear": {"spare": {"code": "GEAR_BRONZE_HELMET", "rarity": 2}}})");
+    player.Relaunch();
+    OpenForge();
+    player.TapText("Materials");
+    player.WaitForScreen(PaxUINames::INGREDIENTS_PANEL);
+    player.TapNode(&MaterialCell("MAT_PEARL", 1)->GetNode());
+    player.Tap(CNST_IngredientsPanel::PATH_MERGE_BUTTON);
+    player.WaitForScreen(PaxUINames::CRAFT_POPUP);
+    using Popup = CNST_CraftPopup;
+    const auto merge = [&] { return Popped(Popup::PATH_USE_BUTTON).As<ButtonComponent>(); };
+    int merges = 0;
+    while (merge()->GetEnabledState() && merges < 5) {
+        player.Tap(Popup::PATH_USE_BUTTON);
+        ++merges;
+    }
+    EXPECT_EQ(merges, 2) << "nine of level 1 make two of level 2 and leave one";
+    player.Screenshot("merged");
+    EXPECT_FALSE(Popped(Popup::PATH_SPINNER).As<SpinnerComponent>()->IsPlayingAnimation());
+    EXPECT_FALSE(merge()->GetEnabledState());
+    EXPECT_FALSE(Popped(Popup::PATH_FRAME)->IsVisible()) << "no rarity has four to merge";
+    const base::json::Value server = sandbox.StoredPlayer()["materials"]["MAT_PEARL"];
+    const auto levels = Popped(Popup::PATH_LEVEL_LIST).As<ListComponent>();
+    for (int level = 1; level <= 6; ++level) {
+        const base::json::Value* count = server.Find(std::to_string(level));
+        EXPECT_EQ(levels->GetRow(level - 1)->Find("IngredientLabel")->GetText(),
+                  std::to_string(count ? count->AsInt64() : 0))
+            << level;
+    }
+    player.Tap(Popup::PATH_CANCEL_BUTTON);
+    ASSERT_TRUE(MaterialCell("MAT_PEARL", 2));
+    EXPECT_EQ(MaterialCell("MAT_PEARL", 2)->Find("IngredientLabel/Text")->GetText(), "2");
+    EXPECT_EQ(MaterialCell("MAT_PEARL", 1)->Find("IngredientLabel/Text")->GetText(), "1");
+    player.Screenshot("materials");
+
+    // As the list of crafted equipment opens it.
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    const ItemInstance spare = *Game().craftingMechanic->GetItem("spare");
+    UI().ShowNextPanel(PaxUINames::CRAFTED_EQUIPMENT_PANEL, ControllerParameters::Empty()->AddParameter("item", spare));
+    player.WaitForScreen(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
+    EXPECT_EQ(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TITLE_TEXT), "Bronze Helmet Lv. 2");
+    EXPECT_THAT(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TABLE_LIST), HasSubstr("+2 %"));
+    player.Screenshot("crafted_equipment");
+    player.Tap(CNST_CraftedEquipmentPanel::PATH_BREAK_BUTTON);
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    EXPECT_FALSE(Game().craftingMechanic->GetItem("spare"));
+    EXPECT_EQ(CraftedOf(BRONZE_HELMET), 0);
+    const base::json::Value stored = sandbox.StoredPlayer();
+    for (const auto& [code, counts] : stored.At("materials").AsObject()) {
+        for (const auto& [level, count] : counts.AsObject()) {
+            EXPECT_EQ(Owned(code, std::stoi(level)), count.AsInt64()) << code << " " << level;
+        }
+    }
 }
 
 }  // namespace
