@@ -20,6 +20,7 @@
 #include "layouts/HUD.h"
 #include "layouts/IngredientsPanel.h"
 #include "network/messages/loots.h"
+#include "screens/crafting/crafting_model.h"
 #include "support/player.h"
 #include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
@@ -217,6 +218,73 @@ TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithEx
     EXPECT_EQ(CraftedOf(BRONZE_HELMET), 2);
     EXPECT_EQ(RSS::CurHC(), 0);
     EXPECT_FALSE(Game().timers->HasTimerTypeOf(TimerOwner::my_user, TimerType::craft));
+}
+
+TEST_F(ForgeJourney, ARarityPickedInThePopupIsTheOneThatGoesOnAndARefusedCraftFreesTheButtons) {
+    OpenLottery("Helmet", "Bronze Helmet");
+    player.Tap(fmt::format("{}/ArrowDown/CraftArrowDown", SLOT_OF_BRONZE));
+    player.WaitUntil([&] { return TabTexts("Root/Stats/StatsTabs").front() == "100%"; }, "bronze of level 1");
+    const auto openInfo = [&](std::string_view level) {
+        player.Tap(fmt::format("{}/Scrollview", SLOT_OF_BRONZE));
+        ASSERT_TRUE(Element("Root/HoverPopup/HoverItem")->IsVisible());
+        EXPECT_EQ(player.TextOf("Root/HoverPopup/HoverItem/IngredientLevel"), level);
+        player.Tap("Root/HoverPopup/HoverItem/InfoButton");
+        player.WaitForScreen(PaxUINames::CRAFT_POPUP);
+    };
+    // Closed without a choice, the popup leaves the best rarity chosen, and the slot and the chances say so.
+    openInfo("Lv.: 1");
+    player.Tap(CNST_CraftPopup::PATH_CANCEL_BUTTON);
+    EXPECT_THAT(TabTexts("Root/Stats/StatsTabs"), testing::ElementsAre("91.7%", "8.3%", "0%", "0%", "0%", "0%"));
+    EXPECT_EQ(Element(fmt::format("{}/Scrollview", SLOT_OF_BRONZE)).As<ScrollListComponent>()->GetNextIndex(0), 0);
+
+    openInfo("Lv.: 2");
+    EXPECT_EQ(player.TextOf(CNST_CraftPopup::PATH_USE_BUTTON), "Use");
+    player.TapNode(&Popped(CNST_CraftPopup::PATH_LEVEL_LIST).As<ListComponent>()->GetRow(0)->GetNode());
+    player.Tap(CNST_CraftPopup::PATH_USE_BUTTON);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::CRAFT_POPUP));
+    EXPECT_EQ(TabTexts("Root/Stats/StatsTabs").front(), "100%") << "the rarity picked";
+
+    player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
+    player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
+    EXPECT_EQ(BaseController::GetModel<CraftingModel>()->materialsSet.at(BRONZE), 1) << "the set shown goes on";
+    sandbox.Force({.path = "/crafting/craft", .code = 400});
+    player.Tap(CNST_CraftingPanel::PATH_BUTTON_UPGRADE);
+    EXPECT_TRUE(Element(CNST_CraftingPanel::PATH_BUTTON_UPGRADE).As<ButtonComponent>()->GetEnabledState());
+    EXPECT_FALSE(Element(CNST_CraftingPanel::PATH_BUTTON_INSTANT).As<ButtonComponent>()->GetEnabledState())
+        << "no gold";
+    EXPECT_EQ(Owned(BRONZE, 1), 5);
+
+    // A set with a material owned at no rarity cannot be crafted.
+    UI().ShowPanel(
+        PaxUINames::CRAFTING_PANEL,
+        ControllerParameters::Empty()
+            ->AddParameter("Item", Design().heroItemsData->heroItems.at(BRONZE_HELMET))
+            ->AddParameter("MaterialsSet",
+                           base::OrderedMap<std::string, int>{
+                               {"MAT_BRONZE", 1}, {"MAT_CYPRESS", 0}, {"MAT_LEATHER", 1}, {"MAT_LINEN", 1}}));
+    player.WaitUntil([&] { return !Element(CNST_CraftingPanel::PATH_BOTTOM_BAR_CONTAINER)->IsVisible(); },
+                     "the craft bar hidden");
+    const auto tabs = Element(CNST_CraftingPanel::PATH_STATS_TABS).As<TabGroupComponent>();
+    EXPECT_EQ(tabs->CurrentSelection(), tabs->ButtonList().back()) << "of equal chances the highest rarity";
+}
+
+TEST_F(ForgeJourney, WithoutALeaderOrWithAStatThatTheTablesLackThePiecesStillShow) {
+    sandbox.EditPlayer(R"({"leader": "", "leader_preset": "",
+        "gear": {"odd": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}}})");
+    player.Relaunch();
+    OpenList("Helmet");
+    const auto craft = CellOf(CNST_CraftingListPanel::PATH_CELL_LIST, "Bronze Helmet", "ItemTop/CraftButton");
+    EXPECT_FALSE(craft.As<ButtonComponent>()->GetEnabledState()) << "no hero of level 1 leads";
+    const auto requirements = CellOf(CNST_CraftingListPanel::PATH_CELL_LIST, "Bronze Helmet", "ReqContent");
+    EXPECT_EQ(requirements.As<ListComponent>()->GetRow(0)->Find("Name")->GetText(), "Hero level 0/1");
+
+    const base::Ref<HeroItemLevel> level = Design().heroItemsData->heroItems.at(BRONZE_HELMET)->levels.front();
+    level->modifiers["NO_SUCH_STAT"] = 0.05F;
+    UI().ShowNextPanel(PaxUINames::CRAFTED_EQUIPMENT_PANEL,
+                       ControllerParameters::Empty()->AddParameter("item", *Game().craftingMechanic->GetItem("odd")));
+    player.WaitForScreen(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
+    level->modifiers.erase("NO_SUCH_STAT");
+    EXPECT_THAT(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TABLE_LIST), HasSubstr("NO_SUCH_STAT"));
 }
 
 /// The materials panel's cell of a material at one rarity; null when none shows it.
