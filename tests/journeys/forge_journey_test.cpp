@@ -197,6 +197,17 @@ TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithEx
     EXPECT_TRUE(inHud) << "the HUD lists the craft";
     player.Screenshot("crafting");
 
+    // While the craft runs the way back skips the choice of its materials, and the forge's screens show it.
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::CRAFTING_LIST_PANEL);
+    EXPECT_TRUE(Element(CNST_CraftingListPanel::PATH_TASK_CONTAINER)->IsVisible());
+    player.Screenshot("crafting_list_while_crafting");
+    player.TapNode(&CellOf(CNST_CraftingListPanel::PATH_CELL_LIST, "Bronze Helmet", "ItemTop/CraftButton")->GetNode());
+    player.WaitForScreen(PaxUINames::CRAFTING_LOTTERY_PANEL);
+    player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
+    player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
+    EXPECT_FALSE(Element(Panel::PATH_CRAFT_BAR)->IsVisible()) << "the same piece is being crafted";
+
     player.LetTimePass(30s);
     player.WaitForScreen(PaxUINames::FORGE_PANEL);
     EXPECT_EQ(TitlesOf(CNST_ForgePanel::PATH_FORGE_LIST), "Crafting, Materials, Crafted Equipment");
