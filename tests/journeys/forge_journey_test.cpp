@@ -136,6 +136,7 @@ TEST_F(ForgeJourney, TheForgeLeadsThroughTheSlotTypesToWhatEachPieceNeeds) {
     player.WaitUntil([&] { return player.Sees("Helmet"); }, "the slot types");
     EXPECT_EQ(player.TextOf(CNST_ForgePanel::PATH_TITLE_TEXT), "Crafting");
     EXPECT_EQ(TitlesOf(CNST_ForgePanel::PATH_FORGE_LIST), "Helmet, Armor, Feet, Weapon, Accessory");
+    player.Screenshot("slot_types");
 
     player.TapText("Helmet");
     player.WaitForScreen(PaxUINames::CRAFTING_LIST_PANEL);
@@ -239,6 +240,7 @@ TEST_F(ForgeJourney, ARarityPickedInThePopupIsTheOneThatGoesOnAndARefusedCraftFr
         player.Tap(fmt::format("{}/Scrollview", SLOT_OF_BRONZE));
         ASSERT_TRUE(Element("Root/HoverPopup/HoverItem")->IsVisible());
         EXPECT_EQ(player.TextOf("Root/HoverPopup/HoverItem/IngredientLevel"), level);
+        player.Screenshot("lottery_frame");
         player.Tap("Root/HoverPopup/HoverItem/InfoButton");
         player.WaitForScreen(PaxUINames::CRAFT_POPUP);
     };
@@ -250,6 +252,7 @@ TEST_F(ForgeJourney, ARarityPickedInThePopupIsTheOneThatGoesOnAndARefusedCraftFr
 
     openInfo("Lv.: 2");
     EXPECT_EQ(player.TextOf(CNST_CraftPopup::PATH_USE_BUTTON), "Use");
+    player.Screenshot("material_info");
     player.TapNode(&Popped(CNST_CraftPopup::PATH_LEVEL_LIST).As<ListComponent>()->GetRow(0)->GetNode());
     player.Tap(CNST_CraftPopup::PATH_USE_BUTTON);
     EXPECT_FALSE(player.IsOpen(PaxUINames::CRAFT_POPUP));
@@ -322,6 +325,15 @@ TEST_F(ForgeJourney, MaterialsMergeUntilNoMergeIsLeftAndABrokenPieceLeavesTheLis
     OpenForge();
     player.TapText("Materials");
     player.WaitForScreen(PaxUINames::INGREDIENTS_PANEL);
+    // Looked at from here, the popup has nothing to pick.
+    player.TapNode(&MaterialCell("MAT_PEARL", 1)->GetNode());
+    player.Screenshot("material_frame");
+    player.Tap(CNST_IngredientsPanel::PATH_INFO_BUTTON);
+    player.WaitForScreen(PaxUINames::CRAFT_POPUP);
+    EXPECT_EQ(player.TextOf(CNST_CraftPopup::PATH_USE_BUTTON), "OK");
+    player.Tap(CNST_CraftPopup::PATH_USE_BUTTON);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::CRAFT_POPUP));
+
     player.TapNode(&MaterialCell("MAT_PEARL", 1)->GetNode());
     player.Tap(CNST_IngredientsPanel::PATH_MERGE_BUTTON);
     player.WaitForScreen(PaxUINames::CRAFT_POPUP);
