@@ -26,6 +26,7 @@
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_equipment_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
@@ -125,6 +126,8 @@ void ControllerTable::AddGameControllers() {
     // Heroes, crafting, items and shop
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<HeroEquipmentController>(PaxUINames::HERO_EQUIPMENT);
+    Add<EquipmentsPanelController>(PaxUINames::EQUIPMENTS_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);

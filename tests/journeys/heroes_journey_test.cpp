@@ -4,14 +4,18 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
+#include "economy/crafting/crafting_manager.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/march_data.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "layouts/HUD.h"
 #include "layouts/HallOfHeroes.h"
+#include "layouts/HeroEquipment.h"
+#include "layouts/HeroPanel.h"
 #include "layouts/MessagePopUp.h"
 #include "network/messages/timer_extra_data.h"
 #include "support/player.h"
@@ -69,6 +73,47 @@ protected:
         return names;
     }
 
+    void OpenTheLeadersPanel() {
+        OpenTheHall();
+        player.TapNode(&Row(0)->Find("ButtonBar/ManageButton")->GetNode());
+        player.WaitForScreen(PaxUINames::HERO_PANEL);
+    }
+
+    void OpenTheHelmetCell() {
+        player.Tap(CNST_HeroPanel::PATH_HELMET_0_CELL);
+        player.WaitForScreen(PaxUINames::HERO_EQUIPMENT);
+    }
+
+    /// The candidates, in the order of the grid.
+    static std::vector<base::Ref<BaseComponent>> Candidates() {
+        std::vector<base::Ref<BaseComponent>> cells;
+        const auto grid = UI().CurrentController()->Find<ListComponent>(CNST_HeroEquipment::PATH_EQUIPMENT_LIST);
+        for (int row = 0; row < grid->Count(); ++row) {
+            for (const ComponentRef& cell : grid->GetRow(row)->GetChildren()) {
+                if (cell->IsVisible()) {
+                    cells.push_back(cell);
+                }
+            }
+        }
+        return cells;
+    }
+
+    static base::Ref<BaseComponent> StatRow(int index) {
+        return UI().CurrentController()->Find<ListComponent>(CNST_HeroEquipment::PATH_TABLE_LIST)->GetRow(index);
+    }
+
+    static bool CanEquip() {
+        return UI()
+            .CurrentController()
+            ->Find<ButtonComponent>(CNST_HeroEquipment::PATH_EQUIP_BUTTON)
+            ->GetEnabledState();
+    }
+
+    static std::string WornHelmet() {
+        const std::optional<ItemInstance> helmet = Game().heroes->GetPreset(HECTOR)->GetHeroItemBySlot("Helmet", "0");
+        return helmet ? helmet->instance_id : "";
+    }
+
     test::Sandbox sandbox;
     test::Player player{sandbox};
 };
@@ -123,6 +168,69 @@ TEST_F(HeroesJourney, WhileTheLeaderIsAtSeaNoOtherPresetCanLead) {
     Game().kingdom->MarchController->marchCompletedEvent.Raise(
         base::Make<MarchData>(MarchBaseData{}, "elsewhere", true, MarchType::ATTACK));
     EXPECT_TRUE(SetLeaderButton(1)->GetEnabledState());
+}
+
+TEST_F(HeroesJourney, GearIsWornThenSwappedAfterAComparisonAndStaysOn) {
+    StartWith(R"({"gear": {"strong": {"code": "GEAR_BRONZE_HELMET", "rarity": 3},
+        "weak": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}, "sandals": {"code": "GEAR_LEATHER_SANDALS", "rarity": 2}}})");
+    OpenTheLeadersPanel();
+    EXPECT_TRUE(UI().CurrentController()->Find(CNST_HeroPanel::PATH_HELMET_0_CELL)->GetChild("AddItem")->IsVisible());
+    OpenTheHelmetCell();
+    EXPECT_FALSE(UI().CurrentController()->Find(CNST_HeroEquipment::PATH_EQUIPMENT_TOP)->IsVisible());
+    ASSERT_EQ(Candidates().size(), 2) << "the helmets only";
+    EXPECT_FALSE(CanEquip()) << "nothing is chosen yet";
+
+    player.TapNode(&Candidates().at(0)->GetNode());
+    EXPECT_TRUE(CanEquip());
+    player.Tap(CNST_HeroEquipment::PATH_EQUIP_BUTTON);
+    player.WaitForScreen(PaxUINames::HERO_PANEL);
+    EXPECT_EQ(WornHelmet(), "strong");
+    const ComponentRef helmetCell = UI().CurrentController()->Find(CNST_HeroPanel::PATH_HELMET_0_CELL);
+    EXPECT_TRUE(helmetCell->GetChild("ItemIcon")->IsVisible());
+    EXPECT_FALSE(helmetCell->GetChild("AddItem")->IsVisible());
+
+    OpenTheHelmetCell();
+    ASSERT_EQ(Candidates().size(), 1) << "the worn helmet is no candidate";
+    player.TapNode(&Candidates().at(0)->GetNode());
+    player.Tap(CNST_HeroEquipment::PATH_TOGGLE_TEXTURE);
+    // The weaker helmet's armour, against the worn one's, is a loss.
+    const ComponentRef armour = StatRow(1)->GetChild("Column2");
+    EXPECT_EQ(armour->GetText(), "-2 %");
+    EXPECT_EQ(armour->FindComponent<engine::Text>()->GetColor(), Colors::RED->Color());
+
+    // Choosing the worn piece leaves nothing to equip.
+    player.Tap(CNST_HeroEquipment::PATH_EQUIPMENT_TOP);
+    EXPECT_FALSE(CanEquip());
+    player.TapNode(&Candidates().at(0)->GetNode());
+    player.Tap(CNST_HeroEquipment::PATH_EQUIP_BUTTON);
+    player.WaitForScreen(PaxUINames::HERO_PANEL);
+    EXPECT_EQ(WornHelmet(), "weak");
+
+    player.Relaunch();
+    EXPECT_EQ(WornHelmet(), "weak");
+    OpenTheLeadersPanel();
+    EXPECT_TRUE(UI().CurrentController()->Find(CNST_HeroPanel::PATH_HELMET_0_CELL)->GetChild("ItemIcon")->IsVisible());
+}
+
+TEST_F(HeroesJourney, AFailedEquipAfterASwapLeavesTheSlotEmptyAndTheButtonLive) {
+    StartWith(R"({"gear": {"strong": {"code": "GEAR_BRONZE_HELMET", "rarity": 3},
+        "weak": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}},
+        "heroes": {"Hector": {"presets": {"PRESET_Hector_1": {"equipment": {"Helmet": {"0": "strong"}}}}}}})");
+    OpenTheLeadersPanel();
+    OpenTheHelmetCell();
+    sandbox.Force({.path = "/heroes/equip", .code = 10006});
+    player.TapNode(&Candidates().at(0)->GetNode());
+    player.Tap(CNST_HeroEquipment::PATH_EQUIP_BUTTON);
+    EXPECT_EQ(UI().CurrentController()->UIObjectType(), PaxUINames::HERO_EQUIPMENT);
+    EXPECT_TRUE(CanEquip());
+    EXPECT_EQ(WornHelmet(), "");
+
+    // The next press only equips: there is nothing left to take off.
+    sandbox.ClearRequests();
+    player.Tap(CNST_HeroEquipment::PATH_EQUIP_BUTTON);
+    player.WaitForScreen(PaxUINames::HERO_PANEL);
+    EXPECT_THAT(sandbox.Requests("/heroes/unequip"), testing::IsEmpty());
+    EXPECT_EQ(WornHelmet(), "weak");
 }
 
 }  // namespace
