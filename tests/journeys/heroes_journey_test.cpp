@@ -4,6 +4,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
+#include "designdata/tables/modifiers_data.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
@@ -12,12 +13,15 @@
 #include "engine/canvas/text.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
+#include "layouts/BoostStatsPanel.h"
 #include "layouts/HUD.h"
 #include "layouts/HallOfHeroes.h"
 #include "layouts/HeroEquipment.h"
 #include "layouts/HeroPanel.h"
+#include "layouts/HeroSupportList.h"
 #include "layouts/MessagePopUp.h"
 #include "network/messages/timer_extra_data.h"
+#include "screens/heroes/boost_stats_panel_controller.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
@@ -112,6 +116,27 @@ protected:
     static std::string WornHelmet() {
         const std::optional<ItemInstance> helmet = Game().heroes->GetPreset(HECTOR)->GetHeroItemBySlot("Helmet", "0");
         return helmet ? helmet->instance_id : "";
+    }
+
+    static base::Ref<BaseComponent> Candidate(std::string_view heroId) {
+        const auto list = UI().CurrentController()->Find<ListComponent>(CNST_HeroSupportList::PATH_CELL_LIST);
+        for (int i = 0; i < list->Count(); ++i) {
+            if (list->GetRow(i)->GetNode().Name() == heroId) {
+                return list->GetRow(i);
+            }
+        }
+        return nullptr;
+    }
+
+    static std::string ButtonOf(const base::Ref<BaseComponent>& widget) {
+        return widget->Find("ItemTop/Button")->GetText();
+    }
+
+    /// What a supporter's team skill brings at its level, kin apart.
+    static double TeamSkillOf(std::string_view heroId, std::string_view modifier) {
+        const base::Ref<Hero> hero = Game().heroes->GetHero(heroId);
+        const auto& [skill, level] = *hero->teamSkills.begin();
+        return hero->heroData->GetHeroSkill(skill)->GetLevel(level)->modifiers.at(std::string(modifier));
     }
 
     test::Sandbox sandbox;
@@ -231,6 +256,60 @@ TEST_F(HeroesJourney, AFailedEquipAfterASwapLeavesTheSlotEmptyAndTheButtonLive) 
     player.WaitForScreen(PaxUINames::HERO_PANEL);
     EXPECT_THAT(sandbox.Requests("/heroes/unequip"), testing::IsEmpty());
     EXPECT_EQ(WornHelmet(), "weak");
+}
+
+TEST_F(HeroesJourney, ASupportHeroIsAddedThenSwitchedAndItsScaledBonusCountsForThePreset) {
+    StartWith(R"({"heroes": {"Artemis": {"level": 2, "presets": {"PRESET_Artemis_1": {}}},
+        "Perseus": {"level": 3, "presets": {"PRESET_Perseus_1": {}}}}})");
+    OpenTheLeadersPanel();
+    player.Tap(CNST_HeroPanel::PATH_SUPPORT_0_CELL);
+    player.WaitForScreen(PaxUINames::HERO_SUPPORT_LIST);
+    EXPECT_FALSE(UI().CurrentController()->Find(CNST_HeroSupportList::PATH_SELECTED_CELL)->IsVisible());
+    ASSERT_TRUE(Candidate("Artemis") && Candidate("Perseus"));
+    EXPECT_FALSE(Candidate("Hector")) << "the leader cannot support itself";
+    EXPECT_EQ(ButtonOf(Candidate("Artemis")), "Add");
+
+    // Hector's kin favours Perseus's: double the team skill.
+    const ComponentRef perseus = Candidate("Perseus");
+    EXPECT_EQ(perseus->Find("ItemTop/BonusText")->GetText(), "Double bonus");
+    EXPECT_EQ(perseus->Find("ItemTop/BonusText")->FindComponent<engine::Text>()->GetColor(), Colors::WIN->Color());
+    const double doubled = 2 * TeamSkillOf("Perseus", "TROOP_ATK");
+    EXPECT_EQ(perseus->Find<ListComponent>("TableList")->GetRow(0)->GetChild("Column2")->GetText(),
+              Formatter::FormatStatDelta(doubled));
+    EXPECT_EQ(Candidate("Artemis")->Find("ItemTop/BonusText")->GetText(), "Normal bonus");
+
+    // A refusal gives the buttons back.
+    sandbox.Force({.path = "/heroes/add_support_hero", .code = 10006});
+    player.TapNode(&Candidate("Artemis")->Find("ItemTop/Button")->GetNode());
+    EXPECT_TRUE(Candidate("Artemis")->Find<ButtonComponent>("ItemTop/Button")->GetEnabledState());
+    EXPECT_TRUE(Candidate("Perseus")->Find<ButtonComponent>("ItemTop/Button")->GetEnabledState());
+
+    player.TapNode(&Candidate("Artemis")->Find("ItemTop/Button")->GetNode());
+    const ComponentRef selected = UI().CurrentController()->Find(CNST_HeroSupportList::PATH_SELECTED_CELL);
+    ASSERT_TRUE(selected->IsVisible());
+    EXPECT_EQ(ButtonOf(selected), "Remove");
+    EXPECT_FALSE(Candidate("Artemis"));
+    EXPECT_EQ(ButtonOf(Candidate("Perseus")), "Switch");
+
+    player.TapNode(&Candidate("Perseus")->Find("ItemTop/Button")->GetNode());
+    EXPECT_EQ(Game().heroes->GetPreset(HECTOR)->GetSupportHero("0"), Game().heroes->GetHero("Perseus"));
+    EXPECT_EQ(ButtonOf(Candidate("Artemis")), "Switch") << "the one switched out is a candidate again";
+
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::HERO_PANEL);
+    const ComponentRef cell = UI().CurrentController()->Find(CNST_HeroPanel::PATH_SUPPORT_0_CELL);
+    EXPECT_EQ(SpriteOf(cell->GetChild("SupportItem")), PortraitOf("Perseus"));
+    EXPECT_FALSE(cell->GetChild("AddItem")->IsVisible());
+
+    player.Tap(CNST_HeroPanel::PATH_HERO_BOOSTS_BUTTON);
+    player.WaitForScreen(PaxUINames::BOOST_STATS_PANEL);
+    const auto& rows = UI().CurrentController()->Find(CNST_BoostStatsPanel::PATH_V_GROUP)->GetNode();
+    const base::Ref<engine::Node> attack = rows.FindDescendant("TROOP_ATK");
+    ASSERT_TRUE(attack) << "the HERO tab lists what the support hero brings";
+    EXPECT_EQ(attack->Get<BaseComponent>()->GetChild("Column2")->GetText(),
+              Formatter::FormatModifier(BoostStatsPanelController::RowValue("TROOP_ATK", doubled),
+                                        Design().modifiersData->FindModifier("TROOP_ATK"),
+                                        Formatter::ModifierFormatOption::ADD_POLARITY));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
-#include "economy/modifiers/units_context.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "economy/modifiers/units_context.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -278,6 +278,16 @@ void AddHeroScreens(ScreenOpeners& openers) {
         player.WaitForScreen(PaxUINames::HERO_EQUIPMENT);
         const auto grid = UI().CurrentController()->Find<ListComponent>("Root/VG/Scrollview/EquipmentList");
         player.TapNode(&grid->GetRow(0)->GetChild("EquipmentItem1")->GetNode());
+    };
+    openers["HeroSupportListController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(
+            PaxUINames::HERO_SUPPORT_LIST,
+            ControllerParameters::Empty()->AddParameter("PresetId", preset->presetId)->AddParameter("SlotId", "0"));
+    };
+    openers["BoostStatsPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::BOOST_STATS_PANEL, ControllerParameters::Empty()->AddParameter("preset", preset));
     };
     openers["EquipmentsPanelController"] = [](Player& player, Sandbox& sandbox) {
         StockTheHeroes(player, sandbox);
