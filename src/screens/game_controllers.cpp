@@ -36,6 +36,7 @@
 #include "screens/heroes/hero_equipment_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
 #include "screens/heroes/hero_support_screens.h"
+#include "screens/heroes/select_hero_popup_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -154,6 +155,7 @@ void ControllerTable::AddGameControllers() {
     Add<HeroEquipmentController>(PaxUINames::HERO_EQUIPMENT);
     Add<HeroSupportListController>(PaxUINames::HERO_SUPPORT_LIST);
     Add<HeroSupportPopupController>(PaxUINames::HERO_SUPPORT_POPUP);
+    Add<SelectHeroPopupController>(PaxUINames::SELECT_HERO_POPUP);
     Add<EquipmentsPanelController>(PaxUINames::EQUIPMENTS_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);

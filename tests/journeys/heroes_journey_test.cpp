@@ -20,9 +20,13 @@
 #include "layouts/HeroPanel.h"
 #include "layouts/HeroSupportList.h"
 #include "layouts/MessagePopUp.h"
+#include "layouts/SelectHeroPopup.h"
 #include "network/messages/timer_extra_data.h"
+#include "network/preferences/player_prefs_manager.h"
 #include "screens/heroes/boost_stats_panel_controller.h"
 #include "support/player.h"
+#include "tutorial/ftue_manager.h"
+#include "tutorial/ftue_steps.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
 
@@ -310,6 +314,51 @@ TEST_F(HeroesJourney, ASupportHeroIsAddedThenSwitchedAndItsScaledBonusCountsForT
               Formatter::FormatModifier(BoostStatsPanelController::RowValue("TROOP_ATK", doubled),
                                         Design().modifiersData->FindModifier("TROOP_ATK"),
                                         Formatter::ModifierFormatOption::ADD_POLARITY));
+}
+
+TEST_F(HeroesJourney, TheTutorialsLeaderIsChosenOnTheCarouselAndTheTutorialGoesOn) {
+    StartWith(THREE_HEROES);
+    // The first five steps are behind the player; the choice of the leader comes next.
+    PlayerPrefsManager::SetStringToServer("FTUESteps",
+                                          "FirstCity*1:0;FirstCity*2:0;FirstCity*3:0;FirstCity*4:0;FirstCity*5:0");
+    player.Wait(5s);
+    player.Relaunch();
+    player.WaitForScreen(PaxUINames::SELECT_HERO_POPUP);
+    const auto element = [](const char* path) { return UI().TryGetPopup(PaxUINames::SELECT_HERO_POPUP)->Find(path); };
+    const auto tap = [&](const char* path) { player.TapNode(&element(path)->GetNode()); };
+    const auto perks = [&] { return element(CNST_SelectHeroPopup::PATH_PERKS_TEXT)->GetText(); };
+    const auto descriptionOf = [](std::string_view heroId) {
+        return LM::_(Design().heroesData->GetHeroData(heroId)->description_loc_key);
+    };
+    EXPECT_EQ(perks(), descriptionOf("Artemis"));
+    tap(CNST_SelectHeroPopup::PATH_LEFT_ARROW_BUTTON);
+    EXPECT_EQ(perks(), descriptionOf("Artemis")) << "the carousel does not wrap";
+    tap(CNST_SelectHeroPopup::PATH_RIGHT_ARROW_BUTTON);
+    EXPECT_EQ(perks(), descriptionOf("Hector"));
+    tap(CNST_SelectHeroPopup::PATH_RIGHT_ARROW_BUTTON);
+    tap(CNST_SelectHeroPopup::PATH_RIGHT_ARROW_BUTTON);
+    EXPECT_EQ(perks(), descriptionOf("Perseus"));
+
+    // Refused while the server will not have it; the popup stays, even against the back key.
+    sandbox.Force({.path = "/heroes/set_city_leader", .code = 10006});
+    tap(CNST_SelectHeroPopup::PATH_SELECT_BUTTON);
+    EXPECT_EQ(Game().heroes->activePreset->presetId, HECTOR);
+    EXPECT_TRUE(element(CNST_SelectHeroPopup::PATH_SELECT_BUTTON).As<ButtonComponent>()->GetEnabledState());
+    player.PressBack();
+    EXPECT_TRUE(player.IsOpen(PaxUINames::SELECT_HERO_POPUP));
+    player.PressBack();  // the tutorial's offer to quit goes again
+
+    tap(CNST_SelectHeroPopup::PATH_SELECT_BUTTON);
+    EXPECT_EQ(Game().heroes->activePreset->presetId, "PRESET_Perseus_1");
+    player.WaitUntil(
+        [] {
+            const base::Ref<FTUEBaseStep>& step = Game().ftue->CurrentNode();
+            return step && step->ID == "FirstCity*6";
+        },
+        "the next step");
+    player.WaitUntil([&] { return !player.IsOpen(PaxUINames::SELECT_HERO_POPUP); }, "the choice to close");
+    player.Relaunch();
+    EXPECT_EQ(Game().heroes->activePreset->presetId, "PRESET_Perseus_1");
 }
 
 }  // namespace

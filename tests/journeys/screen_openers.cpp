@@ -289,6 +289,10 @@ void AddHeroScreens(ScreenOpeners& openers) {
         const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
         UI().ShowPanel(PaxUINames::BOOST_STATS_PANEL, ControllerParameters::Empty()->AddParameter("preset", preset));
     };
+    openers["SelectHeroPopupController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPopUp(PaxUINames::SELECT_HERO_POPUP, ControllerParameters::Empty()->AddParameter("Index", 1));
+    };
     openers["EquipmentsPanelController"] = [](Player& player, Sandbox& sandbox) {
         StockTheHeroes(player, sandbox);
         UI().ShowPanel(PaxUINames::EQUIPMENTS_PANEL, ControllerParameters::Empty());
