@@ -42,6 +42,7 @@
 #include "screens/hud/account/legal_screens.h"
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
+#include "screens/hud/credits/credentials_panel_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/menu/extended_menu_popup_controller.h"
 #include "screens/hud/menu/hud_customization_controller.h"
@@ -107,6 +108,7 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<CredentialsPanelController>(PaxUINames::CREDENTIALS_PANEL);
     Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
     Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);
