@@ -27,11 +27,13 @@
 #include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/craft_popup_controller.h"
+#include "screens/crafting/crafted_equipment_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/crafting_lottery_panel_controller.h"
 #include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
 #include "screens/heroes/boost_stats_panel_controller.h"
+#include "screens/crafting/ingredients_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
 #include "screens/heroes/hero_equipment_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
@@ -153,7 +155,6 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
-    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
     Add<BoostStatsPanelController>(PaxUINames::BOOST_STATS_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
@@ -171,10 +172,13 @@ void ControllerTable::AddGameControllers() {
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
+    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
+    Add<CraftedEquipmentPanelController>(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
     Add<CraftingLotteryPanelController>(PaxUINames::CRAFTING_LOTTERY_PANEL);
     Add<CraftingPanelController>(PaxUINames::CRAFTING_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
+    Add<IngredientsPanelController>(PaxUINames::INGREDIENTS_PANEL);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
