@@ -16,6 +16,8 @@
 #include "journeys/argonauts.h"
 #include "layouts/BarracksPanel.h"
 #include "layouts/ChoicePopUp.h"
+#include "layouts/CityOverviewPanel.h"
+#include "layouts/CityStatsDetailsPanel.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/HospitalPanel.h"
 #include "layouts/InputPopup.h"
@@ -394,6 +396,64 @@ TEST_F(CityScreensJourney, AShipmentBeyondTheTradingPostsHoldOrToAStrangerIsRefu
     EXPECT_EQ(Text(CNST_TradingPost::PATH_TIME),
               "Sailing time: " + Formatter::FormatTaskTimer(TroopsManager::GetEconomicMarchTime(
                                      Game().user->tileIndex(), argonauts.circesPort)));
+}
+
+TEST_F(CityScreensJourney, TheTownHallShowsWhatEachResourceEarnsAndWhereItComesFrom) {
+    StartWith(R"({"resources": {"Resource1": 123456, "Resource2": 100000, "Resource3": 100000, "Resource4": 100000},
+        "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 23, "code": "BLDLOGGINGCAMP", "level": 2},
+        {"slot": 24, "code": "BLDLOGGINGCAMP", "level": 1}, {"slot": 25, "code": "BLDMINE", "level": 1}]})");
+    const auto townHall = Game().buildings->GetUniqueBuilding(BuildingId::BLDTOWNHALL);
+    UI().ShowPanel(PaxUINames::WELCOME_PANEL, ControllerParameters::Empty()->AddParameter("BuildingData", townHall));
+    player.WaitForScreen(PaxUINames::WELCOME_PANEL);
+    player.TapText("City Overview");
+    player.WaitForScreen(PaxUINames::CITY_OVERVIEW_PANEL);
+    EXPECT_TRUE(player.Sees("Marble Production"));
+    EXPECT_EQ(Text("Root/ScrollviewContainer/Scrollview/CityStatsDetailsPanel_Resource3/Unkeep"),
+              "Troop upkeep per hour: " + Formatter::FormatNumberWithSeparators(Troops::Upkeep()));
+
+    player.Tap("Root/ScrollviewContainer/Scrollview/CityStatsDetailsPanel_Resource1/ArrowRight");
+    player.WaitForScreen(PaxUINames::CITY_STATS_DETAILS_PANEL);
+    const auto figures = [] {
+        std::vector<std::string> shown;
+        const auto list =
+            UI().CurrentController()->Find<ListComponent>(CNST_CityStatsDetailsPanel::PATH_OVERALL_STATS_LIST);
+        for (int row = 0; row < list->Count(); ++row) {
+            shown.push_back(list->GetRow(row)->Find("StatValue")->GetText());
+        }
+        return shown;
+    };
+    const ResourcesManager& resources = *Game().resources;
+    EXPECT_THAT(figures(), testing::ElementsAre(
+                               Formatter::FormatNumberWithSeparators(resources.GetCurrentStorageFor(RSS::RESOURCE1)),
+                               Formatter::FormatNumberWithSeparators(resources.GetMaxStorehouseFor(RSS::RESOURCE1)),
+                               Formatter::FormatNumberWithSeparators(resources.GetGlobalResPerHour(RSS::RESOURCE1))));
+    EXPECT_THAT(player.TextOf(CNST_CityStatsDetailsPanel::PATH_TITLE_TEXT), HasSubstr("Marble"));
+
+    const auto quarries = Game().buildings->GetAllBuildingsOfId(BuildingId::BLDLOGGINGCAMP);
+    ASSERT_FALSE(quarries.empty());
+    const auto table = [] {
+        return UI().CurrentController()->Find<ListComponent>(
+            CNST_CityStatsDetailsPanel::PATH_BUILDING_GENERATING_TABLE_CELL);
+    };
+    ASSERT_EQ(table()->Count(), std::ssize(quarries));
+    EXPECT_EQ(table()->GetRow(0)->Find("Column3")->GetText(), std::to_string(quarries.front()->level));
+    EXPECT_EQ(Text(std::string(CNST_CityStatsDetailsPanel::PATH_TOTAL_BOOSTS_CELL) + "/Column2"), "+0 %");
+
+    // An upgrade that ends while the figures are open.
+    const int level = quarries.front()->level;
+    Requests().SendConstructAction(
+        {.building_code = BuildingId::BLDLOGGINGCAMP, .slot_id = quarries.front()->slot_id, .isUpgrade = true},
+        [](const BuildResponseData&) {});
+    player.Settle();
+    player.LetTimePass(2h);
+    player.Settle();
+    ASSERT_EQ(Game().buildings->GetBuildingAtSlot(quarries.front()->slot_id)->level, level + 1);
+    EXPECT_EQ(table()->GetRow(0)->Find("Column3")->GetText(), std::to_string(level + 1));
+
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::CITY_OVERVIEW_PANEL);
+    player.Tap("Root/ScrollviewContainer/Scrollview/BuildingsListPanel/ArrowRight");
+    player.WaitForScreen(PaxUINames::BUILDINGS_LIST_PANEL);
 }
 
 /// capacity, amounts before the move, the resource moved, amounts after.

@@ -10,11 +10,11 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
+#include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
-#include "economy/modifiers/units_context.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
-#include "designdata/tables/researches_data.h"
+#include "economy/modifiers/units_context.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -180,6 +180,10 @@ void AddBuildingScreens(ScreenOpeners& openers) {
                            ->AddParameter("Unit", Design().unitsData->GetUnitData("HOPLITE_T1"))
                            ->AddParameter("Context", base::Make<UnitsContext>(true, true))
                            ->AddBoolParameter("Dismiss", true));
+    };
+    openers["CityStatsDetailsPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::CITY_STATS_DETAILS_PANEL,
+                       ControllerParameters::Empty()->AddParameter("Resource", "Resource3"));
     };
     openers["VaultPanelController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
