@@ -541,6 +541,7 @@ ScreenOpeners GameScreenOpeners() {
     AddHeroScreens(openers);
     AddShopScreens(openers);
     AddCraftingScreens(openers);
+    AddHudScreens(openers);
     return openers;
 }
 
