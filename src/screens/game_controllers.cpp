@@ -47,6 +47,7 @@
 #include "screens/hud/menu/hud_customization_controller.h"
 #include "screens/hud/options/options_panel_controller.h"
 #include "screens/hud/options/push_notifications_panel_controller.h"
+#include "screens/hud/quests/quests_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -70,6 +71,8 @@
 #include "screens/mail/write_message_controller.h"
 #include "screens/shop/add_resources_panel_controller.h"
 #include "screens/shop/boost_panels.h"
+#include "screens/shop/chest_popups.h"
+#include "screens/shop/get_use_item_popup_controller.h"
 #include "screens/shop/primary_shop_controller.h"
 #include "screens/shop/purchase_popup_controller.h"
 #include "screens/shop/shop_panel_controller.h"
@@ -110,6 +113,7 @@ void ControllerTable::AddGameControllers() {
     Add<HUDShortcutPopupController>(PaxUINames::H_U_D_SHORTCUT_POPUP);
     Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
     Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
+    Add<QuestsPanelController>(PaxUINames::QUESTS_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
@@ -157,6 +161,9 @@ void ControllerTable::AddGameControllers() {
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
+    Add<ChanceToDropPopupController>(PaxUINames::CHANCE_TO_DROP_POPUP);
+    Add<GetUseItemPopupController>(PaxUINames::GET_USE_ITEM_POPUP);
+    Add<OpenChestPopupController>(PaxUINames::OPEN_CHEST_POPUP);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
