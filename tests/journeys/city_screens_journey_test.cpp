@@ -37,7 +37,6 @@
 #include "screens/city/vault/vault_panel_controller.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
-#include "ui/screens/controller_table.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -489,16 +488,16 @@ TEST_F(CityScreensJourney, ClaimingAllGiftsOpensTheirChestAndEmptiesTheShip) {
     player.Wait(3s);  // the rewards fly to the top
     EXPECT_EQ(gifts(), 0);
     EXPECT_TRUE(UI().CurrentController()->Find(CNST_RewardShipPanel::PATH_NO_REWARDS_TEXT)->IsVisible());
-    EXPECT_FALSE(IsEnabled(CNST_RewardShipPanel::PATH_CLAIM_ALL_BUTTON));
+    EXPECT_FALSE(UI().CurrentController()
+                     ->Find<ButtonComponent>(CNST_RewardShipPanel::PATH_CLAIM_ALL_BUTTON)
+                     ->GetEnabledState());
     ASSERT_EQ(chests.size(), 1U);
     EXPECT_EQ(chests[0].first, 1);
     EXPECT_FALSE(chests[0].second.IsEmpty()) << "the chest is opened as it is claimed";
-    if (ControllerTable::Current().Find(ControllerType::OfScreen(PaxUINames::OPEN_CHEST_POPUP))) {
-        ASSERT_TRUE(player.IsOpen(PaxUINames::OPEN_CHEST_POPUP));
-        EXPECT_EQ(UI().TryGetPopup(PaxUINames::OPEN_CHEST_POPUP)->Parameters()->GetInteger("amountChest"), 1);
-    } else {
-        EXPECT_THAT(test::Logged(base::LogType::Warning), testing::Contains(HasSubstr("OpenChestPopup")));
-    }
+    ASSERT_TRUE(player.IsOpen(PaxUINames::OPEN_CHEST_POPUP));
+    const ParametersRef chestPopup = UI().TryGetPopup(PaxUINames::OPEN_CHEST_POPUP)->Parameters();
+    EXPECT_EQ(chestPopup->GetInteger("amountChest"), 1);
+    EXPECT_EQ(chestPopup->GetObject<Loots>("loots")->GetNumberOfLoots(), chests[0].second.GetNumberOfLoots());
     EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), speedUps + 2);
     player.Relaunch();
     EXPECT_TRUE(Game().giftManager->GiftItemList().empty());
