@@ -498,10 +498,12 @@ TEST_F(CityScreensJourney, ClaimingAllGiftsOpensTheirChestAndEmptiesTheShip) {
     const ParametersRef chestPopup = UI().TryGetPopup(PaxUINames::OPEN_CHEST_POPUP)->Parameters();
     EXPECT_EQ(chestPopup->GetInteger("amountChest"), 1);
     EXPECT_EQ(chestPopup->GetObject<Loots>("loots")->GetNumberOfLoots(), chests[0].second.GetNumberOfLoots());
-    EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), speedUps + 2);
+    // The chest may hold speed-ups of its own.
+    const int expected = speedUps + 2 + static_cast<int>(chests[0].second.ShopItems.ValueOr("ITM_SPEEDUP_5M"));
+    EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), expected);
     player.Relaunch();
     EXPECT_TRUE(Game().giftManager->GiftItemList().empty());
-    EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), speedUps + 2);
+    EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), expected);
 }
 
 TEST_F(CityScreensJourney, AGiftClaimedAsThePanelClosesIsStillGranted) {
