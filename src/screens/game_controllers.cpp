@@ -36,9 +36,13 @@
 #include "screens/crafting/crafting_lottery_panel_controller.h"
 #include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/heroes/boost_stats_panel_controller.h"
 #include "screens/crafting/ingredients_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_equipment_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
+#include "screens/heroes/hero_support_screens.h"
+#include "screens/heroes/select_hero_popup_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -160,8 +164,14 @@ void ControllerTable::AddGameControllers() {
 
     // Heroes, crafting, items and shop
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
+    Add<BoostStatsPanelController>(PaxUINames::BOOST_STATS_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<HeroEquipmentController>(PaxUINames::HERO_EQUIPMENT);
+    Add<HeroSupportListController>(PaxUINames::HERO_SUPPORT_LIST);
+    Add<HeroSupportPopupController>(PaxUINames::HERO_SUPPORT_POPUP);
+    Add<SelectHeroPopupController>(PaxUINames::SELECT_HERO_POPUP);
+    Add<EquipmentsPanelController>(PaxUINames::EQUIPMENTS_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<ChanceToDropPopupController>(PaxUINames::CHANCE_TO_DROP_POPUP);
