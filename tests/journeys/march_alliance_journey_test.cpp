@@ -122,5 +122,27 @@ TEST_F(MarchAllianceJourney, ARallyAgainstARaiderFillsAsAnAllyJoinsAndLeavesTheL
     });
 }
 
+TEST_F(MarchAllianceJourney, ARallyOnAMembersPortShowsUnderDefenceForHerAlliance) {
+    Argonauts crew(sandbox, player);
+    const std::string medea = sandbox.AddPlayer("Medea");
+    sandbox.EditPlayer(WAR_PORT, medea);
+    crew.Act(medea, "/clans/create_clan",
+             R"({"name": "Colchians", "tag": "COL", "type": "open", "custom_attributes": {"motto": "Golden fleece"}})");
+    crew.Act(medea, "/marches/rally/create",
+             fmt::format(R"({{"dest_kingdom_id": {}, "dest_tile_id": {}, "troops": {{"HOPLITE_T1": 5}},
+                 "with_hero": false, "waiting_time": {}}})",
+                         Game().user->KingdomId(), crew.circesPort, FIVE_MINUTES));
+    OpenMap();
+    ASSERT_EQ(Rallies().GetDefensiveRallies().size(), 1U);
+
+    UI().ShowPanel(PaxUINames::RALLIES, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::RALLIES);
+    player.Tap(CNST_Rallies::PATH_DEFENCE);
+    player.WaitUntil(
+        [] { return UI().CurrentController()->Find<ListComponent>(CNST_Rallies::PATH_RALLY_LIST)->Count() == 1; },
+        "the rally against Circe under Defence");
+    EXPECT_TRUE(player.Sees("Medea"));
+}
+
 }  // namespace
 }  // namespace tidecrown
