@@ -266,9 +266,11 @@ void AttackRallyPanelController::AddMember(const std::string& userId, const base
         rallied->Hide();
         task->Show();
         const base::Weak<BaseComponent> weakRow = row;
-        task->InitTimer(timer, Guarded([weakRow, task] {
+        const base::Weak<TaskComponent> weakTask = task;  // which holds the action
+        task->InitTimer(timer, Guarded([weakRow, weakTask] {
                             const ComponentRef shown = weakRow.Lock();
-                            if (!shown || task->State()) {
+                            const base::Ref<TaskComponent> task = weakTask.Lock();
+                            if (!shown || !task || task->State()) {
                                 return;
                             }
                             task->Hide();
