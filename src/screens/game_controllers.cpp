@@ -55,6 +55,7 @@
 #include "screens/hud/options/options_panel_controller.h"
 #include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/hud/quests/quests_panel_controller.h"
+#include "screens/hud/quests/timed_quest_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -122,6 +123,9 @@ void ControllerTable::AddGameControllers() {
     Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
     Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
     Add<QuestsPanelController>(PaxUINames::QUESTS_PANEL);
+    Add<SendRssPopupController>(PaxUINames::SEND_RSS_POPUP);
+    Add<TimedQuestPanelController>(PaxUINames::TIMED_QUEST_PANEL);
+    Add<AllianceTimedQuestPanelController>(PaxUINames::TIMED_QUEST_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
