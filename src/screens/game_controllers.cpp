@@ -20,6 +20,8 @@
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
 #include "screens/city/research/research_panel_controller.h"
+#include "screens/city/research/research_screens.h"
+#include "screens/city/research/research_tree_controllers.h"
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
@@ -92,7 +94,11 @@ void ControllerTable::AddGameControllers() {
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<ResearchInfoPanelController>(PaxUINames::RESEARCH_INFO_PANEL);
+    Add<ResearchListPanelController>(PaxUINames::RESEARCH_LIST_PANEL);
     Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
+    Add<ResearchPopUpController>(PaxUINames::RESEARCH_POP_UP);
+    Add<ResearchTreePanelController>(PaxUINames::RESEARCH_TREE_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
     Add<VaultPanelController>(PaxUINames::VAULT_PANEL);

@@ -2,6 +2,9 @@
 
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/researches_data.h"
+#include "economy/modifiers/research_context.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troops.h"
@@ -9,6 +12,10 @@
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/InputPopup.h"
 #include "layouts/ResearchPanel.h"
+#include "layouts/ResearchPopUp.h"
+#include "layouts/ResearchTreePanel.h"
+#include "layouts/WelcomePanel.h"
+#include "screens/city/research/research_model.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
@@ -24,6 +31,7 @@ constexpr const char* BUTTON_INSTANT_TRAIN = "Root/Container/UpgradeBar/LeftButt
 
 constexpr const char* LOCKED_UNIT = "HOPLITE_T2";
 constexpr const char* ITS_RESEARCH = "RSCH_UNLOCK_MELEETIER2";
+constexpr int ACADEMY = 2;
 constexpr int BARRACKS = 15;
 
 /// A rich player with an academy, who reaches the research screens as a player does.
@@ -46,6 +54,38 @@ protected:
     static base::Ref<BaseComponent> Row(std::string_view list, std::string_view name) {
         return UI().CurrentController()->Find(list)->GetNode().Find(name)->Get<BaseComponent>();
     }
+    /// From the academy in the city, as its function button leads there.
+    void OpenTree(std::string_view name) {
+        Open(PaxUINames::WELCOME_PANEL, ACADEMY);
+        player.TapText("Research");
+        player.WaitForScreen(PaxUINames::RESEARCH_LIST_PANEL);
+        player.TapText(name);
+        player.WaitForScreen(PaxUINames::RESEARCH_TREE_PANEL);
+    }
+    /// As the academy's screens open it, one step from its main panel.
+    void OpenResearch(std::string_view code) {
+        Open(PaxUINames::WELCOME_PANEL, ACADEMY);
+        UI().ShowNextPanel(PaxUINames::RESEARCH_PANEL,
+                           ControllerParameters::Empty()
+                               ->AddParameter("BuildingData", Game().buildings->GetBuildingAtSlot(ACADEMY))
+                               ->AddParameter("Research", Design().researchData->GetResearchData(code)));
+        player.WaitForScreen(PaxUINames::RESEARCH_PANEL);
+    }
+    static base::Ref<BaseComponent> Cell(std::string_view research) {
+        return UI()
+            .CurrentController()
+            ->Find(CNST_ResearchTreePanel::PATH_LIST)
+            ->GetNode()
+            .FindDescendant(research)
+            ->Get<BaseComponent>();
+    }
+    void LeavePanels() {
+        while (UI().IsPanelOpen()) {
+            UI().Close();
+            player.Settle();
+        }
+    }
+
     static bool IsShown(std::string_view path) { return UI().CurrentController()->Find(path)->IsVisible(); }
     static bool IsEnabled(std::string_view path) {
         return UI().CurrentController()->Find<ButtonComponent>(path)->GetEnabledState();
@@ -93,10 +133,99 @@ TEST_F(ResearchJourney, ALockedUnitIsResearchedForGoldThenTrained) {
     player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
     player.Settle();
     EXPECT_EQ(Troops::InBarracks(LOCKED_UNIT), before + 3) << "an instant training adds the troops at once";
+
+    OpenTree("Combat");
+    EXPECT_TRUE(Cell(ITS_RESEARCH)->Find("LevelBar/Mastered")->IsVisible());
+    EXPECT_EQ(Cell(ITS_RESEARCH)->Find("LevelBar/LevelText")->GetText(), "Level 1");
+    EXPECT_FALSE(Cell(ITS_RESEARCH)->Find("Lock")->IsVisible());
+
+    Open(PaxUINames::BARRACKS_PANEL, BARRACKS);
     player.LetTimePass(1h);
     player.Settle();
     EXPECT_EQ(Troops::InBarracks(LOCKED_UNIT), before + 8);
     EXPECT_EQ(Row(TROOPS, LOCKED_UNIT)->Find("Count/Text")->GetText(), std::to_string(before + 8));
+}
+
+TEST_F(ResearchJourney, ATreeLeadsThroughItsPopupToAResearchThatRunsOverTime) {
+    OpenTree("Combat");
+    EXPECT_FALSE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
+    EXPECT_TRUE(Cell("RSCH_UNLOCK_RANGETIER2")->IsVisible());
+    EXPECT_FALSE(Cell("RSCH_UNLOCK_RANGETIER2")->Find("LevelBar/LevelText")->IsVisible()) << "never researched";
+
+    player.TapNode(&Cell("RSCH_UNLOCK_RANGETIER2")->GetNode());
+    player.WaitForScreen(PaxUINames::RESEARCH_POP_UP);
+    EXPECT_EQ(player.TextOf(CNST_ResearchPopUp::PATH_LEFT), "Locked");
+    player.Tap(CNST_ResearchPopUp::PATH_BUTTON_RESEARCH);
+    player.WaitForScreen(PaxUINames::RESEARCH_PANEL);
+    EXPECT_FALSE(UI().IsPopUpOpen());
+    ASSERT_TRUE(IsEnabled(CNST_ResearchPanel::PATH_BUTTON_UPGRADE));
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_UPGRADE);
+    player.Settle();
+    EXPECT_TRUE(IsShown(CNST_ResearchPanel::PATH_TASK)) << "the research runs";
+    EXPECT_FALSE(IsShown(CNST_ResearchPanel::PATH_UPGRADE_BAR)) << "and is not offered again";
+
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_BACK);
+    player.WaitForScreen(PaxUINames::RESEARCH_TREE_PANEL);
+    EXPECT_TRUE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
+    player.LetTimePass(1h);
+    player.Settle();
+    EXPECT_FALSE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
+    EXPECT_TRUE(Cell("RSCH_UNLOCK_RANGETIER2")->Find("LevelBar/Mastered")->IsVisible()) << "the grid is rebuilt";
+}
+
+TEST_F(ResearchJourney, AnUnmetResearchIsFinishedFromTheRowThatNeedsItAndLeadsBack) {
+    OpenResearch("RSCH_TROOPATTACK");
+    EXPECT_FALSE(IsShown(CNST_ResearchPanel::PATH_UPGRADE_BAR)) << "its requirements are unmet";
+    const auto requirements = UI().CurrentController()->Find<ListComponent>(CNST_ResearchPanel::PATH_REQ);
+    base::Ref<BaseComponent> unmet;
+    for (int i = 0; i < requirements->Count(); ++i) {
+        if (requirements->GetRow(i)->Find("Name")->GetText().starts_with("Tier 2 Infantry ")) {
+            unmet = requirements->GetRow(i);
+        }
+    }
+    ASSERT_TRUE(unmet) << "a research requirement of level 1 shows the name alone";
+    player.TapNode(&unmet->Find("Action")->GetNode());
+    player.WaitUntil([] { return UI().CurrentController()->Parameters()->HasInteger("ResearchDependency"); },
+                     "the nested panel");
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_INSTANT);
+    player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
+    player.Settle();
+    EXPECT_EQ(Game().research->GetResearchLevel(ITS_RESEARCH), 1);
+    ASSERT_TRUE(UI().IsPanelOfTypeOpen<BaseController>());
+    EXPECT_FALSE(UI().CurrentController()->Parameters()->HasInteger("ResearchDependency")) << "back where it was asked";
+}
+
+TEST_F(ResearchJourney, AnInstantResearchCountsWhenItsPanelClosedBeforeTheAnswer) {
+    OpenResearch("RSCH_UNLOCK_RANGETIER2");
+    sandbox.Force({.path = "/research/research", .hold = true});
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_INSTANT);
+    player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
+    LeavePanels();
+    sandbox.ClearFaults();
+    player.Settle();
+    EXPECT_EQ(Game().research->GetResearchLevel("RSCH_UNLOCK_RANGETIER2"), 1);
+    player.WaitForText("Tier 2 Ranged");  // the banner
+}
+
+TEST_F(ResearchJourney, ACostReductionLetsThePlayerResearchWithThePriceShown) {
+    sandbox.EditPlayer(R"({"researches": {"RSCH_RESEARCHCOSTREDUCTION": 10}})");
+    player.Relaunch();
+    const auto level = Design().researchData->GetResearchData("RSCH_UNLOCK_RANGETIER2")->GetFirstLevel();
+    const auto context = BaseController::GetModel<ResearchModel>()->researchContext();
+    context->SetGeneralStatus("treeCombat", level);
+    std::string stocks;
+    for (const auto& [type, amount] : level->resource_requirements) {
+        const double reduced = std::ceil(context->GetFinalValue(ResearchContext::resources_requirements, type));
+        ASSERT_LT(reduced, amount) << type;
+        stocks += fmt::format(R"({}"{}": {})", stocks.empty() ? "" : ",", type, reduced);
+    }
+    sandbox.EditPlayer(fmt::format(R"({{"resources": {{{}}}}})", stocks));
+    player.Relaunch();
+    OpenResearch("RSCH_UNLOCK_RANGETIER2");
+    EXPECT_TRUE(IsEnabled(CNST_ResearchPanel::PATH_BUTTON_UPGRADE));
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_UPGRADE);
+    player.Settle();
+    EXPECT_TRUE(IsShown(CNST_ResearchPanel::PATH_TASK)) << "the server agrees on the price";
 }
 
 }  // namespace

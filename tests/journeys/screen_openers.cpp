@@ -176,12 +176,32 @@ base::Ref<BuildingInfo> Academy(Player& player, Sandbox& sandbox) {
 }
 
 void AddResearchScreens(ScreenOpeners& openers) {
-    openers["ResearchPanelController"] = [](Player& player, Sandbox& sandbox) {
+    const auto research = [](const char* code) { return Design().researchData->GetResearchData(code); };
+    const auto onResearch = [research](const char* screen, const char* code) {
+        return [screen, code, research](Player& player, Sandbox& sandbox) {
+            const base::Ref<BuildingInfo> academy = Academy(player, sandbox);
+            FocusOnSlot(player, academy->slot_id);
+            UI().ShowPanel(screen, ResearchPanelController::ResearchParameters(academy, research(code)));
+        };
+    };
+    openers["ResearchPanelController"] = onResearch(PaxUINames::RESEARCH_PANEL, "RSCH_TROOPATTACK");
+    openers["ResearchInfoPanelController"] = onResearch(PaxUINames::RESEARCH_INFO_PANEL, "RSCH_SCOUTING");
+    openers["ResearchListPanelController"] = [](Player& player, Sandbox& sandbox) {
+        UI().ShowPanel(PaxUINames::RESEARCH_LIST_PANEL,
+                       ControllerParameters::Empty()->AddParameter("BuildingData", Academy(player, sandbox)));
+    };
+    // The tree with the most rows, some researched, under a research that is under way.
+    openers["ResearchTreePanelController"] = [](Player& player, Sandbox& sandbox) {
         const base::Ref<BuildingInfo> academy = Academy(player, sandbox);
-        FocusOnSlot(player, academy->slot_id);
-        UI().ShowPanel(PaxUINames::RESEARCH_PANEL,
-                       ResearchPanelController::ResearchParameters(
-                           academy, Design().researchData->GetResearchData("RSCH_TROOPATTACK")));
+        Requests().ResearchAction({.research_type = "RSCH_TROOPATTACK"}, [](const auto&) {});
+        player.Settle();
+        UI().ShowPanel(PaxUINames::RESEARCH_TREE_PANEL, ControllerParameters::Empty()
+                                                            ->AddParameter("BuildingData", academy)
+                                                            ->AddParameter("Category", "treeCombat"));
+    };
+    openers["ResearchPopUpController"] = [research](Player&, Sandbox&) {
+        UI().ShowPopUp(PaxUINames::RESEARCH_POP_UP,
+                       ControllerParameters::Empty()->AddParameter("Research", research("RSCH_TROOPHP")));
     };
 }
 
