@@ -23,16 +23,28 @@
 #include "screens/city/research/research_screens.h"
 #include "screens/city/research/research_tree_controllers.h"
 #include "screens/city/speed_up_panel_controller.h"
+#include "screens/city/trading/trading_post_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
+#include "screens/city/troops/hospital_panel_controller.h"
+#include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
+#include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
+#include "screens/crafting/crafting_lottery_panel_controller.h"
+#include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/hud/menu/extended_menu_popup_controller.h"
+#include "screens/hud/menu/hud_customization_controller.h"
+#include "screens/hud/options/options_panel_controller.h"
+#include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -54,6 +66,11 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "screens/shop/add_resources_panel_controller.h"
+#include "screens/shop/boost_panels.h"
+#include "screens/shop/primary_shop_controller.h"
+#include "screens/shop/purchase_popup_controller.h"
+#include "screens/shop/shop_panel_controller.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -85,7 +102,12 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
+    Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);
+    Add<HUDShortcutPopupController>(PaxUINames::H_U_D_SHORTCUT_POPUP);
+    Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
+    Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
@@ -96,10 +118,13 @@ void ControllerTable::AddGameControllers() {
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
     Add<ResearchInfoPanelController>(PaxUINames::RESEARCH_INFO_PANEL);
     Add<ResearchListPanelController>(PaxUINames::RESEARCH_LIST_PANEL);
+    Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
     Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
     Add<ResearchPopUpController>(PaxUINames::RESEARCH_POP_UP);
     Add<ResearchTreePanelController>(PaxUINames::RESEARCH_TREE_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
+    Add<TradingPostController>(PaxUINames::TRADING_POST);
+    Add<TroopsInfoPopupController>(PaxUINames::TROOPS_INFO_POPUP);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
     Add<VaultPanelController>(PaxUINames::VAULT_PANEL);
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
@@ -124,7 +149,18 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
+    Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
+    Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
+    Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
+    Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
+    Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
+    Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
+    Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
+    Add<CraftingLotteryPanelController>(PaxUINames::CRAFTING_LOTTERY_PANEL);
+    Add<CraftingPanelController>(PaxUINames::CRAFTING_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 
     // Alliance and chat

@@ -11,6 +11,10 @@
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/researches_data.h"
+#include "designdata/tables/units_data.h"
+#include "economy/modifiers/units_context.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -25,6 +29,7 @@
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
+#include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/member_list_controller.h"
 #include "screens/city/research/research_panel_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
@@ -118,6 +123,20 @@ base::Ref<Slot> FocusOnSlot(Player& player, int index) {
     return slot;
 }
 
+/// Keeps the city as it stands, with one building more and the player's patch, and logs in again.
+void Build(Player& player, Sandbox& sandbox, int slot, std::string_view code, std::string_view patch = "{}") {
+    std::string buildings = fmt::format(R"({{"slot": {}, "code": "{}", "level": 1}})", slot, code);
+    for (int other = 0; other < 64; ++other) {
+        if (const auto building = Game().buildings->GetBuildingAtSlot(other); building && other != slot) {
+            buildings += fmt::format(R"(, {{"slot": {}, "code": "{}", "level": {}}})", other,
+                                     base::EnumName(building->building_code), building->level);
+        }
+    }
+    sandbox.EditPlayer(fmt::format(R"({{"buildings": [{}]}})", buildings), Game().user->serverUserId());
+    sandbox.EditPlayer(patch, Game().user->serverUserId());
+    player.Relaunch();
+}
+
 void AddBuildingScreens(ScreenOpeners& openers) {
     constexpr int EMPTY_PLOT = 16;
     for (const char* panel : {PaxUINames::WELCOME_PANEL, PaxUINames::UPGRADE_PANEL, PaxUINames::BUILDING_INFO_PANEL}) {
@@ -141,6 +160,26 @@ void AddBuildingScreens(ScreenOpeners& openers) {
         const auto troops =
             UI().CurrentController()->Find<ListComponent>("Root/Container/ScrollviewContainer/Scrollview/Troops");
         troops->GetRow(0)->Find<SliderComponent>("Slider")->SetValue(12);
+    };
+    // Wounded of two kinds, some of them chosen.
+    openers["HospitalPanelController"] = [](Player& player, Sandbox& sandbox) {
+        Build(player, sandbox, 16, "BLDHOSPITAL", R"({"troops": {"injured": {"HOPLITE_T1": 120, "ARCHER_T1": 45}}})");
+        const auto hospital = Game().buildings->GetUniqueBuilding(BuildingId::BLDHOSPITAL);
+        FocusOnSlot(player, hospital->slot_id);
+        UI().ShowPanel(PaxUINames::HOSPITAL_PANEL,
+                       ControllerParameters::Empty()->AddParameter("BuildingData", hospital));
+        player.WaitForScreen(PaxUINames::HOSPITAL_PANEL);
+        const auto troops =
+            UI().CurrentController()->Find<ListComponent>("Root/Container/ScrollviewContainer/Scrollview/Troops");
+        troops->GetRow(0)->Find<SliderComponent>("Slider")->SetValue(30);
+    };
+    // As the barracks opens it, with the troops at home to dismiss.
+    openers["TroopsInfoPopupController"] = [](Player&, Sandbox&) {
+        UI().ShowPopUp(PaxUINames::TROOPS_INFO_POPUP,
+                       ControllerParameters::Empty()
+                           ->AddParameter("Unit", Design().unitsData->GetUnitData("HOPLITE_T1"))
+                           ->AddParameter("Context", base::Make<UnitsContext>(true, true))
+                           ->AddBoolParameter("Dismiss", true));
     };
     openers["VaultPanelController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
@@ -219,7 +258,48 @@ base::Ref<MemberData> AllyOf(Player& player, Sandbox& sandbox) {
     return *std::ranges::find_if(alliance->members, [](const auto& member) { return member->name == "Circe"; });
 }
 
+/// Hector leads in his first preset, with gear and a support hero; Artemis and Perseus have presets of their own.
+base::Ref<HeroPreset> StockTheHeroes(Player& player, Sandbox& sandbox) {
+    if (!Game().heroes->GetHero("Perseus")) {
+        sandbox.EditPlayer(R"({"heroes": {
+            "Hector": {"level": 4, "presets": {"PRESET_Hector_1": {"supporters": {"0": "Artemis"},
+                "equipment": {"Helmet": {"0": "gear1"}, "Weapon": {"0": "gear2"}, "Accessory": {"1": "gear3"}}}}},
+            "Artemis": {"level": 2, "presets": {"PRESET_Artemis_1": {}}},
+            "Perseus": {"level": 1, "presets": {"PRESET_Perseus_1": {}}}},
+            "gear": {"gear1": {"code": "GEAR_BRONZE_HELMET", "rarity": 3}, "gear2": {"code": "GEAR_ASH_SPEAR", "rarity": 5},
+                "gear3": {"code": "GEAR_OLIVE_WREATH", "rarity": 2}, "gear4": {"code": "GEAR_BRONZE_HELMET", "rarity": 1},
+                "gear5": {"code": "GEAR_CORAL_CROWN", "rarity": 4}}})");
+        player.Relaunch();
+    }
+    return Game().heroes->activePreset;
+}
+
+void AddHeroScreens(ScreenOpeners& openers) {
+    openers["HallOfHeroesController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::HALL_OF_HEROES, ControllerParameters::Empty());
+    };
+    openers["HeroPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::HERO_PANEL, ControllerParameters::Empty()
+                                                   ->AddParameter("HeroId", preset->hero->type)
+                                                   ->AddParameter("PresetId", preset->presetId));
+    };
+}
+
 void AddAllianceScreens(ScreenOpeners& openers) {
+    // A cargo of marble for Circe.
+    openers["TradingPostController"] = [](Player& player, Sandbox& sandbox) {
+        Build(player, sandbox, 10, "BLDMARKETPLACE");
+        UI().ShowPanel(PaxUINames::TRADING_POST,
+                       ControllerParameters::Empty()->AddParameter("UserId", AllyOf(player, sandbox)->user_id));
+        player.WaitForScreen(PaxUINames::TRADING_POST);
+        UI().CurrentController()
+            ->Find<ListComponent>("Root/Container/Scrollview/Troops")
+            ->GetRow(0)
+            ->Find<SliderComponent>("Slider")
+            ->SetValue(1200);
+    };
     openers["ApplyPopupController"] = [](Player&, Sandbox&) {
         UI().ShowPopUp(
             PaxUINames::APPLY_POPUP,
@@ -243,6 +323,12 @@ void AddAllianceScreens(ScreenOpeners& openers) {
         UI().ShowPanel(
             PaxUINames::PRIVATE_CHAT_PANEL,
             ControllerParameters::Empty()->AddParameter("userId", ally->user_id)->AddParameter("userName", ally->name));
+    };
+    openers["AllianceProfileController"] = [](Player& player, Sandbox& sandbox) {
+        AllyOf(player, sandbox);
+        UI().ShowPanel(PaxUINames::ALLIANCE_PROFILE,
+                       ControllerParameters::Empty()->AddParameter(BaseAllianceController::PARAM_ALLIANCE_DATA,
+                                                                   Game().alliance->UserAlliance()));
     };
     openers["PublicProfilePanelController"] = [](Player& player, Sandbox& sandbox) {
         UI().ShowPanel(PaxUINames::PUBLIC_PROFILE_PANEL,
@@ -455,7 +541,10 @@ ScreenOpeners GameScreenOpeners() {
     AddCommonPopups(openers);
     AddTutorialPopups(openers);
     AddMailScreens(openers);
+    AddHeroScreens(openers);
+    AddShopScreens(openers);
     AddCraftingScreens(openers);
+    AddHudScreens(openers);
     return openers;
 }
 

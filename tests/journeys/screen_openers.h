@@ -16,5 +16,9 @@ using ScreenOpeners = std::map<std::string, std::function<void(Player&, Sandbox&
 ScreenOpeners GameScreenOpeners();
 /// The forge's screens, with equipment and materials of the sandbox's design data.
 void AddCraftingScreens(ScreenOpeners& openers);
+/// The shops and the item popups, in shop_screen_openers.cpp.
+void AddShopScreens(ScreenOpeners& openers);
+/// The HUD's menu and what it opens, in hud_screen_openers.cpp.
+void AddHudScreens(ScreenOpeners& openers);
 
 }  // namespace test
