@@ -35,6 +35,7 @@
 #include "screens/crafting/forge_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
+#include "screens/heroes/skills/skill_tree_screens.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -153,6 +154,8 @@ void ControllerTable::AddGameControllers() {
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<SkillPopupController>(PaxUINames::SKILL_POPUP);
+    Add<SkillTreePanelController>(PaxUINames::SKILL_TREE_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);

@@ -24,6 +24,7 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<BattleReportTrackEvent>();
     AddTrackEvent<HeroLevelTrackEvent>();
     AddTrackEvent<ZoomTrackEvent>();
+    AddTrackEvent<HeroSkillsTrackEvent>();
     AddTrackEvent<CustomizationUsedTrackEvent>();
     AddTrackEvent<CrashTrackEvent>();
     AddTrackEvent<ServerCrashTrackEvent>();

@@ -4,16 +4,21 @@
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/researches_data.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
 #include "economy/modifiers/research_context.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troops.h"
 #include "layouts/BarracksPanel.h"
 #include "layouts/ConfirmationPopup.h"
+#include "layouts/HeroPanel.h"
 #include "layouts/InputPopup.h"
 #include "layouts/ResearchPanel.h"
 #include "layouts/ResearchPopUp.h"
 #include "layouts/ResearchTreePanel.h"
+#include "layouts/SkillPopup.h"
+#include "layouts/SkillTreePanel.h"
 #include "layouts/WelcomePanel.h"
 #include "screens/city/research/research_model.h"
 #include "support/player.h"
@@ -86,6 +91,8 @@ protected:
         }
     }
 
+    /// Of the panel, whatever popup is open over it.
+    static std::string PanelText(std::string_view path) { return UI().CurrentController()->Find(path)->GetText(); }
     static bool IsShown(std::string_view path) { return UI().CurrentController()->Find(path)->IsVisible(); }
     static bool IsEnabled(std::string_view path) {
         return UI().CurrentController()->Find<ButtonComponent>(path)->GetEnabledState();
@@ -226,6 +233,76 @@ TEST_F(ResearchJourney, ACostReductionLetsThePlayerResearchWithThePriceShown) {
     player.Tap(CNST_ResearchPanel::PATH_BUTTON_UPGRADE);
     player.Settle();
     EXPECT_TRUE(IsShown(CNST_ResearchPanel::PATH_TASK)) << "the server agrees on the price";
+}
+
+TEST_F(ResearchJourney, TwoSkillPointsGoInOneRequestWhenThePopupClosesAndTheResetReturnsThem) {
+    using Tree = CNST_SkillTreePanel;
+    constexpr const char* PRESET = "PRESET_Hector_1";
+    constexpr const char* SKILL = "Hector_MELEE_ATK";
+
+    UI().ShowPanel(PaxUINames::HERO_PANEL,
+                   ControllerParameters::Empty()->AddParameter("PresetId", PRESET)->AddParameter("HeroId", "Hector"));
+    player.WaitForScreen(PaxUINames::HERO_PANEL);
+    player.Tap(CNST_HeroPanel::PATH_SKILLS_BUTTON);
+    player.WaitForScreen(PaxUINames::SKILL_TREE_PANEL);
+    const int points = Game().heroes->GetPreset(PRESET)->GetAvailablePoints();
+    ASSERT_GE(points, 2);
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points));
+
+    const auto skill = [] {
+        return UI().CurrentController()->Find(Tree::PATH_LIST)->GetNode().FindDescendant(SKILL)->Get<BaseComponent>();
+    };
+    sandbox.ClearRequests();
+    player.TapNode(&skill()->GetNode());
+    player.WaitForScreen(PaxUINames::SKILL_POPUP);
+    player.Tap(CNST_SkillPopup::PATH_BUTTON);
+    player.Tap(CNST_SkillPopup::PATH_BUTTON);
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points - 2)) << "the header counts them at once";
+    EXPECT_THAT(sandbox.Requests("/heroes/upgrade_skill"), testing::IsEmpty()) << "nothing is sent yet";
+    player.PressBack();
+    player.Settle();
+    EXPECT_FALSE(UI().IsPopUpOpen());
+
+    const std::vector<test::LoggedRequest> sent = sandbox.Requests("/heroes/upgrade_skill");
+    ASSERT_THAT(sent, testing::SizeIs(1));
+    EXPECT_EQ(sent.front().body.At("level").AsInt64(), 2);
+    EXPECT_EQ(sent.front().body.At("skill_id").AsString(), SKILL);
+    EXPECT_EQ(skill()->Find("LevelBar/LevelText")->GetText(), "Level 2");
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points - 2));
+
+    player.Tap(Tree::PATH_RESET_BUTTON);
+    player.Settle();
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points)) << "the reset returns both points";
+    EXPECT_FALSE(skill()->Find("LevelBar/LevelText")->IsVisible());
+}
+
+TEST_F(ResearchJourney, AFailedSkillRequestShowsThePointsAgainAndOpensTheTree) {
+    using Tree = CNST_SkillTreePanel;
+    UI().ShowPanel(PaxUINames::SKILL_TREE_PANEL,
+                   ControllerParameters::Empty()->AddParameter("PRESET_ID", "PRESET_Hector_1"));
+    player.WaitForScreen(PaxUINames::SKILL_TREE_PANEL);
+    const std::string points = PanelText(Tree::PATH_COLUMN2);
+    const auto skill = [] {
+        return UI()
+            .CurrentController()
+            ->Find(Tree::PATH_LIST)
+            ->GetNode()
+            .FindDescendant("Hector_BUILD_TIME")
+            ->Get<BaseComponent>();
+    };
+    player.TapNode(&skill()->GetNode());
+    player.Tap(CNST_SkillPopup::PATH_BUTTON);
+    EXPECT_NE(PanelText(Tree::PATH_COLUMN2), points);
+    sandbox.Force({.path = "/heroes/upgrade_skill", .code = 400});
+    player.PressBack();
+    player.Settle();
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), points);
+    EXPECT_FALSE(skill()->Find("LevelBar/LevelText")->IsVisible());
+    while (UI().IsPopUpOpen()) {  // whatever the refusal said
+        UI().HidePopUp();
+    }
+    player.TapNode(&skill()->GetNode());
+    EXPECT_TRUE(UI().TryGetPopup(PaxUINames::SKILL_POPUP)) << "the tree takes taps again";
 }
 
 }  // namespace

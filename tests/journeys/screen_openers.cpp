@@ -8,13 +8,14 @@
 #include "core/states/first_party_login.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
+#include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
-#include "economy/modifiers/units_context.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "economy/modifiers/units_context.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -237,6 +238,22 @@ void AddResearchScreens(ScreenOpeners& openers) {
         UI().ShowPanel(PaxUINames::RESEARCH_TREE_PANEL, ControllerParameters::Empty()
                                                             ->AddParameter("BuildingData", academy)
                                                             ->AddParameter("Category", "treeCombat"));
+    };
+    // The first hero's tree with a skill learnt, and the popup of a skill that needs it.
+    openers["SkillTreePanelController"] = [](Player& player, Sandbox&) {
+        const base::Ref<HeroPreset> preset = Game().heroes->activePreset;
+        if (preset->skillTree.empty()) {
+            preset->SyncSkill(preset->hero->heroData->GetHeroSkill("Hector_MELEE_ATK"), 2, {}, {});
+            player.Settle();
+        }
+        UI().ShowPanel(PaxUINames::SKILL_TREE_PANEL,
+                       ControllerParameters::Empty()->AddParameter("PRESET_ID", preset->presetId));
+    };
+    openers["SkillPopupController"] = [](Player& player, Sandbox& sandbox) {
+        GameScreenOpeners().at("SkillTreePanelController")(player, sandbox);
+        player.WaitForScreen(PaxUINames::SKILL_TREE_PANEL);
+        const auto list = UI().CurrentController()->Find("Root/ScrollviewContainer/Scrollview/VGroup/List");
+        player.TapNode(list->GetNode().FindDescendant("Hector_TROOP_ATK"));
     };
     openers["ResearchPopUpController"] = [research](Player&, Sandbox&) {
         UI().ShowPopUp(PaxUINames::RESEARCH_POP_UP,
