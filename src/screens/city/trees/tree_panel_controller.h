@@ -127,6 +127,9 @@ public:
     using Element = base::Ref<T>;
     using Row = std::array<Element, MATRIX_COLUMNS>;
     using Matrix = std::map<int, Row>;
+    using GetDependenciesDelegate = TreeDelegate<std::vector<Element>(const Element&)>;
+    using BuildItemDelegate = TreeDelegate<void(const ComponentRef&, const Element&)>;
+    using IsUnlockedDelegate = TreeDelegate<bool(const Element&)>;
 
     /// Places each element at its position; of two at one place the later stays. One off the grid is left out.
     static Matrix MakeMatrix(const std::vector<Element>& elements) {
@@ -165,9 +168,9 @@ public:
         CreateLineObject();
     }
 
-    TreeDelegate<std::vector<Element>(const Element&)> getDependencies;
-    TreeDelegate<void(const ComponentRef&, const Element&)> buildItem;
-    TreeDelegate<bool(const Element&)> isUnlocked;
+    GetDependenciesDelegate getDependencies;
+    BuildItemDelegate buildItem;
+    IsUnlockedDelegate isUnlocked;
     Matrix matrix;
 
 private:
