@@ -29,10 +29,12 @@
 #include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/craft_popup_controller.h"
+#include "screens/crafting/crafted_equipment_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/crafting_lottery_panel_controller.h"
 #include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/crafting/ingredients_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
 #include "screens/heroes/skills/skill_tree_screens.h"
@@ -41,6 +43,7 @@
 #include "screens/hud/account/legal_screens.h"
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
+#include "screens/hud/credits/credentials_panel_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/menu/extended_menu_popup_controller.h"
 #include "screens/hud/menu/hud_customization_controller.h"
@@ -106,6 +109,7 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<CredentialsPanelController>(PaxUINames::CREDENTIALS_PANEL);
     Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
     Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);
@@ -154,7 +158,6 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
-    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
@@ -168,10 +171,13 @@ void ControllerTable::AddGameControllers() {
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
+    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
+    Add<CraftedEquipmentPanelController>(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
     Add<CraftingLotteryPanelController>(PaxUINames::CRAFTING_LOTTERY_PANEL);
     Add<CraftingPanelController>(PaxUINames::CRAFTING_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
+    Add<IngredientsPanelController>(PaxUINames::INGREDIENTS_PANEL);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
