@@ -19,9 +19,13 @@
 #include "screens/city/buildings/destruction_screens.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
+#include "screens/city/overview/city_overview_panel_controller.h"
+#include "screens/city/overview/city_stats_details_panel_controller.h"
 #include "screens/city/research/research_panel_controller.h"
 #include "screens/city/research/research_screens.h"
 #include "screens/city/research/research_tree_controllers.h"
+#include "screens/city/rewards/eternal_flame_controller.h"
+#include "screens/city/rewards/reward_ship_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/trading/trading_post_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
@@ -34,10 +38,14 @@
 #include "screens/crafting/crafting_lottery_panel_controller.h"
 #include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/heroes/boost_stats_panel_controller.h"
 #include "screens/crafting/ingredients_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_equipment_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
 #include "screens/heroes/skills/skill_tree_screens.h"
+#include "screens/heroes/hero_support_screens.h"
+#include "screens/heroes/select_hero_popup_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -123,6 +131,8 @@ void ControllerTable::AddGameControllers() {
     Add<BuildingInfoPanelController>(PaxUINames::BUILDING_INFO_PANEL);
     Add<BuildingsListPanelController>(PaxUINames::BUILDINGS_LIST_PANEL);
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
+    Add<CityOverviewPanelController>(PaxUINames::CITY_OVERVIEW_PANEL);
+    Add<CityStatsDetailsPanelController>(PaxUINames::CITY_STATS_DETAILS_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
     Add<ResearchInfoPanelController>(PaxUINames::RESEARCH_INFO_PANEL);
@@ -131,6 +141,10 @@ void ControllerTable::AddGameControllers() {
     Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
     Add<ResearchPopUpController>(PaxUINames::RESEARCH_POP_UP);
     Add<ResearchTreePanelController>(PaxUINames::RESEARCH_TREE_PANEL);
+    Add<EternalFlameController>(PaxUINames::ETERNAL_FLAME);
+    Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
+    Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
+    Add<RewardShipPanelController>(PaxUINames::REWARD_SHIP_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<TradingPostController>(PaxUINames::TRADING_POST);
     Add<TroopsInfoPopupController>(PaxUINames::TROOPS_INFO_POPUP);
@@ -159,10 +173,16 @@ void ControllerTable::AddGameControllers() {
 
     // Heroes, crafting, items and shop
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
+    Add<BoostStatsPanelController>(PaxUINames::BOOST_STATS_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
     Add<SkillPopupController>(PaxUINames::SKILL_POPUP);
     Add<SkillTreePanelController>(PaxUINames::SKILL_TREE_PANEL);
+    Add<HeroEquipmentController>(PaxUINames::HERO_EQUIPMENT);
+    Add<HeroSupportListController>(PaxUINames::HERO_SUPPORT_LIST);
+    Add<HeroSupportPopupController>(PaxUINames::HERO_SUPPORT_POPUP);
+    Add<SelectHeroPopupController>(PaxUINames::SELECT_HERO_POPUP);
+    Add<EquipmentsPanelController>(PaxUINames::EQUIPMENTS_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<ChanceToDropPopupController>(PaxUINames::CHANCE_TO_DROP_POPUP);

@@ -33,6 +33,7 @@
 #include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/member_list_controller.h"
 #include "screens/city/research/research_panel_controller.h"
+#include "screens/heroes/hero_equipment_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
@@ -182,6 +183,23 @@ void AddBuildingScreens(ScreenOpeners& openers) {
                            ->AddParameter("Context", base::Make<UnitsContext>(true, true))
                            ->AddBoolParameter("Dismiss", true));
     };
+    // A chest and a speed-up won in an event.
+    openers["RewardShipPanelController"] = [](Player& player, Sandbox& sandbox) {
+        sandbox.EditPlayer(R"({"events": {"gifts": [
+            {"_id": "g1", "claimed": false, "event_launch_id": "solo_builders_0",
+             "event_name": "EVENT_NAME_solo_builders", "milestone": 0, "rank": 5, "category": "chest",
+             "type": "ITM_CHEST_SUPPLIES", "amount": 1},
+            {"_id": "g2", "claimed": false, "event_launch_id": "solo_builders_0",
+             "event_name": "EVENT_NAME_solo_builders", "milestone": 1, "rank": 0, "category": "shop_item",
+             "type": "ITM_SPEEDUP_5M", "amount": 2}]}})",
+                           Game().user->serverUserId());
+        player.Relaunch();
+        UI().ShowPanel(PaxUINames::REWARD_SHIP_PANEL, ControllerParameters::Empty());
+    };
+    openers["CityStatsDetailsPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::CITY_STATS_DETAILS_PANEL,
+                       ControllerParameters::Empty()->AddParameter("Resource", "Resource3"));
+    };
     openers["VaultPanelController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
     };
@@ -301,6 +319,37 @@ void AddHeroScreens(ScreenOpeners& openers) {
         UI().ShowPanel(PaxUINames::HERO_PANEL, ControllerParameters::Empty()
                                                    ->AddParameter("HeroId", preset->hero->type)
                                                    ->AddParameter("PresetId", preset->presetId));
+    };
+    // The worn helmet against a weaker one, compared.
+    openers["HeroEquipmentController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().GetModel<HeroEquipmentModel>()->isComparationOn = true;
+        UI().ShowPanel(PaxUINames::HERO_EQUIPMENT, ControllerParameters::Empty()
+                                                       ->AddParameter("HeroId", preset->hero->type)
+                                                       ->AddParameter("PresetId", preset->presetId)
+                                                       ->AddParameter("Type", "Helmet")
+                                                       ->AddParameter("SlotIndex", "0"));
+        player.WaitForScreen(PaxUINames::HERO_EQUIPMENT);
+        const auto grid = UI().CurrentController()->Find<ListComponent>("Root/VG/Scrollview/EquipmentList");
+        player.TapNode(&grid->GetRow(0)->GetChild("EquipmentItem1")->GetNode());
+    };
+    openers["HeroSupportListController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(
+            PaxUINames::HERO_SUPPORT_LIST,
+            ControllerParameters::Empty()->AddParameter("PresetId", preset->presetId)->AddParameter("SlotId", "0"));
+    };
+    openers["BoostStatsPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::BOOST_STATS_PANEL, ControllerParameters::Empty()->AddParameter("preset", preset));
+    };
+    openers["SelectHeroPopupController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPopUp(PaxUINames::SELECT_HERO_POPUP, ControllerParameters::Empty()->AddParameter("Index", 1));
+    };
+    openers["EquipmentsPanelController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::EQUIPMENTS_PANEL, ControllerParameters::Empty());
     };
 }
 
