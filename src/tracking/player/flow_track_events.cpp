@@ -11,7 +11,6 @@
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "kingdom/camera/kingdom_camera.h"
-#include "screens/heroes/skills/skill_tree_screens.h"
 #include "tracking/tracking_manager.h"
 #include "ui/screens/breadcrumbs_controller.h"
 #include "ui/screens/controller_settings.h"
@@ -155,26 +154,6 @@ void HeroLevelTrackEvent::TrackHeroLevelFTUE(const HeroPreset& preset) {
     data->Level_reached = hero.level;
     data->Total_skill_points_gained = hero.skillPoints;
     data->Shards_available = preset.GetAvailablePoints();
-    SendEvent(std::move(data));
-}
-
-void HeroSkillsTrackEvent::TrackHeroSkillEvent(const base::Ref<SkillTreeModel>& model) {
-    const HeroPreset& preset = *model->heroPreset;
-    const HeroSkillData& skill = *model->selectedSkill;
-    auto data = std::make_unique<HeroSkillsTrackEventData>();
-    data->Hero_skill_id = NextId(HERO_SKILL_ID, saved().heroSkillId);
-    data->Hero_level = preset.GetHeroLevel();
-    data->Hero_name = model->heroData->name_loc_key;
-    data->Hero_type = model->heroData->kin;
-    data->Total_bonus = skill.GetSkillLevelStat(model->skillCurrentLevel);
-    data->Skill_name = skill.name_loc_key;
-    data->Skill_level_reached = model->skillCurrentLevel;
-    // A level's price is in its hero's own skill points.
-    const base::Ref<HeroSkillLevelData> level = skill.GetLevel(model->skillCurrentLevel);
-    data->Skill_points_invested =
-        level ? static_cast<int>(level->cost_json.ValueOr(model->heroData->hero_id + "_SKILL_POINT")) : 0;
-    data->Skill_points_remaining = model->GetAvailablePoints();
-    data->Total_skill_points_gained = preset.hero->skillPoints;
     SendEvent(std::move(data));
 }
 

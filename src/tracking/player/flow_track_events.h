@@ -14,7 +14,6 @@ namespace tidecrown {
 class ControllerType;
 class HeroData;
 class HeroPreset;
-class SkillTreeModel;
 enum class GameFlowState;
 
 struct MenuFlowTrackEventData final : SimpleTrackEventData {
@@ -76,30 +75,6 @@ public:
 protected:
     void OnInit() override;
     void OnUninit() override;
-};
-
-struct HeroSkillsTrackEventData final : SimpleTrackEventData {
-    TRACK_PAYLOAD(HeroSkillsTrackEventData);
-
-    TrackText Hero_skill_id;
-    TrackText Hero_name;
-    int Hero_level = 0;
-    TrackText Hero_type;
-    TrackText Skill_name;
-    int Skill_level_reached = 0;
-    TrackText Total_bonus;
-    int Skill_points_remaining = 0;
-    int Skill_points_invested = 0;
-    int Total_skill_points_gained = 0;
-};
-JSON_DERIVED_FIELDS(HeroSkillsTrackEventData, SimpleTrackEventData, Hero_skill_id, Hero_name, Hero_level, Hero_type,
-                    Skill_name, Skill_level_reached, Total_bonus, Skill_points_remaining, Skill_points_invested,
-                    Total_skill_points_gained);
-
-/// Every skill point that the player assigns in the skill popup, which adds this handler while it is open.
-class HeroSkillsTrackEvent final : public BaseTrackEvent {
-public:
-    void TrackHeroSkillEvent(const base::Ref<SkillTreeModel>& model);
 };
 
 struct ZoomUsedTrackEventData final : SimpleTrackEventData {

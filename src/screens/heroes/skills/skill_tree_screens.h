@@ -3,48 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "screens/city/buildings/base_building_model.h"
 #include "screens/city/trees/tree_panel_controller.h"
+#include "screens/heroes/skills/skill_tree_model.h"
 #include "ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 
-class HeroData;
-class HeroPreset;
 class HeroSkillData;
 struct ResetHeroSkillsResponseData;
-struct UpgradeHeroSkillResponseData;
-
-/// The skill tree of one hero preset, and the skill whose popup is open. Points go to that skill on the
-/// client, one at a time, and reach the server in one request when the popup closes.
-class SkillTreeModel final : public BaseBuildingModel {
-public:
-    using BaseBuildingModel::Init;
-    void Init(const std::string& presetId) { InitPreset(presetId); }
-    /// Null ends the edit.
-    void SelectSkill(const base::Ref<HeroSkillData>& skill);
-    /// Never past the skill's last level.
-    void AssignPoint();
-    /// Sends the level on screen, if points were assigned; with none nothing is sent and neither callback runs.
-    void SyncSkill(base::Action<> onSuccess, base::Action<int> onError);
-    /// Whether the next level's requirements are met, counting the points assigned on screen.
-    [[nodiscard]] bool IsCurrentSkillUnlocked() const;
-    [[nodiscard]] bool IsCurrentSkillMastered() const;
-    /// The preset's unspent points, less those assigned on screen.
-    [[nodiscard]] int GetAvailablePoints() const;
-
-    base::Ref<HeroPreset> heroPreset;
-    base::Ref<HeroData> heroData;
-    base::Ref<HeroSkillData> selectedSkill;
-    int skillStartLevel = 0;
-    int skillCurrentLevel = 0;
-    /// False while a level is being sent: taps on skills wait for the answer.
-    bool CanAssignPointsToSkills = true;
-
-private:
-    void InitPreset(const std::string& presetId);
-    [[nodiscard]] int SelectedSkillLevels() const;
-};
 
 /// A hero's skills on the grid of the tree panel, the points left and a reset of the whole tree.
 class SkillTreePanelController final : public BreadcrumbsController {
