@@ -59,7 +59,7 @@ protected:
     static base::Ref<BaseComponent> Row(std::string_view list, std::string_view name) {
         return UI().CurrentController()->Find(list)->GetNode().Find(name)->Get<BaseComponent>();
     }
-    /// From the academy in the city, as its function button leads there.
+    /// The academy's main panel, as a tap on it in the city opens it, then its function button.
     void OpenTree(std::string_view name) {
         Open(PaxUINames::WELCOME_PANEL, ACADEMY);
         player.TapText("Research");
