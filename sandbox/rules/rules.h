@@ -54,7 +54,7 @@ Rules MailRules();
 Rules TutorialRules();
 Rules EventRules();
 Rules QuestRules();
-Rules EmptyListRules();
+Rules CargoRules();
 
 /// Null when there is none.
 Endpoint FindEndpoint(const std::string& path);

@@ -16,6 +16,7 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
@@ -25,6 +26,7 @@
 #include "events/quests/quest_navigation.h"
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
+#include "events/quests/timed_quests_manager.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/HUD.h"
 #include "layouts/UpgradePanel.h"
@@ -36,6 +38,8 @@
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
 #include "support/player.h"
+#include "ui/hud/task_component.h"
+#include "ui/screens/base_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace {
@@ -106,18 +110,46 @@ protected:
             [](const auto&) {}, [](int code) { ADD_FAILURE() << "refused with " << code; });
         player.Settle();
     }
-    /// The mentor's quests up to that one are done.
-    void CompleteQuestsBefore(const std::string& questId) {
+    /// The mentor's quests up to that one are done, and those of `alsoDone`.
+    void CompleteQuestsBefore(const std::string& questId, std::optional<QuestType> alsoDone = std::nullopt) {
         std::string done;
+        bool before = true;
         for (const auto& quest : Design().questsData->QuestDataList()) {
-            if (quest->id == questId) {
-                break;
+            before = before && quest->id != questId;
+            if (before || quest->QuestType == alsoDone) {
+                done += (done.empty() ? "\"" : ",\"") + quest->id + "\"";
             }
-            done += (done.empty() ? "\"" : ",\"") + quest->id + "\"";
         }
         sandbox.EditPlayer(
             fmt::format(R"({{"events": {{"quests": {{"completed": [{}], "uncollected": []}}}}}})", done));
         Relaunch();
+    }
+    void GoToSea() {
+        player.Tap(Hud::PATH_MENU_ICON1);
+        player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+        player.Settle();
+    }
+    /// The go button of the HUD's row that reads so.
+    static base::Ref<engine::Node> GoButtonOfRow(std::string_view text) {
+        const engine::Node& hud = UI().HUDController()->RootComponent()->GetNode();
+        for (const base::Ref<TaskComponent>& row : hud.GetAllInChildren<TaskComponent>()) {
+            const auto texts = row->GetNode().GetAllInChildren<engine::Text>();
+            if (std::ranges::any_of(texts, [&](const auto& each) { return base::Contains(each->GetText(), text); })) {
+                return row->GetNode().FindDescendant(TaskComponent::BUTTON_PROGRESS_GO);
+            }
+        }
+        return nullptr;
+    }
+    /// Where the arrow of the guidance stands against a building of the city.
+    static void ExpectArrowOver(BuildingId building) {
+        const auto arrow = engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
+        ASSERT_TRUE(arrow) << base::EnumName(building);
+        const int slot = Game().buildings->GetBuildingMaxLevelOfId(building)->slot_id;
+        const engine::Vec3 target = City().GetSlot(slot)->GetNode().Position();
+        EXPECT_NEAR(arrow->Position().x, target.x, 0.01);
+        EXPECT_NEAR(arrow->Position().z, target.z, 0.01);
+        EXPECT_GT(arrow->Position().y, target.y);
+        EXPECT_TRUE(arrow->IsActiveInScene());
     }
     void Relaunch() {
         player.Relaunch();
@@ -225,24 +257,18 @@ TEST_F(EventsJourney, TheQuestBarLeadsFromTheSeaToTheTownHallWhoseQuestPaysOnce)
         return quest ? quest->Id : std::string();
     };
     player.WaitUntil([&] { return recommended() == TOWN_HALL_QUEST; }, "the town hall's quest recommended");
-    player.Tap(Hud::PATH_MENU_ICON1);
-    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
-    player.Settle();
+    GoToSea();
 
     // The bar stands only in the city: this is what its button calls.
     QuestsHelper::GoToQuestPosition(*quests.GetRecommendedQuest());
     player.WaitUntil(ArrowStands, "the arrow");
     player.Settle();
     ASSERT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE);
+    ExpectArrowOver(BuildingId::BLDTOWNHALL);
     const engine::Vec3 townHall = City().GetSlot(SlotOf(BuildingId::BLDTOWNHALL))->GetNode().Position();
-    const auto arrow = engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
-    EXPECT_NEAR(arrow->Position().x, townHall.x, 0.01);
-    EXPECT_NEAR(arrow->Position().z, townHall.z, 0.01);
-    EXPECT_GT(arrow->Position().y, townHall.y);
     const engine::Vec3 seen = VillageCamera::Instance()->mainCamera->WorldToViewport(townHall);
     EXPECT_NEAR(seen.x, FocusCameraAtTargetTask::QUEST_CAMERA_CENTER_RATIO.x, 0.05);
     EXPECT_NEAR(seen.y, FocusCameraAtTargetTask::QUEST_CAMERA_CENTER_RATIO.y, 0.05);
-    EXPECT_TRUE(arrow->IsActiveInScene());
 
     TapInCity(City().GetSlot(SlotOf(BuildingId::BLDTOWNHALL))->GetNode());
     EXPECT_FALSE(ArrowStands()) << "a tap takes the arrow away";
@@ -273,6 +299,108 @@ TEST_F(EventsJourney, TheQuestBarLeadsFromTheSeaToTheTownHallWhoseQuestPaysOnce)
     player.Relaunch();
     EXPECT_NEAR(Game().resources->GetCurrentStorageFor(silver),
                 sandbox.StoredPlayer().At("resources").At(silver).AsDouble(), 1);
+}
+
+TEST_F(EventsJourney, TheSeaMapIsReportedOnceAndTheTrainingRowLeadsToTheBarracks) {
+    constexpr const char* MAP_QUEST = "QUESTS_GO_MAP";
+    CompleteQuestsBefore(MAP_QUEST, QuestType::TRAIN);
+    const auto reports = [&] {
+        const auto sent = sandbox.Requests("/quest/trigger_misc_quest");
+        return std::ranges::count_if(sent,
+                                     [](const auto& each) { return each.body.At("quest_id").AsString() == MAP_QUEST; });
+    };
+    QuestsManager& quests = *Game().questsManager;
+    // The first reload of the quests takes in no achievement of its own.
+    player.WaitUntil([&] { return !quests.QuestInstanceDataList().empty(); }, "the quests");
+    GoToSea();
+    player.Tap(Hud::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
+    GoToSea();
+    EXPECT_EQ(reports(), 1);
+    player.WaitUntil(
+        [&] {
+            const auto quest = quests.GetQuestInstanceDataById(MAP_QUEST);
+            return quest && quest->IsUnclaimed;
+        },
+        "the map quest claimable");
+
+    player.Tap(Hud::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
+    player.Settle();
+    ASSERT_EQ(IdleTaskHelper::GetFirstQuest(QuestType::TRAIN), nullptr);
+    player.WaitUntil([] { return GoButtonOfRow("Train troops") != nullptr; }, "the training row");
+    player.TapNode(GoButtonOfRow("Train troops"));
+    player.WaitUntil(ArrowStands, "the arrow");
+    ExpectArrowOver(BuildingId::BLDBARRACKS);
+}
+
+TEST_F(EventsJourney, AnOffloadedCargoIsCollectedOnceAndTheHudRowFollows) {
+    constexpr const char* ROW = "Unload cargo";
+    TimedQuestsManager& cargo = *Game().cargo;
+    player.WaitUntil([] { return GoButtonOfRow(ROW) != nullptr; }, "the cargo row");
+    const auto waiting = [&] { return cargo.GetCargoQuestsNumber(CargoType::NORMAL, CargoState::OFFLOAD); };
+    ASSERT_GE(waiting(), 2);
+    std::vector<base::Ref<CargoQuestInstanceItem>> offered;
+    for (const auto& [key, quest] : cargo.addedCargoQuests) {
+        offered.push_back(quest);
+    }
+    const base::Ref<CargoQuestInstanceItem> quest = offered[0];
+
+    // As the cargo panel does.
+    const auto offload = [](const base::Ref<CargoQuestInstanceItem>& each, std::optional<int>& refusal) {
+        Requests().CargoOffload(
+            {.index = each->index, .is_alliance = false},
+            [each](const auto&) {
+                each->cargoState = CargoState::OFFLOADING;
+                Game().cargo->OnOffloadStarted.Raise();
+            },
+            [&refusal](int code) { refusal = code; });
+    };
+    std::optional<int> refusal;
+    offload(quest, refusal);
+    player.Settle();
+    ASSERT_FALSE(refusal);
+    EXPECT_EQ(GoButtonOfRow(ROW), nullptr) << "no row while a cargo is offloaded";
+    offload(offered[1], refusal);
+    player.Settle();
+    EXPECT_EQ(refusal, 10101);
+
+    player.LetTimePass(std::chrono::seconds(static_cast<int>(quest->questItem.time)) + 1s);
+    ASSERT_EQ(quest->cargoState, CargoState::COLLECT);
+    player.WaitUntil([] { return GoButtonOfRow(ROW) != nullptr; }, "the cargo row again");
+
+    const std::string silver = "Resource4";
+    const double before = Game().resources->GetCurrentStorageFor(silver);
+    const double reward = quest->questItem.rewards.resources.ValueOr(silver);
+    for (int tap = 0; tap < 2; ++tap) {
+        cargo.ClaimCargoQuest(quest, [](const Loots& loots) { Game().rewards->ClaimRewards(loots); });
+    }
+    player.Settle();
+    EXPECT_EQ(sandbox.Requests("/cargo_quests/collect_cargo").size(), 1U);
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor(silver), before + reward, 1);
+    EXPECT_FALSE(cargo.addedCargoQuests.contains(std::to_string(quest->index)));
+    EXPECT_EQ(waiting(), static_cast<int>(offered.size()) - 1);
+    EXPECT_TRUE(GoButtonOfRow(ROW));
+
+    // A new offer takes the place of the waiting cargo; one that came in stays.
+    refusal.reset();
+    offload(offered[1], refusal);
+    player.LetTimePass(std::chrono::seconds(static_cast<int>(offered[1]->questItem.time)) + 1s);
+    player.LetTimePass(4h);
+    std::map<std::string, std::string> stored;
+    int available = 0;
+    for (const auto& [index, each] : sandbox.StoredPlayer().At("events").At("cargo").At("normal").AsObject()) {
+        stored[index] = each.At("status").AsString();
+        available += static_cast<int>(stored[index] == "AVAILABLE");
+    }
+    EXPECT_EQ(stored.size(), offered.size());
+    EXPECT_EQ(stored[std::to_string(offered[1]->index)], "DONE");
+    EXPECT_EQ(available, std::ssize(offered) - 1);
+
+    Relaunch();
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor(silver),
+                sandbox.StoredPlayer().At("resources").At(silver).AsDouble(), 1);
+    EXPECT_FALSE(Game().cargo->addedCargoQuests.contains(std::to_string(quest->index)));
 }
 
 }  // namespace
