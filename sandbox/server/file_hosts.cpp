@@ -26,6 +26,15 @@ std::string Page(const std::string& name) {
         base::PercentEncode(name));
 }
 
+/// Where "contact us" leads: the address carries the player's id and device, which the page repeats.
+std::string SupportPage(const httplib::Request& request) {
+    return fmt::format(
+        "<!doctype html><title>Tidecrown</title><h1>Tidecrown: support</h1>"
+        "<p>You are playing on the sandbox, a server on your own machine, so no one reads tickets here.</p>"
+        "<p>Player: {}</p>",
+        base::PercentEncode(request.get_param_value("igpid")));
+}
+
 }  // namespace
 
 FileHosts::FileHosts(std::filesystem::path built, std::filesystem::path published, Json storageSettings)
@@ -35,6 +44,8 @@ bool FileHosts::Serve(const httplib::Request& request, httplib::Response& respon
     const std::string& path = request.path;
     const std::string name = path.substr(path.rfind('/') + 1);
     const std::string origin = "https://" + request.get_header_value("Host");
+    const bool isSupport = path.ends_with("/index.php") || path.starts_with("/support/");
+    const bool isPage = isSupport || path.starts_with("/pages/");
 
     std::optional<std::string> content;
     if (path == "/content/environment") {
@@ -48,6 +59,8 @@ bool FileHosts::Serve(const httplib::Request& request, httplib::Response& respon
         content = Read("content/" + path.substr(CONTENT_FILES.size()));
     } else if (path.starts_with("/pages/")) {
         content = Page(name);
+    } else if (isSupport) {
+        content = SupportPage(request);
     } else if (path.starts_with("/storage/") && !IsSigned(request)) {
         response.status = 403;
         return true;
@@ -59,7 +72,7 @@ bool FileHosts::Serve(const httplib::Request& request, httplib::Response& respon
 
     response.status = content ? 200 : 404;
     // Not a text type, which the library would compress: downloads need their length.
-    response.set_content(content.value_or(""), path.starts_with("/pages/") ? "text/html" : "application/octet-stream");
+    response.set_content(content.value_or(""), isPage ? "text/html" : "application/octet-stream");
     return true;
 }
 

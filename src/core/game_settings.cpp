@@ -87,18 +87,17 @@ void Validate(const SupportSettings& support) {
                                     {"support.static_host", &support.static_host}}) {
         ExpectHost(*host, key);
     }
-    Expect(platform::IsHttpUrl(support.root_url), "support.root_url", "an http or https address");
+    Expect(IsHttpsUrl(support.root_url), "support.root_url", "an https address");
 }
 
 void Validate(const StoreSettings& store) {
     for (const auto& [key, base] :
          {std::pair{"store.receipt_base", &store.receipt_base}, {"store.receipt_base_dev", &store.receipt_base_dev}}) {
-        Expect(platform::IsHttpUrl(*base) && base->ends_with("/partners/"), key,
-               "an http or https address that ends with /partners/");
+        Expect(IsHttpsUrl(*base) && base->ends_with("/partners/"), key, "an https address that ends with /partners/");
     }
     for (const auto& [key, base] : {std::pair{"store.catalogue_base", &store.catalogue_base},
                                     {"store.catalogue_base_dev", &store.catalogue_base_dev}}) {
-        Expect(platform::IsHttpUrl(*base) && !base->ends_with("/"), key, "an http or https address without a path");
+        Expect(IsHttpsUrl(*base) && !base->ends_with("/"), key, "an https address without a path");
     }
     Expect(store.public_key.size() == 392 && base::DecodeBase64(store.public_key).has_value(), "store.public_key",
            "392 characters of Base64");
@@ -133,8 +132,8 @@ void Validate(const GameSettings& settings) {
     Validate(settings.support);
     Validate(settings.store);
     Validate(settings.services);
-    Expect(platform::IsHttpUrl(settings.rate_app_page) && !base::Contains(settings.rate_app_page, "?"), "rate_app_page",
-           "an http or https address without a query");
+    Expect(IsHttpsUrl(settings.rate_app_page) && !base::Contains(settings.rate_app_page, "?"), "rate_app_page",
+           "an https address without a query");
     base::json::ForEachField<std::string>(settings.achievements, [](std::string_view key, const std::string& id) {
         Expect(id.size() == 18, fmt::format("achievements.{}", key), "an id of 18 characters");
     });

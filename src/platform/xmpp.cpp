@@ -90,10 +90,10 @@ public:
         }
     }
 
-    bool Synchronize() {
+    bool Synchronize(std::chrono::milliseconds patience) {
         const int ping = Ping();
         std::unique_lock lock(_mutex);
-        return _changed.wait_for(lock, LOGIN_PATIENCE, [&] { return _ended || _pongs >= ping; }) && !_ended;
+        return _changed.wait_for(lock, patience, [&] { return _ended || _pongs >= ping; }) && !_ended;
     }
 
     static inline std::mutex allMutex;
@@ -368,14 +368,14 @@ void XmppClient::ExitRoom(const std::string& room, const std::string& nickname) 
     _link->Send(fmt::format("<presence to='{}' type='unavailable'/>", Escaped(room + "/" + nickname)));
 }
 
-bool XmppClient::Synchronize() {
-    return _link->Synchronize();
+bool XmppClient::Synchronize(std::chrono::milliseconds patience) {
+    return _link->Synchronize(patience);
 }
 
-void XmppClient::SynchronizeAll() {
+void XmppClient::SynchronizeAll(std::chrono::milliseconds patience) {
     const std::scoped_lock lock(Link::allMutex);
     for (Link* link : Link::all) {
-        link->Synchronize();
+        link->Synchronize(patience);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,10 +56,11 @@ public:
     void ExitRoom(const std::string& room, const std::string& nickname);
 
     /// Blocks until the server has handled all that was sent and all that it sent before has
-    /// arrived. False when the connection has ended. Not for the game's main thread.
-    bool Synchronize();
+    /// arrived. False when the connection has ended, or when no answer came within the patience (a server can
+    /// leave an element open, and then nothing after it arrives). Not for the game's main thread.
+    bool Synchronize(std::chrono::milliseconds patience = std::chrono::seconds(20));
     /// The same for every client of the process; for tests on a simulated clock.
-    static void SynchronizeAll();
+    static void SynchronizeAll(std::chrono::milliseconds patience = std::chrono::seconds(20));
 
 private:
     class Link;

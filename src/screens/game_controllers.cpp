@@ -19,17 +19,23 @@
 #include "screens/city/buildings/destruction_screens.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
+#include "screens/city/research/research_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_panel_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
+#include "screens/hud/menu/extended_menu_popup_controller.h"
+#include "screens/hud/options/options_panel_controller.h"
+#include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -51,6 +57,9 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "screens/shop/boost_panels.h"
+#include "screens/shop/primary_shop_controller.h"
+#include "screens/shop/purchase_popup_controller.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -82,7 +91,10 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
+    Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
+    Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);
@@ -91,6 +103,7 @@ void ControllerTable::AddGameControllers() {
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
     Add<VaultPanelController>(PaxUINames::VAULT_PANEL);
@@ -116,6 +129,12 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
+    Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
+    Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
+    Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
+    Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 

@@ -167,7 +167,8 @@ void Stanza(std::string_view input) {
         return;
     }
     server.Send(std::string(input));
-    platform::XmppClient::SynchronizeAll();
+    // An element left open holds back the answer to the ping as well; the link ends itself at its keep-alive.
+    platform::XmppClient::SynchronizeAll(std::chrono::milliseconds(150));
     for (int frame = 0; frame < 4 || !bound; ++frame) {
         carrier->Poll();
         Game().chat->Update(1.0f / 30);

@@ -87,7 +87,7 @@ TEST_F(ContentJourney, ArtIsDownloadedOnceAndAgainOnlyWhenItsBundleChanges) {
 
     const test::ContentOperator content(sandbox);
     base::WriteFile(content.File("required_icons/UI/Sprites/Illustrations/draw.png"),
-                    base::ReadFile(content.File("required_icons/UI/Sprites/Heroes/hector_artwork.png")));
+                    base::ReadFile(content.File("required_icons/Textures/Icons1.png")));
     content.Publish();
     player.Relaunch();
     EXPECT_THAT(Fetched(), ElementsAre("environment", "version", "manifest.json", "Default", "required_icons"));

@@ -14,6 +14,7 @@
 #include "screens/heroes/items/item_component.h"
 #include "screens/heroes/items/price_component.h"
 #include "screens/heroes/items/resource_component.h"
+#include "support/gallery_panels.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/controller_table.h"
@@ -25,8 +26,6 @@ namespace {
 using Layout = CNST_GalleryItems;
 using Row = base::Ref<ConsumableComponent>;
 
-class ItemsScreen final : public BaseController {};
-
 /// Its gold price is whatever the marble is short of 1,500.
 class MarblePrice final : public BasePriceModel {
 public:
@@ -37,9 +36,8 @@ public:
 class ItemWidgetsJourney : public testing::Test {
 protected:
     ItemWidgetsJourney() {
-        ControllerTable::Current().Add<ItemsScreen>("GalleryItems");
-        UI().ShowPanel("GalleryItems", ControllerType::Of<ItemsScreen>(), ControllerParameters::Empty());
-        player.WaitForScreen("GalleryItems");
+        test::ShowGalleryItems();
+        player.WaitForScreen(PaxUINames::GALLERY_ITEMS);
     }
 
     template <class T>

@@ -10,6 +10,9 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
+#include "designdata/tables/researches_data.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -24,7 +27,9 @@
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
+#include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/member_list_controller.h"
+#include "screens/city/research/research_panel_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
@@ -152,6 +157,37 @@ void AddBuildingScreens(ScreenOpeners& openers) {
     };
 }
 
+/// The player's academy, built at once with a few researches done, so that its trees have something to show.
+base::Ref<BuildingInfo> Academy(Player& player, Sandbox& sandbox) {
+    if (const auto academy = Game().buildings->GetBuildingWithLevelOrAbove(BuildingId::BLDACADEMY, 1)) {
+        return academy;
+    }
+    base::json::Value buildings = sandbox.StoredPlayer().At("buildings");
+    base::json::Value academy;
+    academy["slot"] = 2;
+    academy["code"] = "BLDACADEMY";
+    academy["level"] = 3;
+    buildings.AsArray().push_back(academy);
+    base::json::Value patch;
+    patch["buildings"] = buildings;
+    patch["researches"]["RSCH_SCOUTING"] = 3;
+    patch["researches"]["RSCH_UNLOCK_MELEETIER2"] = 1;
+    patch["researches"]["RSCH_UNLOCK_RANGETIER2"] = 1;
+    sandbox.EditPlayer(base::json::Encode(patch));
+    player.Relaunch();
+    return Game().buildings->GetBuildingWithLevelOrAbove(BuildingId::BLDACADEMY, 1);
+}
+
+void AddResearchScreens(ScreenOpeners& openers) {
+    openers["ResearchPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<BuildingInfo> academy = Academy(player, sandbox);
+        FocusOnSlot(player, academy->slot_id);
+        UI().ShowPanel(PaxUINames::RESEARCH_PANEL,
+                       ResearchPanelController::ResearchParameters(
+                           academy, Design().researchData->GetResearchData("RSCH_TROOPATTACK")));
+    };
+}
+
 /// The player leads an alliance of two, whose other member is named Circe.
 base::Ref<MemberData> AllyOf(Player& player, Sandbox& sandbox) {
     if (!Game().alliance->IsInAlliance()) {
@@ -164,6 +200,35 @@ base::Ref<MemberData> AllyOf(Player& player, Sandbox& sandbox) {
     }
     const base::Ref<AllianceData> alliance = Game().alliance->UserAlliance();
     return *std::ranges::find_if(alliance->members, [](const auto& member) { return member->name == "Circe"; });
+}
+
+/// Hector leads in his first preset, with gear and a support hero; Artemis and Perseus have presets of their own.
+base::Ref<HeroPreset> StockTheHeroes(Player& player, Sandbox& sandbox) {
+    if (!Game().heroes->GetHero("Perseus")) {
+        sandbox.EditPlayer(R"({"heroes": {
+            "Hector": {"level": 4, "presets": {"PRESET_Hector_1": {"supporters": {"0": "Artemis"},
+                "equipment": {"Helmet": {"0": "gear1"}, "Weapon": {"0": "gear2"}, "Accessory": {"1": "gear3"}}}}},
+            "Artemis": {"level": 2, "presets": {"PRESET_Artemis_1": {}}},
+            "Perseus": {"level": 1, "presets": {"PRESET_Perseus_1": {}}}},
+            "gear": {"gear1": {"code": "GEAR_BRONZE_HELMET", "rarity": 3}, "gear2": {"code": "GEAR_ASH_SPEAR", "rarity": 5},
+                "gear3": {"code": "GEAR_OLIVE_WREATH", "rarity": 2}, "gear4": {"code": "GEAR_BRONZE_HELMET", "rarity": 1},
+                "gear5": {"code": "GEAR_CORAL_CROWN", "rarity": 4}}})");
+        player.Relaunch();
+    }
+    return Game().heroes->activePreset;
+}
+
+void AddHeroScreens(ScreenOpeners& openers) {
+    openers["HallOfHeroesController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::HALL_OF_HEROES, ControllerParameters::Empty());
+    };
+    openers["HeroPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::HERO_PANEL, ControllerParameters::Empty()
+                                                   ->AddParameter("HeroId", preset->hero->type)
+                                                   ->AddParameter("PresetId", preset->presetId));
+    };
 }
 
 void AddAllianceScreens(ScreenOpeners& openers) {
@@ -190,6 +255,12 @@ void AddAllianceScreens(ScreenOpeners& openers) {
         UI().ShowPanel(
             PaxUINames::PRIVATE_CHAT_PANEL,
             ControllerParameters::Empty()->AddParameter("userId", ally->user_id)->AddParameter("userName", ally->name));
+    };
+    openers["AllianceProfileController"] = [](Player& player, Sandbox& sandbox) {
+        AllyOf(player, sandbox);
+        UI().ShowPanel(PaxUINames::ALLIANCE_PROFILE,
+                       ControllerParameters::Empty()->AddParameter(BaseAllianceController::PARAM_ALLIANCE_DATA,
+                                                                   Game().alliance->UserAlliance()));
     };
     openers["PublicProfilePanelController"] = [](Player& player, Sandbox& sandbox) {
         UI().ShowPanel(PaxUINames::PUBLIC_PROFILE_PANEL,
@@ -398,9 +469,12 @@ ScreenOpeners GameScreenOpeners() {
     AddAccountScreens(openers);
     AddAllianceScreens(openers);
     AddBuildingScreens(openers);
+    AddResearchScreens(openers);
     AddCommonPopups(openers);
     AddTutorialPopups(openers);
     AddMailScreens(openers);
+    AddHeroScreens(openers);
+    AddShopScreens(openers);
     AddCraftingScreens(openers);
     return openers;
 }

@@ -16,5 +16,7 @@ using ScreenOpeners = std::map<std::string, std::function<void(Player&, Sandbox&
 ScreenOpeners GameScreenOpeners();
 /// The forge's screens, with equipment and materials of the sandbox's design data.
 void AddCraftingScreens(ScreenOpeners& openers);
+/// The shops and the item popups, in shop_screen_openers.cpp.
+void AddShopScreens(ScreenOpeners& openers);
 
 }  // namespace test

@@ -19,6 +19,7 @@
 #include "store/store_manager.h"
 #include "store/support/kelto_manager.h"
 #include "support/player.h"
+#include "ui/screens/base_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -90,9 +91,12 @@ protected:
         player->WaitUntil([&] { return popups.size() >= count; }, "the purchase popup");
     }
 
-    /// As the popup's close button does.
+    /// As a tap beside the popup does.
     void ClosePopup(size_t index = 0) {
-        popups.at(index)->GetObject<base::Action<>>(StoreManager::CLOSE_CALLBACK)();
+        const std::vector<base::Ref<BaseController>>& open = UI().CurrentPopUps();
+        const auto found = std::ranges::find(open, popups.at(index), &BaseController::Parameters);
+        ASSERT_NE(found, open.end()) << "the purchase popup is not open";
+        UI().HidePopupAt(static_cast<int>(found - open.begin()));
         player->Settle();
         player->Wait(1s);
     }

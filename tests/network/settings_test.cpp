@@ -39,6 +39,10 @@ TEST(GameSettings, ABadValueNamesTheFileTheKeyAndTheExpectation) {
         {R"("application_id": "5d1c)", R"("application_id": "5D1C)", "services.application_id"},
         {R"("attribution_key": "Tdcr)", R"("attribution_key": "Tdc-)", "services.attribution_key"},
         {R"("root_url": "https://)", R"("root_url": ")", "support.root_url"},
+        {R"("root_url": "https://)", R"("root_url": "http://)", "support.root_url: expected an https"},
+        {R"("receipt_base_dev": "https://)", R"("receipt_base_dev": "http://)", "store.receipt_base_dev"},
+        {R"("catalogue_base": "https://)", R"("catalogue_base": "http://)", "store.catalogue_base"},
+        {R"("rate_app_page": "https://)", R"("rate_app_page": "http://)", "rate_app_page"},
     };
     const std::string defaults = base::ReadFile(GameSettings::DefaultFile());
     const auto file = test::TempDir() / "broken.json";

@@ -1,5 +1,7 @@
 #include "platform/xmpp.h"
 
+#include <thread>
+
 #include "support/fake_xmpp_server.h"
 #include "support/test_support.h"
 
@@ -29,6 +31,30 @@ TEST(XmppClient, AStanzaTooLongForAnyLineOrEventEndsTheStreamBeforeItIsParsedWho
     EXPECT_EQ(events[events.size() - 2].text, "short");
     EXPECT_EQ(events.back().kind, Kind::Closed);
     EXPECT_THAT(events.back().text, testing::HasSubstr("longer than 65536 bytes"));
+}
+
+TEST(XmppClient, AnElementThatTheServerLeavesOpenHoldsBackNothingButEndsTheLinkAtItsKeepAlive) {
+    test::FakeXmppServer server;
+    XmppClient client({.uri = server.Uri(),
+                       .domain = "localhost",
+                       .user = "a",
+                       .password = "p",
+                       .requireTls = false,
+                       .keepAliveSeconds = 1});
+    ASSERT_TRUE(server.AwaitBound());
+    server.Send("<message from='b@localhost/r'><body>never closed");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client.Synchronize(std::chrono::milliseconds(300)));  // the answer is inside the open element
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    std::vector<XmppEvent> events;
+    for (int wait = 0; wait < 40 && (events.empty() || events.back().kind != Kind::Closed); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::ranges::move(client.TakeEvents(), std::back_inserter(events));
+    }
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, Kind::Closed);
+    EXPECT_EQ(events.back().text, "The server does not answer");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "ui/screens/breadcrumbs_controller.h"
 #include "ui/screens/controller_table.h"
 
-/// Three panels that do nothing but lead back, on the gallery's layouts.
+/// Panels on the gallery's layouts that do nothing but lead back, or hold what a test puts in them.
 namespace test {
 
 struct GalleryListsController : tidecrown::BreadcrumbsController {};
@@ -13,6 +13,16 @@ struct GalleryDisplaysController : tidecrown::BreadcrumbsController {};
 inline constexpr const char* PANEL_A = tidecrown::PaxUINames::GALLERY_LISTS;
 inline constexpr const char* PANEL_B = tidecrown::PaxUINames::GALLERY_CONTROLS;
 inline constexpr const char* PANEL_C = tidecrown::PaxUINames::GALLERY_DISPLAYS;
+
+/// A screen of item rows, which a test fills.
+struct GalleryItemsController : tidecrown::BaseController {};
+
+inline void ShowGalleryItems() {
+    using tidecrown::PaxUINames;
+    tidecrown::ControllerTable::Current().Add<GalleryItemsController>(PaxUINames::GALLERY_ITEMS);
+    tidecrown::UI().ShowPanel(PaxUINames::GALLERY_ITEMS, tidecrown::ControllerType::Of<GalleryItemsController>(),
+                              tidecrown::ControllerParameters::Empty());
+}
 
 inline void AddGalleryPanels() {
     tidecrown::ControllerTable::Current().Add<GalleryListsController>(PANEL_A);

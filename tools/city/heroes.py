@@ -5,7 +5,7 @@ from effects import flash, hidden
 from nodes import MARKINGS, ON_THE_GROUND, TO_CAMERA, held, in_picture, keys, looping, machine, part, tilts
 from UI.hero_figures import HEROES
 
-VARIANTS = ("LOD0", "LOD1", "LOD2", "LOD3", "UI")
+VARIANTS = ("LOD0", "LOD1", "LOD2", "LOD3")
 BODY = "Figure/Body"
 LEFT, RIGHT = 1, -1  # a hero is drawn with the weapon on the left
 SHADE, LIGHT = "#7a35c0", "#ffd95a"
@@ -53,6 +53,15 @@ def puppet(name, hero, animator):
     )
     body["children"] = dict(zip(("Weapon", "Shield"), limbs))
     return {**animator, "children": {"Figure": {"rotation": TO_CAMERA, "children": {"Body": body}}}}
+
+
+def screen_figure(name):
+    """The figure that the hero screens stand in their frame; they put its "PortraitDummy", the chest, on their mark."""
+    return {
+        "RectTransform": {"sizeDelta": [280, 400]},
+        "Image": {"sprite": f"UI/Sprites/Heroes/{name}_artwork", "preserveAspect": True},
+        "children": {"PortraitDummy": {"RectTransform": {"anchoredPosition": [0, 40], "sizeDelta": 0}}},
+    }
 
 
 def wrapper_state(color, size, aura=("90", "90"), length=0.8, event=None, then=None):
@@ -112,4 +121,5 @@ def add(library):
     for name, hero in HEROES.items():
         for variant in VARIANTS:
             library.template(f"Character/CHR_{name.title()}_{variant}", puppet(name, hero, animator))
+        library.template(f"Character/CHR_{name.title()}_UI", screen_figure(name))
     summoning(library)

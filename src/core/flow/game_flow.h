@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool IsRestarting() const;
 
     void QuitGame();
+    /// From the quit on.
+    [[nodiscard]] bool IsExiting() const { return _gameExiting; }
     /// Ends the game in order for an error or an exception, and ignores any other message.
     void OnApplicationCrash(const std::string& condition, const std::string& stackTrace, base::LogType type);
 

@@ -1,8 +1,10 @@
 #include "screens/city/stat_rows.h"
 
+#include "content/registry/fonts.h"
 #include "content/registry/sprites.h"
 #include "core/text/lm.h"
 #include "designdata/tables/stats_data.h"
+#include "ui/components/controls/button_component.h"
 #include "ui/components/lists/list_component.h"
 
 namespace tidecrown::StatRows {
@@ -25,6 +27,16 @@ void AddModifier(ListComponent& list, const std::string& modifierId, std::string
 const SpriteConfig* IconOfStat(std::string_view statId) {
     const base::Ref<StatData> stat = StatsData::GetStat(statId);
     return stat ? stat->GetIcon() : nullptr;
+}
+
+base::Ref<ButtonComponent> AddRequirement(ListComponent& list, const SpriteConfig* icon, std::string_view name,
+                                          bool isMet, const SpriteConfig* remedy) {
+    const ComponentRef row = list.AddRow();
+    row->GetChild("Icon")->SetImage(icon);
+    row->GetChild("Name")->SetText(name)->SetFont(isMet ? Fonts::PaxDesc : Fonts::PaxDesc_Disabled);
+    const base::Ref<ButtonComponent> action = row->GetChild<ButtonComponent>("Action");
+    action->SetImage(isMet ? Sprites::PaxReqOK : remedy)->SetRaycastTarget(!isMet);
+    return action;
 }
 
 }  // namespace tidecrown::StatRows

@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/ref.h"
+
 namespace tidecrown {
 
+class ButtonComponent;
 class ListComponent;
 class SpriteConfig;
 
@@ -18,6 +21,11 @@ void AddStat(ListComponent& list, const std::string& statId, std::string_view va
 void AddModifier(ListComponent& list, const std::string& modifierId, std::string_view value);
 
 [[nodiscard]] const SpriteConfig* IconOfStat(std::string_view statId);
+
+/// A row of the layout piece `RequirementRow`. Gives the row's button, which shows `remedy` and takes taps only
+/// while the requirement is unmet.
+base::Ref<ButtonComponent> AddRequirement(ListComponent& list, const SpriteConfig* icon, std::string_view name,
+                                          bool isMet, const SpriteConfig* remedy);
 
 }  // namespace StatRows
 

@@ -114,10 +114,11 @@ void BaseBuildingController::CallBuilding(BuildingId code, int requiredLevel) {
     CallNextPanel(PaxUINames::UPGRADE_PANEL, next);
 }
 
-void BaseBuildingController::BindCityWindow() {
-    Find<ButtonComponent>("Building/Container/Info")->SubscribeOnPressEvent(this, [this] {
-        CallNextPanel(PaxUINames::BUILDING_INFO_PANEL, BuildingParameters());
-    });
+void BaseBuildingController::BindCityWindow(base::Action<> onInfo) {
+    if (!onInfo) {
+        onInfo = [this] { CallNextPanel(PaxUINames::BUILDING_INFO_PANEL, BuildingParameters()); };
+    }
+    Find<ButtonComponent>("Building/Container/Info")->SubscribeOnPressEvent(this, std::move(onInfo));
     Find("Building/Container/Map")->SubscribeToEvent<PaxEventPointerDownHandler>(this, [] { DragCity(); });
 }
 

@@ -44,8 +44,9 @@ protected:
     /// Leads to the upgrade of the highest such building, or to its construction on a free slot.
     void CallBuilding(BuildingId code, int requiredLevel);
 
-    /// Binds the layout's piece `BuildingPanel`: its information button and its window onto the city.
-    void BindCityWindow();
+    /// Binds the layout's piece `BuildingPanel`: its information button, which opens the building's information
+    /// unless `onInfo` says otherwise, and its window onto the city.
+    void BindCityWindow(base::Action<> onInfo = {});
     /// Titles a `SectionHeader`, and keeps its state in a flag of the model.
     void BindSection(std::string_view path, std::string_view titleKey, bool& isShown);
 

@@ -38,17 +38,6 @@ std::string DescribeChange(std::optional<double> current, double next, const Row
     return current ? Formatter::FormatModifier(*current, row, Option::BOTH) + " >> " + reached : reached;
 }
 
-/// Gives the row's button, which takes taps only while the requirement is unmet.
-ButtonRef AddRequirement(ListComponent& list, const SpriteConfig* icon, std::string_view name, bool isMet,
-                         const SpriteConfig* remedy) {
-    const ComponentRef row = list.AddRow();
-    row->GetChild(Layout::ICON)->SetImage(icon);
-    row->GetChild(Layout::NAME)->SetText(name)->SetFont(isMet ? Fonts::PaxDesc : Fonts::PaxDesc_Disabled);
-    const ButtonRef action = row->GetChild<ButtonComponent>(Layout::ACTION);
-    action->SetImage(isMet ? Sprites::PaxReqOK : remedy)->SetRaycastTarget(!isMet);
-    return action;
-}
-
 TimersManager::TimerList BuildingJobs() {
     return Game().timers->GetTimersByType(TimerOwner::my_user,
                                           {TimerType::building_building, TimerType::building_upgrade});
@@ -156,8 +145,8 @@ void UpgradePanelController::UpdateRequirements() {
     _isQueueAvailable = jobs.empty();
     _hasTimerAtCurrent = std::ranges::any_of(jobs, [&](const auto& job) { return _model->IsConstructionTimer(*job); });
     if (!_isQueueAvailable) {
-        AddRequirement(list, Sprites::BUILDING_QUEUE_FULL, LM::_("CellTitleBuildQueueFull"), false,
-                       Sprites::PaxReqSpeedUp)
+        StatRows::AddRequirement(list, Sprites::BUILDING_QUEUE_FULL, LM::_("CellTitleBuildQueueFull"), false,
+                                 Sprites::PaxReqSpeedUp)
             ->SubscribeOnPressEvent(this, &UpgradePanelController::SpeedUpRunningJob);
     }
 
@@ -172,7 +161,7 @@ void UpgradePanelController::AddBuildingRequirement(ListComponent& list, const s
     const bool isMet = Game().buildings->HasBuildingWithLevelOrAbove(code, level);
     const std::string name = fmt::format("{} {} {}", LM::_(required->name), LM::_("Lvl"), level);
     const ButtonRef find =
-        AddRequirement(list, Sprites::COMMON_ATLAS_ICON_TB_BUILDING, name, isMet, Sprites::PaxReqFind);
+        StatRows::AddRequirement(list, Sprites::COMMON_ATLAS_ICON_TB_BUILDING, name, isMet, Sprites::PaxReqFind);
     if (!isMet) {
         _areRequirementsMet = false;
         find->SubscribeOnPressEvent(this, [this, id = required->GetBuildingId(), level] { CallBuilding(id, level); });

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/ordered_map.h"
+#include "network/messages/player_records.h"
+#include "ui/screens/breadcrumbs_controller.h"
+
+namespace tidecrown {
+
+class ListComponent;
+class SpoilerComponent;
+struct PushNotificationPanelDesignData;
+
+/// Which push notifications the player gets, each as a text and a sound. The choices go to the server
+/// when the panel closes and whenever the game loses the focus.
+class PushNotificationsPanelController final : public BreadcrumbsController {
+public:
+    // The switches' custom parameters.
+    static constexpr const char* NOTIFICATION_NAME = "NOTIFICATION_NAME";
+    static constexpr const char* TOGGLE_TEXT = "TOGGLE_TEXT";
+    static constexpr const char* TOGGLE_SOUND = "TOGGLE_SOUND";
+
+    /// Without pictographs, symbols and dingbats, flags, keycaps, variation selectors, joiners and skin tones.
+    [[nodiscard]] static std::string RemoveEmoji(std::string_view text);
+
+    void PrepareModel() override;
+    void InitObjects() override;
+    void Destroy() override;
+
+private:
+    using Switch = base::Ref<SpoilerComponent>;
+
+    void CreatePushNotificationData();
+    void PopulatePanel();
+    base::Ref<ListComponent> GetCategoryList(const std::string& categoryId);
+    void OnSoundToggle(const Switch& sound);
+    void OnTextToggle(const Switch& text);
+    void SaveNotificationOptions();
+    void OnApplicationFocus(bool hasFocus);
+    void OnInfoButton();
+
+    base::OrderedMap<std::string, NotificationOption> notificationData;
+    const PushNotificationPanelDesignData* pushNotificationPanelDesignData = nullptr;
+    base::OrderedMap<std::string, base::Ref<ListComponent>> notificationCategories;
+    base::Ref<ListComponent> categoryList;
+};
+
+}  // namespace tidecrown

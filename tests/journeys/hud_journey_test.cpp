@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "content/audio_manager.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/consumable_items_data.h"
+#include "economy/items/consumable_manager.h"
+#include "layouts/GalleryItems.h"
+#include "layouts/HUD.h"
+#include "layouts/OptionsPanel.h"
+#include "layouts/PushNotificationsPanel.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "screens/heroes/items/consumable_component.h"
+#include "support/gallery_panels.h"
+#include "support/player.h"
+#include "ui/screens/base_controller.h"
+#include "ui/widgets.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Hud = CNST_HUD;
+
+class HudJourney : public testing::Test {
+protected:
+    HudJourney() {
+        platform::SetUrlOpener([](std::string_view url) { return !(opened = url).empty(); });
+    }
+    ~HudJourney() override { platform::SetUrlOpener(nullptr); }
+
+    void OpenMenuEntry(std::string_view label) {
+        player.Tap(Hud::PATH_MENU_EXTEND_ICON);
+        player.WaitForScreen(PaxUINames::EXTENDED_MENU_POPUP);
+        player.TapText(label);
+    }
+
+    void OpenPanelFromMenu(std::string_view label, std::string_view panel) {
+        OpenMenuEntry(label);
+        player.WaitForScreen(panel);
+    }
+
+    /// The element at `path` in the row of a list of the open panel.
+    static base::Ref<engine::Node> InRow(const char* list, int row, const char* path) {
+        return &UI().CurrentController()->Find<ListComponent>(list)->GetRow(row)->Find(path)->GetNode();
+    }
+
+    static inline std::string opened;
+    test::Sandbox sandbox;
+    test::Player player{sandbox};
+};
+
+TEST_F(HudJourney, SoundsMusicAndTheGoldQuestionStayOffAndGoldThenBuysAtOnce) {
+    using Options = CNST_OptionsPanel;
+    OpenPanelFromMenu("Options", PaxUINames::OPTIONS_PANEL);
+    player.TapNode(InRow(Options::PATH_SOUND_SETTINGS_LIST, 0, Options::PATH_TOGGLE_TEXTURE));
+    player.TapNode(InRow(Options::PATH_SOUND_SETTINGS_LIST, 1, Options::PATH_TOGGLE_TEXTURE));
+    player.TapNode(InRow(Options::PATH_WARNING_LIST, 0, Options::PATH_CHECK_BOX));
+    EXPECT_FALSE(InRow(Options::PATH_WARNING_LIST, 0, Options::PATH_CHECK_MARKR)->IsActive());
+    EXPECT_TRUE(InRow(Options::PATH_WARNING_LIST, 1, Options::PATH_CHECK_MARKR)->IsActive());
+    player.Screenshot("options");
+
+    player.Relaunch();
+    EXPECT_FALSE(Game().audio->SfxStatus());
+    EXPECT_FALSE(Game().audio->MusicStatus());
+    EXPECT_FALSE(ConsumableManager::GoldConfirm());
+    EXPECT_TRUE(ConsumableManager::LoyalityConfirm());
+
+    test::ShowGalleryItems();
+    player.WaitForScreen(PaxUINames::GALLERY_ITEMS);
+    const auto list = UI().CurrentController()->Find<ListComponent>(CNST_GalleryItems::PATH_ROWS);
+    const auto row = list->AddRow<ConsumableComponent>()->InitItem(
+        list, Design().consumableItemData->GetItemDataByID("ITM_MARBLE_1K"), false, nullptr, 0, ShopTab::StoreTab);
+    const std::string owned = row->Find("Own/OwnNumber")->GetText();
+    player.TapNode(&row->GetChild(ConsumableComponent::USE_BUTTON)->GetNode());
+    EXPECT_FALSE(UI().IsPopUpOpen()) << "nothing asks first";
+    EXPECT_EQ(row->Find("Own/OwnNumber")->GetText(), std::to_string(std::stoi(owned) + 1));
+}
+
+TEST_F(HudJourney, PushOptionsFollowTheirRulesAndComeBackFromTheServer) {
+    using Push = CNST_PushNotificationsPanel;
+    sandbox.EditPlayer(R"({"account": {"push_options": {"RESEARCH": 0}}})");
+    player.Relaunch();
+    OpenPanelFromMenu("Notifications", PaxUINames::PUSH_NOTIFICATIONS_PANEL);
+
+    const auto city = [] {
+        return UI()
+            .CurrentController()
+            ->Find<ListComponent>(Push::PATH_CATEGORIES_LIST)
+            ->GetRow(0)
+            ->Find<ListComponent>(Push::PATH_NOTIFICATIONS_LIST);
+    };
+    const auto shown = [&](int row, const char* box) {
+        return city()->GetRow(row)->Find<SpoilerComponent>(box)->IsShown();
+    };
+    ASSERT_EQ(city()->GetRow(1)->Find(Push::PATH_NOTIFICATION_TEXT)->GetText(), "Research finished");
+    EXPECT_FALSE(shown(1, Push::PATH_TEXT_CHECK_BOX));
+    EXPECT_FALSE(shown(1, Push::PATH_SOUND_CHECK_BOX));
+    EXPECT_TRUE(shown(0, Push::PATH_SOUND_CHECK_BOX));
+
+    player.TapNode(&city()->GetRow(1)->Find(Push::PATH_SOUND_CHECK_BOX)->GetNode());
+    player.TapNode(&city()->GetRow(0)->Find(Push::PATH_TEXT_CHECK_BOX)->GetNode());
+    EXPECT_TRUE(shown(1, Push::PATH_TEXT_CHECK_BOX)) << "a sound needs its text";
+    EXPECT_FALSE(shown(0, Push::PATH_SOUND_CHECK_BOX)) << "and goes with it";
+    player.Screenshot("push_options");
+    player.Tap(Push::PATH_BUTTON_BACK);
+    EXPECT_THAT(sandbox.Requests("/game/save_push_notifications_options"), testing::SizeIs(1));
+
+    const base::json::Value stored = sandbox.StoredPlayer().At("account").At("push_options");
+    EXPECT_EQ(stored.At("RESEARCH").AsInt64(), 3);
+    EXPECT_EQ(stored.At("CONSTRUCTION").AsInt64(), 0);
+    EXPECT_EQ(stored.At("TRAINING").AsInt64(), 3);
+
+    player.Relaunch();
+    OpenPanelFromMenu("Notifications", PaxUINames::PUSH_NOTIFICATIONS_PANEL);
+    EXPECT_TRUE(shown(1, Push::PATH_SOUND_CHECK_BOX));
+    EXPECT_FALSE(shown(0, Push::PATH_TEXT_CHECK_BOX));
+    EXPECT_FALSE(shown(0, Push::PATH_SOUND_CHECK_BOX));
+}
+
+TEST_F(HudJourney, EveryMenuEntryOpensItsScreen) {
+    const std::pair<const char*, const char*> entries[] = {
+        {"Options", PaxUINames::OPTIONS_PANEL},           {"Notifications", PaxUINames::PUSH_NOTIFICATIONS_PANEL},
+        {"Account", PaxUINames::CHANGE_ACCOUNT},          {"Profile", PaxUINames::PUBLIC_PROFILE_PANEL},
+        {"Legal", PaxUINames::TERMS_AND_CONDITIONS_LIST},
+    };
+    for (const auto& [label, panel] : entries) {
+        SCOPED_TRACE(label);
+        OpenPanelFromMenu(label, panel);
+        EXPECT_FALSE(UI().IsPopUpOpen()) << "the menu closed";
+        UI().Close();
+        player.Settle();
+    }
+
+    for (const char* soon : {"Language", "Community", "Achievements"}) {
+        OpenMenuEntry(soon);
+        player.Wait(0.5s);
+        EXPECT_TRUE(player.IsOpen(PaxUINames::EXTENDED_MENU_POPUP)) << soon;
+        EXPECT_FALSE(UI().IsPanelOpen()) << soon;
+        UI().Close();
+    }
+
+    player.Tap(Hud::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+    player.WaitUntilPlaying();
+    OpenPanelFromMenu("Demolish", PaxUINames::DESTRUCTION_MODE_PANEL);
+    EXPECT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE);
+}
+
+TEST_F(HudJourney, ContactUsAsksFirstAndThenOpensTheSupportSite) {
+    OpenMenuEntry("Contact Us");
+    EXPECT_FALSE(player.IsOpen(PaxUINames::EXTENDED_MENU_POPUP));
+    player.TapText("Cancel");
+    EXPECT_EQ(opened, "");
+
+    OpenMenuEntry("Contact Us");
+    player.TapText("Confirm");
+    EXPECT_THAT(opened, testing::StartsWith(sandbox.Url("/index.php?")));
+    EXPECT_THAT(opened, HasSubstr("igpid=" + Game().user->serverUserId()));
+
+    const base::Ref<platform::HttpExchange> page = platform::Http::Send({.url = opened});
+    player.WaitUntil([&] { return page->IsDone(); }, "the support page");
+    EXPECT_TRUE(page->IsSuccess());
+    EXPECT_THAT(page->Body(), HasSubstr("support"));
+}
+
+}  // namespace
+}  // namespace tidecrown

@@ -1,0 +1,36 @@
+#include "core/game_manager.h"
+#include "core/text/lm.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/store_data.h"
+#include "journeys/screen_openers.h"
+#include "network/messages/loots.h"
+#include "screens/shop/boost_panels.h"
+#include "screens/shop/purchase_popup_controller.h"
+#include "support/player.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace test {
+
+using namespace tidecrown;
+
+void AddShopScreens(ScreenOpeners& openers) {
+    openers["BoostPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::BOOST_PANEL,
+                       ControllerParameters::Empty()->AddParameter(BoostPanelController::PARAM_CATEGORY, "BOOST_RSS1"));
+    };
+    openers["PurchasePopupController"] = [](Player&, Sandbox&) {
+        using Popup = PurchasePopupController;
+        const base::Ref<Trade> trade = *Design().storeData->trades.Find("TRADE_BUILDER");
+        Loots loots;
+        loots.Resources = {{"hard_currency", 1800}};
+        loots.ShopItems = {{"ITM_MARBLE_10K", 5}, {"ITM_IRON_10K", 5}, {"ITM_SPEEDUP_1H", 5}};
+        UI().ShowPopUp(PaxUINames::PURCHASE_POPUP,
+                       ControllerParameters::Empty()
+                           ->AddParameter(Popup::TRADE_DATA, trade)
+                           ->AddParameter(Popup::LOOT_DATA, loots)
+                           ->AddParameter(Popup::PARAM_POPUP_NAME_TEXT, LM::_("SHOP_PURCHASE_SUCCESSFUL"))
+                           ->AddParameter(Popup::PARAM_POPUP_DESC_TEXT, LM::_("SHOP_ITEMS_LOCATION")));
+    };
+}
+
+}  // namespace test
