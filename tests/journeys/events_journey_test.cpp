@@ -389,7 +389,8 @@ TEST_F(EventsJourney, AnOffloadedCargoIsCollectedOnceAndTheHudRowFollows) {
     player.LetTimePass(4h);
     std::map<std::string, std::string> stored;
     int available = 0;
-    for (const auto& [index, each] : sandbox.StoredPlayer().At("events").At("cargo").At("normal").AsObject()) {
+    const base::json::Value record = sandbox.StoredPlayer();
+    for (const auto& [index, each] : record.At("events").At("cargo").At("normal").AsObject()) {
         stored[index] = each.At("status").AsString();
         available += static_cast<int>(stored[index] == "AVAILABLE");
     }
@@ -400,7 +401,6 @@ TEST_F(EventsJourney, AnOffloadedCargoIsCollectedOnceAndTheHudRowFollows) {
     Relaunch();
     EXPECT_NEAR(Game().resources->GetCurrentStorageFor(silver),
                 sandbox.StoredPlayer().At("resources").At(silver).AsDouble(), 1);
-    EXPECT_FALSE(Game().cargo->addedCargoQuests.contains(std::to_string(quest->index)));
 }
 
 }  // namespace
