@@ -29,8 +29,9 @@ TREES = {
 }
 
 # id: (icon, default slot). "Top1" is the button that centres the map and "Right8" warns of incoming fleets.
+# The boosts have a button of the bottom bar, so their shortcut waits for the player to place it.
 SHORTCUTS = {
-    "BOOST_MENU": ("boosts", "Right1"), "SHOP": ("backpack", "Right2"), "GIFTSHIP": ("gift", "Right3"),
+    "BOOST_MENU": ("boosts", ""), "SHOP": ("backpack", "Right2"), "GIFTSHIP": ("gift", "Right3"),
     "HEAL": ("healing", "Right4"), "CARGO": ("cargo", "Right5"), "FLEET": ("fleet", "Right6"),
     "RALLY": ("rally", "Right7"), "ET_FLAME": ("flame", "Right9"), "VORTEX": ("vortex", "Top2"),
 }
@@ -89,7 +90,7 @@ def shortcuts():
     return {code: {
         "LirraKey": f"SHORTCUT_{code}",
         "IconKey": icon("Features", picture),
-        "DefaultDisplayed": True,
+        "DefaultDisplayed": bool(slot),
         "DefaultPosition": slot,
         "AllowedOnRightSide": True,
         "AllowedOnTopSide": True,

@@ -23,6 +23,7 @@ const std::vector<Rules>& AllRules() {
         MapRules(),
         MarchRules(),
         OutpostRules(),
+        ShipmentRules(),
         RallyRules(),
         AllianceRules(),
         HelpRules(),

@@ -47,6 +47,7 @@ Rules RecordRules();
 Rules MapRules();
 Rules MarchRules();
 Rules OutpostRules();
+Rules ShipmentRules();
 Rules RallyRules();
 Rules AllianceRules();
 Rules HelpRules();

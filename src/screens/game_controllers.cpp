@@ -21,7 +21,10 @@
 #include "screens/city/buildings/welcome_panel_controller.h"
 #include "screens/city/research/research_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
+#include "screens/city/trading/trading_post_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
+#include "screens/city/troops/hospital_panel_controller.h"
+#include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
@@ -34,6 +37,7 @@
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/menu/extended_menu_popup_controller.h"
+#include "screens/hud/menu/hud_customization_controller.h"
 #include "screens/hud/options/options_panel_controller.h"
 #include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
@@ -57,9 +61,11 @@
 #include "screens/mail/reports/shield_report_controller.h"
 #include "screens/mail/share_reports_and_location_panel.h"
 #include "screens/mail/write_message_controller.h"
+#include "screens/shop/add_resources_panel_controller.h"
 #include "screens/shop/boost_panels.h"
 #include "screens/shop/primary_shop_controller.h"
 #include "screens/shop/purchase_popup_controller.h"
+#include "screens/shop/shop_panel_controller.h"
 #include "tutorial/popups/ftue_popups.h"
 #include "ui/popups/confirmation_popup_controller.h"
 #include "ui/popups/input_popup_controller.h"
@@ -93,6 +99,8 @@ void ControllerTable::AddGameControllers() {
     // HUD, events, quests and settings
     Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
+    Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);
+    Add<HUDShortcutPopupController>(PaxUINames::H_U_D_SHORTCUT_POPUP);
     Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
     Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
 
@@ -103,8 +111,11 @@ void ControllerTable::AddGameControllers() {
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
     Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
+    Add<TradingPostController>(PaxUINames::TRADING_POST);
+    Add<TroopsInfoPopupController>(PaxUINames::TROOPS_INFO_POPUP);
     Add<UpgradePanelController>(PaxUINames::UPGRADE_PANEL);
     Add<VaultPanelController>(PaxUINames::VAULT_PANEL);
     Add<WelcomePanelController>(PaxUINames::WELCOME_PANEL);
@@ -129,12 +140,14 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
+    Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 

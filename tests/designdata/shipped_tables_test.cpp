@@ -230,6 +230,9 @@ TEST_F(ShippedTables, ItemsNameWhatExists) {
         EXPECT_EQ(item->tab == ItemTab::Resources, item->type == ItemType::RssPack);
         EXPECT_EQ(item->Duration() == 0, item->IsOfType({ItemType::RssPack, ItemType::Teleport, ItemType::Chest}));
         EXPECT_FALSE(item->type == ItemType::SailSpeedUp && item->use_multiple);
+        EXPECT_TRUE(!item->IsOfType({ItemType::SpeedUp, ItemType::SailSpeedUp}) || item->Duration() > 0);
+        EXPECT_TRUE(item->tab != ItemTab::Resources || item->customParameters->As<RssPackParameters>())
+            << "the resource packs are grouped by what they refill";
         if (const auto* pack = item->customParameters->As<RssPackParameters>()) {
             EXPECT_TRUE(RESOURCES.contains(pack->resource));
         } else if (const auto* chest = item->customParameters->As<ChestParameters>()) {

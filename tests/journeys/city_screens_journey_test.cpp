@@ -1,16 +1,26 @@
 #include <numeric>
+#include <ranges>
 
 #include <gmock/gmock.h>
 
 #include "city/buildings/buildings_manager.h"
+#include "city/raiders/npc_city_mechanic.h"
 #include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troops.h"
+#include "economy/troops/troops_manager.h"
+#include "journeys/argonauts.h"
 #include "layouts/BarracksPanel.h"
+#include "layouts/ChoicePopUp.h"
 #include "layouts/ConfirmationPopup.h"
+#include "layouts/HospitalPanel.h"
 #include "layouts/InputPopup.h"
+#include "layouts/TradingPost.h"
+#include "layouts/TroopsInfoPopup.h"
 #include "layouts/VaultPanel.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
@@ -41,6 +51,7 @@ constexpr const char* ITS_RESEARCH = "RSCH_UNLOCK_MELEETIER2";
 
 constexpr int BARRACKS = 15;
 constexpr int WALL = 1;
+constexpr int HOSPITAL = 16;
 
 /// Opens the training panel as the building's function button does, and works it as a player would.
 class CityScreensJourney : public testing::Test {
@@ -50,10 +61,12 @@ protected:
         player.Relaunch();
     }
 
-    void OpenTraining(int slot) {
-        UI().ShowPanel(PaxUINames::BARRACKS_PANEL, ControllerParameters::Empty()->AddParameter(
-                                                       "BuildingData", Game().buildings->GetBuildingAtSlot(slot)));
-        player.WaitForScreen(PaxUINames::BARRACKS_PANEL);
+    void OpenTraining(int slot) { Open(PaxUINames::BARRACKS_PANEL, slot); }
+    void OpenHospital() { Open(PaxUINames::HOSPITAL_PANEL, HOSPITAL); }
+    void Open(std::string_view panel, int slot) {
+        UI().ShowPanel(panel, ControllerParameters::Empty()->AddParameter("BuildingData",
+                                                                          Game().buildings->GetBuildingAtSlot(slot)));
+        player.WaitForScreen(panel);
     }
 
     static base::Ref<BaseComponent> Row(std::string_view unit) {
@@ -62,7 +75,13 @@ protected:
     static base::Ref<SliderComponent> SliderOf(std::string_view unit) {
         return Row(unit)->Find<SliderComponent>("Slider");
     }
+    /// In the newest popup that has it, or else in the panel.
     static bool IsEnabled(std::string_view path) {
+        for (const auto& popup : std::views::reverse(UI().CurrentPopUps())) {
+            if (const auto button = popup->GetDescendant(path)) {
+                return button.As<ButtonComponent>()->GetEnabledState();
+            }
+        }
         return UI().CurrentController()->Find<ButtonComponent>(path)->GetEnabledState();
     }
     std::string Text(std::string_view path) const { return player.TextOf(path); }
@@ -233,6 +252,148 @@ TEST_F(CityScreensJourney, VaultSharesBeyondItsCapacityAreKeptAtItAfterANewLogin
     EXPECT_NEAR(before[3], capacity * 0.8, 1e-3) << "the share just set wins";
     player.Relaunch();
     EXPECT_THAT(amounts(), testing::Pointwise(testing::DoubleNear(1e-3), before));
+}
+
+TEST_F(CityScreensJourney, TheInjuredOfALostBattleAreHealedAndSomeOfThemDismissed) {
+    StartWith(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 15, "code": "BLDBARRACKS", "level": 1}, {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
+    bool hasEnded = false;
+    Game().NPCCityMechanic->AttackNPC(2, {{FIRST_UNIT, 10}}, true, [&](const auto&) { hasEnded = true; });
+    player.WaitUntil([&] { return hasEnded; }, "the fight's end");
+    player.Settle();
+    const int injured = Troops::InHospital();
+    ASSERT_GT(injured, 0);
+    const int owned = Troops::InBarracks(FIRST_UNIT);
+
+    OpenHospital();
+    EXPECT_EQ(Text(CNST_HospitalPanel::PATH_HOMETROOPS_COUNTER),
+              fmt::format("{} /  {}", injured, Troops::MaxInHospital()));
+    EXPECT_FALSE(IsEnabled(CNST_HospitalPanel::PATH_BUTTON_HEAL));
+    player.Tap(CNST_HospitalPanel::PATH_BUTTON_QUEUE);
+    EXPECT_EQ(Text(QUEUED), std::to_string(injured));
+    player.Tap(CNST_HospitalPanel::PATH_BUTTON_HEAL);
+    EXPECT_EQ(Troops::InHospital(), 0);
+    EXPECT_EQ(Troops::InBarracks(FIRST_UNIT), owned + injured);
+    EXPECT_TRUE(UI().CurrentController()->Find(CNST_HospitalPanel::PATH_NO_TROOPS_TEXT)->IsVisible());
+    EXPECT_FALSE(UI().CurrentController()->Find(CNST_HospitalPanel::PATH_UPGRADE_BAR)->IsVisible());
+
+    // From the barracks' row of the unit, its popup dismisses three of them.
+    LeavePanels();
+    OpenTraining(BARRACKS);
+    player.TapNode(&Row(FIRST_UNIT)->Find("Icon")->GetNode());
+    player.WaitForScreen(PaxUINames::TROOPS_INFO_POPUP);
+    EXPECT_EQ(Text(CNST_TroopsInfoPopup::PATH_NUMBER), std::to_string(owned + injured));
+    EXPECT_FALSE(IsEnabled(CNST_TroopsInfoPopup::PATH_CANCEL_BUTTON)) << "nothing to dismiss yet";
+    player.Tap(CNST_TroopsInfoPopup::PATH_COUNTER);
+    player.TypeInto(CNST_InputPopup::PATH_QUEUED_TEXT, "3");
+    player.PressEnter();
+    player.Settle();
+    player.Tap(CNST_TroopsInfoPopup::PATH_CANCEL_BUTTON);
+    EXPECT_TRUE(player.Sees("Dismiss 3"));
+
+    // Another popup opens before the answer comes: only the unit's popup closes.
+    sandbox.Force({.path = "/troops/dismiss", .hold = true});
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    PaxUIManager::ShowMessage("Fair winds", "A ship comes in.");
+    sandbox.ClearFaults();
+    player.Settle();
+    EXPECT_EQ(Troops::InBarracks(FIRST_UNIT), owned + injured - 3);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::TROOPS_INFO_POPUP));
+    EXPECT_TRUE(player.IsOpen(PaxUINames::MESSAGE_POP_UP));
+    EXPECT_EQ(Row(FIRST_UNIT)->Find("Count/Text")->GetText(), std::to_string(owned + injured - 3));
+}
+
+TEST_F(CityScreensJourney, AHospitalClosedDuringAHealKeepsNothingOfItsChoice) {
+    StartWith(R"({"troops": {"injured": {"HOPLITE_T1": 20, "HOPLITE_T2": 5}},
+        "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
+    OpenHospital();
+    player.Tap(CNST_HospitalPanel::PATH_BUTTON_QUEUE);
+    EXPECT_EQ(Text(QUEUED), "25");
+    EXPECT_NE(Text(CNST_HospitalPanel::PATH_TIME), Formatter::FormatTimeSpanForUpgrade(0));
+
+    // A second-tier unit makes it a heal over time.
+    sandbox.Force({.path = "/troops/heal", .hold = true});
+    player.Tap(CNST_HospitalPanel::PATH_BUTTON_HEAL);
+    LeavePanels();
+    sandbox.ClearFaults();
+    player.Settle();
+    OpenHospital();
+    EXPECT_EQ(Text(QUEUED), "0");
+    EXPECT_EQ(Text(CNST_HospitalPanel::PATH_TIME), Formatter::FormatTimeSpanForUpgrade(0));
+    EXPECT_EQ(UI().CurrentController()->Find<ListComponent>(TROOPS)->Count(), 0) << "all of them are being healed";
+    EXPECT_EQ(Troops::InHospital(), 25);
+    EXPECT_FALSE(IsEnabled(CNST_HospitalPanel::PATH_BUTTON_HEAL));
+
+    player.LetTimePass(24h);
+    player.Settle();
+    EXPECT_EQ(Troops::InHospital(), 0);
+    EXPECT_EQ(Troops::InBarracks("HOPLITE_T2"), 5);
+}
+
+TEST_F(CityScreensJourney, ResourcesShippedToAnAllyArriveLessTheFreight) {
+    Argonauts argonauts(sandbox, player);
+    sandbox.EditPlayer(R"({"resources": {"Resource1": 50000, "Resource2": 50000}, "buildings": [
+        {"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 10, "code": "BLDMARKETPLACE", "level": 1}]})");
+    player.Relaunch();
+    const double circesMarble = sandbox.StoredPlayer(argonauts.circe).At("resources").At("Resource1").AsDouble();
+    UI().ShowPanel(PaxUINames::MEMBER_LIST,
+                   ControllerParameters::Empty()->AddParameter(
+                       "BuildingData", Game().buildings->GetUniqueBuilding(BuildingId::BLDMARKETPLACE)));
+    player.WaitForScreen(PaxUINames::MEMBER_LIST);
+    player.TapText("Send Resources");
+    player.WaitForScreen(PaxUINames::TRADING_POST);
+    EXPECT_THAT(Text(CNST_TradingPost::PATH_INFO_TEXT), HasSubstr("Circe"));
+    EXPECT_FALSE(IsEnabled(CNST_TradingPost::PATH_SHIP_BUTTON));
+
+    const auto rows = UI().CurrentController()->Find<ListComponent>(CNST_TradingPost::PATH_TROOPS);
+    player.TapNode(&rows->GetRow(0)->Find("Amount")->GetNode());
+    player.TypeInto(CNST_InputPopup::PATH_QUEUED_TEXT, "1001");
+    player.PressEnter();
+    player.Settle();
+    const base::Ref<BuildingLevel> market = Design().buildingData->GetBuildingLevel(BuildingId::BLDMARKETPLACE, 1);
+    const int freight =
+        static_cast<int>(std::ceil(1001.0F * market->GetAtribute<float>(BuildingsOtherAtrributes::MARKETTAX)));
+    EXPECT_EQ(Text(CNST_TradingPost::PATH_LOSS_RATE_COUNTER), fmt::format("- {}", freight));
+    EXPECT_EQ(Text(CNST_TradingPost::PATH_QUEUED_TEXT), std::to_string(1001 - freight));
+    const float sailing = TroopsManager::GetEconomicMarchTime(Game().user->tileIndex(), argonauts.circesPort);
+    EXPECT_EQ(Text(CNST_TradingPost::PATH_TIME), "Sailing time: " + Formatter::FormatTaskTimer(sailing));
+
+    const double marble = Game().resources->GetCurrentStorageFor(RSS::RESOURCE1);
+    player.Tap(CNST_TradingPost::PATH_SHIP_BUTTON);
+    EXPECT_TRUE(player.Sees("Circe"));
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    EXPECT_TRUE(player.IsOpen(PaxUINames::MEMBER_LIST)) << "back at once";
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor(RSS::RESOURCE1), marble - 1001, 1);
+    player.LetTimePass(std::chrono::seconds(static_cast<int>(sailing) + 2));
+    player.Settle();
+    EXPECT_NEAR(sandbox.StoredPlayer(argonauts.circe).At("resources").At("Resource1").AsDouble(),
+                circesMarble + 1001 - freight, 1);
+}
+
+TEST_F(CityScreensJourney, AShipmentBeyondTheTradingPostsHoldOrToAStrangerIsRefused) {
+    Argonauts argonauts(sandbox, player);
+    sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 10, "code": "BLDMARKETPLACE", "level": 1}]})");
+    const std::string stranger = sandbox.AddPlayer("Medea");
+    const auto refusal = [&](std::string_view recipient, int amount) {
+        return base::json::Encode(
+            sandbox
+                .Act(argonauts.self, "/marches/send_resource",
+                     fmt::format(R"({{"dst_user_id": "{}", "resources": {{"Resource1": {}}}}})", recipient, amount))
+                .At("code"));
+    };
+    EXPECT_NE(refusal(stranger, 10), "0");
+    EXPECT_NE(refusal(argonauts.circe, 1000000), "0");
+    EXPECT_EQ(refusal(argonauts.circe, 10), "0");
+
+    // Opened before the member's shipping data has come, the panel reckons with the member's own port.
+    player.Relaunch();
+    UI().ShowPanel(PaxUINames::TRADING_POST, ControllerParameters::Empty()->AddParameter("UserId", argonauts.circe));
+    player.WaitForScreen(PaxUINames::TRADING_POST);
+    EXPECT_THAT(Text(CNST_TradingPost::PATH_INFO_TEXT), HasSubstr("Circe"));
+    EXPECT_EQ(Text(CNST_TradingPost::PATH_TIME),
+              "Sailing time: " + Formatter::FormatTaskTimer(TroopsManager::GetEconomicMarchTime(
+                                     Game().user->tileIndex(), argonauts.circesPort)));
 }
 
 /// capacity, amounts before the move, the resource moved, amounts after.

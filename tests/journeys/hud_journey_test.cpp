@@ -7,8 +7,11 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
+#include "economy/shortcuts_manager.h"
 #include "layouts/GalleryItems.h"
 #include "layouts/HUD.h"
+#include "layouts/HUDCustomization.h"
+#include "layouts/HUDShortcutPopup.h"
 #include "layouts/OptionsPanel.h"
 #include "layouts/PushNotificationsPanel.h"
 #include "platform/device.h"
@@ -149,6 +152,45 @@ TEST_F(HudJourney, EveryMenuEntryOpensItsScreen) {
     player.WaitUntilPlaying();
     OpenPanelFromMenu("Demolish", PaxUINames::DESTRUCTION_MODE_PANEL);
     EXPECT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE);
+}
+
+TEST_F(HudJourney, ShortcutsAwaitTheWarBoardThenStayWhereThePlayerPutsThemUntilAReset) {
+    using Custom = CNST_HUDCustomization;
+    constexpr const char* HUD_SLOT = Hud::PATH_HUDROOT_CUSTOMICONSLEFTCONTAINER_CUSTOMICONS_LEFT_CUSTOMICON1;
+    OpenMenuEntry("Shortcuts");
+    player.WaitForText("War Board needed");
+    EXPECT_TRUE(player.IsOpen(PaxUINames::EXTENDED_MENU_POPUP)) << "under the question";
+    player.TapText("Research");
+    player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    EXPECT_TRUE(player.Sees("Academy")) << "which the city lacks";
+    UI().Close();
+
+    sandbox.EditPlayer(R"({"researches": {"RSCH_UNLOCK_WARBOARDMASTRING": 1}})");
+    player.Relaunch();
+    EXPECT_FALSE(player.Find(HUD_SLOT)) << "the boosts have no place at first";
+    OpenPanelFromMenu("Shortcuts", PaxUINames::H_U_D_CUSTOMIZATION);
+    EXPECT_FALSE(player.Find(Custom::PATH_CUSTOM_ICON1)) << "the top row belongs to the sea map";
+    player.Tap(Custom::PATH_ROOT_CUSTOMICONS_LEFT_CUSTOMICON1);
+    player.WaitForScreen(PaxUINames::H_U_D_SHORTCUT_POPUP);
+    EXPECT_EQ(player.TextOf(CNST_HUDShortcutPopup::PATH_TITLE_TEXT), "Empty");
+    player.TapText("Boosts");
+    player.Screenshot("shortcut_choice");
+    player.Tap(CNST_HUDShortcutPopup::PATH_BUTTON2);
+    player.Screenshot("shortcuts");
+    player.Tap(Custom::PATH_EXIT_BUTTON);
+
+    player.Relaunch();
+    player.Tap(HUD_SLOT);
+    player.WaitForScreen(PaxUINames::BOOST_LIST_PANEL);
+    UI().Close();
+    player.Settle();
+
+    OpenPanelFromMenu("Shortcuts", PaxUINames::H_U_D_CUSTOMIZATION);
+    player.Tap(Custom::PATH_RESET_BUTTON);
+    player.TapText("Yes");
+    player.Tap(Custom::PATH_EXIT_BUTTON);
+    EXPECT_FALSE(player.Find(HUD_SLOT));
+    EXPECT_EQ(Game().shortcuts->GetRightShortcut(2)->dataId, "SHOP");
 }
 
 TEST_F(HudJourney, ContactUsAsksFirstAndThenOpensTheSupportSite) {

@@ -11,6 +11,8 @@
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/researches_data.h"
+#include "designdata/tables/units_data.h"
+#include "economy/modifiers/units_context.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/timers/timers_manager.h"
@@ -121,6 +123,20 @@ base::Ref<Slot> FocusOnSlot(Player& player, int index) {
     return slot;
 }
 
+/// Keeps the city as it stands, with one building more and the player's patch, and logs in again.
+void Build(Player& player, Sandbox& sandbox, int slot, std::string_view code, std::string_view patch = "{}") {
+    std::string buildings = fmt::format(R"({{"slot": {}, "code": "{}", "level": 1}})", slot, code);
+    for (int other = 0; other < 64; ++other) {
+        if (const auto building = Game().buildings->GetBuildingAtSlot(other); building && other != slot) {
+            buildings += fmt::format(R"(, {{"slot": {}, "code": "{}", "level": {}}})", other,
+                                     base::EnumName(building->building_code), building->level);
+        }
+    }
+    sandbox.EditPlayer(fmt::format(R"({{"buildings": [{}]}})", buildings), Game().user->serverUserId());
+    sandbox.EditPlayer(patch, Game().user->serverUserId());
+    player.Relaunch();
+}
+
 void AddBuildingScreens(ScreenOpeners& openers) {
     constexpr int EMPTY_PLOT = 16;
     for (const char* panel : {PaxUINames::WELCOME_PANEL, PaxUINames::UPGRADE_PANEL, PaxUINames::BUILDING_INFO_PANEL}) {
@@ -144,6 +160,26 @@ void AddBuildingScreens(ScreenOpeners& openers) {
         const auto troops =
             UI().CurrentController()->Find<ListComponent>("Root/Container/ScrollviewContainer/Scrollview/Troops");
         troops->GetRow(0)->Find<SliderComponent>("Slider")->SetValue(12);
+    };
+    // Wounded of two kinds, some of them chosen.
+    openers["HospitalPanelController"] = [](Player& player, Sandbox& sandbox) {
+        Build(player, sandbox, 16, "BLDHOSPITAL", R"({"troops": {"injured": {"HOPLITE_T1": 120, "ARCHER_T1": 45}}})");
+        const auto hospital = Game().buildings->GetUniqueBuilding(BuildingId::BLDHOSPITAL);
+        FocusOnSlot(player, hospital->slot_id);
+        UI().ShowPanel(PaxUINames::HOSPITAL_PANEL,
+                       ControllerParameters::Empty()->AddParameter("BuildingData", hospital));
+        player.WaitForScreen(PaxUINames::HOSPITAL_PANEL);
+        const auto troops =
+            UI().CurrentController()->Find<ListComponent>("Root/Container/ScrollviewContainer/Scrollview/Troops");
+        troops->GetRow(0)->Find<SliderComponent>("Slider")->SetValue(30);
+    };
+    // As the barracks opens it, with the troops at home to dismiss.
+    openers["TroopsInfoPopupController"] = [](Player&, Sandbox&) {
+        UI().ShowPopUp(PaxUINames::TROOPS_INFO_POPUP,
+                       ControllerParameters::Empty()
+                           ->AddParameter("Unit", Design().unitsData->GetUnitData("HOPLITE_T1"))
+                           ->AddParameter("Context", base::Make<UnitsContext>(true, true))
+                           ->AddBoolParameter("Dismiss", true));
     };
     openers["VaultPanelController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
@@ -232,6 +268,18 @@ void AddHeroScreens(ScreenOpeners& openers) {
 }
 
 void AddAllianceScreens(ScreenOpeners& openers) {
+    // A cargo of marble for Circe.
+    openers["TradingPostController"] = [](Player& player, Sandbox& sandbox) {
+        Build(player, sandbox, 10, "BLDMARKETPLACE");
+        UI().ShowPanel(PaxUINames::TRADING_POST,
+                       ControllerParameters::Empty()->AddParameter("UserId", AllyOf(player, sandbox)->user_id));
+        player.WaitForScreen(PaxUINames::TRADING_POST);
+        UI().CurrentController()
+            ->Find<ListComponent>("Root/Container/Scrollview/Troops")
+            ->GetRow(0)
+            ->Find<SliderComponent>("Slider")
+            ->SetValue(1200);
+    };
     openers["ApplyPopupController"] = [](Player&, Sandbox&) {
         UI().ShowPopUp(
             PaxUINames::APPLY_POPUP,
@@ -476,6 +524,7 @@ ScreenOpeners GameScreenOpeners() {
     AddHeroScreens(openers);
     AddShopScreens(openers);
     AddCraftingScreens(openers);
+    AddHudScreens(openers);
     return openers;
 }
 

@@ -18,5 +18,7 @@ ScreenOpeners GameScreenOpeners();
 void AddCraftingScreens(ScreenOpeners& openers);
 /// The shops and the item popups, in shop_screen_openers.cpp.
 void AddShopScreens(ScreenOpeners& openers);
+/// The HUD's menu and what it opens, in hud_screen_openers.cpp.
+void AddHudScreens(ScreenOpeners& openers);
 
 }  // namespace test

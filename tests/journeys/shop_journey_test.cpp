@@ -1,16 +1,26 @@
+#include <fmt/format.h>
+
+#include "city/buildings/buildings_manager.h"
+#include "content/registry/fonts.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
+#include "engine/canvas/text.h"
+#include "layouts/AddResourcesPanel.h"
 #include "layouts/BoostListPanel.h"
 #include "layouts/BoostPanel.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/HUD.h"
 #include "layouts/PrimaryShop.h"
+#include "layouts/ShopPanel.h"
+#include "layouts/UpgradePanel.h"
 #include "platform/services/billing.h"
 #include "platform/services/stand_in_file.h"
 #include "screens/heroes/items/consumable_component.h"
+#include "screens/shop/shop_panel_controller.h"
 #include "store/iap_manager.h"
 #include "store/online_services_manager.h"
 #include "support/player.h"
@@ -48,6 +58,11 @@ protected:
             }
         }
         throw std::runtime_error("No row shows " + std::string(code));
+    }
+
+    /// The row that the list has named after its item.
+    static base::Ref<ConsumableComponent> NamedRow(std::string_view list, std::string_view code) {
+        return UI().CurrentController()->Find(list)->GetNode().Find(code)->Get<ConsumableComponent>();
     }
 
     void PressUse(const base::Ref<ConsumableComponent>& row) {
@@ -140,6 +155,74 @@ TEST_F(ShopJourney, ABoostIsBoughtAndUsedAndASecondOfItsKindAsksFirst) {
             EXPECT_TRUE(row->GetChild<TaskComponent>("ProgressBarContainer")->State());
         }
     }
+}
+
+TEST_F(ShopJourney, TheItemShopListsWhatIsOwnedAndSendsAPlayerWithoutAllianceBackToTheStore) {
+    using Layout = CNST_ShopPanel;
+    const auto codes = [] {
+        std::vector<std::string> shown;
+        for (const ComponentRef& row : UI().CurrentController()->Find(Layout::PATH_CELL_LIST)->GetChildren()) {
+            if (row->IsVisible()) {
+                shown.push_back(row.As<ConsumableComponent>()->GetItemData()->code);
+            }
+        }
+        return shown;
+    };
+    UI().ShowPanel(PaxUINames::SHOP_PANEL,
+                   ControllerParameters::Empty()->AddBoolParameter(ShopPanelController::BACKPACK, true));
+    player.WaitForScreen(PaxUINames::SHOP_PANEL);
+    EXPECT_THAT(codes(),
+                testing::UnorderedElementsAre("ITM_MARBLE_1K", "ITM_IRON_1K", "ITM_WINE_1K", "ITM_FESTIVAL_WINE"));
+
+    player.Tap(Layout::PATH_TREASURES_TAB);
+    EXPECT_THAT(codes(), testing::ElementsAre("ITM_CHEST_SUPPLIES"));
+
+    player.Tap(Layout::PATH_ALLIANCE_TAB);
+    player.WaitForText("need to be in an alliance");
+    player.TapText("Cancel");
+    EXPECT_TRUE(player.Find(Layout::PATH_HARD_CURRENCY));
+    EXPECT_THAT(codes(), testing::Contains("ITM_CHEST_HEROES")) << "the store's treasures";
+}
+
+TEST_F(ShopJourney, APriceTooHighForTheStockLeadsToItsPacksAndIsPaidAfterThree) {
+    const base::Ref<BuildingInfo> townHall = Game().buildings->GetUniqueBuilding(BuildingId::BLDTOWNHALL);
+    const double cost = Design()
+                            .buildingData->GetBuildingLevel(BuildingId::BLDTOWNHALL, townHall->level + 1)
+                            ->resource_requirements.at(RSS::RESOURCE1);
+    constexpr double MARBLE = 100;
+    ASSERT_TRUE(cost > MARBLE && cost <= MARBLE + 3000) << "three packs of a thousand cover it";
+    sandbox.EditPlayer(fmt::format(R"({{"resources": {{"Resource1": {}}}, "items": {{"ITM_MARBLE_1K": 3}}}})", MARBLE));
+    player.Relaunch();
+    const auto upgrade = [] {
+        UI().ShowPanel(PaxUINames::UPGRADE_PANEL,
+                       ControllerParameters::Empty()->AddParameter(
+                           "BuildingData", Game().buildings->GetUniqueBuilding(BuildingId::BLDTOWNHALL)));
+    };
+    const auto isShort = [] {
+        const auto amount = UI().CurrentController()->Find(CNST_UpgradePanel::PATH_RESOURCE1)->GetChild("Amount");
+        return amount->FindComponent<engine::Text>()->GetColor() ==
+               Fonts::PaxResources_Disabled->ColorConfiguration()->Color();
+    };
+    upgrade();
+    player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    EXPECT_TRUE(isShort());
+
+    player.Tap(CNST_UpgradePanel::PATH_RESOURCE1);
+    player.WaitForScreen(PaxUINames::ADD_RESOURCES_PANEL);
+    player.Screenshot("add_resources");
+    const auto pack = NamedRow(CNST_AddResourcesPanel::PATH_CELL_LIST, "ITM_MARBLE_1K");
+    const auto slider = pack->GetChild<SliderComponent>(ConsumableComponent::SLIDER);
+    ASSERT_TRUE(slider->IsVisible());
+    EXPECT_EQ(slider->GetMaxValue(), 3);
+    const double marble = RSS::Cur(RSS::RESOURCE1);
+    slider->SetValue(3);
+    PressUse(pack);
+    player.WaitUntil([] { return Game().consumables->GetConsumableAmount("ITM_MARBLE_1K") == 0; }, "the packs");
+    EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), marble + 3000, 50);
+
+    player.Tap("Root/top_bar/ButtonBack");
+    player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    EXPECT_FALSE(isShort());
 }
 
 }  // namespace

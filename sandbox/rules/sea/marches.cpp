@@ -23,12 +23,6 @@ double SailingTime(Realm& realm, const Player& owner, const Army& army, double d
     return slowest * distance;
 }
 
-void RequireFreeSlot(const Call& call) {
-    const auto& armies = call.player.troops.marching;
-    Require(std::ssize(armies) < Stats(call.realm, call.player).OfBuildings("MARCHSLOTS"), "Every fleet is out",
-            TOO_MANY_MARCHES);
-}
-
 Json Attack(const Call& call) {
     const int tile = call.Number("dest_tile_id");
     const Json* npc = RequireTarget(call, tile);
@@ -148,6 +142,12 @@ void Unload(Realm& realm, Player& owner, const Army& army) {
 }
 
 }  // namespace
+
+void RequireFreeSlot(const Call& call) {
+    const auto& armies = call.player.troops.marching;
+    Require(std::ssize(armies) < Stats(call.realm, call.player).OfBuildings("MARCHSLOTS"), "Every fleet is out",
+            TOO_MANY_MARCHES);
+}
 
 std::string Embark(const Call& call, const char* capacity, double energy) {
     Player& player = call.player;

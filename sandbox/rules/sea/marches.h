@@ -7,7 +7,7 @@
 namespace sandbox {
 
 /// The client's numbers.
-enum class Intent { Pvp = 0, Pve = 1, Gather = 2, Encamp = 4 };
+enum class Intent { Pvp = 0, Pve = 1, Gather = 2, Resources = 3, Encamp = 4 };
 
 struct Leg {
     std::string name;
@@ -19,6 +19,8 @@ struct Leg {
     double seconds = -1;          // negative is the army's sailing time
 };
 
+/// Refuses when every fleet of the player is out already.
+void RequireFreeSlot(const Call& call);
 /// Checks the request's troops and hero and takes them out of the city; returns the army's id.
 /// `capacity` is the town hall's attribute that limits them. Energy is spent when all else is in order.
 std::string Embark(const Call& call, const char* capacity, double energy = 0);

@@ -145,8 +145,9 @@ struct SendResourcesRequestData {
 };
 JSON_FIELDS(SendResourcesRequestData, dst_user_id, resources);
 
-struct SendResourcesResponseData : TaskResponseData {};
-JSON_DERIVED_FIELDS(SendResourcesResponseData, TaskResponseData);
+/// With the player's stocks after the cargo has been loaded.
+struct SendResourcesResponseData : TimerResponseData {};
+JSON_DERIVED_FIELDS(SendResourcesResponseData, TimerResponseData);
 
 struct UserSendResourcesLimitsResponseData {
     std::string _id;

@@ -86,6 +86,16 @@ void BasePopUpController::OnButtonClose() {
     UI().HidePopUp();
 }
 
+void BasePopUpController::CloseThis() {
+    const auto& popups = UI().CurrentPopUps();
+    if (const auto found = std::ranges::find(popups, this, &base::Ref<BaseController>::Get); found != popups.end()) {
+        UI().HidePopupAt(static_cast<int>(found - popups.begin()));
+        if (!UI().IsUIOpen()) {
+            UI().SetHUDVisible(true);
+        }
+    }
+}
+
 void DebugController::Destroy() {
     if (const base::Ref<BaseComponent> root = RootComponent()) {
         root->GetNode().Destroy();

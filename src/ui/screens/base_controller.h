@@ -98,6 +98,8 @@ public:
     [[nodiscard]] bool IsFullScreen() const override { return false; }
     /// Closes the newest popup, which need not be this one.
     virtual void OnButtonClose();
+    /// Closes this popup, whichever is newest; nothing once it has gone.
+    void CloseThis();
     void OnDoNothing() {}
 };
 

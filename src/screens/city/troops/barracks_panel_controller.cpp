@@ -6,6 +6,7 @@
 #include "core/text/formatter.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/researches_data.h"
+#include "economy/modifiers/units_context.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/troops/troops_manager.h"

@@ -1,0 +1,22 @@
+#include "core/game_manager.h"
+#include "economy/shortcuts_manager.h"
+#include "journeys/screen_openers.h"
+#include "layouts/HUD.h"
+#include "screens/hud/menu/hud_customization_controller.h"
+#include "support/player.h"
+#include "ui/screens/base_controller.h"
+
+namespace test {
+
+using namespace tidecrown;
+
+void AddHudScreens(ScreenOpeners& openers) {
+    openers["HUDShortcutPopupController"] = [](Player&, Sandbox&) {
+        // The HUD's own icon of the slot stands in for the customisation screen's.
+        HUDShortcutPopupController::Show(
+            Game().shortcuts->GetRightShortcut(2),
+            UI().HUDController()->Find(CNST_HUD::PATH_HUDROOT_CUSTOMICONSLEFTCONTAINER_CUSTOMICONS_LEFT_CUSTOMICON2));
+    };
+}
+
+}  // namespace test
