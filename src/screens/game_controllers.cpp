@@ -26,7 +26,10 @@
 #include "screens/city/troops/hospital_panel_controller.h"
 #include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
+#include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
+#include "screens/crafting/crafting_lottery_panel_controller.h"
+#include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
@@ -140,6 +143,7 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
+    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
@@ -149,6 +153,8 @@ void ControllerTable::AddGameControllers() {
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
+    Add<CraftingLotteryPanelController>(PaxUINames::CRAFTING_LOTTERY_PANEL);
+    Add<CraftingPanelController>(PaxUINames::CRAFTING_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
 
     // Alliance and chat

@@ -1,6 +1,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "journeys/screen_openers.h"
+#include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 
@@ -8,10 +9,32 @@ namespace test {
 
 using namespace tidecrown;
 
+namespace {
+
+base::Ref<HeroItem> BronzeHelmet() {
+    return Design().heroItemsData->heroItems.at("GEAR_BRONZE_HELMET");
+}
+
+}  // namespace
+
 void AddCraftingScreens(ScreenOpeners& openers) {
     openers["CraftingListPanelController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::CRAFTING_LIST_PANEL,
                        ControllerParameters::Empty()->AddParameter(CraftingListPanelController::TYPE, "Helmet"));
+    };
+    openers["CraftingLotteryPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::CRAFTING_LOTTERY_PANEL,
+                       ControllerParameters::Empty()->AddParameter("Item", BronzeHelmet()));
+    };
+    openers["CraftingPanelController"] = [](Player&, Sandbox&) {
+        const base::OrderedMap<std::string, int> set = {
+            {"MAT_BRONZE", 1}, {"MAT_CYPRESS", 1}, {"MAT_LEATHER", 1}, {"MAT_LINEN", 1}};
+        UI().ShowPanel(
+            PaxUINames::CRAFTING_PANEL,
+            ControllerParameters::Empty()->AddParameter("Item", BronzeHelmet())->AddParameter("MaterialsSet", set));
+    };
+    openers["CraftPopupController"] = [](Player&, Sandbox&) {
+        CraftPopupController::Show(CraftPopupController::TabValue::Merge, {"MAT_BRONZE", 1}, nullptr, nullptr);
     };
 }
 

@@ -3,10 +3,20 @@
 #include "base/text.h"
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/hc_intervals_data.h"
+#include "designdata/tables/hero_items_data.h"
 #include "economy/crafting/crafting_manager.h"
+#include "economy/resources/rss.h"
+#include "economy/timers/timer_calv.h"
+#include "economy/timers/timers_manager.h"
+#include "layouts/ConfirmationPopup.h"
 #include "layouts/CraftingListPanel.h"
+#include "layouts/CraftingPanel.h"
 #include "layouts/ForgePanel.h"
+#include "layouts/HUD.h"
 #include "support/player.h"
+#include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
 
@@ -18,12 +28,36 @@ using testing::HasSubstr;
 
 constexpr int FORGE = 3;
 
-/// A forge of level 1, silver for a few crafts and no gold; the materials are a new player's, at level 1.
+constexpr const char* BRONZE_HELMET = "GEAR_BRONZE_HELMET";
+constexpr const char* BRONZE = "MAT_BRONZE";
+constexpr const char* SLOT_OF_BRONZE = "Root/IngredientsSlotsContainer/IngredientSlot1";
+
+/// A forge of level 1, silver for a few crafts and no gold; a new player's materials, at level 1, and one bronze
+/// of level 2.
 constexpr const char* SMITHY = R"({"resources": {"Resource4": 1000, "hard_currency": 0},
-    "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 3}, {"slot": 3, "code": "BLDFORGE", "level": 1}]})";
+    "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 3}, {"slot": 3, "code": "BLDFORGE", "level": 1}],
+    "materials": {"MAT_BRONZE": {"2": 1}}})";
 
 base::Ref<BaseComponent> Element(std::string_view path) {
     return UI().CurrentController()->Find(path);
+}
+
+int Owned(const std::string& material, int level) {
+    const auto* counts = Game().craftingMechanic->MaterialsInventory().Find(material);
+    return counts ? counts->ValueOr(level) : 0;
+}
+
+int CraftedOf(std::string_view code) {
+    const std::vector<ItemInstance> helmets = Game().craftingMechanic->GetItemsInventoryByType("Helmet");
+    return static_cast<int>(std::ranges::count(helmets, code, &ItemInstance::code));
+}
+
+std::vector<std::string> TabTexts(std::string_view tabs) {
+    std::vector<std::string> texts;
+    for (const ButtonRef& tab : Element(tabs).As<TabGroupComponent>()->ButtonList()) {
+        texts.push_back(tab->GetText());
+    }
+    return texts;
 }
 
 /// What the rows of a list are called, one after the other.
@@ -72,6 +106,13 @@ protected:
         player.WaitForScreen(PaxUINames::CRAFTING_LIST_PANEL);
     }
 
+    /// From the forge's menu to the choice of materials for the piece.
+    void OpenLottery(std::string_view type, std::string_view piece) {
+        OpenList(type);
+        player.TapNode(&CellOf(CNST_CraftingListPanel::PATH_CELL_LIST, piece, "ItemTop/CraftButton")->GetNode());
+        player.WaitForScreen(PaxUINames::CRAFTING_LOTTERY_PANEL);
+    }
+
     test::Sandbox sandbox;
     test::Player player{sandbox};
 };
@@ -105,10 +146,67 @@ TEST_F(ForgeJourney, TheForgeLeadsThroughTheSlotTypesToWhatEachPieceNeeds) {
                      ->IsVisible());
     player.TapNode(&CellOf(List::PATH_CELL_LIST, "Bronze Helmet", "StatsSpoiler")->GetNode());
     const auto tabs = CellOf(List::PATH_CELL_LIST, "Bronze Helmet", "VGroup/StatsTabs").As<TabGroupComponent>();
-    EXPECT_EQ(tabs->CurrentSelection(), tabs->ButtonList().at(0)) << "level 1 materials make level 1 likeliest";
-    EXPECT_EQ(tabs->ButtonList().at(0)->GetText(), "100%");
-    EXPECT_EQ(tabs->ButtonList().at(1)->GetText(), "0%");
+    EXPECT_EQ(tabs->CurrentSelection(), tabs->ButtonList().at(0)) << "one bronze of level 2 among level 1";
+    EXPECT_EQ(tabs->ButtonList().at(0)->GetText(), "91.7%");
+    EXPECT_EQ(tabs->ButtonList().at(1)->GetText(), "8.3%");
     player.Screenshot("crafting_list");
+}
+
+TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithExactlyItsGold) {
+    OpenLottery("Helmet", "Bronze Helmet");
+    constexpr const char* CHANCES = "Root/Stats/StatsTabs";
+    EXPECT_THAT(TabTexts(CHANCES), testing::ElementsAre("91.7%", "8.3%", "0%", "0%", "0%", "0%"))
+        << "the best bronze owned, of level 2, is chosen first";
+    player.Tap(fmt::format("{}/ArrowDown/CraftArrowDown", SLOT_OF_BRONZE));
+    player.WaitUntil([&] { return TabTexts(CHANCES).front() == "100%"; }, "the chances of bronze of level 1");
+    player.Screenshot("lottery");
+
+    player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
+    player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
+    using Panel = CNST_CraftingPanel;
+    EXPECT_EQ(player.TextOf(Panel::PATH_RESOURCE4), "300");
+    const double silver = RSS::Cur(RSS::RESOURCE4);
+    const int bronze = Owned(BRONZE, 1);
+    player.Screenshot("crafting_panel");
+    player.Tap(Panel::PATH_BUTTON_UPGRADE);
+    EXPECT_EQ(RSS::Cur(RSS::RESOURCE4), silver - 300);
+    EXPECT_EQ(Owned(BRONZE, 1), bronze - 1);
+    EXPECT_EQ(Owned(BRONZE, 2), 1) << "the bronze of level 2 was not chosen";
+    EXPECT_TRUE(Element(Panel::PATH_TASK_CONTAINER)->IsVisible());
+    EXPECT_FALSE(Element(Panel::PATH_CRAFT_BAR)->IsVisible());
+    const auto hudTasks = UI().HUDController()->Find<ListComponent>(CNST_HUD::PATH_HUDROOT_TASKS_SCROLLVIEW_TASKS);
+    const auto isCraft = [](const ComponentRef& row) {
+        const auto task = row.As<TaskComponent>();
+        return task && task->Timer() && task->Timer()->timerType() == TimerType::craft;
+    };
+    bool inHud = false;
+    for (int index = 0; index < hudTasks->Count(); ++index) {
+        inHud = inHud || isCraft(hudTasks->GetRow(index));
+    }
+    EXPECT_TRUE(inHud) << "the HUD lists the craft";
+    player.Screenshot("crafting");
+
+    player.LetTimePass(30s);
+    player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    EXPECT_EQ(TitlesOf(CNST_ForgePanel::PATH_FORGE_LIST), "Crafting, Materials, Crafted Equipment");
+    EXPECT_EQ(CraftedOf(BRONZE_HELMET), 1);
+
+    // The base duration is priced, and the stocks cover the cost.
+    const int price = HCCalc::_(Design().heroItemsData->heroItems.at(BRONZE_HELMET)->construction_time);
+    sandbox.EditPlayer(fmt::format(R"({{"resources": {{"hard_currency": {}}}}})", price));
+    player.Relaunch();
+    OpenLottery("Helmet", "Bronze Helmet");
+    player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
+    player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
+    EXPECT_EQ(player.TextOf(Panel::PATH_HARD_CURRENCY), std::to_string(price));
+    ASSERT_TRUE(Element(Panel::PATH_BUTTON_INSTANT).As<ButtonComponent>()->GetEnabledState())
+        << "exactly the price is enough";
+    player.Tap(Panel::PATH_BUTTON_INSTANT);
+    player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
+    player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    EXPECT_EQ(CraftedOf(BRONZE_HELMET), 2);
+    EXPECT_EQ(RSS::CurHC(), 0);
+    EXPECT_FALSE(Game().timers->HasTimerTypeOf(TimerOwner::my_user, TimerType::craft));
 }
 
 }  // namespace

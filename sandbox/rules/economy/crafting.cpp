@@ -71,7 +71,8 @@ Json Craft(const Call& call) {
 
     Json answer;
     if (call.Flag("instant")) {
-        Pay(player, InstantCost(call.realm, player, cost, seconds));
+        // Gold for the base duration and for the part of the base cost that the stocks lack, as the forge shows.
+        Pay(player, InstantCost(call.realm, player, recipe.at("cost").get<Amounts>(), recipe.at("construction_time")));
         player.gear[instance] = gear;
         answer["hero_item"] = DescribeGear(instance, gear);
     } else {

@@ -14,6 +14,7 @@
 #include "network/online_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"
+#include "screens/crafting/crafting_panel_controller.h"
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_steps.h"
 #include "ui/screens/base_controller.h"
@@ -24,7 +25,6 @@ namespace {
 using P = NodeParameters;
 
 constexpr const char* NPC_DARK_ID = "NPC_DARK_ID";
-constexpr const char* CRAFTING_PANEL = "CraftingPanelController";
 
 // The requests of the tutorial carry no failure callback: a refusal leaves the step waiting, and the pipeline's
 // rules decide what the player sees.
@@ -51,9 +51,8 @@ void GrantRSSLogic::On() {
     }
     FTUEActivateStepRequestData request{.step_id = step->ID + "_" + std::to_string(GraphNode().id)};
     Server().RequestFTUEActivateStep(request, Guarded([this](const FTUEActivateStepResponseData&) {
-                                         if (const base::Ref<BaseController> screen = TopScreen();
-                                             screen && screen->Type().Name() == CRAFTING_PANEL) {
-                                             NotBuiltYet("CraftingPanelController::EnableCrafting");
+                                         if (const auto panel = TopScreen().As<CraftingPanelController>()) {
+                                             panel->EnableCrafting();
                                          }
                                          CompleteNextFrame();
                                      }));
