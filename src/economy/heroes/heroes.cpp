@@ -7,6 +7,7 @@
 #include "economy/heroes/heroes_manager.h"
 #include "engine/scene/node.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
+#include "ui/components/display/figure.h"
 
 namespace tidecrown {
 
@@ -19,7 +20,7 @@ const SpriteConfig* Heroes::GetLeaderMentorPortrait() {
 base::Ref<engine::Node> Heroes::GetAnimatedLeaderMentorPortrait(const base::Ref<engine::Node>& container) {
     const base::Ref<HeroPreset>& leader = Game().heroes->activePreset;
     const base::Ref<engine::Node> figure = leader ? NPCVisualData::GetHeroUIVisualObject(leader->hero->type) : nullptr;
-    return figure ? figure->Clone(container) : nullptr;
+    return figure ? PlaceFigure(figure, *container) : nullptr;
 }
 
 }  // namespace tidecrown

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -47,6 +48,9 @@ public:
             (!area || rect->ToScreen(graphic->Reach()).Overlaps(*area))) {
             Visit(*graphic);
         }
+        if (!rect) {
+            VisitRenderers(node);
+        }
         if (!mask) {
             WalkChildren(node, area, masked);
             return;
@@ -61,6 +65,7 @@ public:
 
 private:
     virtual void Visit(Graphic& graphic) = 0;
+    virtual void VisitRenderers(const Node&) {}
     virtual void EnterMask(const RectTransform&) {}
     virtual void LeaveMask(const RectTransform&) {}
 
@@ -82,6 +87,15 @@ public:
 
 private:
     void Visit(Graphic& graphic) override { graphic.Draw(_list, _pixelsPerUnit); }
+
+    void VisitRenderers(const Node& node) override {
+        for (const base::Ref<Behaviour>& behaviour : node.BehavioursView()) {
+            if (auto* renderer = dynamic_cast<Renderer*>(behaviour.Get());
+                renderer && renderer->IsLive() && renderer->OnScreenCanvas()) {
+                renderer->Draw(_list);
+            }
+        }
+    }
 
     static Image* ShapeOf(const RectTransform& mask) {
         auto* image = dynamic_cast<Image*>(IfEnabled(mask.parts.graphic));
@@ -167,6 +181,16 @@ Node* TopmostHit(Node& node, const Node& layer, Vec2 point, bool masked) {
     return caught && FiltersAccept(node, layer, point) ? &node : nullptr;
 }
 
+bool IsOnScreenCanvas(const Node& node) {
+    for (const Node* above = node.RawParent(); above; above = above->RawParent()) {
+        const RectTransform* rect = RectTransform::Find(*above);
+        if (const Canvas* canvas = rect ? rect->parts.canvas.Get() : nullptr) {
+            return canvas->Root().Space() == CanvasSpace::Screen;
+        }
+    }
+    return false;
+}
+
 Rect WholeScreen() {
     return Rect::FromCorners(Vec2(0), Screen::Size());
 }
@@ -174,6 +198,7 @@ Rect WholeScreen() {
 }  // namespace
 
 void CanvasSystem::Install() {
+    Renderer::isOnScreenCanvas = &IsOnScreenCanvas;
     LoopEvents& events = Loop::Events();
     events.OnWindowEvent.Add(&Input::Post);
     events.OnScreenResized.Add(&Update);

@@ -105,7 +105,7 @@ void Camera::Collect(DrawList& list) const {
     std::vector<Seen> seen;
     for (Renderer* renderer : Renderer::All()) {
         const Node& node = renderer->GetNode();
-        if (layers >> node.Layer() & 1 && IsInView(*renderer, toClip)) {
+        if (layers >> node.Layer() & 1 && !renderer->OnScreenCanvas() && IsInView(*renderer, toClip)) {
             const float nearness = renderer->DepthBias() - glm::dot(node.Position(), forward);
             seen.push_back({renderer->Order(), std::isnan(nearness) ? 0 : nearness, renderer->Sequence(), renderer});
         }

@@ -81,6 +81,7 @@ void Renderer::DescribeFields(Fields& fields) {
 void Renderer::WhenEnabled() {
     static std::uint64_t enabledSoFar = 0;
     _sequence = ++enabledSoFar;
+    _onScreenCanvas = isOnScreenCanvas && isOnScreenCanvas(GetNode());
     LiveList<Renderer>::Add(this, _slot);
 }
 

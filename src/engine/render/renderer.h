@@ -14,11 +14,14 @@ class Material;
 class Sprite;
 
 /// Something that cameras draw: by `order`, and within one order from far to near by the node's
-/// position. Fields: material, order, depthBias, color.
+/// position. Fields: material, order, depthBias, color. One that is enabled below a screen's canvas (a figure
+/// inside a screen) is the canvas's instead: it draws it among its pictures, in the order of the tree.
 class Renderer : public Behaviour {
 public:
     /// The live ones, in no order.
     static std::span<Renderer* const> All();
+    /// Whether a node lies below a screen's canvas; the canvases say so.
+    static inline bool (*isOnScreenCanvas)(const Node& node) = nullptr;
 
     Renderer();
     ~Renderer() override;
@@ -38,6 +41,8 @@ public:
     void SetDepthBias(float bias) { _depthBias = bias; }
     /// Of two at one depth, the one enabled later is drawn later.
     [[nodiscard]] std::uint64_t Sequence() const { return _sequence; }
+    /// Drawn by the screen's canvas that it was enabled below, not by cameras.
+    [[nodiscard]] bool OnScreenCanvas() const { return _onScreenCanvas; }
 
     [[nodiscard]] virtual Bounds LocalBounds() const = 0;
     [[nodiscard]] const Bounds& WorldBounds() const;
@@ -60,6 +65,7 @@ private:
     int _order = 0;
     float _depthBias = 0;
     bool _ownsMaterial = false;
+    bool _onScreenCanvas = false;
     size_t _slot = 0;
     std::uint64_t _sequence = 0;
     mutable Bounds _worldBounds;

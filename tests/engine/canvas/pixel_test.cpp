@@ -1,5 +1,6 @@
 #include "canvas_fixture.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 
@@ -127,6 +128,26 @@ TEST_F(CanvasPixelTest, CamerasDrawWorldTextAndWorldCanvases) {
     EXPECT_GT(CountIn(picture, {300, 400, 75, 115}, OPAQUE_WHITE), 1000);
     EXPECT_EQ(CountIn(picture, {0, 100, 200, 200}, OPAQUE_RED), 100 * 100);
     EXPECT_FALSE(CanvasSystem::HitTest({100, 200}));
+}
+
+TEST_F(CanvasPixelTest, AFigureBelowAScreenCanvasIsDrawnAmongItsPicturesNotByCameras) {
+    const base::Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+    camera->size = 400;
+    camera->GetNode().SetPosition({300, 400, -10});
+    Panel(root, {0, 0, 300, 300}, Color::BLACK);
+    RectTransform& holder = Box(root, {100, 100, 100, 100});
+    const base::Ref<Node> figure = Node::Create("Figure", &holder.GetNode());
+    figure->SetLocalPosition(Vec3(holder.LocalRect().Center(), 0));
+    figure->SetLocalScale(Vec3(40, 40, 1));
+    const base::Ref<SpriteRenderer> body = figure->Add<SpriteRenderer>();
+    body->SetSprite(base::Make<Sprite>(Texture::FromBitmap({{1, 1}, {OPAQUE_RED}}),
+                                       Sprite::Shape{.rect = {0, 0, 1, 1}, .pixelsPerUnit = 1}));
+    Panel(root, {150, 0, 150, 300}, {0, 0, 1, 1});  // over the figure's right half
+
+    EXPECT_TRUE(body->OnScreenCanvas());
+    const Bitmap picture = loop.Screenshot();
+    EXPECT_EQ(CountIn(picture, {0, 0, 600, 800}, OPAQUE_RED), 20 * 40);  // once, and only its left half
+    EXPECT_EQ(CountIn(picture, {130, 130, 20, 40}, OPAQUE_RED), 20 * 40);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/NpcPopup.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
+#include "screens/heroes/hero_panel_controller.h"
 #include "screens/heroes/items/item_component.h"
 #include "screens/heroes/items/price_component.h"
 #include "screens/hud/hud_controller.h"
@@ -30,6 +31,7 @@
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
+#include "ui/components/display/figure.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/widgets.h"
 
@@ -252,11 +254,16 @@ void NPCPopupController::OnTab(const base::Ref<ButtonComponent>& tab) {
 
 void NPCPopupController::SetCharacterUI() {
     const ComponentRef holder = Find(Layout::PATH_HERO);
-    const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(model->NpcInfo->code);
-    holder->SetImage(hero ? hero->GetIcon() : nullptr);
-    if (NPCVisualData::GetHeroUIVisualObject(model->NpcInfo->code)) {
-        NotBuiltYet("a figure inside a screen");
+    const base::Ref<engine::Node> figure = NPCVisualData::GetHeroUIVisualObject(model->NpcInfo->code);
+    if (!figure) {
+        // Without a figure the raider's face stands in its place.
+        const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(model->NpcInfo->code);
+        holder->SetImage(hero ? hero->GetIcon() : nullptr);
+        return;
     }
+    holder->SetImage(nullptr);
+    const engine::Vec2 scale = HeroPanelController::CHARACTER_SCALE;
+    character = PlaceFigure(figure, holder->GetNode(), {scale.x, scale.y, 1});
 }
 
 void NPCPopupController::SetItems() {

@@ -96,7 +96,7 @@ private:
     ComponentRef equipment;
     base::OrderedMap<std::string, std::vector<std::string>> slotsUI;
     base::Ref<ButtonComponent> shareLocationButton;
-    ComponentRef character;
+    base::Ref<engine::Node> character;
 };
 
 /// A raider on the sea map: an attack or a rally, paid with energy.
