@@ -15,11 +15,13 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/rewards/rewards_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
+#include "events/eternal_flame.h"
 #include "events/game_event_manager.h"
 #include "events/gift_manager.h"
 #include "events/quests/idle_task_helper.h"
@@ -27,6 +29,7 @@
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
+#include "events/timed_gift.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/HUD.h"
 #include "layouts/UpgradePanel.h"
@@ -401,6 +404,84 @@ TEST_F(EventsJourney, AnOffloadedCargoIsCollectedOnceAndTheHudRowFollows) {
     Relaunch();
     EXPECT_NEAR(Game().resources->GetCurrentStorageFor(silver),
                 sandbox.StoredPlayer().At("resources").At(silver).AsDouble(), 1);
+}
+
+/// What a tap in the city brings in: the stock of the client and of the server, before and after.
+class Gain {
+public:
+    explicit Gain(test::Sandbox& sandbox) : _sandbox(sandbox), _client(Client()), _server(Server()) {}
+
+    /// Both have gained the same, and something.
+    void ExpectCredited() const {
+        const double server = Server() - _server;
+        EXPECT_GT(server, 0);
+        EXPECT_NEAR(Client() - _client, server, 5);
+    }
+
+private:
+    static constexpr const char* MARBLE = "Resource1";
+    static double Client() { return Game().resources->GetCurrentStorageFor(MARBLE); }
+    [[nodiscard]] double Server() const { return _sandbox.StoredPlayer().At("resources").At(MARBLE).AsDouble(); }
+
+    test::Sandbox& _sandbox;
+    double _client;
+    double _server;
+};
+
+TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOut) {
+    const double strong = Game().timedRewards->eternalFlame->StrongFameDuration;
+    const double weak = Game().timedRewards->eternalFlame->WeekFameDuration;
+    const double now = TimersManager::ServerTime();
+    sandbox.EditPlayer(fmt::format(R"({{"events": {{"timed": {{"flame_last": {}, "streak": 2, "gift_last": {}}}}}}})",
+                                   now - strong - 60, now));
+    Relaunch();
+    EternalFlame& flame = *Game().timedRewards->eternalFlame;
+    TimedGift& gift = *Game().timedRewards->timedGift;
+    ASSERT_EQ(flame.state, FlameState::Low);
+    ASSERT_EQ(gift.state, TimedGiftState::TwoVortexes);
+
+    const Gain refuel(sandbox);
+    TapInCity(City().GetSlot(SlotOf(BuildingId::BLDLIGHTHOUSE))->GetNode());
+    player.WaitUntil([&] { return flame.streak == 3; }, "a longer streak");
+    player.Wait(4s);  // the reward flies in
+    refuel.ExpectCredited();
+    EXPECT_EQ(flame.state, FlameState::High);
+    EXPECT_EQ(banners.Count("The Flame Burns Bright"), 1);
+
+    const auto spot = City().GetSlot(SlotOf(BuildingId::BLDHOURLYGIFT))->GetNode().FindDescendant("firstVortex");
+    ASSERT_TRUE(spot);
+    for (const test::Seconds pause : {test::Seconds(1), test::Seconds(1.5), test::Seconds(0)}) {
+        TapInCity(*spot);
+        player.Wait(pause);
+    }
+    player.Wait(10s);  // the banners show one after another
+    EXPECT_EQ(banners.Count("Nothing Yet"), 2) << "one waiting banner in 2 s";
+    EXPECT_TRUE(sandbox.Requests("/village/timed_gift").empty());
+
+    player.LetTimePass(std::chrono::seconds(static_cast<int>(gift.spawnInterval)) + 5s);
+    ASSERT_EQ(gift.state, TimedGiftState::TwoChests);
+    const Gain chests(sandbox);
+    TapInCity(*spot);
+    player.WaitUntil([&] { return gift.state == TimedGiftState::TwoVortexes; }, "the chests claimed");
+    player.Wait(4s);
+    chests.ExpectCredited();
+    EXPECT_EQ(sandbox.Requests("/village/timed_gift").size(), 1U);
+
+    // Left alone: it weakens, warns in its last seconds, and goes out.
+    const auto until = [&](double after) {
+        return test::Seconds(flame.lastActivation + after - TimersManager::ServerTime());
+    };
+    player.LetTimePass(until(strong + 1));
+    EXPECT_EQ(flame.state, FlameState::Low);
+    player.LetTimePass(until(strong + weak - 40));
+    EXPECT_EQ(banners.Count("The Flame Is Fading"), 1);
+    EXPECT_EQ(banners.Count("The Flame Is Dying"), 0);
+    player.Wait(45s);
+    EXPECT_EQ(banners.Count("The Flame Is Dying"), 1);
+    EXPECT_EQ(flame.state, FlameState::Out);
+    EXPECT_EQ(flame.streak, 0);
+    player.Settle();
+    EXPECT_EQ(sandbox.StoredPlayer().At("events").At("timed").At("streak").AsInt64(), 0);
 }
 
 }  // namespace
