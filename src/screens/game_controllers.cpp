@@ -43,6 +43,7 @@
 #include "screens/hud/menu/hud_customization_controller.h"
 #include "screens/hud/options/options_panel_controller.h"
 #include "screens/hud/options/push_notifications_panel_controller.h"
+#include "screens/hud/quests/quests_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -106,6 +107,7 @@ void ControllerTable::AddGameControllers() {
     Add<HUDShortcutPopupController>(PaxUINames::H_U_D_SHORTCUT_POPUP);
     Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
     Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
+    Add<QuestsPanelController>(PaxUINames::QUESTS_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);

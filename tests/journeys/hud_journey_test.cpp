@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "city/city_controller.h"
+#include "city/scene/slot.h"
 #include "content/audio_manager.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
@@ -7,13 +9,20 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
+#include "economy/resources/rss.h"
 #include "economy/shortcuts_manager.h"
+#include "engine/world/box_collider.h"
+#include "events/quests/quest_instance_data.h"
+#include "events/quests/quest_navigation.h"
+#include "events/quests/quests_manager.h"
 #include "layouts/GalleryItems.h"
 #include "layouts/HUD.h"
 #include "layouts/HUDCustomization.h"
 #include "layouts/HUDShortcutPopup.h"
 #include "layouts/OptionsPanel.h"
 #include "layouts/PushNotificationsPanel.h"
+#include "layouts/QuestsPanel.h"
+#include "layouts/UpgradePanel.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "screens/heroes/items/consumable_component.h"
@@ -36,7 +45,14 @@ protected:
     }
     ~HudJourney() override { platform::SetUrlOpener(nullptr); }
 
+    /// Starts the game; a test that needs the sandbox's quests judged asks for them.
+    test::Player& Play(test::PlayerOptions options = {}) {
+        _player = std::make_unique<test::Player>(sandbox, options);
+        return *_player;
+    }
+
     void OpenMenuEntry(std::string_view label) {
+        test::Player& player = *_player;
         player.Tap(Hud::PATH_MENU_EXTEND_ICON);
         player.WaitForScreen(PaxUINames::EXTENDED_MENU_POPUP);
         player.TapText(label);
@@ -44,7 +60,7 @@ protected:
 
     void OpenPanelFromMenu(std::string_view label, std::string_view panel) {
         OpenMenuEntry(label);
-        player.WaitForScreen(panel);
+        _player->WaitForScreen(panel);
     }
 
     /// The element at `path` in the row of a list of the open panel.
@@ -54,10 +70,13 @@ protected:
 
     static inline std::string opened;
     test::Sandbox sandbox;
-    test::Player player{sandbox};
+
+private:
+    std::unique_ptr<test::Player> _player;
 };
 
 TEST_F(HudJourney, SoundsMusicAndTheGoldQuestionStayOffAndGoldThenBuysAtOnce) {
+    test::Player& player = Play();
     using Options = CNST_OptionsPanel;
     OpenPanelFromMenu("Options", PaxUINames::OPTIONS_PANEL);
     player.TapNode(InRow(Options::PATH_SOUND_SETTINGS_LIST, 0, Options::PATH_TOGGLE_TEXTURE));
@@ -85,6 +104,7 @@ TEST_F(HudJourney, SoundsMusicAndTheGoldQuestionStayOffAndGoldThenBuysAtOnce) {
 }
 
 TEST_F(HudJourney, PushOptionsFollowTheirRulesAndComeBackFromTheServer) {
+    test::Player& player = Play();
     using Push = CNST_PushNotificationsPanel;
     sandbox.EditPlayer(R"({"account": {"push_options": {"RESEARCH": 0}}})");
     player.Relaunch();
@@ -126,6 +146,7 @@ TEST_F(HudJourney, PushOptionsFollowTheirRulesAndComeBackFromTheServer) {
 }
 
 TEST_F(HudJourney, EveryMenuEntryOpensItsScreen) {
+    test::Player& player = Play();
     const std::pair<const char*, const char*> entries[] = {
         {"Options", PaxUINames::OPTIONS_PANEL},           {"Notifications", PaxUINames::PUSH_NOTIFICATIONS_PANEL},
         {"Account", PaxUINames::CHANGE_ACCOUNT},          {"Profile", PaxUINames::PUBLIC_PROFILE_PANEL},
@@ -155,6 +176,7 @@ TEST_F(HudJourney, EveryMenuEntryOpensItsScreen) {
 }
 
 TEST_F(HudJourney, ShortcutsAwaitTheWarBoardThenStayWhereThePlayerPutsThemUntilAReset) {
+    test::Player& player = Play();
     using Custom = CNST_HUDCustomization;
     constexpr const char* HUD_SLOT = Hud::PATH_HUDROOT_CUSTOMICONSLEFTCONTAINER_CUSTOMICONS_LEFT_CUSTOMICON1;
     OpenMenuEntry("Shortcuts");
@@ -193,7 +215,84 @@ TEST_F(HudJourney, ShortcutsAwaitTheWarBoardThenStayWhereThePlayerPutsThemUntilA
     EXPECT_EQ(Game().shortcuts->GetRightShortcut(2)->dataId, "SHOP");
 }
 
+/// The element at `path` in a quest row of a heading of the quests panel.
+base::Ref<BaseComponent> QuestRowPart(int heading, int row, const char* path) {
+    const auto headings = UI().CurrentController()->Find<ListComponent>(CNST_QuestsPanel::PATH_QUESTS_LIST);
+    return headings->GetRow(heading)->Find<ListComponent>(CNST_QuestsPanel::PATH_QUEST_LIST)->GetRow(row)->Find(path);
+}
+
+int QuestRows(int heading) {
+    const auto headings = UI().CurrentController()->Find<ListComponent>(CNST_QuestsPanel::PATH_QUESTS_LIST);
+    return headings->GetRow(heading)->Find<ListComponent>(CNST_QuestsPanel::PATH_QUEST_LIST)->Count();
+}
+
+TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
+    using Quests = CNST_QuestsPanel;
+    constexpr int RECOMMENDED = 0;
+    constexpr int DONE = 1;
+    test::Player& player = Play({.gameEvents = true});
+    // What the first city has achieved already is collected, so that the farm's quest is the only one to collect.
+    const std::string achieved = base::json::Encode(sandbox.StoredPlayer().At("events").At("quests").At("uncollected"));
+    sandbox.EditPlayer(fmt::format(R"({{"events": {{"quests": {{"completed": {}, "uncollected": []}}}}}})", achieved));
+    player.Relaunch();
+    QuestsManager& quests = *Game().questsManager;
+    ASSERT_FALSE(quests.HasUnclaimedRewards());
+    player.WaitUntil(
+        [&] { return quests.GetRecommendedQuest() && quests.GetRecommendedQuest()->Id == "BUILD_BLDFARM"; },
+        "the farm's quest");
+    player.Tap(Hud::PATH_QUEST_BAR);
+    player.WaitForScreen(PaxUINames::QUESTS_PANEL);
+    EXPECT_TRUE(player.Sees("Nothing to Collect Yet"));
+    EXPECT_EQ(QuestRowPart(RECOMMENDED, 0, Quests::PATH_GO_BUTTON)->GetText(), "Go");
+
+    player.TapNode(&QuestRowPart(RECOMMENDED, 0, Quests::PATH_GO_BUTTON)->GetNode());
+    const auto arrow = [] { return engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME); };
+    player.WaitUntil([&] { return static_cast<bool>(arrow()); }, "the arrow over a plot");
+    EXPECT_FALSE(UI().IsPanelOpen());
+    // The plot under the arrow takes the farm.
+    base::Ref<Slot> plot;
+    for (const base::Weak<Slot>& held : CityController::Instance()->slots) {
+        const base::Ref<Slot> slot = held.Lock();
+        const engine::Vec3 offset = slot ? slot->GetNode().Position() - arrow()->Position() : engine::Vec3(1e6F);
+        if (std::abs(offset.x) < 0.01F && std::abs(offset.z) < 0.01F) {
+            plot = slot;
+        }
+    }
+    ASSERT_TRUE(plot) << "the arrow stands over a plot";
+    player.TapWorld(plot->GetNode().GetInChildren<engine::BoxCollider>()->WorldBounds().center);
+    player.WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+    player.TapText("Farm");
+    player.Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+    player.LetTimePass(1h);
+    UI().Close();
+    player.WaitUntil([&] { return quests.HasUnclaimedRewards(); }, "the quest achieved");
+
+    const auto chest = [] { return UI().HUDController()->Find(Hud::PATH_CHEST_ICON)->IsVisible(); };
+    EXPECT_TRUE(chest());
+    player.Tap(Hud::PATH_QUEST_BAR);
+    player.WaitForScreen(PaxUINames::QUESTS_PANEL);
+    ASSERT_EQ(QuestRows(DONE), 1);
+    EXPECT_EQ(QuestRowPart(DONE, 0, Quests::PATH_GO_BUTTON)->GetText(), "Collect");
+    player.TapNode(&QuestRowPart(DONE, 0, Quests::PATH_BUTTON_INFO)->GetNode());
+    const ComponentRef rewards = QuestRowPart(DONE, 0, Quests::PATH_RESOURCES_LIST).As<ListComponent>()->GetRow(0);
+    EXPECT_EQ(rewards->Find("Resource1/Amount")->GetText(), "300");
+    EXPECT_EQ(rewards->Find("Resource4/Amount")->GetText(), "150");
+    player.Screenshot("quest_done");
+
+    const double marble = RSS::Cur(RSS::RESOURCE1);
+    player.TapNode(&QuestRowPart(DONE, 0, Quests::PATH_GO_BUTTON)->GetNode());
+    player.WaitUntil([] { return QuestRows(DONE) == 0; }, "the collected row to go");
+    player.Wait(3s);
+    EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), marble + 300, 20);
+    EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), sandbox.StoredPlayer().At("resources").At("Resource1").AsDouble(), 20);
+    EXPECT_EQ(sandbox.Requests("/quest/claim-quest-reward").size(), 1U);
+    UI().Close();
+    player.Settle();
+    EXPECT_FALSE(chest());
+}
+
 TEST_F(HudJourney, ContactUsAsksFirstAndThenOpensTheSupportSite) {
+    test::Player& player = Play();
     OpenMenuEntry("Contact Us");
     EXPECT_FALSE(player.IsOpen(PaxUINames::EXTENDED_MENU_POPUP));
     player.TapText("Cancel");
