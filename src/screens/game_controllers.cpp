@@ -67,6 +67,8 @@
 #include "screens/mail/write_message_controller.h"
 #include "screens/shop/add_resources_panel_controller.h"
 #include "screens/shop/boost_panels.h"
+#include "screens/shop/chest_popups.h"
+#include "screens/shop/get_use_item_popup_controller.h"
 #include "screens/shop/primary_shop_controller.h"
 #include "screens/shop/purchase_popup_controller.h"
 #include "screens/shop/shop_panel_controller.h"
@@ -151,6 +153,9 @@ void ControllerTable::AddGameControllers() {
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
+    Add<ChanceToDropPopupController>(PaxUINames::CHANCE_TO_DROP_POPUP);
+    Add<GetUseItemPopupController>(PaxUINames::GET_USE_ITEM_POPUP);
+    Add<OpenChestPopupController>(PaxUINames::OPEN_CHEST_POPUP);
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<ShopPanelController>(PaxUINames::SHOP_PANEL);

@@ -24,6 +24,24 @@ namespace tidecrown {
 
 using namespace std::chrono_literals;
 
+/// A tile of this kind with nothing on it, at or after this one.
+inline int FreeTileFrom(int tile, TileType type) {
+    const KingdomMapController& map = *Game().kingdom->MapController;
+    while (map.GetTileType(tile) != type || map.IsTileOcupied(tile)) {
+        ++tile;
+    }
+    return tile;
+}
+
+/// Brings the tile into view and taps it.
+inline void TapTile(test::Player& player, int tile) {
+    const engine::Vec3 place = Game().kingdom->MapController->mapInfo.GetWorldPosition(tile);
+    KingdomCamera::Instance()->GoTo(place);
+    player.Wait(1s);
+    player.TapWorld(place);
+    player.Settle();
+}
+
 /// A new player on the sea map, who gives commands as its popups do.
 class KingdomJourney : public testing::Test {
 protected:
@@ -79,6 +97,8 @@ protected:
         return Map().GetTileIndex(
             MathUtils::GetXOZPanePointAtHeight(middle, *KingdomCamera::Instance()->mainCamera, 0));
     }
+
+    void TapTile(int tile) { tidecrown::TapTile(player, tile); }
 
     /// From the city, with the bottom bar's button.
     void OpenMap() {

@@ -18,13 +18,6 @@ namespace {
 
 class MarchAllianceJourney : public KingdomJourney {
 protected:
-    void TapTile(int tile) {
-        KingdomCamera::Instance()->GoTo(Map().mapInfo.GetWorldPosition(tile));
-        player.Wait(1s);
-        player.TapWorld(Map().mapInfo.GetWorldPosition(tile));
-        player.Settle();
-    }
-
     /// The most that the screen lets the player choose, from its counter " chosen/most".
     int MostOnTheCounter() {
         const std::string counter = player.TextOf(CNST_SendMarch::PATH_TROOPS_SELECTED_TEXT);

@@ -9,6 +9,7 @@
 #include "kingdom/tiles/encamp_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "layouts/DeployedTroops.h"
+#include "layouts/GetUseItemPopup.h"
 #include "layouts/IncomingMarches.h"
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
@@ -28,21 +29,6 @@ constexpr int ROW = 512;
 
 class MarchJourney : public KingdomJourney {
 protected:
-    /// A tile of this kind with nothing on it, at or after this one.
-    static int FreeTileFrom(int tile, TileType type) {
-        while (Map().GetTileType(tile) != type || Map().IsTileOcupied(tile)) {
-            ++tile;
-        }
-        return tile;
-    }
-
-    void TapTile(int tile) {
-        KingdomCamera::Instance()->GoTo(Map().mapInfo.GetWorldPosition(tile));
-        player.Wait(1s);
-        player.TapWorld(Map().mapInfo.GetWorldPosition(tile));
-        player.Settle();
-    }
-
     static bool PopupOpen(std::string_view controller) {
         return std::ranges::any_of(UI().CurrentPopUps(), [&](const base::Ref<BaseController>& popup) {
             return popup->Type().Name() == controller;
@@ -200,16 +186,11 @@ TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOu
     OpenMap();
     const int home = Game().user->tileIndex();
     const int sea = FreeTileFrom(home + 3 * ROW, TileType::SEA);
-    // The item popup is still to come: the popup asks for it, and the journey does what it will.
-    KingdomUserActionManager& commands = *Game().kingdom->UserActionController;
     const auto useTheItem = [&] {
-        EXPECT_TRUE(std::ranges::any_of(test::Logged(base::LogType::Warning), [](const std::string& line) {
-            return base::Contains(line, "Not built yet: GetUseItemPopupController");
-        }));
-        commands.CanTeleport(ShopItemAction::USE, sea, [&] { commands.Teleport(sea, {}, {}); }, {});
-        player.Settle();
+        player.WaitForScreen(PaxUINames::GET_USE_ITEM_POPUP);
+        EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_O_K_BUTTON), "Use");
+        player.Tap(CNST_GetUseItemPopup::PATH_O_K_BUTTON);
     };
-
     Send(Closest<NPCData>(1), MarchType::ATTACK, MapElementType::NPC);
     TapTile(sea);
     player.TapText("Teleport");
@@ -218,6 +199,8 @@ TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOu
     useTheItem();
     player.WaitForText("when your units are moving");
     EXPECT_TRUE(sandbox.Requests("/world/teleport").empty());
+    player.PressBack();
+    EXPECT_TRUE(player.IsOpen(PaxUINames::GET_USE_ITEM_POPUP)) << "a refusal leaves the item's popup as it was";
     player.PressBack();
 
     SailUntil([] { return !Me().HasAnyMarches(); });

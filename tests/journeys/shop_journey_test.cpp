@@ -2,18 +2,24 @@
 
 #include "city/buildings/buildings_manager.h"
 #include "content/registry/fonts.h"
+#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "journeys/kingdom_journey.h"
 #include "layouts/AddResourcesPanel.h"
 #include "layouts/BoostListPanel.h"
 #include "layouts/BoostPanel.h"
+#include "layouts/ChanceToDropPopup.h"
 #include "layouts/ConfirmationPopup.h"
+#include "layouts/GetUseItemPopup.h"
 #include "layouts/HUD.h"
+#include "layouts/OpenChestPopup.h"
 #include "layouts/PrimaryShop.h"
 #include "layouts/ShopPanel.h"
 #include "layouts/UpgradePanel.h"
@@ -21,6 +27,7 @@
 #include "platform/services/stand_in_file.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "screens/shop/shop_panel_controller.h"
+#include "social/alliance/alliance_manager.h"
 #include "store/iap_manager.h"
 #include "store/online_services_manager.h"
 #include "support/player.h"
@@ -87,11 +94,45 @@ TEST_F(ShopJourney, APackBoughtInTheShopIsFinishedWhenItsPopupGoesWithTheBackKey
     player.WaitForScreen(PaxUINames::PRIMARY_SHOP);
     EXPECT_FALSE(SeesBottomBar());
     player.Screenshot("primary_shop");
-    for (int step = 0; step < 3; ++step) {
-        player.Tap(CNST_PrimaryShop::PATH_RIGHT_ARROW);
+    EXPECT_FALSE(player.Find(CNST_PrimaryShop::PATH_LEFT_ARROW)) << "the first pack";
+    // The packs in the sandbox's order, with the speed-ups that each holds, all of them counted.
+    const struct {
+        const char* name;
+        const char* speedUps;
+        bool hasBadge;
+    } packs[] = {{"Treasure of Olympus", "Speed-ups: 1 day", true},
+                 {"Admiral's Coffer", "", false},
+                 {"Builder's Crate", "Speed-ups: 5 hours", true},
+                 {"Settler's Purse", "Speed-ups: 45 minutes", false}};
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack.name);
+        if (pack.name != packs[0].name) {
+            player.Tap(CNST_PrimaryShop::PATH_RIGHT_ARROW);
+        }
+        EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_TITLE), pack.name);
+        EXPECT_EQ(player.Find(CNST_PrimaryShop::PATH_SPEED_UP_SUBTITLE)
+                      ? player.TextOf(CNST_PrimaryShop::PATH_SPEED_UP_SUBTITLE)
+                      : "",
+                  pack.speedUps);
+        const auto* badge =
+            UI().CurrentController()->Find(CNST_PrimaryShop::PATH_BADGE_BG)->FindComponent<engine::Image>();
+        EXPECT_EQ(badge->IsEnabled(), pack.hasBadge);
     }
-    EXPECT_TRUE(player.Sees("Settler's Purse"));
     EXPECT_FALSE(player.Find(CNST_PrimaryShop::PATH_RIGHT_ARROW)) << "the last pack";
+
+    // Scrolling the contents up pushes the header up first, and down again to where it stood.
+    const auto headerTop = [] {
+        return UI().CurrentController()->Find(CNST_PrimaryShop::PATH_SHOP_HEADER)->GetRect().ScreenRect().y;
+    };
+    const float top = headerTop();
+    const engine::Rect list = UI().CurrentController()->Find(CNST_PrimaryShop::PATH_SCROLLVIEW)->GetRect().ScreenRect();
+    const engine::Vec2 middle(list.x + list.width / 2, list.y + list.height / 2);
+    player.Drag(middle, middle + engine::Vec2(0, list.height / 3));
+    player.Wait(1s);
+    EXPECT_GT(headerTop(), top);
+    player.Drag(middle, middle - engine::Vec2(0, list.height));
+    player.Wait(1s);
+    EXPECT_FLOAT_EQ(headerTop(), top);
 
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);
@@ -182,6 +223,8 @@ TEST_F(ShopJourney, TheItemShopListsWhatIsOwnedAndSendsAPlayerWithoutAllianceBac
     player.TapText("Cancel");
     EXPECT_TRUE(player.Find(Layout::PATH_HARD_CURRENCY));
     EXPECT_THAT(codes(), testing::Contains("ITM_CHEST_HEROES")) << "the store's treasures";
+    player.Tap(Layout::PATH_BUTTON_BACK);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::SHOP_PANEL));
 }
 
 TEST_F(ShopJourney, APriceTooHighForTheStockLeadsToItsPacksAndIsPaidAfterThree) {
@@ -223,6 +266,92 @@ TEST_F(ShopJourney, APriceTooHighForTheStockLeadsToItsPacksAndIsPaidAfterThree) 
     player.Tap("Root/top_bar/ButtonBack");
     player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
     EXPECT_FALSE(isShort());
+}
+
+TEST_F(ShopJourney, AChestShowsWhatItMayHoldAndTwoOpenedAreCreditedOnce) {
+    constexpr const char* CHEST = "ITM_CHEST_SUPPLIES";
+    sandbox.EditPlayer(R"({"items": {"ITM_CHEST_SUPPLIES": 2}})");
+    player.Relaunch();
+    // What the client holds is what the sandbox holds, give or take a few seconds of production.
+    const auto expectTheSandboxs = [&] {
+        const base::json::Value stored = sandbox.StoredPlayer();
+        for (const char* resource : {"Resource1", "Resource2", "Resource3", "Resource4", "hard_currency"}) {
+            EXPECT_NEAR(RSS::Cur(resource), stored.At("resources").At(resource).AsDouble(), 60) << resource;
+        }
+        for (const char* item : {"ITM_SPEEDUP_5M", "ITM_SPEEDUP_15M", CHEST}) {
+            const base::json::Value* count = stored.At("items").Find(item);
+            EXPECT_EQ(Game().consumables->GetConsumableAmount(item), count ? count->AsInt64() : 0) << item;
+        }
+    };
+    UI().ShowPanel(PaxUINames::SHOP_PANEL,
+                   ControllerParameters::Empty()->AddBoolParameter(ShopPanelController::BACKPACK, true));
+    player.WaitForScreen(PaxUINames::SHOP_PANEL);
+    player.Tap(CNST_ShopPanel::PATH_TREASURES_TAB);
+    const auto chests = RowOf(CNST_ShopPanel::PATH_CELL_LIST, CHEST);
+
+    player.TapNode(&chests->GetChild(ConsumableComponent::ITEM_ICON)->GetNode());
+    player.WaitForScreen(PaxUINames::CHANCE_TO_DROP_POPUP);
+    player.Screenshot("drop_chances");
+    std::vector<std::string> chances;
+    for (const ComponentRef& row :
+         UI().CurrentPopUps().back()->Find(CNST_ChanceToDropPopup::PATH_ITEM_LIST)->GetChildren()) {
+        chances.push_back(row->GetChild("DropChanceText")->GetText());
+    }
+    EXPECT_THAT(chances, testing::ElementsAre("5.0000%", "15.0000%", "30.0000%", "50.0000%", "50.0000%", "50.0000%",
+                                              "50.0000%"));
+    player.Tap(CNST_ChanceToDropPopup::PATH_BUTTON);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::CHANCE_TO_DROP_POPUP));
+
+    chests->GetChild<SliderComponent>(ConsumableComponent::SLIDER)->SetValue(2);
+    PressUse(chests);
+    player.WaitForScreen(PaxUINames::OPEN_CHEST_POPUP);
+    player.Screenshot("open_chests");
+    EXPECT_TRUE(player.Sees("Chests opened: 2"));
+    expectTheSandboxs();
+    player.Tap(CNST_OpenChestPopup::PATH_BUTTON);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::OPEN_CHEST_POPUP));
+    player.Wait(4s);
+    expectTheSandboxs();
+}
+
+TEST_F(ShopJourney, AnAllyWithoutAnAdvancedTeleportBuysOneToMoveThePortToAnEmptyTile) {
+    constexpr const char* TELEPORT = "ITM_TP_ADVANCED";
+    sandbox.EditPlayer(R"({"items": {"ITM_TP_ADVANCED": null}})");
+    player.Relaunch();
+    Game().alliance->CreateAlliance({"Argonauts", "We row", "ARG", "OPEN", {}, "Onward", ""});
+    player.Settle();
+    ASSERT_TRUE(Game().alliance->IsInAlliance());
+    GameFlow::Instance().ChangeGameState();
+    player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
+    const double gold = RSS::CurHC();
+    const int sea = FreeTileFrom(Game().user->tileIndex() + 3 * 512, TileType::SEA);
+
+    TapTile(player, sea);
+    player.TapText("Teleport");
+    player.TapText("Confirm");
+    player.WaitForScreen(PaxUINames::GET_USE_ITEM_POPUP);
+    player.Screenshot("get_use_item");
+    EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_OWN_NUMBER), "0");
+    EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_O_K_BUTTON), "Get&Use");
+    sandbox.ClearRequests();
+    // Bought, and then the teleport refused: the next press uses the one bought.
+    sandbox.Force({.path = "/world/teleport", .code = 400});
+    player.Tap(CNST_GetUseItemPopup::PATH_O_K_BUTTON);
+    EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_OWN_NUMBER), "1");
+    EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_O_K_BUTTON), "Use");
+    player.Tap(CNST_GetUseItemPopup::PATH_O_K_BUTTON);
+    player.WaitUntil([&] { return Game().user->tileIndex() == sea; }, "the port to move");
+
+    std::vector<std::string> paths;
+    for (const test::LoggedRequest& request : sandbox.Requests()) {
+        if (request.path.ends_with("/shop/buy_utility") || request.path.ends_with("/world/teleport")) {
+            paths.push_back(request.path.substr(request.path.rfind('/') + 1));
+        }
+    }
+    EXPECT_THAT(paths, testing::ElementsAre("buy_utility", "teleport", "teleport"));
+    EXPECT_DOUBLE_EQ(RSS::CurHC(), gold - PriceOf(TELEPORT));
+    EXPECT_EQ(Game().consumables->GetConsumableAmount(TELEPORT), 0);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::GET_USE_ITEM_POPUP));
 }
 
 }  // namespace

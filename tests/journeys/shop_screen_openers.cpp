@@ -5,6 +5,8 @@
 #include "journeys/screen_openers.h"
 #include "network/messages/loots.h"
 #include "screens/shop/boost_panels.h"
+#include "screens/shop/chest_popups.h"
+#include "screens/shop/get_use_item_popup_controller.h"
 #include "screens/shop/purchase_popup_controller.h"
 #include "support/player.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -14,6 +16,24 @@ namespace test {
 using namespace tidecrown;
 
 void AddShopScreens(ScreenOpeners& openers) {
+    openers["GetUseItemPopupController"] = [](Player&, Sandbox&) {
+        GetUseItemPopupController::Show(
+            "ITM_TP_ADVANCED", [](const base::Action<>&, const base::Action<int>&) {},
+            [](ShopItemAction, const base::Action<ShopItemAction>&) {});
+    };
+    openers["ChanceToDropPopupController"] = [](Player&, Sandbox&) {
+        UI().ShowPopUp(PaxUINames::CHANCE_TO_DROP_POPUP, ControllerParameters::Empty()->AddParameter(
+                                                             ChanceToDropPopupController::CHEST_ID, "CHEST_MATERIALS"));
+    };
+    openers["OpenChestPopupController"] = [](Player&, Sandbox&) {
+        Loots loots;
+        loots.Resources = {{"Resource1", 1500}, {"Resource2", 1500}};
+        loots.ShopItems = {{"ITM_SPEEDUP_5M", 4}};
+        UI().ShowPopUp(PaxUINames::OPEN_CHEST_POPUP,
+                       ControllerParameters::Empty()
+                           ->AddParameter(OpenChestPopupController::PARAM_LOOTS, loots)
+                           ->AddParameter(OpenChestPopupController::PARAM_AMOUNT_CHESTS, 3));
+    };
     openers["BoostPanelController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::BOOST_PANEL,
                        ControllerParameters::Empty()->AddParameter(BoostPanelController::PARAM_CATEGORY, "BOOST_RSS1"));

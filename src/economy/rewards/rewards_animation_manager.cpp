@@ -93,6 +93,13 @@ void RewardsAnimationManager::ShowRewardsRectTransform(const Loots& loots, const
     }
 }
 
+void RewardsAnimationManager::ShowCreditedRewards(const Loots& loots, const base::Ref<BaseComponent>& element) {
+    if (element.IsAlive()) {
+        const engine::Vec3 centre = UIUtils::CenterPositionToWorldPosition(element->GetRect());
+        ShowRewards(loots, UIUtils::GetCanvasPositionFromWorldPosition(*UI().GetUICamera(), centre), false);
+    }
+}
+
 void RewardsAnimationManager::ShowRewardsWorldPosition(const Loots& loots, engine::Vec3 position) {
     ShowRewards(loots, UIUtils::GetCanvasPositionFromWorldPosition(*GetCamera(), position));
 }
@@ -101,17 +108,21 @@ void RewardsAnimationManager::ShowRewardsUIPosition(const Loots& loots, engine::
     ShowRewards(loots, UIUtils::GetCanvasPositionFromWorldPosition(*UI().GetUICamera(), position));
 }
 
-void RewardsAnimationManager::ShowRewards(const Loots& loots, engine::Vec2 canvasPosition) {
+void RewardsAnimationManager::ShowRewards(const Loots& loots, engine::Vec2 canvasPosition, bool claims) {
     if (loots.IsEmpty()) {
         return;
     }
     const Icons icons = BuildRewardInfo(loots, canvasPosition);
     if (icons.empty()) {
-        Game().rewards->ClaimRewards(loots);
+        if (claims) {
+            Game().rewards->ClaimRewards(loots);
+        }
         return;
     }
-    auto onArrived = Guarded([this, loots](const base::Ref<RewardAnimation>& animation) {
-        Game().rewards->ClaimRewards(loots);
+    auto onArrived = Guarded([this, loots, claims](const base::Ref<RewardAnimation>& animation) {
+        if (claims) {
+            Game().rewards->ClaimRewards(loots);
+        }
         std::erase(_rewardAnimations, animation);
     });
     // Screens that have opened since the login would cover the icons.

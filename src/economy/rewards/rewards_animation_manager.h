@@ -25,12 +25,14 @@ public:
 
     /// From the centre of a screen element. Without one, the reward is claimed at once.
     void ShowRewardsRectTransform(const Loots& loots, const base::Ref<BaseComponent>& element);
+    /// The same for a reward that the player's state holds already: nothing is claimed when it arrives.
+    void ShowCreditedRewards(const Loots& loots, const base::Ref<BaseComponent>& element);
     /// From a point of the city or the map.
     void ShowRewardsWorldPosition(const Loots& loots, engine::Vec3 position);
     /// From a point of the screens' own world.
     void ShowRewardsUIPosition(const Loots& loots, engine::Vec3 position);
     /// A reward with nothing to show is claimed at once, an empty one not at all.
-    void ShowRewards(const Loots& loots, engine::Vec2 canvasPosition);
+    void ShowRewards(const Loots& loots, engine::Vec2 canvasPosition, bool claims = true);
 
     /// What a reward shows, the most precious first.
     [[nodiscard]] static std::vector<RewardItemInfo> BuildRewardInfo(const Loots& loots, engine::Vec2 startPosition);

@@ -4,11 +4,15 @@
 
 #include "base/event.h"
 #include "economy/items/item_types.h"
+#include "ui/components/controls/button_component.h"
 #include "ui/screens/base_controller.h"
 
 namespace tidecrown {
 
-/// Offers to use an owned item, or to buy and use it, for one action.
+class ItemData;
+
+/// Offers to use an owned item, or to buy and use it, for one action of the screen that opens it. That screen
+/// says what using it means, and may refuse or ask first.
 class GetUseItemPopupController final : public BasePopUpController {
 public:
     enum class ItemsIds { ITM_TP_ADVANCED = 0 };
@@ -21,8 +25,9 @@ public:
     }
 
     static constexpr const char* PARAM_ITEM_ID = "itemID";
-    static constexpr const char* PARAM_ACTION = "action";
-    static constexpr const char* PARAM_PERFORM_ACTION = "performAction";
+    static constexpr const char* PARAM_ITEM_ACTION = "action";
+    static constexpr const char* PARAM_CAN_PERFORM_ITEM_ACTION = "performAction";
+    static constexpr const char* CURRENCY = "{Currency}";
 
     /// What the item does once it is used: it reports success or the server's code.
     using ItemAction = base::Action<const base::Action<>&, const base::Action<int>&>;
@@ -30,6 +35,22 @@ public:
     using Check = base::Action<ShopItemAction, const base::Action<ShopItemAction>&>;
 
     static void Show(const std::string& itemId, ItemAction action, Check check);
+
+    void InitObjects() override;
+
+private:
+    void ShowOwned();
+    void OnButton();
+    void CheckCurrency();
+    void Proceed(ShopItemAction action);
+    void UseItem(ShopItemAction action);
+    [[nodiscard]] base::Action<ShopItemAction> Continuation();
+
+    base::Ref<ItemData> itemData;
+    int itemsCount = 0;
+    ButtonRef button;
+    ItemAction itemUseAction;
+    Check canPerformAction;
 };
 
 }  // namespace tidecrown
