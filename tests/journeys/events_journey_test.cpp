@@ -29,17 +29,20 @@
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
+#include "events/rate_app_manager.h"
 #include "events/timed_gift.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/HUD.h"
 #include "layouts/UpgradePanel.h"
 #include "network/messages/city_messages.h"
+#include "network/online_constants.h"
 #include "network/requests_manager.h"
 #include "platform/device.h"
 #include "platform/services/games_platform.h"
 #include "platform/services/stand_in_file.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
+#include "support/peopled_world.h"
 #include "support/player.h"
 #include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
@@ -107,10 +110,15 @@ protected:
         player.Step();
         player.TapWorld(middle);
     }
+    /// At once, for gold, as the upgrade panel does.
     void Upgrade(BuildingId building) {
+        const int slot = SlotOf(building);
         Requests().SendConstructAction(
-            {.building_code = building, .slot_id = SlotOf(building), .instant = true, .isUpgrade = true},
-            [](const auto&) {}, [](int code) { ADD_FAILURE() << "refused with " << code; });
+            {.building_code = building, .slot_id = slot, .instant = true, .isUpgrade = true},
+            [slot](const auto&) {
+                Game().buildings->OnInstantUpgradeBuilding(Game().buildings->GetBuildingAtSlot(slot));
+            },
+            [](int code) { ADD_FAILURE() << "refused with " << code; });
         player.Settle();
     }
     /// The mentor's quests up to that one are done, and those of `alsoDone`.
@@ -482,6 +490,70 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
     EXPECT_EQ(flame.streak, 0);
     player.Settle();
     EXPECT_EQ(sandbox.StoredPlayer().At("events").At("timed").At("streak").AsInt64(), 0);
+}
+
+TEST_F(EventsJourney, TheRatePromptComesOnceAtTownHallThreeAndNeverAfterARating) {
+    const auto prompted = [this] { return player.IsOpen(PaxUINames::CHOICE_POP_UP); };
+    // A new player of this world, whose city stands at a level below.
+    const auto newPlayerAt = [this](int level) {
+        player.MoveToNewDevice();
+        sandbox.EditPlayer(test::FullCity(level));
+        Relaunch();
+    };
+    const auto reachTownHall = [this](int level) {
+        while (Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDTOWNHALL)->level < level) {
+            Upgrade(BuildingId::BLDTOWNHALL);
+        }
+    };
+    sandbox.Control("world", R"({"patch": {"rate_prompt_answered": false}})");
+    newPlayerAt(2);
+    UI().ShowMessage("Harbour master", "The tide is in.");
+    player.WaitForScreen(PaxUINames::MESSAGE_POP_UP);
+    reachTownHall(3);
+    player.WaitForText("Enjoying Tidecrown?");
+    player.TapText("Not Now");
+    EXPECT_FALSE(prompted());
+    EXPECT_TRUE(player.IsOpen(PaxUINames::MESSAGE_POP_UP)) << "Skip closes only the prompt";
+    Upgrade(BuildingId::BLDWALL);
+    reachTownHall(4);
+    Relaunch();
+    player.Settle();
+    EXPECT_FALSE(prompted());
+
+    // Another player, signed in to the games service, rates the game.
+    static std::string opened;
+    platform::SetUrlOpener([](std::string_view url) { return !(opened = url).empty(); });
+    newPlayerAt(2);
+    platform::WriteStandIn(platform::GamesPlatformAnswers{.accountId = "g1"});
+    reachTownHall(3);
+    player.WaitForText("Enjoying Tidecrown?");
+    player.TapText("Rate");
+    EXPECT_EQ(opened, OnlineConstants::RATE_US_ANDTROID_LINK());
+    EXPECT_TRUE(opened.starts_with("https://"));
+    platform::SetUrlOpener(nullptr);
+
+    sandbox.EditPlayer(test::FullCity(4));
+    Relaunch();
+    player.WaitUntil([] { return !Game().questsManager->QuestInstanceDataList().empty(); }, "the quests");
+    reachTownHall(5);
+    const std::string& townHallFive = GameSettings::Current().achievements.town_hall_upgraded;
+    const auto reported = [&] {
+        const auto reports = platform::ReadStandIn<platform::GamesPlatformAnswers>().reports;
+        return std::ranges::count(reports, townHallFive, &platform::AchievementReport::id);
+    };
+    player.WaitUntil([&] { return reported() == 1; }, "the achievement reported");
+
+    // No reminder a week later either, on a device that has never seen the game.
+    const std::string device = base::Trim(base::ReadFile(test::TempDir() / "data" / "device-id"));
+    player.MoveToDevice(device);
+    banners.Listen();
+    player.LetTimePass(8 * 24h);
+    TapInCity(City().GetSlot(SlotOf(BuildingId::BLDLIGHTHOUSE))->GetNode());
+    player.WaitUntil([] { return Game().timedRewards->eternalFlame->state == FlameState::High; },
+                     "the flame refuelled");
+    player.Settle();
+    EXPECT_FALSE(prompted());
+    EXPECT_FALSE(Game().rateApp->CanRemind());
 }
 
 }  // namespace
