@@ -27,17 +27,24 @@
 #include "screens/city/troops/troops_info_popup_controller.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "screens/crafting/craft_popup_controller.h"
+#include "screens/crafting/crafted_equipment_panel_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/crafting_lottery_panel_controller.h"
 #include "screens/crafting/crafting_panel_controller.h"
 #include "screens/crafting/forge_panel_controller.h"
+#include "screens/heroes/boost_stats_panel_controller.h"
+#include "screens/crafting/ingredients_panel_controller.h"
 #include "screens/heroes/hall_of_heroes_controller.h"
+#include "screens/heroes/hero_equipment_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
+#include "screens/heroes/hero_support_screens.h"
+#include "screens/heroes/select_hero_popup_controller.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
+#include "screens/hud/credits/credentials_panel_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/menu/extended_menu_popup_controller.h"
 #include "screens/hud/menu/hud_customization_controller.h"
@@ -103,6 +110,7 @@ void ControllerTable::AddGameControllers() {
     Add<WarningPopUpController>(PaxUINames::WARNING_POP_UP);
 
     // HUD, events, quests and settings
+    Add<CredentialsPanelController>(PaxUINames::CREDENTIALS_PANEL);
     Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<HUDController>(PaxUINames::H_U_D);
     Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);
@@ -147,10 +155,15 @@ void ControllerTable::AddGameControllers() {
     Add<StartRallyPopupController>(PaxUINames::START_RALLY_POPUP);
 
     // Heroes, crafting, items and shop
-    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
     Add<AddResourcesPanelController>(PaxUINames::ADD_RESOURCES_PANEL);
+    Add<BoostStatsPanelController>(PaxUINames::BOOST_STATS_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<HeroEquipmentController>(PaxUINames::HERO_EQUIPMENT);
+    Add<HeroSupportListController>(PaxUINames::HERO_SUPPORT_LIST);
+    Add<HeroSupportPopupController>(PaxUINames::HERO_SUPPORT_POPUP);
+    Add<SelectHeroPopupController>(PaxUINames::SELECT_HERO_POPUP);
+    Add<EquipmentsPanelController>(PaxUINames::EQUIPMENTS_PANEL);
     Add<BoostListPanelController>(PaxUINames::BOOST_LIST_PANEL);
     Add<BoostPanelController>(PaxUINames::BOOST_PANEL);
     Add<ChanceToDropPopupController>(PaxUINames::CHANCE_TO_DROP_POPUP);
@@ -159,10 +172,13 @@ void ControllerTable::AddGameControllers() {
     Add<PrimaryShopController>(PaxUINames::PRIMARY_SHOP);
     Add<PurchasePopupController>(PaxUINames::PURCHASE_POPUP);
     Add<ShopPanelController>(PaxUINames::SHOP_PANEL);
+    Add<CraftPopupController>(PaxUINames::CRAFT_POPUP);
+    Add<CraftedEquipmentPanelController>(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
     Add<CraftingListPanelController>(PaxUINames::CRAFTING_LIST_PANEL);
     Add<CraftingLotteryPanelController>(PaxUINames::CRAFTING_LOTTERY_PANEL);
     Add<CraftingPanelController>(PaxUINames::CRAFTING_PANEL);
     Add<ForgePanelController>(PaxUINames::FORGE_PANEL);
+    Add<IngredientsPanelController>(PaxUINames::INGREDIENTS_PANEL);
 
     // Alliance and chat
     Add<AcceptMembersApplicationsController>(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);

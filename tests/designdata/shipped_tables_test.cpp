@@ -285,6 +285,7 @@ TEST_F(ShippedTables, RecipesFitTheForgeAndTheLottery) {
         ExpectTexts({item->lirra_key, item->set_lirra_key});
         ExpectIcons({item->slot_icon_key});
         EXPECT_THAT(item->cost.Keys(), testing::ElementsAre("Resource4"));
+        EXPECT_LE(item->materials.size(), 4) << "the forge has four slots for materials";
         for (const base::Ref<MaterialItem>& material : Design().materialsData->GetMaterials(item->materials.Keys())) {
             ExpectTexts({material->lirra_key});
         }

@@ -80,7 +80,8 @@ constexpr const char* HEROES = R"({
 
 constexpr const char* KINS = R"({"Mortal": {"support_kin_json": {"Divine": 1.5}}, "Divine": {}})";
 
-constexpr const char* GEAR = R"({"HELM": {"code": "HELM", "slot": "Helmet", "construction_time": 100, "levels": [
+constexpr const char* GEAR = R"({"HELM": {"code": "HELM", "slot": "Helmet", "construction_time": 100,
+    "cost": {"Resource4": 400}, "materials": {"BRONZE": 1}, "levels": [
     {"type": "HELM_1", "rarity": "1", "modifiers": {"ATTACK": 0.25}},
     {"type": "HELM_2", "rarity": "2", "modifiers": {"ATTACK": 0.5}}]}})";
 
@@ -157,7 +158,10 @@ std::string Modifiers() {
         Modifier("COMBAT_STUDY", "_research_time", "OP_SUB_PERCENT",
                  R"("research_player_effect": "EFFECT_PLAYER", "research_research_effect": "treeCombat")"),
         Modifier("HELMET_CRAFT", "_construction_time", "OP_SUB_PERCENT",
-                 R"("craft_player_effect": "EFFECT_PLAYER", "craft_gear_type": "Helmet")"),
+                 R"("craft_player_effect": "EFFECT_PLAYER", "craft_gear_type": "Helmet")") +
+            "," +
+            Modifier("HELMET_COST", "_cost", "OP_SUB_PERCENT",
+                     R"("craft_player_effect": "EFFECT_PLAYER", "craft_gear_type": "Helmet")"),
         Modifier("LAIR_LUCK", "GATHER_LUCK", "OP_ADD_VALUE",
                  R"("gather_player_effect": "EFFECT_PLAYER", "gather_tile_type": "TILE_LAIR",
                     "gather_resource_effect": "RSS_NA")"));

@@ -1,6 +1,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "journeys/screen_openers.h"
+#include "network/messages/item_instance.h"
 #include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -32,6 +33,11 @@ void AddCraftingScreens(ScreenOpeners& openers) {
         UI().ShowPanel(
             PaxUINames::CRAFTING_PANEL,
             ControllerParameters::Empty()->AddParameter("Item", BronzeHelmet())->AddParameter("MaterialsSet", set));
+    };
+    openers["CraftedEquipmentPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(
+            PaxUINames::CRAFTED_EQUIPMENT_PANEL,
+            ControllerParameters::Empty()->AddParameter("item", ItemInstance("sample", "GEAR_STORM_TRIDENT", 4)));
     };
     openers["CraftPopupController"] = [](Player&, Sandbox&) {
         CraftPopupController::Show(CraftPopupController::TabValue::Merge, {"MAT_BRONZE", 1}, nullptr, nullptr);

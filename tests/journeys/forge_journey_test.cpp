@@ -10,11 +10,17 @@
 #include "economy/resources/rss.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "layouts/ChoicePopUp.h"
 #include "layouts/ConfirmationPopup.h"
+#include "layouts/CraftPopup.h"
+#include "layouts/CraftedEquipmentPanel.h"
 #include "layouts/CraftingListPanel.h"
 #include "layouts/CraftingPanel.h"
 #include "layouts/ForgePanel.h"
 #include "layouts/HUD.h"
+#include "layouts/IngredientsPanel.h"
+#include "network/messages/loots.h"
+#include "screens/crafting/crafting_model.h"
 #include "support/player.h"
 #include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
@@ -40,6 +46,11 @@ constexpr const char* SMITHY = R"({"resources": {"Resource4": 1000, "hard_curren
 
 base::Ref<BaseComponent> Element(std::string_view path) {
     return UI().CurrentController()->Find(path);
+}
+
+/// In the newest popup.
+base::Ref<BaseComponent> Popped(std::string_view path) {
+    return UI().CurrentPopUps().back()->Find(path);
 }
 
 int Owned(const std::string& material, int level) {
@@ -125,6 +136,7 @@ TEST_F(ForgeJourney, TheForgeLeadsThroughTheSlotTypesToWhatEachPieceNeeds) {
     player.WaitUntil([&] { return player.Sees("Helmet"); }, "the slot types");
     EXPECT_EQ(player.TextOf(CNST_ForgePanel::PATH_TITLE_TEXT), "Crafting");
     EXPECT_EQ(TitlesOf(CNST_ForgePanel::PATH_FORGE_LIST), "Helmet, Armor, Feet, Weapon, Accessory");
+    player.Screenshot("slot_types");
 
     player.TapText("Helmet");
     player.WaitForScreen(PaxUINames::CRAFTING_LIST_PANEL);
@@ -186,6 +198,17 @@ TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithEx
     EXPECT_TRUE(inHud) << "the HUD lists the craft";
     player.Screenshot("crafting");
 
+    // While the craft runs the way back skips the choice of its materials, and the forge's screens show it.
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::CRAFTING_LIST_PANEL);
+    EXPECT_TRUE(Element(CNST_CraftingListPanel::PATH_TASK_CONTAINER)->IsVisible());
+    player.Screenshot("crafting_list_while_crafting");
+    player.TapNode(&CellOf(CNST_CraftingListPanel::PATH_CELL_LIST, "Bronze Helmet", "ItemTop/CraftButton")->GetNode());
+    player.WaitForScreen(PaxUINames::CRAFTING_LOTTERY_PANEL);
+    player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
+    player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
+    EXPECT_FALSE(Element(Panel::PATH_CRAFT_BAR)->IsVisible()) << "the same piece is being crafted";
+
     player.LetTimePass(30s);
     player.WaitForScreen(PaxUINames::FORGE_PANEL);
     EXPECT_EQ(TitlesOf(CNST_ForgePanel::PATH_FORGE_LIST), "Crafting, Materials, Crafted Equipment");
@@ -207,6 +230,159 @@ TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithEx
     EXPECT_EQ(CraftedOf(BRONZE_HELMET), 2);
     EXPECT_EQ(RSS::CurHC(), 0);
     EXPECT_FALSE(Game().timers->HasTimerTypeOf(TimerOwner::my_user, TimerType::craft));
+}
+
+TEST_F(ForgeJourney, ARarityPickedInThePopupIsTheOneThatGoesOnAndARefusedCraftFreesTheButtons) {
+    OpenLottery("Helmet", "Bronze Helmet");
+    player.Tap(fmt::format("{}/ArrowDown/CraftArrowDown", SLOT_OF_BRONZE));
+    player.WaitUntil([&] { return TabTexts("Root/Stats/StatsTabs").front() == "100%"; }, "bronze of level 1");
+    const auto openInfo = [&](std::string_view level) {
+        player.Tap(fmt::format("{}/Scrollview", SLOT_OF_BRONZE));
+        ASSERT_TRUE(Element("Root/HoverPopup/HoverItem")->IsVisible());
+        EXPECT_EQ(player.TextOf("Root/HoverPopup/HoverItem/IngredientLevel"), level);
+        player.Screenshot("lottery_frame");
+        player.Tap("Root/HoverPopup/HoverItem/InfoButton");
+        player.WaitForScreen(PaxUINames::CRAFT_POPUP);
+    };
+    // Closed without a choice, the popup leaves the best rarity chosen, and the slot and the chances say so.
+    openInfo("Lv.: 1");
+    player.Tap(CNST_CraftPopup::PATH_CANCEL_BUTTON);
+    EXPECT_THAT(TabTexts("Root/Stats/StatsTabs"), testing::ElementsAre("91.7%", "8.3%", "0%", "0%", "0%", "0%"));
+    EXPECT_EQ(Element(fmt::format("{}/Scrollview", SLOT_OF_BRONZE)).As<ScrollListComponent>()->GetNextIndex(0), 0);
+
+    openInfo("Lv.: 2");
+    EXPECT_EQ(player.TextOf(CNST_CraftPopup::PATH_USE_BUTTON), "Use");
+    player.Screenshot("material_info");
+    player.TapNode(&Popped(CNST_CraftPopup::PATH_LEVEL_LIST).As<ListComponent>()->GetRow(0)->GetNode());
+    player.Tap(CNST_CraftPopup::PATH_USE_BUTTON);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::CRAFT_POPUP));
+    EXPECT_EQ(TabTexts("Root/Stats/StatsTabs").front(), "100%") << "the rarity picked";
+
+    player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
+    player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
+    EXPECT_EQ(BaseController::GetModel<CraftingModel>()->materialsSet.at(BRONZE), 1) << "the set shown goes on";
+    sandbox.Force({.path = "/crafting/craft", .code = 400});
+    player.Tap(CNST_CraftingPanel::PATH_BUTTON_UPGRADE);
+    EXPECT_TRUE(Element(CNST_CraftingPanel::PATH_BUTTON_UPGRADE).As<ButtonComponent>()->GetEnabledState());
+    EXPECT_FALSE(Element(CNST_CraftingPanel::PATH_BUTTON_INSTANT).As<ButtonComponent>()->GetEnabledState())
+        << "no gold";
+    EXPECT_EQ(Owned(BRONZE, 1), 5);
+
+    // A set with a material owned at no rarity cannot be crafted.
+    UI().ShowPanel(
+        PaxUINames::CRAFTING_PANEL,
+        ControllerParameters::Empty()
+            ->AddParameter("Item", Design().heroItemsData->heroItems.at(BRONZE_HELMET))
+            ->AddParameter("MaterialsSet",
+                           base::OrderedMap<std::string, int>{
+                               {"MAT_BRONZE", 1}, {"MAT_CYPRESS", 0}, {"MAT_LEATHER", 1}, {"MAT_LINEN", 1}}));
+    player.WaitUntil([&] { return !Element(CNST_CraftingPanel::PATH_BOTTOM_BAR_CONTAINER)->IsVisible(); },
+                     "the craft bar hidden");
+    const auto tabs = Element(CNST_CraftingPanel::PATH_STATS_TABS).As<TabGroupComponent>();
+    EXPECT_EQ(tabs->CurrentSelection(), tabs->ButtonList().back()) << "of equal chances the highest rarity";
+}
+
+TEST_F(ForgeJourney, WithoutALeaderOrWithAStatThatTheTablesLackThePiecesStillShow) {
+    sandbox.EditPlayer(R"({"leader": "", "leader_preset": "",
+        "gear": {"odd": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}}})");
+    player.Relaunch();
+    OpenList("Helmet");
+    const auto craft = CellOf(CNST_CraftingListPanel::PATH_CELL_LIST, "Bronze Helmet", "ItemTop/CraftButton");
+    EXPECT_FALSE(craft.As<ButtonComponent>()->GetEnabledState()) << "no hero of level 1 leads";
+    const auto requirements = CellOf(CNST_CraftingListPanel::PATH_CELL_LIST, "Bronze Helmet", "ReqContent");
+    EXPECT_EQ(requirements.As<ListComponent>()->GetRow(0)->Find("Name")->GetText(), "Hero level 0/1");
+
+    const base::Ref<HeroItemLevel> level = Design().heroItemsData->heroItems.at(BRONZE_HELMET)->levels.front();
+    level->modifiers["NO_SUCH_STAT"] = 0.05F;
+    UI().ShowNextPanel(PaxUINames::CRAFTED_EQUIPMENT_PANEL,
+                       ControllerParameters::Empty()->AddParameter("item", *Game().craftingMechanic->GetItem("odd")));
+    player.WaitForScreen(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
+    level->modifiers.erase("NO_SUCH_STAT");
+    EXPECT_THAT(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TABLE_LIST), HasSubstr("NO_SUCH_STAT"));
+}
+
+/// The materials panel's cell of a material at one rarity; null when none shows it.
+base::Ref<BaseComponent> MaterialCell(const std::string& code, int rarity) {
+    const auto rows = Element(CNST_IngredientsPanel::PATH_MATERIAL_ROWS).As<ListComponent>();
+    for (int index = 0; index < rows->Count(); ++index) {
+        for (const ComponentRef& cell : rows->GetRow(index)->GetChildren()) {
+            if (cell->IsVisible() && cell->HasParameter(BaseController::PARAMETER_NAME_OBJECT_1)) {
+                const auto pair =
+                    cell->GetCustomParameter<CraftingCodeRarityPair>(BaseController::PARAMETER_NAME_OBJECT_1);
+                if (pair.code == code && pair.rarity == rarity) {
+                    return cell;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ForgeJourney, MaterialsMergeUntilNoMergeIsLeftAndABrokenPieceLeavesTheLists) {
+    sandbox.EditPlayer(R"({"materials": {"MAT_PEARL": {"1": 9}},
+        "gear": {"spare": {"code": "GEAR_BRONZE_HELMET", "rarity": 2}}})");
+    player.Relaunch();
+    OpenForge();
+    player.TapText("Materials");
+    player.WaitForScreen(PaxUINames::INGREDIENTS_PANEL);
+    // Looked at from here, the popup has nothing to pick.
+    player.TapNode(&MaterialCell("MAT_PEARL", 1)->GetNode());
+    player.Screenshot("material_frame");
+    player.Tap(CNST_IngredientsPanel::PATH_INFO_BUTTON);
+    player.WaitForScreen(PaxUINames::CRAFT_POPUP);
+    EXPECT_EQ(player.TextOf(CNST_CraftPopup::PATH_USE_BUTTON), "OK");
+    player.Tap(CNST_CraftPopup::PATH_USE_BUTTON);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::CRAFT_POPUP));
+
+    player.TapNode(&MaterialCell("MAT_PEARL", 1)->GetNode());
+    player.Tap(CNST_IngredientsPanel::PATH_MERGE_BUTTON);
+    player.WaitForScreen(PaxUINames::CRAFT_POPUP);
+    using Popup = CNST_CraftPopup;
+    const auto merge = [&] { return Popped(Popup::PATH_USE_BUTTON).As<ButtonComponent>(); };
+    int merges = 0;
+    while (merge()->GetEnabledState() && merges < 5) {
+        player.Tap(Popup::PATH_USE_BUTTON);
+        ++merges;
+    }
+    EXPECT_EQ(merges, 2) << "nine of level 1 make two of level 2 and leave one";
+    player.Screenshot("merged");
+    EXPECT_FALSE(Popped(Popup::PATH_SPINNER).As<SpinnerComponent>()->IsPlayingAnimation());
+    EXPECT_FALSE(merge()->GetEnabledState());
+    EXPECT_FALSE(Popped(Popup::PATH_FRAME)->IsVisible()) << "no rarity has four to merge";
+    const base::json::Value server = sandbox.StoredPlayer()["materials"]["MAT_PEARL"];
+    const auto levels = Popped(Popup::PATH_LEVEL_LIST).As<ListComponent>();
+    for (int level = 1; level <= 6; ++level) {
+        const base::json::Value* count = server.Find(std::to_string(level));
+        EXPECT_EQ(levels->GetRow(level - 1)->Find("IngredientLabel")->GetText(),
+                  std::to_string(count ? count->AsInt64() : 0))
+            << level;
+    }
+    player.Tap(Popup::PATH_CANCEL_BUTTON);
+    ASSERT_TRUE(MaterialCell("MAT_PEARL", 2));
+    EXPECT_EQ(MaterialCell("MAT_PEARL", 2)->Find("IngredientLabel/Text")->GetText(), "2");
+    EXPECT_EQ(MaterialCell("MAT_PEARL", 1)->Find("IngredientLabel/Text")->GetText(), "1");
+    player.Screenshot("materials");
+
+    // As the list of crafted equipment opens it.
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    const ItemInstance spare = *Game().craftingMechanic->GetItem("spare");
+    UI().ShowNextPanel(PaxUINames::CRAFTED_EQUIPMENT_PANEL, ControllerParameters::Empty()->AddParameter("item", spare));
+    player.WaitForScreen(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
+    EXPECT_EQ(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TITLE_TEXT), "Bronze Helmet Lv. 2");
+    EXPECT_THAT(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TABLE_LIST), HasSubstr("+2 %"));
+    player.Screenshot("crafted_equipment");
+    player.Tap(CNST_CraftedEquipmentPanel::PATH_BREAK_BUTTON);
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    EXPECT_FALSE(Game().craftingMechanic->GetItem("spare"));
+    EXPECT_EQ(CraftedOf(BRONZE_HELMET), 0);
+    const base::json::Value stored = sandbox.StoredPlayer();
+    for (const auto& [code, counts] : stored.At("materials").AsObject()) {
+        for (const auto& [level, count] : counts.AsObject()) {
+            EXPECT_EQ(Owned(code, std::stoi(level)), count.AsInt64()) << code << " " << level;
+        }
+    }
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/shortcuts_manager.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/world/box_collider.h"
 #include "events/quests/quest_instance_data.h"
 #include "events/quests/quest_navigation.h"
 #include "events/quests/quests_manager.h"
+#include "layouts/CredentialsPanel.h"
 #include "layouts/GalleryItems.h"
 #include "layouts/HUD.h"
 #include "layouts/HUDCustomization.h"
@@ -22,6 +24,7 @@
 #include "layouts/OptionsPanel.h"
 #include "layouts/PushNotificationsPanel.h"
 #include "layouts/QuestsPanel.h"
+#include "layouts/TermsAndConditionsList.h"
 #include "layouts/UpgradePanel.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -289,6 +292,51 @@ TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
     UI().Close();
     player.Settle();
     EXPECT_FALSE(chest());
+}
+
+TEST_F(HudJourney, TheCreditsRollUpInPlaceOfTheBottomBarAndTheLegalListShowsTheLicences) {
+    using Credits = CNST_CredentialsPanel;
+    test::Player& player = Play();
+    const auto bottomBar = [] { return UI().HUDController()->Find(Hud::PATH_BOTTOM_BAR)->IsVisible(); };
+    const auto rows = [] { return UI().CurrentController()->Find<ListComponent>(Credits::PATH_CREDENTIALS_LIST); };
+    const auto top = [&](int row) { return rows()->GetRow(row)->GetRect().ScreenRect().Max().y; };
+    OpenPanelFromMenu("Credits", PaxUINames::CREDENTIALS_PANEL);
+    EXPECT_FALSE(bottomBar());
+    player.Step();
+    const float viewBottom = UI().CurrentController()->Find(Credits::PATH_SCROLLVIEW)->GetRect().ScreenRect().Min().y;
+    EXPECT_LE(top(1), viewBottom + 1) << "the first section waits below the view";
+    const int count = rows()->Count();
+    player.Wait(3s);
+    EXPECT_GT(top(1), viewBottom + 100) << "and rises";
+    player.Screenshot("credits");
+
+    const auto pigeons = [] { return UI().CurrentController()->RootComponent()->GetNode().Find("pigeons"); };
+    player.Tap(Credits::PATH_LOGO_BG);
+    player.Wait(1.5s);
+    player.Tap(Credits::PATH_LOGO_BG);
+    EXPECT_FALSE(pigeons()) << "the taps were too far apart";
+    player.Tap(Credits::PATH_LOGO_BG);
+    EXPECT_TRUE(pigeons());
+    player.Wait(1.2s);
+    player.Screenshot("pigeons");
+    player.Tap(Credits::PATH_LOGO_BG);
+    EXPECT_FALSE(pigeons()) << "a third tap sends them away";
+
+    player.WaitUntil([&] { return rows()->Count() == count - 1; }, "the end of the roll");
+    player.Tap(Credits::PATH_BUTTON_BACK);
+    EXPECT_TRUE(bottomBar());
+
+    OpenPanelFromMenu("Legal", PaxUINames::TERMS_AND_CONDITIONS_LIST);
+    player.Tap(CNST_TermsAndConditionsList::PATH_ADDITIONAL_LICENSE);
+    player.WaitForScreen(PaxUINames::CREDENTIALS_PANEL);
+    EXPECT_EQ(player.TextOf(Credits::PATH_TITLE_TEXT), "Other Licences");
+    EXPECT_TRUE(player.Sees("game-icons.net"));
+    EXPECT_FALSE(bottomBar());
+    EXPECT_EQ(rows()->Count(), 1) << "one block, and nothing before it";
+    player.Screenshot("licences");
+    player.Tap(Credits::PATH_BUTTON_BACK);
+    player.WaitForScreen(PaxUINames::TERMS_AND_CONDITIONS_LIST);
+    EXPECT_TRUE(bottomBar());
 }
 
 TEST_F(HudJourney, ContactUsAsksFirstAndThenOpensTheSupportSite) {

@@ -32,6 +32,7 @@
 #include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/member_list_controller.h"
 #include "screens/city/research/research_panel_controller.h"
+#include "screens/heroes/hero_equipment_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
@@ -264,6 +265,37 @@ void AddHeroScreens(ScreenOpeners& openers) {
         UI().ShowPanel(PaxUINames::HERO_PANEL, ControllerParameters::Empty()
                                                    ->AddParameter("HeroId", preset->hero->type)
                                                    ->AddParameter("PresetId", preset->presetId));
+    };
+    // The worn helmet against a weaker one, compared.
+    openers["HeroEquipmentController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().GetModel<HeroEquipmentModel>()->isComparationOn = true;
+        UI().ShowPanel(PaxUINames::HERO_EQUIPMENT, ControllerParameters::Empty()
+                                                       ->AddParameter("HeroId", preset->hero->type)
+                                                       ->AddParameter("PresetId", preset->presetId)
+                                                       ->AddParameter("Type", "Helmet")
+                                                       ->AddParameter("SlotIndex", "0"));
+        player.WaitForScreen(PaxUINames::HERO_EQUIPMENT);
+        const auto grid = UI().CurrentController()->Find<ListComponent>("Root/VG/Scrollview/EquipmentList");
+        player.TapNode(&grid->GetRow(0)->GetChild("EquipmentItem1")->GetNode());
+    };
+    openers["HeroSupportListController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(
+            PaxUINames::HERO_SUPPORT_LIST,
+            ControllerParameters::Empty()->AddParameter("PresetId", preset->presetId)->AddParameter("SlotId", "0"));
+    };
+    openers["BoostStatsPanelController"] = [](Player& player, Sandbox& sandbox) {
+        const base::Ref<HeroPreset> preset = StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::BOOST_STATS_PANEL, ControllerParameters::Empty()->AddParameter("preset", preset));
+    };
+    openers["SelectHeroPopupController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPopUp(PaxUINames::SELECT_HERO_POPUP, ControllerParameters::Empty()->AddParameter("Index", 1));
+    };
+    openers["EquipmentsPanelController"] = [](Player& player, Sandbox& sandbox) {
+        StockTheHeroes(player, sandbox);
+        UI().ShowPanel(PaxUINames::EQUIPMENTS_PANEL, ControllerParameters::Empty());
     };
 }
 

@@ -190,6 +190,7 @@ TEST_F(ShopJourney, ABoostIsBoughtAndUsedAndASecondOfItsKindAsksFirst) {
 
     player.Tap("Root/top_bar/ButtonBack");
     player.WaitForScreen(PaxUINames::BOOST_LIST_PANEL);
+    player.Screenshot("boost_list_running");
     for (const ComponentRef& row : UI().CurrentController()->Find(CNST_BoostListPanel::PATH_MENU_LIST)->GetChildren()) {
         const bool isAttack = row->IsVisible() && row->GetCustomParameter<std::string>("string1") == "BOOST_ATK";
         if (isAttack) {
@@ -318,18 +319,28 @@ TEST_F(ShopJourney, AnAllyWithoutAnAdvancedTeleportBuysOneToMoveThePortToAnEmpty
     constexpr const char* TELEPORT = "ITM_TP_ADVANCED";
     sandbox.EditPlayer(R"({"items": {"ITM_TP_ADVANCED": null}})");
     player.Relaunch();
-    Game().alliance->CreateAlliance({"Argonauts", "We row", "ARG", "OPEN", {}, "Onward", ""});
-    player.Settle();
-    ASSERT_TRUE(Game().alliance->IsInAlliance());
     GameFlow::Instance().ChangeGameState();
     player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
     const double gold = RSS::CurHC();
     const int sea = FreeTileFrom(Game().user->tileIndex() + 3 * 512, TileType::SEA);
+    const auto askForTheItem = [&] {
+        TapTile(player, sea);
+        player.TapText("Teleport");
+        player.TapText("Confirm");
+        player.WaitForScreen(PaxUINames::GET_USE_ITEM_POPUP);
+    };
 
-    TapTile(player, sea);
-    player.TapText("Teleport");
-    player.TapText("Confirm");
-    player.WaitForScreen(PaxUINames::GET_USE_ITEM_POPUP);
+    askForTheItem();
+    player.Tap(CNST_GetUseItemPopup::PATH_O_K_BUTTON);
+    player.WaitForText("need to be in an alliance");
+    player.TapText("Cancel");
+    player.PressBack();
+    EXPECT_FALSE(player.IsOpen(PaxUINames::GET_USE_ITEM_POPUP));
+    Game().alliance->CreateAlliance({"Argonauts", "We row", "ARG", "OPEN", {}, "Onward", ""});
+    player.Settle();
+    ASSERT_TRUE(Game().alliance->IsInAlliance());
+
+    askForTheItem();
     player.Screenshot("get_use_item");
     EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_OWN_NUMBER), "0");
     EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_O_K_BUTTON), "Get&Use");

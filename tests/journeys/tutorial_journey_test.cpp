@@ -16,6 +16,7 @@
 #include "engine/world/box_collider.h"
 #include "layouts/BuildingsListPanel.h"
 #include "layouts/HUD.h"
+#include "layouts/SelectHeroPopup.h"
 #include "layouts/UpgradePanel.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "screens/hud/hud_controller.h"
@@ -113,6 +114,12 @@ protected:
         player->LetTimePass(30s);
     }
 
+    /// The new player's only hero leads.
+    void ChooseTheLeader() {
+        WaitForStep(11);
+        player->Tap(CNST_SelectHeroPopup::PATH_SELECT_BUTTON);
+    }
+
     /// The tutorial's arrows over the city hang from the interface's camera.
     [[nodiscard]] static base::Ref<engine::Node> CityArrow() {
         const base::Ref<engine::Node> camera = engine::Node::FindInScenes("UICamera");
@@ -198,7 +205,7 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
     EXPECT_NEAR(seen.x, engine::Screen::Width() / 2.0F, engine::Screen::Width() / 4.0F);
 
     BeatTheRaider();
-    WaitForStep(6);
+    WaitForStep(11);
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(5)));
 }
 
@@ -225,6 +232,7 @@ TEST_F(TutorialJourney, TheSecondExitRunsItsOwnBranchAndTheOrLinkJoinsTheMainLin
     PassTheOverview();
     BuildTheFarm();
     BeatTheRaider();
+    ChooseTheLeader();
     WaitForStep(6);
     // The first tap closes whatever panel the city left open.
     while (GameFlow::Instance().CurrentState() != GameFlowState::KINGDOM) {
@@ -244,6 +252,7 @@ TEST_F(TutorialJourney, AtTheEndNoLockIsHeldTheHudIsBackAndEachStepWasAnnouncedO
     PassTheOverview();
     BuildTheFarm();
     BeatTheRaider();
+    ChooseTheLeader();
     WaitForStep(6);
     player->Tap(CNST_HUD::PATH_PLAYER_IMAGE);
     WaitForStep(7);

@@ -67,6 +67,9 @@ void CraftingPanelController::PrepareModel() {
 
 void CraftingPanelController::Destroy() {
     BreadcrumbsController::Destroy();
+    if (!_model) {  // a refused bag prepares nothing
+        return;
+    }
     _model->craftingContext->contextModifiedEvent.Remove(this, &CraftingPanelController::UpdateContructionTime);
     _model->onInstantCraftAction.Remove(this, &CraftingPanelController::OnInstantCraftSuccess);
     _model->onNormalCraftAction.Remove(this, &CraftingPanelController::OnCraftSuccess);

@@ -14,29 +14,14 @@ namespace {
 
 using Layout = CNST_ForgePanel;
 
-/// What each entry of the menu opens, and its icon.
-const base::OrderedMap<std::string, std::string>& Panels() {
-    static const base::OrderedMap<std::string, std::string> panels = {
-        {ForgePanelController::fields[0], PaxUINames::FORGE_PANEL},
-        {ForgePanelController::fields[1], PaxUINames::INGREDIENTS_PANEL},
-        {ForgePanelController::fields[2], PaxUINames::EQUIPMENTS_PANEL},
-    };
-    return panels;
-}
-
-const RegisteredIcons::IconConfig& PanelIcon(std::string_view field) {
-    if (field == ForgePanelController::fields[0]) {
-        return RegisteredIcons::CRAFTING;
-    }
-    return field == ForgePanelController::fields[1] ? RegisteredIcons::CRAFTING_INCREDIENTS
-                                                    : RegisteredIcons::CRAFTED_EQUIPMENTS;
-}
-
 const SpriteConfig* SpriteOf(const base::Ref<IconData>& icon) {
     return icon ? icon->GetIconConfig() : nullptr;
 }
 
 }  // namespace
+
+const std::array<const RegisteredIcons::IconConfig*, 3> ForgePanelController::panelsIcons = {
+    &RegisteredIcons::CRAFTING, &RegisteredIcons::CRAFTING_INCREDIENTS, &RegisteredIcons::CRAFTED_EQUIPMENTS};
 
 void ForgePanelController::InitObjects() {
     BreadcrumbsController::InitObjects();
@@ -63,8 +48,8 @@ void ForgePanelController::ShowItemTypes() {
 }
 
 void ForgePanelController::ShowMenu() {
-    for (const char* field : fields) {
-        AddRow(LM::_(field), SpriteOf(Design().icons->GetIcon(PanelIcon(field))), Panels().at(field))
+    for (size_t index = 0; index < fields.size(); ++index) {
+        AddRow(LM::_(fields.at(index)), SpriteOf(Design().icons->GetIcon(*panelsIcons.at(index))), panels.at(index))
             .As<ButtonComponent>()
             ->SubscribeOnPressEvent(this, &ForgePanelController::OnEntryPressed);
     }

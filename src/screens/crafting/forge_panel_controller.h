@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/registry/registered_icons.h"
 #include "ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
@@ -16,6 +17,10 @@ public:
     /// The entries of the menu, in their order: a text key each.
     static constexpr std::array<const char*, 3> fields = {"PRG_CRAFTING", "CRAFT_INGREDIENTS",
                                                           "CRAFT_CRAFTED_EQUIPMENT"};
+    /// The screen that each entry opens.
+    static constexpr std::array<const char*, 3> panels = {"ForgePanel", "IngredientsPanel", "EquipmentsPanel"};
+    /// The icon of each entry.
+    static const std::array<const RegisteredIcons::IconConfig*, 3> panelsIcons;
 
     void InitObjects() override;
 

@@ -17,6 +17,7 @@
 #include "network/messages/hero_messages.h"
 #include "network/server_response_constants.h"
 #include "screens/heroes/hero_panel_controller.h"
+#include "ui/components/display/figure.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -154,14 +155,13 @@ void HallOfHeroesController::SetupHeroModel() {
     if (!figure) {
         return;
     }
-    _character = figure->Clone(&_background->GetNode());
-    _character->SetName(leader->hero->heroData->hero_id);
     const engine::Vec2 scale = HeroPanelController::CHARACTER_SCALE;
-    _character->SetLocalScale({scale.x, scale.y, 1});
-    engine::RectTransform& rect = engine::RectTransform::Of(*_character);
-    rect.SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
-    if (const base::Ref<engine::Node> dummy = _character->Find(PORTRAIT_DUMMY)) {
-        rect.SetAnchoredPosition(-engine::RectTransform::Of(*dummy).AnchoredPosition() * scale);
+    _character = PlaceFigure(figure, _background->GetNode(), {scale.x, scale.y, 1});
+    _character->SetName(leader->hero->heroData->hero_id);
+    engine::RectTransform* rect = engine::RectTransform::Find(*_character);
+    const base::Ref<engine::Node> dummy = _character->Find(PORTRAIT_DUMMY);
+    if (rect && dummy) {
+        rect->SetAnchoredPosition(-engine::RectTransform::Of(*dummy).AnchoredPosition() * scale);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/HeroPanel.h"
+#include "ui/components/display/figure.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -144,8 +145,7 @@ void HeroPanelController::SetupHero() {
     if (!figure) {
         return;
     }
-    _character = figure->Clone(&holder->GetNode());
-    _character->SetLocalScale({CHARACTER_SCALE.x, CHARACTER_SCALE.y, 1});
+    _character = PlaceFigure(figure, holder->GetNode(), {CHARACTER_SCALE.x, CHARACTER_SCALE.y, 1});
 }
 
 void HeroPanelController::OnEquipItem(const base::Ref<BaseComponent>& cell) {
