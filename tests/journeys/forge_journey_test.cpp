@@ -385,5 +385,26 @@ TEST_F(ForgeJourney, MaterialsMergeUntilNoMergeIsLeftAndABrokenPieceLeavesTheLis
     }
 }
 
+TEST_F(ForgeJourney, TheDetailsOfAMaterialNearTheBottomOpenWhereTheyCanBeSeenWhole) {
+    std::vector<std::string> materials;
+    for (const char* code : {"MAT_BRONZE", "MAT_CYPRESS", "MAT_LEATHER", "MAT_LINEN", "MAT_OBSIDIAN", "MAT_PEARL"}) {
+        materials.push_back(fmt::format(R"("{}": {{"1": 1, "2": 1, "3": 1, "4": 1, "5": 1, "6": 1}})", code));
+    }
+    sandbox.EditPlayer(fmt::format(R"({{"materials": {{{}}}}})", base::Join(materials, ", ")));
+    player.Relaunch();
+    OpenForge();
+    player.TapText("Materials");
+    player.WaitForScreen(PaxUINames::INGREDIENTS_PANEL);
+    player.TapNode(&MaterialCell("MAT_PEARL", 1)->GetNode());
+    player.WaitUntil([] { return Element(CNST_IngredientsPanel::PATH_HOVER_ITEM)->IsVisible(); }, "the details");
+    const engine::Rect view = Element(CNST_IngredientsPanel::PATH_SCROLLVIEW)->GetRect().ScreenRect();
+    const engine::Rect details = Element(CNST_IngredientsPanel::PATH_HOVER_ITEM)->GetRect().ScreenRect();
+    const engine::Rect cell = MaterialCell("MAT_PEARL", 1)->GetRect().ScreenRect();
+    EXPECT_GE(details.Min().y, view.Min().y - 1);
+    EXPECT_LE(details.Max().y, view.Max().y + 1);
+    EXPECT_NEAR(details.Center().x, cell.Center().x, 1) << "over the cell";
+    player.Screenshot("material_frame_at_the_bottom");
+}
+
 }  // namespace
 }  // namespace tidecrown

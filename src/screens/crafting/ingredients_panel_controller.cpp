@@ -138,6 +138,12 @@ void IngredientsPanelController::ShowFrame(const base::Ref<BaseComponent>& cell)
 
 void IngredientsPanelController::OnScrollEnd(const base::Ref<BaseComponent>& cell) {
     PlaceFrameOver(*cell);
+    // The last rows cannot scroll up far enough: there the details rise until they are seen whole.
+    if (const engine::Rect bounds = frame->GetRect().ScreenRect(); bounds.Min().y < lowerLimit) {
+        engine::Node& node = frame->GetNode();
+        node.SetPosition(node.Position() +
+                         engine::Vec3(0, std::min(lowerLimit - bounds.Min().y, upperLimit - bounds.Max().y), 0));
+    }
     hoverShadow->Show();
     frame->Show();
     const CraftingCodeRarityPair pair = PairOf(*cell);
