@@ -19,7 +19,11 @@
 #include "screens/city/buildings/destruction_screens.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
+#include "screens/city/overview/city_overview_panel_controller.h"
+#include "screens/city/overview/city_stats_details_panel_controller.h"
 #include "screens/city/research/research_panel_controller.h"
+#include "screens/city/rewards/eternal_flame_controller.h"
+#include "screens/city/rewards/reward_ship_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/trading/trading_post_controller.h"
 #include "screens/city/troops/barracks_panel_controller.h"
@@ -124,10 +128,14 @@ void ControllerTable::AddGameControllers() {
     Add<BuildingInfoPanelController>(PaxUINames::BUILDING_INFO_PANEL);
     Add<BuildingsListPanelController>(PaxUINames::BUILDINGS_LIST_PANEL);
     Add<ChooseBuildingPanelController>(PaxUINames::CHOOSE_BUILDING_PANEL);
+    Add<CityOverviewPanelController>(PaxUINames::CITY_OVERVIEW_PANEL);
+    Add<CityStatsDetailsPanelController>(PaxUINames::CITY_STATS_DETAILS_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<EternalFlameController>(PaxUINames::ETERNAL_FLAME);
     Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
     Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
+    Add<RewardShipPanelController>(PaxUINames::REWARD_SHIP_PANEL);
     Add<SpeedUpPanelController>(PaxUINames::SPEED_UP_PANEL);
     Add<TradingPostController>(PaxUINames::TRADING_POST);
     Add<TroopsInfoPopupController>(PaxUINames::TROOPS_INFO_POPUP);

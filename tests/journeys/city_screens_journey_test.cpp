@@ -8,22 +8,31 @@
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
+#include "economy/items/consumable_manager.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/resources/rss.h"
+#include "economy/timers/timers_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
+#include "events/gift_manager.h"
+#include "events/timed_reward_manager.h"
 #include "journeys/argonauts.h"
 #include "layouts/BarracksPanel.h"
 #include "layouts/ChoicePopUp.h"
+#include "layouts/CityOverviewPanel.h"
+#include "layouts/CityStatsDetailsPanel.h"
 #include "layouts/ConfirmationPopup.h"
+#include "layouts/EternalFlame.h"
 #include "layouts/HospitalPanel.h"
 #include "layouts/InputPopup.h"
+#include "layouts/RewardShipPanel.h"
 #include "layouts/TradingPost.h"
 #include "layouts/TroopsInfoPopup.h"
 #include "layouts/VaultPanel.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
+#include "screens/city/rewards/eternal_flame_controller.h"
 #include "screens/city/troops/troops_models.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "support/player.h"
@@ -394,6 +403,172 @@ TEST_F(CityScreensJourney, AShipmentBeyondTheTradingPostsHoldOrToAStrangerIsRefu
     EXPECT_EQ(Text(CNST_TradingPost::PATH_TIME),
               "Sailing time: " + Formatter::FormatTaskTimer(TroopsManager::GetEconomicMarchTime(
                                      Game().user->tileIndex(), argonauts.circesPort)));
+}
+
+TEST_F(CityScreensJourney, TheTownHallShowsWhatEachResourceEarnsAndWhereItComesFrom) {
+    StartWith(R"({"resources": {"Resource1": 123456, "Resource2": 100000, "Resource3": 100000, "Resource4": 100000},
+        "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 23, "code": "BLDLOGGINGCAMP", "level": 2},
+        {"slot": 24, "code": "BLDLOGGINGCAMP", "level": 1}, {"slot": 25, "code": "BLDMINE", "level": 1}]})");
+    const auto townHall = Game().buildings->GetUniqueBuilding(BuildingId::BLDTOWNHALL);
+    UI().ShowPanel(PaxUINames::WELCOME_PANEL, ControllerParameters::Empty()->AddParameter("BuildingData", townHall));
+    player.WaitForScreen(PaxUINames::WELCOME_PANEL);
+    player.TapText("City Overview");
+    player.WaitForScreen(PaxUINames::CITY_OVERVIEW_PANEL);
+    EXPECT_TRUE(player.Sees("Marble Production"));
+    EXPECT_EQ(Text("Root/ScrollviewContainer/Scrollview/CityStatsDetailsPanel_Resource3/Unkeep"),
+              "Troop upkeep per hour: " + Formatter::FormatNumberWithSeparators(Troops::Upkeep()));
+
+    player.Tap("Root/ScrollviewContainer/Scrollview/CityStatsDetailsPanel_Resource1/ArrowRight");
+    player.WaitForScreen(PaxUINames::CITY_STATS_DETAILS_PANEL);
+    const auto figures = [] {
+        std::vector<std::string> shown;
+        const auto list =
+            UI().CurrentController()->Find<ListComponent>(CNST_CityStatsDetailsPanel::PATH_OVERALL_STATS_LIST);
+        for (int row = 0; row < list->Count(); ++row) {
+            shown.push_back(list->GetRow(row)->Find("StatValue")->GetText());
+        }
+        return shown;
+    };
+    const ResourcesManager& resources = *Game().resources;
+    EXPECT_THAT(figures(), testing::ElementsAre(
+                               Formatter::FormatNumberWithSeparators(resources.GetCurrentStorageFor(RSS::RESOURCE1)),
+                               Formatter::FormatNumberWithSeparators(resources.GetMaxStorehouseFor(RSS::RESOURCE1)),
+                               Formatter::FormatNumberWithSeparators(resources.GetGlobalResPerHour(RSS::RESOURCE1))));
+    EXPECT_THAT(player.TextOf(CNST_CityStatsDetailsPanel::PATH_TITLE_TEXT), HasSubstr("Marble"));
+
+    const auto quarries = Game().buildings->GetAllBuildingsOfId(BuildingId::BLDLOGGINGCAMP);
+    ASSERT_FALSE(quarries.empty());
+    const auto table = [] {
+        return UI().CurrentController()->Find<ListComponent>(
+            CNST_CityStatsDetailsPanel::PATH_BUILDING_GENERATING_TABLE_CELL);
+    };
+    ASSERT_EQ(table()->Count(), std::ssize(quarries));
+    EXPECT_EQ(table()->GetRow(0)->Find("Column3")->GetText(), std::to_string(quarries.front()->level));
+    EXPECT_EQ(Text(std::string(CNST_CityStatsDetailsPanel::PATH_TOTAL_BOOSTS_CELL) + "/Column2"), "+0 %");
+
+    // An upgrade that ends while the figures are open.
+    const int level = quarries.front()->level;
+    Requests().SendConstructAction(
+        {.building_code = BuildingId::BLDLOGGINGCAMP, .slot_id = quarries.front()->slot_id, .isUpgrade = true},
+        [](const BuildResponseData&) {});
+    player.Settle();
+    player.LetTimePass(2h);
+    player.Settle();
+    ASSERT_EQ(Game().buildings->GetBuildingAtSlot(quarries.front()->slot_id)->level, level + 1);
+    EXPECT_EQ(table()->GetRow(0)->Find("Column3")->GetText(), std::to_string(level + 1));
+
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::CITY_OVERVIEW_PANEL);
+    player.Tap("Root/ScrollviewContainer/Scrollview/BuildingsListPanel/ArrowRight");
+    player.WaitForScreen(PaxUINames::BUILDINGS_LIST_PANEL);
+}
+
+/// Two prizes of an event wait on the gift ship: a chest and two speed-ups.
+constexpr const char* GIFTS = R"({"events": {"gifts": [
+    {"_id": "g1", "claimed": false, "event_launch_id": "solo_builders_0", "event_name": "EVENT_NAME_solo_builders",
+     "milestone": 0, "rank": 5, "category": "chest", "type": "ITM_CHEST_SUPPLIES", "amount": 1},
+    {"_id": "g2", "claimed": false, "event_launch_id": "solo_builders_0", "event_name": "EVENT_NAME_solo_builders",
+     "milestone": 1, "rank": 0, "category": "shop_item", "type": "ITM_SPEEDUP_5M", "amount": 2}]}})";
+
+TEST_F(CityScreensJourney, ClaimingAllGiftsOpensTheirChestAndEmptiesTheShip) {
+    StartWith(GIFTS);
+    std::vector<std::pair<int, Loots>> chests;
+    Game().giftManager->OnGiftChestClaimed.Add(
+        [&](int count, const Loots& loots) { chests.emplace_back(count, loots); });
+    const int speedUps = Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M");
+    UI().ShowPanel(PaxUINames::REWARD_SHIP_PANEL, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::REWARD_SHIP_PANEL);
+    const auto gifts = [] {
+        return UI().CurrentController()->Find<ListComponent>(CNST_RewardShipPanel::PATH_REWARD_LIST)->Count();
+    };
+    ASSERT_EQ(gifts(), 2);
+    EXPECT_FALSE(UI().CurrentController()->Find(CNST_RewardShipPanel::PATH_NO_REWARDS_TEXT)->IsVisible());
+
+    player.Tap(CNST_RewardShipPanel::PATH_CLAIM_ALL_BUTTON);
+    player.Wait(3s);  // the rewards fly to the top
+    EXPECT_EQ(gifts(), 0);
+    EXPECT_TRUE(UI().CurrentController()->Find(CNST_RewardShipPanel::PATH_NO_REWARDS_TEXT)->IsVisible());
+    EXPECT_FALSE(UI().CurrentController()
+                     ->Find<ButtonComponent>(CNST_RewardShipPanel::PATH_CLAIM_ALL_BUTTON)
+                     ->GetEnabledState());
+    ASSERT_EQ(chests.size(), 1U);
+    EXPECT_EQ(chests[0].first, 1);
+    EXPECT_FALSE(chests[0].second.IsEmpty()) << "the chest is opened as it is claimed";
+    ASSERT_TRUE(player.IsOpen(PaxUINames::OPEN_CHEST_POPUP));
+    const ParametersRef chestPopup = UI().TryGetPopup(PaxUINames::OPEN_CHEST_POPUP)->Parameters();
+    EXPECT_EQ(chestPopup->GetInteger("amountChest"), 1);
+    EXPECT_EQ(chestPopup->GetObject<Loots>("loots")->GetNumberOfLoots(), chests[0].second.GetNumberOfLoots());
+    // The chest may hold speed-ups of its own.
+    const int expected = speedUps + 2 + static_cast<int>(chests[0].second.ShopItems.ValueOr("ITM_SPEEDUP_5M"));
+    EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), expected);
+    player.Relaunch();
+    EXPECT_TRUE(Game().giftManager->GiftItemList().empty());
+    EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), expected);
+}
+
+TEST_F(CityScreensJourney, AGiftClaimedAsThePanelClosesIsStillGranted) {
+    StartWith(GIFTS);
+    const int speedUps = Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M");
+    UI().ShowPanel(PaxUINames::REWARD_SHIP_PANEL, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::REWARD_SHIP_PANEL);
+    sandbox.Force({.path = "/gifts/claim", .hold = true});
+    const auto rows = UI().CurrentController()->Find<ListComponent>(CNST_RewardShipPanel::PATH_REWARD_LIST);
+    player.TapNode(&rows->GetRow(1)->Find("ClaimButton")->GetNode());
+    LeavePanels();
+    sandbox.ClearFaults();
+    player.Settle();
+    EXPECT_EQ(Game().giftManager->GiftItemList().size(), 1U);
+    EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M"), speedUps + 2);
+}
+
+TEST_F(CityScreensJourney, TheEternalFlameCountsDownAndShowsItsStreak) {
+    StartWith("{}");
+    const double now = TimersManager::ServerTime();
+    sandbox.EditPlayer(fmt::format(R"({{"events": {{"timed": {{"flame_last": {}, "streak": 3}}}}}})", now - 3600));
+    player.Relaunch();
+    ASSERT_EQ(Game().timedRewards->eternalFlame->streak, 3);
+    UI().ShowPanel(PaxUINames::ETERNAL_FLAME, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::ETERNAL_FLAME);
+    const std::string before = Text(CNST_EternalFlame::PATH_INFO_TEXT);
+    EXPECT_THAT(before, HasSubstr(":"));
+    player.Wait(2s);
+    EXPECT_NE(Text(CNST_EternalFlame::PATH_INFO_TEXT), before) << "the countdown runs";
+    EXPECT_THAT(Text(CNST_EternalFlame::PATH_INFO_BUBBLE), HasSubstr("Divine favour"));
+
+    const auto rows = UI().CurrentController()->Find<ListComponent>(CNST_EternalFlame::PATH_LIST);
+    ASSERT_EQ(rows->Count(), 7);
+    const auto shows = [&](int row, const char* part) {
+        return rows->GetRow(row)->Find(std::string("CellContainer/LeftContainer/") + part)->IsVisible();
+    };
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_TRUE(shows(row, "ClaimedReward")) << row;
+        EXPECT_TRUE(rows->GetRow(row)->Find("CheckIcon")->IsVisible()) << row;
+    }
+    EXPECT_TRUE(shows(3, "NextReward"));
+    for (int row = 4; row < 7; ++row) {
+        EXPECT_TRUE(shows(row, "UpcommingReward")) << row;
+    }
+    EXPECT_EQ(rows->GetRow(6)->Find("LevelContainer/LevelText")->GetText(), "+7");
+}
+
+TEST(EternalFlameRows, AreClaimedUpToTheStreakAndTheTopOneStaysNext) {
+    using State = EternalFlameController::RowState;
+    struct Case {
+        int streak;
+        std::vector<State> states;  // of levels 1 to 3
+    };
+    const std::vector<Case> cases = {
+        {0, {State::Next, State::Upcoming, State::Upcoming}},
+        {1, {State::Claimed, State::Next, State::Upcoming}},
+        {3, {State::Claimed, State::Claimed, State::Next}},
+    };
+    for (const Case& test : cases) {
+        std::vector<State> states;
+        for (int level = 1; level <= 3; ++level) {
+            states.push_back(EternalFlameController::StateOf(level, test.streak, 3));
+        }
+        EXPECT_EQ(states, test.states) << test.streak;
+    }
 }
 
 /// capacity, amounts before the move, the resource moved, amounts after.

@@ -29,6 +29,8 @@
 #include "platform/device.h"
 #include "platform/http.h"
 #include "screens/heroes/items/consumable_component.h"
+#include "screens/hud/menu/extended_menu_popup_controller.h"
+#include "screens/hud/quests/quests_model.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
@@ -292,6 +294,27 @@ TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
     UI().Close();
     player.Settle();
     EXPECT_FALSE(chest());
+}
+
+TEST_F(HudJourney, TheHowToPlayTabWhichNoEntryOffersYetEmptiesTheQuestPanelUntilTheQuestsTabIsChosen) {
+    using Quests = CNST_QuestsPanel;
+    test::Player& player = Play();
+    player.Tap(Hud::PATH_MENU_EXTEND_ICON);
+    player.WaitForScreen(PaxUINames::EXTENDED_MENU_POPUP);
+    UI().CurrentPopUps().back().As<ExtendedMenuPopupController>()->HowToPlay();
+    player.WaitForScreen(PaxUINames::QUESTS_PANEL);
+    EXPECT_FALSE(UI().IsPopUpOpen());
+    EXPECT_FALSE(player.Find(Quests::PATH_QUESTS_LIST));
+    UI().Close();
+    player.Settle();
+
+    player.Tap(Hud::PATH_QUEST_BAR);
+    player.WaitForScreen(PaxUINames::QUESTS_PANEL);
+    EXPECT_FALSE(player.Find(Quests::PATH_QUESTS_LIST)) << "the panel keeps the tab";
+    UI().CurrentController()->Find<TabGroupComponent>(Quests::PATH_TABS_2_ELEMENTS)->Show();
+    player.Tap(Quests::PATH_QUESTS);
+    EXPECT_EQ(UI().GetModel<QuestsModel>()->SelectedTab(), QuestsModel::QuestTab::Quests);
+    EXPECT_GT(UI().CurrentController()->Find<ListComponent>(Quests::PATH_QUESTS_LIST)->Count(), 0);
 }
 
 TEST_F(HudJourney, TheCreditsRollUpInPlaceOfTheBottomBarAndTheLegalListShowsTheLicences) {

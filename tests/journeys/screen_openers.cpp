@@ -182,6 +182,23 @@ void AddBuildingScreens(ScreenOpeners& openers) {
                            ->AddParameter("Context", base::Make<UnitsContext>(true, true))
                            ->AddBoolParameter("Dismiss", true));
     };
+    // A chest and a speed-up won in an event.
+    openers["RewardShipPanelController"] = [](Player& player, Sandbox& sandbox) {
+        sandbox.EditPlayer(R"({"events": {"gifts": [
+            {"_id": "g1", "claimed": false, "event_launch_id": "solo_builders_0",
+             "event_name": "EVENT_NAME_solo_builders", "milestone": 0, "rank": 5, "category": "chest",
+             "type": "ITM_CHEST_SUPPLIES", "amount": 1},
+            {"_id": "g2", "claimed": false, "event_launch_id": "solo_builders_0",
+             "event_name": "EVENT_NAME_solo_builders", "milestone": 1, "rank": 0, "category": "shop_item",
+             "type": "ITM_SPEEDUP_5M", "amount": 2}]}})",
+                           Game().user->serverUserId());
+        player.Relaunch();
+        UI().ShowPanel(PaxUINames::REWARD_SHIP_PANEL, ControllerParameters::Empty());
+    };
+    openers["CityStatsDetailsPanelController"] = [](Player&, Sandbox&) {
+        UI().ShowPanel(PaxUINames::CITY_STATS_DETAILS_PANEL,
+                       ControllerParameters::Empty()->AddParameter("Resource", "Resource3"));
+    };
     openers["VaultPanelController"] = [](Player&, Sandbox&) {
         UI().ShowPanel(PaxUINames::VAULT_PANEL, ControllerParameters::Empty());
     };

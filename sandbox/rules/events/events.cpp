@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/economy/items.h"
+#include "rules/economy/wallet.h"
 #include "rules/rules.h"
 
 namespace sandbox {
@@ -60,7 +61,7 @@ Json Definition(std::string id, std::string category, double start, double durat
             {"milestone_3_points", 1000},
             {"leaderboard_reward",
              {{"1", {{"FirstRank", 1}, {"LastRank", 3}, {"Content", Reward("ITM_SPEEDUP_8H", 1)}}},
-              {"2", {{"FirstRank", 4}, {"LastRank", 10}, {"Content", Reward("ITM_SPEEDUP_1H", 1)}}}}}};
+              {"2", {{"FirstRank", 4}, {"LastRank", 10}, {"Content", Reward("ITM_CHEST_SUPPLIES", 1)}}}}}};
 }
 
 void CreateEvents(Realm& realm) {
@@ -184,8 +185,15 @@ Json EventsProgress(const Call& call) {
                                           {"completed_quests", questState.value("completed", Json::array())}}})}};
 }
 
-void AddGifts(Player& player, const Json& reward, const std::string& launchId, const Json& event, int milestone,
-              int rank) {
+/// The name of the chest that the item opens; empty for any other item.
+std::string ChestOf(const Realm& realm, const std::string& item) {
+    const Json& row = realm.design.Row("items", item);
+    return row.at("type") == "Chest" ? Json::parse(row.at("parameters").get<std::string>()).value("chest_name", "")
+                                     : "";
+}
+
+void AddGifts(const Realm& realm, Player& player, const Json& reward, const std::string& launchId, const Json& event,
+              int milestone, int rank) {
     Json& gifts = Progress(player).at("gifts");
     const Json items = reward.value("ShopItems", Json::object());
     for (const auto& [code, amount] : items.items()) {
@@ -195,7 +203,7 @@ void AddGifts(Player& player, const Json& reward, const std::string& launchId, c
                          {"event_name", event.at("name")},
                          {"milestone", milestone},
                          {"rank", rank},
-                         {"category", "shop_item"},
+                         {"category", ChestOf(realm, code).empty() ? "shop_item" : "chest"},
                          {"type", code},
                          {"amount", amount}});
     }
@@ -212,7 +220,7 @@ Json ClaimMilestone(const Call& call) {
                 record.value("progress", 0) >= event->at(key + "points").get<std::int64_t>(),
             "No milestone to claim");
     record["rewards"] = next;
-    AddGifts(call.player, event->at(key + "reward"), launchId, *event, next, 0);
+    AddGifts(call.realm, call.player, event->at(key + "reward"), launchId, *event, next, 0);
     return "ok";
 }
 
@@ -227,7 +235,7 @@ Json ClaimPlace(const Call& call) {
     for (const auto& [key, bracket] : event->at("leaderboard_reward").items()) {
         if (bracket.at("FirstRank") <= place && place <= bracket.at("LastRank")) {
             record["leaderboard_rewards"] = 1;
-            AddGifts(call.player, bracket.at("Content"), launchId, *event, 0, place);
+            AddGifts(call.realm, call.player, bracket.at("Content"), launchId, *event, 0, place);
             return "ok";
         }
     }
@@ -259,8 +267,15 @@ Json ClaimGifts(const Call& call) {
             if (gift.at("_id") == giftId && !gift.at("claimed").get<bool>()) {
                 gift["claimed"] = true;
                 const std::string code = gift.at("type");
-                call.player.items[code] += gift.at("amount").get<int>();
-                answer[giftId] = {{"ShopItems", {{code, gift.at("amount")}}}};
+                const int amount = gift.at("amount");
+                if (const std::string chest = ChestOf(call.realm, code); !chest.empty()) {
+                    // A chest is opened as it is claimed.
+                    answer[giftId] = OpenChest(call.realm, chest, amount);
+                    Grant(call.realm, call.player, answer[giftId]);
+                } else {
+                    call.player.items[code] += amount;
+                    answer[giftId] = {{"ShopItems", {{code, amount}}}};
+                }
             }
         }
     }

@@ -21,12 +21,8 @@ constexpr int TEXT_FLAG = static_cast<int>(NotificationOption::Text);
 constexpr int SOUND_FLAG = static_cast<int>(NotificationOption::Sound);
 
 bool IsEmoji(char32_t c) {
-    return (c >= 0x1F000 && c <= 0x1FAFF)     // pictographs, emoticons, flags' letters, skin tones
-           || (c >= 0x2600 && c <= 0x27BF)    // symbols and dingbats
-           || (c >= 0x2B00 && c <= 0x2BFF)    // stars, arrows and shapes drawn as emoji
-           || (c >= 0xFE00 && c <= 0xFE0F)    // variation selectors
-           || (c >= 0xE0020 && c <= 0xE007F)  // the tags of regional flags
-           || c == 0x200D || c == 0x20E3;     // the joiner, the keycap
+    return std::ranges::any_of(PushNotificationsPanelController::EmojiPattern,
+                               [c](const auto& range) { return c >= range.first && c <= range.last; });
 }
 
 bool IsKeycapBase(char32_t c) {

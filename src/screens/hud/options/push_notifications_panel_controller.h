@@ -22,7 +22,18 @@ public:
     static constexpr const char* TOGGLE_TEXT = "TOGGLE_TEXT";
     static constexpr const char* TOGGLE_SOUND = "TOGGLE_SOUND";
 
-    /// Without pictographs, symbols and dingbats, flags, keycaps, variation selectors, joiners and skin tones.
+    struct CodePoints {
+        char32_t first;
+        char32_t last;
+    };
+    /// What counts as part of an emoji: pictographs, emoticons, skin tones and the letters of flags; symbols and
+    /// dingbats; the stars and shapes drawn as emoji; variation selectors; the tags of regional flags; the joiner
+    /// and the keycap mark.
+    static constexpr CodePoints EmojiPattern[] = {{0x1F000, 0x1FAFF}, {0x2600, 0x27BF},   {0x2B00, 0x2BFF},
+                                                  {0xFE00, 0xFE0F},   {0xE0020, 0xE007F}, {0x200D, 0x200D},
+                                                  {0x20E3, 0x20E3}};
+
+    /// Without the characters of `EmojiPattern`; a keycap takes its digit along.
     [[nodiscard]] static std::string RemoveEmoji(std::string_view text);
 
     void PrepareModel() override;

@@ -81,6 +81,7 @@ void QuestsPanelController::ApplySelectedTab() {
     _tabs->SubscribeOnSelectionChangedEvent(this, &QuestsPanelController::OnTabSelected);
 
     if (tab == QuestTab::Quests) {
+        _questsList->Show();
         PopulateQuests();
     } else {
         _questsList->ClearRows();
