@@ -10,7 +10,7 @@
 namespace tidecrown {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 65> EVENT_NAMES = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 65> _eventNames = {{
     {"CrashTrackEventData", "crash_event"},
     {"SessionStartTrackEventData", "session_start"},
     {"SessionEndTrackEventData", "session_end"},
@@ -102,7 +102,7 @@ std::string BaseTrackEventData::EventNameOf(std::string_view className) {
     if (className.starts_with(NAMESPACE)) {
         className.remove_prefix(NAMESPACE.size());
     }
-    for (const auto& [payload, name] : EVENT_NAMES) {
+    for (const auto& [payload, name] : _eventNames) {
         if (payload == className) {
             return std::string(name);
         }

@@ -10,8 +10,10 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<ScoutSummaryTrackEvent>();
     AddTrackEvent<QuestsTrackEvent>();
     AddTrackEvent<EternalFlameTrackEvent>();
+    AddTrackEvent<ChestOpenedTrackEvent>();
     AddTrackEvent<IAPTrackFerroEvent>();
     AddTrackEvent<ReportTrackEvent>();
+    AddTrackEvent<AllianceResourcesTrackEvent>();
     AddTrackEvent<EconomyTrackEvent>();
     AddTrackEvent<SessionStartTrackEvent>();
     AddTrackEvent<SessionEndTrackEvent>();
@@ -21,9 +23,15 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<TeleportTrackEvent>();
     AddTrackEvent<ResearchTrackEvent>();
     AddTrackEvent<MergingTrackEvent>();
+    AddTrackEvent<InventoryTrackEvent>();
+    AddTrackEvent<AllianceStatusTrackEvent>();
+    AddTrackEvent<AllianceMenuExitTrackEvent>();
     AddTrackEvent<BattleReportTrackEvent>();
     AddTrackEvent<HeroLevelTrackEvent>();
     AddTrackEvent<ZoomTrackEvent>();
+    AddTrackEvent<ChatMessagesTrackEvent>();
+    AddTrackEvent<HeroSkillsTrackEvent>();
+    AddTrackEvent<CraftingTrackEvent>();
     AddTrackEvent<CustomizationUsedTrackEvent>();
     AddTrackEvent<CrashTrackEvent>();
     AddTrackEvent<ServerCrashTrackEvent>();
@@ -31,6 +39,7 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<HeroEquipmentEvent>();
     AddTrackEvent<IAPTrackFlyerEvent>();
     AddTrackEvent<EventMilestoneTrackEvent>();
+    AddTrackEvent<AllianceReinforceTrackEvent>();
     AddTrackEvent<PlayerIAPSecondaryStoreTrackEvent>();
     AddTrackEvent<PlayerInfoTrackEvent>();
     AddTrackEvent<ShopMenuExitTrackEvent>();
@@ -38,6 +47,8 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<CustomTrackFlyerEvent>();
     AddTrackEvent<EventStartTrackEvent>();
     AddTrackEvent<FacebookTrackEvents>();
+    AddTrackEvent<HelpRequestedTrackEvent>();
+    AddTrackEvent<HelpGivenTrackEvent>();
     AddTrackEvent<OffersShownTrackEvent>();
     AddTrackEvent<NotificationsOpenedTrackEvent>();
     AddTrackEvent<LegalPopupTrackEvent>();
@@ -51,6 +62,7 @@ void TrackingManager::RegisterTrackEvents() {
     AddTrackEvent<TemporaryBoostsTrackEvent>();
     AddTrackEvent<PlayerModeTrackEvent>();
     AddTrackEvent<SlowCallTrackEvent>();
+    AddTrackEvent<FPSTrackEvent>();
     AddTrackEvent<RateAppTrackEvent>();
     AddTrackEvent<ConsumableTrackEvent>();
     AddTrackEvent<MobileStopTrackEvent>();

@@ -9,6 +9,8 @@
 
 #include "economy/troops/troop_records.h"
 #include "tracking/base_track_event.h"
+#include "tracking/battle/battle_track_events.h"
+#include "tracking/running/crafting_track_event.h"
 #include "tracking/running/running_track_events.h"
 #include "tracking/tracking_types.h"
 
@@ -18,9 +20,9 @@ class TimerCalv;
 enum class TimerType;
 enum class UnitType;
 
-/// Keeps the records of running constructions across pauses and restarts: at a pause or a quit it stores the record
-/// that each would send at its end, and at the next start it sends those that ended meanwhile and hands the counters
-/// of the others back to their events.
+/// Keeps the records of running constructions, research, crafting and training across pauses and restarts: at a pause
+/// or a quit it stores the record that each would send at its end, and at the next start it sends those that ended
+/// meanwhile and hands the counters of the others back to their events.
 class TrackingEventsSaver final : public base::Object, public TrackingConstantsHolder {
 public:
     static constexpr const char* TRACKING_SAVED_EVENTS_BUILD = "TRACKING_SAVED_EVENTS_BUILD";
@@ -50,7 +52,9 @@ public:
     [[nodiscard]] bool WasReportedAtEnd(const std::string& timerId) const { return _reportedAtEnd.contains(timerId); }
 
     std::map<std::string, BuildEndTrackEventData> savedEvents_build;
+    std::map<std::string, CraftingTrackEventData> savedEvents_craft;
     std::map<std::string, ResearchTrackEventData> savedEvents_research;
+    std::map<std::string, std::vector<UnitsTrackEventData>> savedEvents_units;
 
     std::optional<std::string> onGoingNormalUnitsId;
     std::optional<std::string> onGoingMythicalUnitsId;
@@ -62,8 +66,12 @@ private:
     void OnTimerEnd(const base::Ref<TimerCalv>& timer);
     [[nodiscard]] BuildEndTrackEventData SaveBuildingEvent(const TimerCalv& timer) const;
     [[nodiscard]] ResearchTrackEventData SaveResearchEvent(const TimerCalv& timer) const;
+    [[nodiscard]] CraftingTrackEventData SaveCraftingEvent(const TimerCalv& timer) const;
+    [[nodiscard]] std::vector<UnitsTrackEventData> SaveUnitsEvent(const TimerCalv& timer) const;
     void LoadBuildEvents(std::vector<std::pair<std::string, TimerType>>& finished);
+    void LoadCraftEvents(std::vector<std::pair<std::string, TimerType>>& finished);
     void LoadResearchEvents(std::vector<std::pair<std::string, TimerType>>& finished);
+    void LoadUnitsEvents(std::vector<std::pair<std::string, TimerType>>& finished);
 
     std::set<std::string> _reportedAtEnd;
 };

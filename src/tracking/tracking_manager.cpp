@@ -72,6 +72,10 @@ TrackingManager::TrackingManager() {
     };
     EventsSaver = base::Make<TrackingEventsSaver>();
     RegisterTrackEvents();
+    _dataType = {
+        {std::type_index(typeid(UnitsTrackEvent)), &TrackingManager::SendUnitsTrackEvent},
+        {std::type_index(typeid(EconomyTrackEvent)), &TrackingManager::SendEconomyTrackEvent},
+    };
 
     GameFlow& flow = GameFlow::Instance();
     flow.applicationPauseEvent.Add(this, &TrackingManager::OnApplicationPaused);
@@ -82,7 +86,8 @@ TrackingManager::TrackingManager() {
 
     // The clients outlive this manager, so they hear of it only while it lives.
     const base::Weak<TrackingManager> self(this);
-    VantoServicesManager::Instance().SubscribeToSessionCreated([self] {
+    _trackingFerro = &VantoServicesManager::Instance();
+    _trackingFerro->SubscribeToSessionCreated([self] {
         if (TrackingManager* manager = self.Get()) {
             manager->FlushFerroEvents();
         }
@@ -103,10 +108,6 @@ void TrackingManager::ForEachEvent(void (BaseTrackEvent::*operation)()) {
     for (const base::Ref<BaseTrackEvent>& event : events) {
         (*event.Get().*operation)();
     }
-}
-
-TrackingEventDispatcher& TrackingManager::Ferro() const {
-    return VantoServicesManager::Instance();
 }
 
 TrackingEventDispatcher& TrackingManager::AppsFlyer() const {
@@ -167,8 +168,11 @@ void TrackingManager::CleanRecordingsIfDue() {
     const double now = base::Clock::UtcNow();
     const double days = std::floor((now - SavedData().LastRecordingCleanTime) / 86400.0);
     if (days >= CLEAN_RECORDINGS_PERIOD_DAYS) {
+        GetEvent<FPSTrackEvent>()->CleanRecordings();
         GetEvent<SlowCallTrackEvent>()->CleanRecordins();
         SavedData().LastRecordingCleanTime = std::floor(now);
+    } else {
+        GetEvent<FPSTrackEvent>()->LoadData();
     }
 }
 
@@ -565,7 +569,7 @@ void TrackingManager::OnReportAdded(const ReportResponseData& report) {
     } else {
         GetEvent<BattleReportTrackEvent>()->OnReportAdded(report);
     }
-    NotBuiltYet("InventoryTrackEvent::OnReportAdded");
+    GetEvent<InventoryTrackEvent>()->OnReportAdded(report);
     GetEvent<ConsumableTrackEvent>()->OnReportAdded(report);
     GetEvent<HeroShardsTrackEvent>()->OnReportAdded(report);
 }
@@ -582,12 +586,25 @@ void TrackingManager::CallInstantTrackEvents(const TrackedTroops& troops, Action
     if (!trackedData) {
         return;
     }
-    // The economy event registers ahead of the units event, and so reports first.
-    GetEvent<EconomyTrackEvent>()->OnTroopsEvent(troops, action, {}, {});
-    GetEvent<UnitsTrackEvent>()->TrackEventTroops(troops, action, {}, {});
+    // In the order of registration: the economy event reports ahead of the units event.
+    const std::vector<base::Ref<BaseTrackEvent>> events = _trackEvents;
+    for (const base::Ref<BaseTrackEvent>& event : events) {
+        BaseTrackEvent& family = *event.Get();
+        if (const auto handler = _dataType.find(std::type_index(typeid(family))); handler != _dataType.end()) {
+            handler->second(family, troops, action);
+        }
+    }
     if (OnInstantTroopsEvent.HasListeners()) {
         OnInstantTroopsEvent.Raise(troops, action);
     }
+}
+
+void TrackingManager::SendUnitsTrackEvent(BaseTrackEvent& event, const TrackedTroops& troops, ActionType action) {
+    static_cast<UnitsTrackEvent&>(event).TrackEventTroops(troops, action, {}, {});
+}
+
+void TrackingManager::SendEconomyTrackEvent(BaseTrackEvent& event, const TrackedTroops& troops, ActionType action) {
+    static_cast<EconomyTrackEvent&>(event).OnTroopsEvent(troops, action, {}, {});
 }
 
 void TrackingManager::UpdateUserLocation() {

@@ -174,7 +174,7 @@ private:
     template <class T>
     void AddTrackEvent();
     void ForEachEvent(void (BaseTrackEvent::*operation)());
-    [[nodiscard]] TrackingEventDispatcher& Ferro() const;
+    [[nodiscard]] TrackingEventDispatcher& Ferro() const { return *_trackingFerro; }
     [[nodiscard]] TrackingEventDispatcher& AppsFlyer() const;
     static TrackingSaveData GetSavedTrackingData();
     void InitSaveRess();
@@ -183,6 +183,13 @@ private:
 
     std::vector<base::Ref<BaseTrackEvent>> _trackEvents;
     std::map<std::type_index, size_t> _eventIndex;
+    /// The families that hear of instant troops, with what they are told.
+    using InstantTroopsHandler = void (*)(BaseTrackEvent&, const TrackedTroops&, ActionType);
+    static void SendUnitsTrackEvent(BaseTrackEvent& event, const TrackedTroops& troops, ActionType action);
+    static void SendEconomyTrackEvent(BaseTrackEvent& event, const TrackedTroops& troops, ActionType action);
+
+    TrackingEventDispatcher* _trackingFerro = nullptr;  // lives as long as the game
+    std::map<std::type_index, InstantTroopsHandler> _dataType;
     std::vector<std::unique_ptr<BaseTrackEventData>> _eventsListFerro;
     std::vector<std::pair<std::string, std::unique_ptr<BaseTrackEventData>>> _eventsListAppsFlyer;
     base::Ref<TrackingEventDispatcher> _trackingAppsFlyer;

@@ -9,6 +9,7 @@
 #include "layouts/Rallies.h"
 #include "layouts/SendMarch.h"
 #include "layouts/StartRallyPopup.h"
+#include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/screens/base_controller.h"
@@ -113,6 +114,87 @@ TEST_F(MarchAllianceJourney, ARallyAgainstARaiderFillsAsAnAllyJoinsAndLeavesTheL
         return !Rallies().GetRallyById(rallyId) ||
                UI().CurrentController()->Find<ListComponent>(CNST_Rallies::PATH_RALLY_LIST)->Count() == 0;
     });
+}
+
+TEST_F(MarchAllianceJourney, ARallyOnAMembersPortShowsUnderDefenceForHerAlliance) {
+    Argonauts crew(sandbox, player);
+    const std::string medea = sandbox.AddPlayer("Medea");
+    sandbox.EditPlayer(WAR_PORT, medea);
+    crew.Act(medea, "/clans/create_clan",
+             R"({"name": "Colchians", "tag": "COL", "type": "open", "custom_attributes": {"motto": "Golden fleece"}})");
+    crew.Act(medea, "/marches/rally/create",
+             fmt::format(R"({{"dest_kingdom_id": {}, "dest_tile_id": {}, "troops": {{"HOPLITE_T1": 5}},
+                 "with_hero": false, "waiting_time": {}}})",
+                         Game().user->KingdomId(), crew.circesPort, FIVE_MINUTES));
+    OpenMap();
+    ASSERT_EQ(Rallies().GetDefensiveRallies().size(), 1U);
+
+    UI().ShowPanel(PaxUINames::RALLIES, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::RALLIES);
+    player.Tap(CNST_Rallies::PATH_DEFENCE);
+    player.WaitUntil(
+        [] { return UI().CurrentController()->Find<ListComponent>(CNST_Rallies::PATH_RALLY_LIST)->Count() == 1; },
+        "the rally against Circe under Defence");
+    EXPECT_TRUE(player.Sees("Medea"));
+}
+
+TEST_F(MarchAllianceJourney, AnAllyJoinsFromTheRallyPanelHerRowCountsDownThenShowsAsRallied) {
+    using Layout = CNST_AttackRallyPanel;
+    Argonauts crew(sandbox, player);
+    OpenMap();
+    Commands().CreateRally(Fleet(Closest<NPCData>(1), 30), MapElementType::NPC, FIVE_MINUTES, {},
+                           [this](int code) { refusals.push_back(code); });
+    player.WaitUntil([&] { return Rallies().GetRallyByOwner(crew.self) != nullptr; }, "the rally");
+    const std::string rallyId = Rallies().GetRallyByOwner(crew.self)->rally_id;
+    sandbox.EditPlayer(R"({"troops": {"alive": {"HOPLITE_T1": 40}}})", crew.circe);
+
+    crew.OnCircesPhone();
+    AttackRallyPanelController::Show(rallyId);
+    player.WaitForScreen(PaxUINames::ATTACK_RALLY_PANEL);
+    const auto members = [] { return UI().CurrentController()->Find<ListComponent>(Layout::PATH_MEMBERS_LIST); };
+    player.WaitUntil([&] { return members()->Count() == 1; }, "the leader's row");
+    const std::string before = player.TextOf(Layout::PATH_NUMBER_JOINED_TROOPS);
+    player.TapNode(&UI().CurrentController()
+                        ->Find<ListComponent>(Layout::PATH_EMPTY_SLOTS_LIST)
+                        ->GetRow(0)
+                        ->Find("JoinButton")
+                        ->GetNode());
+    player.WaitForScreen(PaxUINames::SEND_MARCH);
+    player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
+    player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
+    player.Settle();
+    AttackRallyPanelController::Show(rallyId);  // as the rallies list opens it
+    player.WaitForScreen(PaxUINames::ATTACK_RALLY_PANEL);
+
+    // Her row counts down while her fleet sails to the leader, then shows her as rallied.
+    player.WaitUntil([&] { return members()->Count() == 2; }, "her row");
+    const auto shown = [](const ComponentRef& row, std::string_view part) {
+        return row->Find(part)->GetNode().IsActiveInScene();
+    };
+    // Her row is the one that is not the leader's: his fleet is at home, and his row counts nothing down.
+    const auto herRow = [&]() -> ComponentRef {
+        for (int index = 0; index < members()->Count(); ++index) {
+            const ComponentRef row = members()->GetRow(index);
+            if (shown(row, "TaskPlayerContainer/Task") ||
+                base::Contains(row->Find("TaskPlayerContainer/Rallied/PlayerNameRallied")->GetText(), "Circe")) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(herRow());
+    EXPECT_TRUE(shown(herRow(), "TaskPlayerContainer/Task")) << "counting down";
+    SailUntil([&] {
+        const ComponentRef row = herRow();
+        return row && shown(row, "TaskPlayerContainer/Rallied") && !shown(row, "TaskPlayerContainer/Task");
+    });
+    EXPECT_NE(player.TextOf(Layout::PATH_NUMBER_JOINED_TROOPS), before) << "the totals follow";
+    EXPECT_TRUE(player.Find(Layout::PATH_EMPTY_SLOTS_LIST)) << "a place is still free";
+
+    // Once the rally has sailed, nobody can join it any more.
+    SailUntil([&] { return !player.Find(Layout::PATH_EMPTY_SLOTS_LIST); });
+    EXPECT_EQ(UI().CurrentController()->UIObjectType(), PaxUINames::ATTACK_RALLY_PANEL);
+    EXPECT_TRUE(refusals.empty());
 }
 
 }  // namespace

@@ -218,13 +218,16 @@ TEST_F(TrackingJourney, AFirstStartOpensSessionOneAndTellsOfThePlayerOnce) {
 TEST_F(TrackingJourney, FiveIdleMinutesEndTheSessionAndTheNextTapOpensAnother) {
     const size_t before = Services().size();
     player.LetTimePass(301s);
-    const std::vector<Sent> idle = Services(before);
+    std::vector<Sent> idle = Services(before);
+    const size_t sentWhileIdle = idle.size();
+    // Time that passes in long steps reads as a low frame rate, which is told on its own.
+    std::erase_if(idle, [](const Sent& entry) { return entry.name == "fps"; });
     ASSERT_EQ(Names(idle), (std::vector<std::string>{"session_end", "mobile.stop"}));
     EXPECT_EQ(idle[0].payload.At("Stop_cause").AsString(), "no_activity");
     EXPECT_EQ(idle[1].payload.At("stopCause").AsString(), "no_activity");
 
     player.TapAt({20, 20});
-    const std::vector<Sent> back = Services(before + 2);
+    const std::vector<Sent> back = Services(before + sentWhileIdle);
     ASSERT_GE(back.size(), 2u);
     EXPECT_EQ(back[0].name, "mobile.start");
     EXPECT_EQ(back[1].name, "session_start");
@@ -352,15 +355,26 @@ TEST_F(TrackingJourney, ACancelledPurchaseIsToldAloneAndTheFirstCompletedOneToEv
     const size_t before = Services().size();
     Buy("TRADE_SETTLER", platform::BillingDialogue::Cancelled);
     std::vector<Sent> sent = Services(before);
+    std::erase_if(sent, [](const Sent& entry) { return entry.name == "player.contentDownload"; });
     ASSERT_EQ(Names(sent), std::vector<std::string>{"iap"});
     EXPECT_EQ(sent[0].payload.At("Transaction_status").AsString(), "Cancelled");
     EXPECT_EQ(sent[0].payload.At("Reason").AsString(), "Closed by user.");
     EXPECT_THAT(Attribution(), testing::Not(testing::Contains("af_purchase")));
 
+    const size_t cancelled = Services().size();
     Buy("TRADE_SETTLER", platform::BillingDialogue::Bought);
     player.WaitUntil([&] { return Count(Services(before), "player.iap") == 1; }, "the purchase's records");
-    sent = Services(before + 1);
-    ASSERT_EQ(Names(sent), (std::vector<std::string>{"iap", "player.iap"}));
+    sent = Services(cancelled);
+    // Downloads are told as they happen.
+    std::erase_if(sent, [](const Sent& entry) { return entry.name == "player.contentDownload"; });
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "iap");
+    EXPECT_EQ(sent[1].name, "player.iap");
+    const auto bought = std::ranges::find_if(sent, [](const Sent& entry) {
+        return entry.name == "economy" && entry.payload.At("Action_type").AsString() == "From_Shop";
+    });
+    ASSERT_NE(bought, sent.end());
+    EXPECT_EQ(bought->payload.At("Source_id").AsString(), "iap_2");
     const base::json::Value& iap = sent[0].payload;
     EXPECT_EQ(iap.At("Transaction_status").AsString(), "Successful");
     EXPECT_EQ(iap.At("Iap_id").AsString(), "iap_2");
@@ -383,6 +397,29 @@ TEST_F(TrackingJourney, ACancelledPurchaseIsToldAloneAndTheFirstCompletedOneToEv
         social.push_back(entry.name);
     }
     EXPECT_THAT(social, testing::Contains("first_purchase"));
+}
+
+TEST_F(TrackingJourney, AStretchOfTwentyFramesASecondInTheCityIsToldOnceForGood) {
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            player.Step(0.05);
+        }
+    };
+    const size_t before = Services().size();
+    frames(200);
+    std::vector<Sent> sent = Services(before);
+    ASSERT_EQ(Count(sent, "fps"), 1);
+    const base::json::Value& fps = First(sent, "fps").payload;
+    EXPECT_EQ(fps.At("Location").AsString(), "VILLAGE");
+    // The smoothed rate falls from thirty, so the window opens just below the threshold and ends at twenty.
+    EXPECT_EQ(fps.At("Max_FPS").AsInt64(), 26);
+    EXPECT_EQ(fps.At("Min_FPS").AsInt64(), 20);
+    EXPECT_THAT(fps.At("Average_FPS").AsInt64(), testing::AllOf(testing::Ge(20), testing::Le(22)));
+
+    player.Relaunch();
+    const size_t relaunched = Services().size();
+    frames(200);
+    EXPECT_EQ(Count(Services(relaunched), "fps"), 0) << "the city is told once until the recordings are cleaned";
 }
 
 TEST_F(TrackingJourney, AServerCrashIsToldBeforeTheSessionEndsAndTheRestartEndsNoOther) {

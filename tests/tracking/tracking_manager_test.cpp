@@ -8,21 +8,28 @@
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/types/quest_types.h"
+#include "economy/crafting/crafting_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/research/research_manager.h"
+#include "network/messages/crafting_messages.h"
 #include "network/messages/game_event_messages.h"
+#include "network/messages/item_instance.h"
 #include "network/messages/loots.h"
 #include "network/messages/report_messages.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
+#include "social/alliance/alliance_data.h"
+#include "social/chat/chat_room.h"
 #include "social/mail/mailing_manager.h"
+#include "tracking/alliance/alliance_track_events.h"
 #include "tracking/battle/battle_track_events.h"
 #include "tracking/economy/economy_track_event.h"
 #include "tracking/events/progress_track_events.h"
 #include "tracking/heroes/boost_track_events.h"
+#include "tracking/items/inventory_track_event.h"
 #include "tracking/items/item_track_events.h"
 #include "tracking/performance/slow_call_track_event.h"
 #include "tracking/player/flow_track_events.h"
@@ -33,6 +40,8 @@
 #include "tutorial/ftue_graph.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
+#include "ui/screens/controller_settings.h"
+#include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -707,6 +716,133 @@ TEST(Bonuses, AWholeBuildingValueIsToldOnlyForPowerTaxAndCodesThatAreNoAttribute
     }
     EXPECT_EQ(BoostAmountText(0.05), "5%");
     EXPECT_EQ(BoostAmountText(12), "12");
+}
+
+}  // namespace
+}  // namespace tidecrown
+
+namespace tidecrown {
+namespace {
+
+TEST_F(TrackingManagerTest, AMembershipIsToldByWhatHappenedAndWhy) {
+    tracking().Init();
+    auto& status = *tracking().GetEvent<AllianceStatusTrackEvent>();
+    auto alliance = base::Make<AllianceData>();
+    alliance->id = "A1";
+    alliance->name = "Sea Wolves";
+    for (const char* role : {"leader", "elder", "member", "member"}) {
+        auto member = base::Make<MemberData>();
+        member->role = role;
+        alliance->members.push_back(member);
+    }
+    using Action = AllianceManager::AllianceAction;
+    struct Case {
+        Action action;
+        const char* memberAction;
+        const char* reason;
+    };
+    for (const Case& row : {Case{Action::Join, "Enter", "join"}, Case{Action::Create, "-", "create"},
+                            Case{Action::Leave, "Left", "leave"}, Case{Action::Kicked, "Left", "kicked"},
+                            Case{Action::Delete, "Left", "delete"}, Case{Action::Request, "Apply", "request"}}) {
+        status.TrackEventAllianceStatus(row.action, alliance);
+        const base::json::Value sent = LastPayload("alliance_status");
+        EXPECT_EQ(sent.At("Member_action").AsString(), row.memberAction);
+        EXPECT_EQ(sent.At("Action_reason").AsString(), row.reason);
+    }
+    base::json::Value sent = LastPayload("alliance_status");
+    EXPECT_EQ(sent.At("Alliance_name").AsString(), "Sea Wolves");
+    EXPECT_EQ(sent.At("Alliance_members").AsInt64(), 4);
+    EXPECT_EQ(sent.At("Rank5").AsInt64(), 1);
+    EXPECT_EQ(sent.At("Rank2").AsInt64(), 2);
+    EXPECT_EQ(sent.At("Alliance_status_id").AsString(), "alliance_status_6");
+
+    status.TrackEventAllianceStatus(Action::Leave, nullptr);
+    sent = LastPayload("alliance_status");
+    EXPECT_EQ(sent.At("Alliance_id").AsString(), "-");
+    EXPECT_EQ(sent.At("Rank5").AsInt64(), 0);
+
+    status.TrackEventAllianeRoleChange(alliance->members[1], MemberType::MEMBER);
+    EXPECT_EQ(LastPayload("alliance_status").At("Member_action").AsString(), "Status_Changed");
+    EXPECT_EQ(LastPayload("alliance_status").At("Action_reason").AsString(), "elder");
+}
+
+TEST_F(TrackingManagerTest, ChatMessagesAreCountedByRoomUntilTheChatCloses) {
+    tracking().Init();
+    auto& chat = *tracking().GetEvent<ChatMessagesTrackEvent>();
+    const ControllerType chatPanel("ChatPanelController");
+    const size_t before = Sent().size();
+    chat.OnExitChat(chatPanel, "ChatPanel", nullptr);
+    EXPECT_THAT(Sent(before), testing::IsEmpty()) << "nothing written";
+    for (const char* room : {"kingdom", "kingdom", "alliance", "olympians"}) {
+        chat.TrackChatMessageSentEvent(base::Make<ChatRoom>("room", room, "1"));
+    }
+    chat.OnExitChat(ControllerType("MailPanelController"), "MailPanel", nullptr);
+    EXPECT_THAT(Sent(before), testing::IsEmpty());
+    chat.OnExitChat(chatPanel, "ChatPanel", nullptr);
+    chat.TrackChatMessageSentEvent(base::Make<ChatRoom>("room", "kingdom", "1"));
+    chat.OnExitChat(chatPanel, "ChatPanel", nullptr);
+    EXPECT_THAT(Sent(before), ElementsAre("chat_messages", "chat_messages"));
+    const base::json::Value sent = LastPayload("chat_messages");
+    EXPECT_EQ(sent.At("Chat_id").AsString(), "chat_2");
+    EXPECT_EQ(sent.At("Global_chat_messages").AsInt64(), 1);
+    EXPECT_EQ(sent.At("Total_global_chat_messages").AsInt64(), 3);
+    EXPECT_EQ(sent.At("Clan_chat_messages").AsInt64(), 0);
+    EXPECT_EQ(sent.At("Total_clan_chat_messages").AsInt64(), 1);
+    EXPECT_EQ(sent.At("Total_custom_messages").AsInt64(), 1);
+}
+
+TEST_F(TrackingManagerTest, AMergeTellsTheRaritySpentAndTheOneMadeUnderTheMergesId) {
+    tracking().Init();
+    const size_t before = Sent().size();
+    Game().craftingMechanic->onMerge.Raise("BRONZE", 2, 4, 1);
+    EXPECT_THAT(Sent(before), ElementsAre("merging", "inventory", "inventory"));
+    const auto& queued = tracking().QueuedFerroEvents();
+    const auto spent = base::json::Decode<base::json::Value>(queued[queued.size() - 2]->ToJSON());
+    const auto made = base::json::Decode<base::json::Value>(queued.back()->ToJSON());
+    EXPECT_EQ(spent.At("Object_rarity").AsInt64(), 1);
+    EXPECT_EQ(spent.At("Object_amount").AsInt64(), -4);
+    EXPECT_EQ(made.At("Object_rarity").AsInt64(), 2);
+    EXPECT_EQ(made.At("Object_amount").AsInt64(), 1);
+    EXPECT_EQ(made.At("Source_id").AsString(), "merging_1");
+    EXPECT_EQ(made.At("Inventory_source").AsString(), "merge");
+
+    // A chest names its materials by the code of a rarity.
+    Loots chest;
+    chest.RegularMaterials["BRONZE_2"] = 3;
+    chest.RegularMaterials["NORARITY"] = 1;
+    tracking().GetEvent<InventoryTrackEvent>()->OnSecondaryShop(chest);
+    const base::json::Value opened = LastPayload("inventory");
+    EXPECT_EQ(opened.At("Object_name").AsString(), "BRONZE");
+    EXPECT_EQ(opened.At("Object_rarity").AsInt64(), 2);
+    EXPECT_EQ(opened.At("Object_amount").AsInt64(), 3);
+    EXPECT_EQ(opened.At("Object_type").AsString(), "Material");
+    EXPECT_EQ(opened.At("Inventory_source").AsString(), "Shop");
+    EXPECT_EQ(Sent(before).size(), 4u) << "a key without a rarity is left out";
+}
+
+TEST_F(TrackingManagerTest, OnlyTheItemOfTheLastRecipeIsToldAsCrafted) {
+    tracking().Init();
+    NormalCraftingRequestData recipe{.hero_item_id = "HELM", .material_levels = {}, .instant = true};
+    recipe.material_levels["BRONZE"] = 1;
+    const size_t before = Sent().size();
+    CraftingManager& crafting = *Game().craftingMechanic;
+    crafting.onItemCraftedTracker.Raise(std::nullopt, ItemInstance("i0", "HELM", 1), false);
+    crafting.onItemCraftedTracker.Raise(recipe, ItemInstance("i1", "REWARDED", 1), false);
+    EXPECT_THAT(Sent(before), testing::IsEmpty()) << "no recipe, or a reward's item";
+    crafting.onItemCraftedTracker.Raise(recipe, ItemInstance("i2", "HELM", 2), false);
+    EXPECT_THAT(Sent(before), ElementsAre("economy", "economy", "crafting")) << "its cost first";
+    const base::json::Value sent = LastPayload("crafting");
+    EXPECT_EQ(sent.At("Instant_craft").AsInt64(), 1);
+    EXPECT_EQ(sent.At("Object_rarity").AsInt64(), 2);
+    EXPECT_EQ(sent.At("Ingredient1_rarity").AsInt64(), 1);
+    EXPECT_TRUE(sent.At("Ingredient2").IsNull());
+    EXPECT_EQ(sent.At("Crafting_time").AsInt64(), 0);
+    EXPECT_EQ(sent.At("Crafting_id").AsString(), "crafting_1") << "the id that its cost took";
+}
+
+TEST_F(TrackingManagerTest, AModifierIsOfItsGroupsFamilyAndAnUnknownOneOfNone) {
+    EXPECT_EQ(tracking().BonusCategoryOf("ATTACK"), BonusCategory::Units);
+    EXPECT_EQ(tracking().BonusCategoryOf("NO_SUCH_CODE"), BonusCategory::Other);
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-std::optional<std::string> AdvertisingId::Get() {
-    return ReadStandIn<AdvertisingAnswers>().advertisingId;
+std::optional<AdvertisingIdClient::Info> AdvertisingIdClient::getAdvertisingIdInfo() {
+    const std::optional<std::string> id = ReadStandIn<AdvertisingAnswers>().advertisingId;
+    return id ? std::optional<Info>(Info(*id)) : std::nullopt;
 }
 
 }  // namespace platform

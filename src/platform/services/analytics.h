@@ -3,16 +3,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/json.h"
 
 namespace platform {
 
-/// The device's advertising identifier.
-class AdvertisingId {
+/// The device's advertising identifier, as the platform's bridge hands it out.
+class AdvertisingIdClient {
 public:
+    class Info {
+    public:
+        explicit Info(std::string id) : _id(std::move(id)) {}
+        [[nodiscard]] const std::string& getId() const { return _id; }
+
+    private:
+        std::string _id;
+    };
+
     /// None when the device gives none.
-    [[nodiscard]] static std::optional<std::string> Get();
+    [[nodiscard]] static std::optional<Info> getAdvertisingIdInfo();
 };
 
 /// What the stand-in answers.

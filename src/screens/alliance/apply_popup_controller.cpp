@@ -4,6 +4,8 @@
 #include "core/game_manager.h"
 #include "layouts/ApplyPopup.h"
 #include "social/alliance/alliance_manager.h"
+#include "tracking/alliance/alliance_track_events.h"
+#include "tracking/tracking_manager.h"
 #include "ui/components/controls/input_text_component.h"
 #include "ui/widgets.h"
 
@@ -38,12 +40,16 @@ void ApplyPopupController::OnSend() {
     const ButtonRef send = Find<ButtonComponent>(Layout::PATH_BUTTON_RIGHT);
     send->StartLoading();
     const std::string allianceName = Parameters()->GetString(PARAM_ALLIANCE_NAME);
+    const std::string allianceId = Parameters()->GetString(PARAM_ALLIANCE_ID);
     Game().alliance->JoinAlliance(
-        Parameters()->GetString(PARAM_ALLIANCE_ID), _message->GetText(),
-        Guarded([this, allianceName](AllianceManager::AllianceAction, const base::Ref<AllianceData>&) {
+        allianceId, _message->GetText(),
+        Guarded([this, allianceName, allianceId](AllianceManager::AllianceAction, const base::Ref<AllianceData>&) {
             OnButtonClose();
             UI().ShowMessage(LM::_("POP_UP_APPLICATION_SENT_TITLE"),
                              LM::_("POP_UP_APPLICATION_ACCEPTED_DENIED_CONTENT", {{"{AllianceName}", allianceName}}));
+            if (auto* status = Game().tracking->GetEvent<AllianceStatusTrackEvent>()) {
+                status->OnAllianceApply(allianceId);
+            }
         }),
         // The manager has shown the refusal's popup already.
         Guarded([send](int) { send->StopLoading(); }));

@@ -8,6 +8,7 @@
 #include "designdata/tables/units_data.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "economy/troops/march_types.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/rect_transform.h"
 #include "kingdom/kingdom_manager.h"
@@ -31,9 +32,6 @@ namespace {
 
 using Layout = CNST_AttackRallyPanel;
 using State = RallyData::State;
-
-constexpr int MARCH_REINFORCE = 2;
-constexpr int MARCH_RALLY_JOIN = 5;
 
 /// A unit's name; the code itself for one that the design data lacks.
 std::string UnitName(const std::string& code) {
@@ -266,9 +264,14 @@ void AttackRallyPanelController::AddMember(const std::string& userId, const base
         rallied->Hide();
         task->Show();
         const base::Weak<BaseComponent> weakRow = row;
-        task->InitTimer(timer, Guarded([weakRow, task] {
+        const base::Weak<TaskComponent> weakTask = task;  // which holds the action
+        // The first timer with the march's id, so that the widget tells when it no longer runs one.
+        const std::string timerId = timer->TimerId();
+        const auto byId = [timerId](const base::Ref<TimerCalv>& candidate) { return candidate->TimerId() == timerId; };
+        task->InitTimer(byId, Guarded([weakRow, weakTask] {
                             const ComponentRef shown = weakRow.Lock();
-                            if (!shown || task->State()) {
+                            const base::Ref<TaskComponent> task = weakTask.Lock();
+                            if (!shown || !task || task->State()) {
                                 return;
                             }
                             task->Hide();
@@ -374,7 +377,7 @@ void AttackRallyPanelController::Join() {
                   ControllerParameters::Empty()
                       ->AddParameter("TileData", _rallyData->dest_tile_id)
                       ->AddParameter("RallyIdParam", _rallyData->rally_id)
-                      ->AddParameter("TileType", _offensiveRally ? MARCH_RALLY_JOIN : MARCH_REINFORCE));
+                      ->AddParameter("TileType", _offensiveRally ? MarchType::RALLY_JOIN : MarchType::REINFORCE));
 }
 
 void AttackRallyPanelController::OnArmiesChanged() {

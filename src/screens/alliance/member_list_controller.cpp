@@ -5,6 +5,7 @@
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
+#include "economy/troops/march_types.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
@@ -24,8 +25,6 @@ namespace {
 using Layout = CNST_MemberList;
 using Popup = CNST_MemberListPopup;
 using Context = MemberListModel::MemberListContext;
-
-constexpr int MARCH_REINFORCE = 2;
 
 int RankIndex(MemberType rank) {
     return static_cast<int>(rank) - 1;
@@ -245,7 +244,7 @@ void MemberListController::OnReinforce(const ButtonRef& button) {
                 [tile] {
                     UI().ShowPanel(PaxUINames::SEND_MARCH, ControllerParameters::Empty()
                                                                ->AddParameter("TileData", tile)
-                                                               ->AddParameter("TileType", MARCH_REINFORCE));
+                                                               ->AddParameter("TileType", MarchType::REINFORCE));
                 },
                 LM::_("CANCEL"), [] {});
         },

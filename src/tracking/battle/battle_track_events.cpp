@@ -480,7 +480,7 @@ void MarchEndTrackEvent::DataSetup(const std::string& timerId, MarchOutcome outc
     if (found == _marches.end()) {
         return;
     }
-    const FollowedMarch followed = found->second;
+    FollowedMarch followed = found->second;
     _marches.erase(found);
     const MarchData& march = *followed.marchData;
     auto data = std::make_unique<MarchEndTrackEventData>();
@@ -502,7 +502,8 @@ void MarchEndTrackEvent::DataSetup(const std::string& timerId, MarchOutcome outc
     data->Speedup_used = followed.speedupMarch;
     data->Times_speedup_used = followed.speedupTotalMarch;
     data->Total_duration = followed.totalDurationMarch;
-    data->Actual_duration = std::max(0, base::ToInt(followed.marchTimer->TimeElapsed()));
+    followed.actualDurationMarch = std::max(0, base::ToInt(followed.marchTimer->TimeElapsed()));
+    data->Actual_duration = followed.actualDurationMarch;
     data->Hero_present = march.hasHero ? 1 : 0;
     data->Is_offensive = march.IsMarchOffensive() ? 1 : 0;
     SendEvent(std::move(data));

@@ -202,6 +202,7 @@ public:
         int speedupMarch = 0;
         int speedupTotalMarch = 0;
         int totalDurationMarch = 0;
+        int actualDurationMarch = 0;
     };
 
 protected:

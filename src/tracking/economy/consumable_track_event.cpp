@@ -4,11 +4,21 @@
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
+#include "designdata/tables/flame_data.h"
+#include "designdata/tables/store_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "events/eternal_flame.h"
+#include "events/gift_manager.h"
+#include "events/timed_gift.h"
+#include "events/timed_reward_manager.h"
+#include "network/messages/loots.h"
+#include "network/messages/quest_messages.h"
 #include "network/messages/report_messages.h"
+#include "store/iap_manager.h"
+#include "store/online_services_manager.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"
 
@@ -26,14 +36,29 @@ bool IsSpeedUp(const ItemData& item) {
 }  // namespace
 
 void ConsumableTrackEvent::OnInit() {
+    Game().timedRewards->eternalFlame->OnflameRewardCollected.Add(this, &ConsumableTrackEvent::TrackFlameRewardItems);
     ConsumableManager::OnConsumableAction().Add(this, &ConsumableTrackEvent::OnConsumable);
     Game().timers->SubscribeToTimerCreate(this, &ConsumableTrackEvent::OnTimerCreate);
     Game().timers->SubscribeToTimerCancel(this, &ConsumableTrackEvent::OnTimerEnd);
     Game().timers->SubscribeToTimerComplete(this, &ConsumableTrackEvent::OnTimerEnd);
+    Game().timedRewards->timedGift->OnTimedGiftClaimed.Add(this, &ConsumableTrackEvent::OnChestClaimed);
+    Game().giftManager->OnGiftItemClaimed.Add(this, &ConsumableTrackEvent::OnItemClaimed);
+    Game().onlineServices->iapManager->onPurchaseSucceded.Add(this, &ConsumableTrackEvent::OnIAP);
     LoadSavedTimers();
 }
 
 void ConsumableTrackEvent::OnUninit() {
+    if (Game().timedRewards) {
+        Game().timedRewards->eternalFlame->OnflameRewardCollected.Remove(this,
+                                                                         &ConsumableTrackEvent::TrackFlameRewardItems);
+        Game().timedRewards->timedGift->OnTimedGiftClaimed.Remove(this, &ConsumableTrackEvent::OnChestClaimed);
+    }
+    if (Game().giftManager) {
+        Game().giftManager->OnGiftItemClaimed.Remove(this, &ConsumableTrackEvent::OnItemClaimed);
+    }
+    if (Game().onlineServices) {
+        Game().onlineServices->iapManager->onPurchaseSucceded.Remove(this, &ConsumableTrackEvent::OnIAP);
+    }
     ConsumableManager::OnConsumableAction().Remove(this, &ConsumableTrackEvent::OnConsumable);
     if (Game().timers) {
         Game().timers->UnsubscribeFromTimerCreate(this, &ConsumableTrackEvent::OnTimerCreate);
@@ -89,7 +114,7 @@ void ConsumableTrackEvent::LoadSavedTimers() {
 
 void ConsumableTrackEvent::OnConsumable(const std::string& itemCode, int itemCount, ShopItemAction itemAction,
                                         const std::string& timerId) {
-    if (_itemSource != ItemSource::Eternal_flame) {
+    if (!_flameRewards) {
         _itemSource = itemAction == ShopItemAction::CLAIMED ? ItemSource::Quest : ItemSource::Shop;
     }
     const base::Ref<ItemData> item = ItemOf(itemCode);
@@ -210,6 +235,81 @@ void ConsumableTrackEvent::ResetValues() {
     _speedupTime = 0;
     _speedupPercentage = 0;
     _buyAndUseCounter = 0;
+}
+
+void ConsumableTrackEvent::TrackFlameRewardItems(FlameState /*state*/, int streak) {
+    _itemSource = ItemSource::Eternal_flame;
+    const base::Ref<FlameStreakRewards> reward = Design().flameData->streakRewards.ValueOr(streak);
+    if (!reward) {
+        return;
+    }
+    _flameRewards = true;
+    for (const auto& [code, amount] : reward->rewards.ShopItems) {
+        OnConsumable(code, base::ToInt(amount), ShopItemAction::NONE, {});
+    }
+    _flameRewards = false;
+}
+
+void ConsumableTrackEvent::OnIAP(const Loots& /*rewards*/, const ExtendedPurchaseData& purchase,
+                                 const base::Action<>& /*finish*/) {
+    if (!purchase.trade) {
+        return;
+    }
+    for (const auto& [code, amount] : purchase.trade->GetRewardItems()) {
+        if (const base::Ref<ItemData> item = ItemOf(code)) {
+            ItemsDataSetup(code, base::ToInt(amount), *item, ShopItemAction::BUY, CurrentId(IAP_ID, saved().iapId));
+        }
+    }
+}
+
+void ConsumableTrackEvent::OnItemClaimed(const Loots& loots, GiftCategory category) {
+    if (category != GiftCategory::shop_item) {
+        return;
+    }
+    _itemSource = ItemSource::Rewards_ship;
+    for (const auto& [code, amount] : loots.ShopItems) {
+        if (const base::Ref<ItemData> item = ItemOf(code)) {
+            ItemsDataSetup(code, base::RoundToInt(amount), *item, ShopItemAction::CLAIMED, {});
+        }
+    }
+}
+
+void ConsumableTrackEvent::OnChestClaimed(const TimedGiftEndpointData& gift) {
+    _itemSource = ItemSource::Timed_chest;
+    for (const std::optional<Loots>* chest : {&gift.rewards.chest_1, &gift.rewards.chest_2}) {
+        if (!*chest || !(*chest)->Contains(ItemCategory::ShopItem)) {
+            continue;
+        }
+        for (const auto& [code, amount] : (*chest)->ShopItems) {
+            if (const base::Ref<ItemData> item = ItemOf(code)) {
+                ChestDataSetup(code, base::ToInt(amount), *item);
+            }
+        }
+    }
+}
+
+void ConsumableTrackEvent::ChestDataSetup(const std::string& itemCode, int itemCount, const ItemData& itemData) {
+    if (itemData.type == ItemType::Boost) {
+        SetModifier(itemData);
+    }
+    auto data = std::make_unique<ConsumableItemTrackEventData>();
+    data->Items_id = NextId(ITEMS_ID, saved().itemsId);
+    data->Item_code = itemCode;
+    data->Action_type = "Received";
+    data->Item_category = std::string(base::EnumName(itemData.type));
+    data->Item_amount = itemCount;
+    data->Balance = itemCount + Game().consumables->GetConsumableAmount(itemCode);
+    data->Items_location = "My_Items";
+    data->Items_tab = std::string(base::EnumName(itemData.tab));
+    data->Modifier_name = _modifierName;
+    data->Modifier_value = _modifierValue;
+    // The chest event heard of the claim first, and numbered it.
+    data->Item_source = CurrentId(CHEST_ID, saved().chestId);
+    data->Install_date = saved().installDate;
+    data->Currency_type = "-";
+    data->Currency_cost = 0;
+    SendEvent(std::move(data));
+    ResetValues();
 }
 
 void ConsumableTrackEvent::OnReportAdded(const ReportResponseData& report) {

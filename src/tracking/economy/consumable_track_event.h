@@ -12,6 +12,11 @@ namespace tidecrown {
 class ItemData;
 class ReportResponseData;
 class TimerCalv;
+struct ExtendedPurchaseData;
+struct Loots;
+struct TimedGiftEndpointData;
+enum class FlameState;
+enum class GiftCategory;
 enum class ShopItemAction;
 enum class TimerType;
 
@@ -86,8 +91,14 @@ private:
     [[nodiscard]] std::string GetItemLocation(ShopItemAction itemAction) const;
     [[nodiscard]] std::string GetSourceId(ShopItemAction itemAction) const;
     void ResetValues();
+    void TrackFlameRewardItems(FlameState state, int streak);
+    void OnChestClaimed(const TimedGiftEndpointData& gift);
+    void ChestDataSetup(const std::string& itemCode, int itemCount, const ItemData& itemData);
+    void OnItemClaimed(const Loots& loots, GiftCategory category);
+    void OnIAP(const Loots& rewards, const ExtendedPurchaseData& purchase, const base::Action<>& finish);
 
     ItemSource _itemSource = ItemSource::Shop;
+    bool _flameRewards = false;  // the flame's rewards keep their source
     std::string _modifierName;
     int _modifierValue = 0;
     int _speedupTime = 0;

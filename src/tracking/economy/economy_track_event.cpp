@@ -11,6 +11,7 @@
 #include "designdata/tables/cargo_quests_data.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
+#include "designdata/tables/quests_data.h"
 #include "designdata/types/unit_types.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/items/consumable_manager.h"
@@ -21,7 +22,12 @@
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
 #include "economy/troops/troops_manager.h"
+#include "events/eternal_flame.h"
+#include "events/quests/quest_instance_data.h"
+#include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
+#include "events/timed_gift.h"
+#include "events/timed_reward_manager.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/item_instance.h"
 #include "network/messages/quest_messages.h"
@@ -30,6 +36,8 @@
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/mail/mailing_manager.h"
+#include "store/iap_manager.h"
+#include "store/online_services_manager.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"
 
@@ -98,6 +106,10 @@ void EconomyTrackEvent::OnInit() {
     Game().alliance->onHelpOffered.Add(this, &EconomyTrackEvent::OnHelpOffered);
     Game().craftingMechanic->onItemCraftedTracker.Add(this, &EconomyTrackEvent::OnItemsCraft);
     Game().resources->OnServerSync.Add(this, &EconomyTrackEvent::OnResourcesSync);
+    Game().questsManager->OnQuestTracker.Add(this, &EconomyTrackEvent::OnQuestCollect);
+    Game().onlineServices->iapManager->onPurchaseSucceded.Add(this, &EconomyTrackEvent::onIAPEvent);
+    Game().timedRewards->eternalFlame->OnflameRewardCollected.Add(this, &EconomyTrackEvent::OnFlameStateChange);
+    Game().timedRewards->timedGift->OnTimedGiftClaimed.Add(this, &EconomyTrackEvent::OnTimedGiftClaimed);
     for (const std::string& key : tracking().resTypes) {
         ressAmount.try_emplace(key, 0);
         lastGeneratedRess.try_emplace(key, 0);
@@ -122,7 +134,11 @@ void EconomyTrackEvent::OnUninit() {
              game.cargo ? &game.cargo->OnCargoCollected : nullptr,
              game.alliance ? &game.alliance->onJoinAlliance : nullptr,
              game.alliance ? &game.alliance->onHelpOffered : nullptr,
-             game.craftingMechanic ? &game.craftingMechanic->onItemCraftedTracker : nullptr}) {
+             game.craftingMechanic ? &game.craftingMechanic->onItemCraftedTracker : nullptr,
+             game.questsManager ? &game.questsManager->OnQuestTracker : nullptr,
+             game.onlineServices ? &game.onlineServices->iapManager->onPurchaseSucceded : nullptr,
+             game.timedRewards ? &game.timedRewards->eternalFlame->OnflameRewardCollected : nullptr,
+             game.timedRewards ? &game.timedRewards->timedGift->OnTimedGiftClaimed : nullptr}) {
         if (event) {
             event->RemoveAll(this);
         }
@@ -250,8 +266,7 @@ void EconomyTrackEvent::OnTimerStart(const base::Ref<TimerCalv>& timer) {
     switch (timer->timerType()) {
         case TimerType::research_research:
             if (const auto research = timer->Data().GetExtraData<ResearchTimerData>()) {
-                currentResearchCode = research->research_code;
-                SendOnResearchEvent(research->research_code, research->level, ActionType::Spent);
+                OnResearchTimerEvent(*research, ActionType::Spent);
             }
             break;
         case TimerType::troops_train:
@@ -284,6 +299,11 @@ void EconomyTrackEvent::OnTimerStart(const base::Ref<TimerCalv>& timer) {
     }
 }
 
+void EconomyTrackEvent::OnResearchTimerEvent(const ResearchTimerData& research, ActionType action) {
+    currentResearchCode = research.research_code;
+    SendOnResearchEvent(research.research_code, research.level, action);
+}
+
 void EconomyTrackEvent::OnTimerCancel(const base::Ref<TimerCalv>& timer) {
     if (!timer->IsTimerOwner()) {
         return;
@@ -291,8 +311,7 @@ void EconomyTrackEvent::OnTimerCancel(const base::Ref<TimerCalv>& timer) {
     switch (timer->timerType()) {
         case TimerType::research_research:
             if (const auto research = timer->Data().GetExtraData<ResearchTimerData>()) {
-                currentResearchCode = research->research_code;
-                SendOnResearchEvent(research->research_code, research->level, ActionType::Cancel);
+                OnResearchTimerEvent(*research, ActionType::Cancel);
             }
             break;
         case TimerType::troops_train:
@@ -442,14 +461,18 @@ void EconomyTrackEvent::OnConsumableAction(const std::string& itemCode, int /*co
     }
 }
 
-void EconomyTrackEvent::SendOnCusumableAction(const std::string& itemCode, ShopItemAction action) {
-    std::string type;
+std::string EconomyTrackEvent::GetItemActionType(ShopItemAction action) {
     if (action == ShopItemAction::BUY || action == ShopItemAction::BUYANDUSE) {
-        type = Name(ActionType::From_Shop);
-    } else if (action == ShopItemAction::USE) {
-        type = Name(ActionType::From_Inventory);
+        return Name(ActionType::From_Shop);
     }
-    Send({.actionType = type,
+    if (action == ShopItemAction::USE) {
+        return Name(ActionType::From_Inventory);
+    }
+    return {};
+}
+
+void EconomyTrackEvent::SendOnCusumableAction(const std::string& itemCode, ShopItemAction action) {
+    Send({.actionType = GetItemActionType(action),
           .actionTarget = Name(ActionTarget::Item),
           .itemCode = itemCode,
           .itemName = itemCode,
@@ -544,6 +567,51 @@ void EconomyTrackEvent::OnCargoCollected(const TimedQuestsCollectResponseData& c
           .itemCode = base::ToLower(base::EnumName(rarity)),
           .itemName = names.ValueOr(rarity),
           .sourceId = CurrentId(QUEST_ID, saved().questId)});
+}
+
+void EconomyTrackEvent::OnQuestCollect(const QuestInstanceData& quest, QuestStatus status) {
+    if (status != QuestStatus::Claimed) {
+        return;
+    }
+    Send({.actionType = Name(ActionType::Received),
+          .actionTarget = Name(ActionTarget::Quest),
+          .itemCode = quest.QuestData ? quest.QuestData->id : quest.Id,
+          .itemName = quest.QuestData ? quest.QuestData->name : "-",
+          .sourceId = CurrentId(QUEST_ID, saved().questId)});
+}
+
+void EconomyTrackEvent::onIAPEvent(const Loots& /*rewards*/, const ExtendedPurchaseData& purchase,
+                                   const base::Action<>& /*finish*/) {
+    if (purchase.result != IAPResult::Successful) {
+        return;
+    }
+    Send({.actionType = Name(ActionType::From_Shop),
+          .actionTarget = Name(ActionTarget::Item),
+          .itemCode = purchase.purchase ? purchase.purchase->sku : "-",
+          .itemName = purchase.purchase ? purchase.purchase->packageName : "-",
+          .sourceId = CurrentId(IAP_ID, saved().iapId)});
+}
+
+void EconomyTrackEvent::OnFlameStateChange(FlameState /*state*/, int streak) {
+    Send({.actionType = Name(ActionType::Received),
+          .actionTarget = Name(ActionTarget::Rewards),
+          .itemCode = std::to_string(streak),
+          .itemName = "eternal_flame",
+          .sourceId = CurrentId(FLAME_ID, saved().flameId)});
+}
+
+void EconomyTrackEvent::OnTimedGiftClaimed(const TimedGiftEndpointData& gift) {
+    const auto& chests = gift.rewards;
+    const bool resources = (chests.chest_1 && chests.chest_1->Contains(ItemCategory::Resource)) ||
+                           (chests.chest_2 && chests.chest_2->Contains(ItemCategory::Resource));
+    if (!resources) {
+        return;
+    }
+    Send({.actionType = Name(ActionType::Received),
+          .actionTarget = Name(ActionTarget::Rewards),
+          .itemCode = "timed_gift",
+          .itemName = "timed_gift",
+          .sourceId = CurrentId(CHEST_ID, saved().chestId)});
 }
 
 void EconomyTrackEvent::OnCargoChange(CargoType cargoType) {

@@ -22,6 +22,13 @@ struct ItemInstance;
 struct NormalCraftingRequestData;
 struct ResearchEventArgs;
 struct TimedQuestsCollectResponseData;
+class QuestInstanceData;
+struct ExtendedPurchaseData;
+struct Loots;
+struct ResearchTimerData;
+struct TimedGiftEndpointData;
+enum class FlameState;
+enum class QuestStatus;
 enum class BuildAction;
 enum class BuildEvent;
 enum class CargoType;
@@ -108,11 +115,18 @@ private:
     void OnItemsCraft(const std::optional<NormalCraftingRequestData>& request, const ItemInstance& item,
                       bool fromTimer);
     void OnResourcesSync(const base::Ref<base::Object>& data);
+    void OnQuestCollect(const QuestInstanceData& quest, QuestStatus status);
+    void onIAPEvent(const Loots& rewards, const ExtendedPurchaseData& purchase, const base::Action<>& finish);
+    void OnFlameStateChange(FlameState state, int streak);
+    void OnTimedGiftClaimed(const TimedGiftEndpointData& gift);
+    void OnResearchTimerEvent(const ResearchTimerData& research, ActionType action);
 
     void SendOnTroopsEvent(ActionType actionType, ActionType target, UnitType unitType, bool fromTimer);
     void SendOnCraftEvent(const std::string& itemCode, const std::string& lirraKey, ActionType action, bool fromTimer);
     void SendOnResearchEvent(const std::string& researchCode, int level, ActionType action);
     void SendOnCusumableAction(const std::string& itemCode, ShopItemAction action);
+    /// "From_Shop" for a purchase, "From_Inventory" for a use, empty otherwise.
+    [[nodiscard]] static std::string GetItemActionType(ShopItemAction action);
     [[nodiscard]] static bool ReportHasRess(const ReportResponseData& report);
 
     std::set<std::string> _reportedTroopTimers;  // trainings and healings whose cost was told at their start

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "base/numbers.h"
 #include "core/game_manager.h"
 #include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
@@ -13,6 +14,7 @@
 #include "economy/heroes/heroes_manager.h"
 #include "network/messages/hero_messages.h"
 #include "network/messages/item_instance.h"
+#include "screens/heroes/skills/skill_tree_model.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {
@@ -116,6 +118,33 @@ void HeroEquipmentEvent::SendEquipmentBoostsEvent() const {
         FillBoost(*record, code, value);
         SendEvent(std::move(record));
     }
+}
+
+// Skills
+
+void HeroSkillsTrackEvent::TrackHeroSkillEvent(const base::Ref<SkillTreeModel>& model) {
+    const HeroData* hero = model->heroData.Get();
+    const HeroSkillData* skill = model->selectedSkill.Get();
+    auto data = std::make_unique<HeroSkillsTrackEventData>();
+    data->Hero_skill_id = NextId(HERO_SKILL_ID, saved().heroSkillId);
+    data->Hero_level = model->heroPreset ? model->heroPreset->GetHeroLevel() : 0;
+    data->Hero_name = hero ? hero->name_loc_key : "-";
+    data->Hero_type = hero ? hero->kin : "-";
+    const int level = model->skillCurrentLevel;
+    data->Skill_level_reached = level;
+    if (skill) {
+        data->Skill_name = skill->name_loc_key;
+        data->Total_bonus = skill->GetSkillLevelStat(level);
+        // Points are paid in the hero's own currency, named after the hero.
+        const base::Ref<HeroSkillLevelData> cost = skill->GetLevel(level);
+        if (cost && hero) {
+            data->Skill_points_invested = base::ToInt(cost->cost_json.ValueOr(hero->hero_id + "_SKILL_POINT", 0));
+        }
+    }
+    data->Skill_points_remaining = model->GetAvailablePoints();
+    const base::Ref<Hero> owned = hero ? Game().heroes->GetHero(hero->hero_id) : nullptr;
+    data->Total_skill_points_gained = owned ? owned->skillPoints : 0;
+    SendEvent(std::move(data));
 }
 
 // Support heroes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 namespace tidecrown {
 
 class HeroPreset;
+class SkillTreeModel;
 struct HeroSupportRequestData;
 
 struct HeroEquipmentEventData final : SimpleTrackEventData {
@@ -60,6 +62,34 @@ struct HeroSupportTrackEventData final : EquipmentBoostsTrackEventData {
     TrackText Action;
 };
 JSON_DERIVED_FIELDS(HeroSupportTrackEventData, EquipmentBoostsTrackEventData, Support_hero_id, Hero_name, Action);
+
+struct HeroSkillsTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(HeroSkillsTrackEventData);
+
+    TrackText Hero_skill_id;
+    TrackText Hero_name;
+    int Hero_level = 0;
+    TrackText Hero_type;
+    TrackText Skill_name;
+    int Skill_level_reached = 0;
+    TrackText Total_bonus;
+    int Skill_points_remaining = 0;
+    int Skill_points_invested = 0;
+    int Total_skill_points_gained = 0;
+};
+JSON_DERIVED_FIELDS(HeroSkillsTrackEventData, SimpleTrackEventData, Hero_skill_id, Hero_name, Hero_level, Hero_type,
+                    Skill_name, Skill_level_reached, Total_bonus, Skill_points_remaining, Skill_points_invested,
+                    Total_skill_points_gained);
+
+/// Each skill point that the player assigns in the skill popup, which adds this to its own event while it is open.
+class HeroSkillsTrackEvent final : public BaseTrackEvent {
+public:
+    void TrackHeroSkillEvent(const base::Ref<SkillTreeModel>& model);
+
+    /// The skill-point currency of the first heroes, by their names.
+    const std::map<std::string, std::string> heroesSkillPoints = {
+        {"hector", "HECTOR_SKILL_POINT"}, {"artemis", "ARTEMIS_SKILL_POINT"}, {"poseidon", "POSEIDON_SKILL_POINT"}};
+};
 
 /// What each preset wears, at every change of its equipment and of the active preset, and the modifiers of what the
 /// active preset wears.

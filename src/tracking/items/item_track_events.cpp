@@ -5,13 +5,19 @@
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
+#include "designdata/tables/cargo_quest_item.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/materials_data.h"
 #include "designdata/tables/shortcuts_data.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/shortcuts_manager.h"
+#include "events/quests/quest_instance_data.h"
+#include "events/quests/timed_quests_manager.h"
+#include "events/timed_gift.h"
+#include "events/timed_reward_manager.h"
 #include "network/messages/loots.h"
+#include "network/messages/quest_messages.h"
 #include "network/messages/report_messages.h"
 #include "tracking/tracking_manager.h"
 
@@ -24,6 +30,24 @@ void HeroShardsTrackEvent::Send(const std::string& source, const std::string& he
     data->Hero_name = hero;
     data->Amount = amount;
     SendEvent(std::move(data));
+}
+
+void HeroShardsTrackEvent::OnInit() {
+    Game().cargo->OnCargoQuestTrack.Add(this, &HeroShardsTrackEvent::OnHeroShardsEvent);
+}
+
+void HeroShardsTrackEvent::OnUninit() {
+    if (Game().cargo) {
+        Game().cargo->OnCargoQuestTrack.Remove(this, &HeroShardsTrackEvent::OnHeroShardsEvent);
+    }
+}
+
+void HeroShardsTrackEvent::OnHeroShardsEvent(const CargoQuestItem& quest, QuestStatus status, CargoType /*cargoType*/) {
+    if (status != QuestStatus::Claimed || quest.rewards.shard_rewards.empty()) {
+        return;
+    }
+    const auto& [hero, count] = *quest.rewards.shard_rewards.begin();
+    Send(CurrentId(QUEST_ID, saved().questId), hero, count);
 }
 
 void HeroShardsTrackEvent::OnReportAdded(const ReportResponseData& report) {
@@ -64,6 +88,23 @@ void MergingTrackEvent::OnMerge(const std::string& code, int newRarity, int /*co
     data->Object_name = material ? material->lirra_key : code;
     data->Object_rarity = newRarity;
     SendEvent(std::move(data));
+}
+
+void ChestOpenedTrackEvent::OnInit() {
+    Game().timedRewards->timedGift->OnTimedGiftClaimed.Add(this, &ChestOpenedTrackEvent::OnChestClaimed);
+}
+
+void ChestOpenedTrackEvent::OnUninit() {
+    if (Game().timedRewards) {
+        Game().timedRewards->timedGift->OnTimedGiftClaimed.Remove(this, &ChestOpenedTrackEvent::OnChestClaimed);
+    }
+}
+
+void ChestOpenedTrackEvent::OnChestClaimed(const TimedGiftEndpointData& gift) {
+    data = std::make_unique<ChestOpenedTrackEventData>();
+    data->Chest_id = NextId(CHEST_ID, saved().chestId);
+    data->Chest_number = (gift.rewards.chest_1 ? 1 : 0) + (gift.rewards.chest_2 ? 1 : 0);
+    SendEvent(std::make_unique<ChestOpenedTrackEventData>(*data));
 }
 
 void CustomizationUsedTrackEvent::OnInit() {

@@ -12,7 +12,11 @@ namespace tidecrown {
 class ItemData;
 class ReportResponseData;
 class ShortcutInfo;
+struct CargoQuestItem;
 struct Loots;
+enum class CargoType;
+enum class QuestStatus;
+struct TimedGiftEndpointData;
 
 struct HeroShardsTrackEventData final : SimpleTrackEventData {
     TRACK_PAYLOAD(HeroShardsTrackEventData);
@@ -33,6 +37,14 @@ struct MergingTrackEventData final : SimpleTrackEventData {
     int Object_rarity = 0;
 };
 JSON_DERIVED_FIELDS(MergingTrackEventData, SimpleTrackEventData, Merging_id, Object_type, Object_name, Object_rarity);
+
+struct ChestOpenedTrackEventData final : SimpleTrackEventData {
+    TRACK_PAYLOAD(ChestOpenedTrackEventData);
+
+    TrackText Chest_id;
+    int Chest_number = 0;
+};
+JSON_DERIVED_FIELDS(ChestOpenedTrackEventData, SimpleTrackEventData, Chest_id, Chest_number);
 
 struct CustomizationUsedTrackEventData final : SimpleTrackEventData {
     TRACK_PAYLOAD(CustomizationUsedTrackEventData);
@@ -63,6 +75,11 @@ public:
     void OnReportAdded(const ReportResponseData& report);
     /// `rewards` is null when the action brought none.
     void OnItemAction(const Loots* rewards);
+    void OnHeroShardsEvent(const CargoQuestItem& quest, QuestStatus status, CargoType cargoType);
+
+protected:
+    void OnInit() override;
+    void OnUninit() override;
 
 private:
     void Send(const std::string& source, const std::string& hero, int amount);
@@ -78,6 +95,19 @@ public:
 protected:
     void OnInit() override;
     void OnUninit() override;
+};
+
+/// The chests of the timed gift, once claimed.
+class ChestOpenedTrackEvent final : public BaseTrackEvent {
+public:
+    void OnChestClaimed(const TimedGiftEndpointData& gift);
+
+protected:
+    void OnInit() override;
+    void OnUninit() override;
+
+private:
+    std::unique_ptr<ChestOpenedTrackEventData> data;
 };
 
 /// Changes of the HUD's shortcuts.

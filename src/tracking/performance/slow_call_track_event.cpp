@@ -68,13 +68,13 @@ void SlowCallTrackEvent::TrackSlowCallEvent(const std::string& url, float call, 
     if (waiting == _waintingForRecurrencyURLs.end()) {
         _waintingForRecurrencyURLs[url][0] = {call, process, call - process};
         SaveWaitingForReccurency();
-        base::Log::Info("[Tracking] Logged URL: {}\nCallDuration: {}\nRepro: {}\n", url, call * 1000, 1);
+        base::Log::Info("[Tracking] Logged URL: {0}\nCallDuration: {1}\nRepro: {2}\n", url, call * 1000, 1);
         return;
     }
     std::map<int, Durations>& entries = waiting->second;
     // The first entry has the key 0 and the next ones their count, so the keys run 0, 2, 3, ...
     entries[static_cast<int>(entries.size()) + 1] = {call, process, call - process};
-    base::Log::Info("[Tracking] Logged URL: {}\nCall Duration: {}\nRepro: {}\n", url, call * 1000, entries.size());
+    base::Log::Info("[Tracking] Logged URL: {0}\nCall Duration: {1}\nRepro: {2}\n", url, call * 1000, entries.size());
     if (call > RECURRENCY_THRESHOLD || entries.size() == MAX_REPRO_RATE) {
         Durations low = entries.begin()->second;
         Durations high = low;

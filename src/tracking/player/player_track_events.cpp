@@ -19,8 +19,8 @@ void PlayerInfoTrackEvent::OnInit() {
     if (saved().sessionId != 1) {
         return;
     }
-    const std::optional<std::string> advertisingId = platform::AdvertisingId::Get();
-    _data->acq_marketing_id = advertisingId ? *advertisingId : ERROR_MESSAGE;
+    const auto advertising = platform::AdvertisingIdClient::getAdvertisingIdInfo();
+    _data->acq_marketing_id = advertising ? advertising->getId() : ERROR_MESSAGE;
     SendEvent(std::make_unique<PlayerInfoTrackEventData>(*_data));
 }
 

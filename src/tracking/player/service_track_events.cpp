@@ -45,8 +45,8 @@ void ContentDownloadTrackEvent::Notify(const AssetBundles::Notification& notific
             base::Log::Info("[Tracking][AssetBundle] Downloading the same Asset Bundle multiple times!");
             return;
         }
-        const DownloadingContent& content = _downloadingContent[name] = {
-            notification.GetData<std::uint64_t>(Notification::DOWNLOADED_BYTES), name, base::Clock::UtcNow()};
+        const DownloadingContent& content =
+            _downloadingContent[name] = {GetDownloadedKBs(notification), name, base::Clock::UtcNow()};
         OnContentDownload(content, ContentDownloadEvents::started);
         return;
     }
@@ -54,16 +54,20 @@ void ContentDownloadTrackEvent::Notify(const AssetBundles::Notification& notific
         base::Log::Info("[Tracking][AssetBundle] Downloaded an Asset Bundle which was not logged as started!");
         return;
     }
-    const DownloadingContent finished{notification.GetData<std::uint64_t>(Notification::DOWNLOADED_BYTES), name,
-                                      open->second._startTime};
+    const DownloadingContent finished{GetDownloadedKBs(notification), name, open->second._startTime};
     OnContentDownload(finished, ParseEventType(type, notification.GetData<bool>(Notification::SUCCESS)));
+}
+
+std::int64_t ContentDownloadTrackEvent::GetDownloadedKBs(const AssetBundles::Notification& notification) {
+    return static_cast<std::int64_t>(notification.GetData<std::uint64_t>(AssetBundles::Notification::DOWNLOADED_BYTES) /
+                                     1000);
 }
 
 void ContentDownloadTrackEvent::OnContentDownload(const DownloadingContent& content, ContentDownloadEvents status) {
     auto data = std::make_unique<PlayerContentDownloadTrackEventData>();
     data->Status = std::string(base::EnumName(status));
     data->DownloadType = "SecondaryDownload_" + content._name;
-    data->Size = static_cast<std::int64_t>(content._downloadedBytes / 1000);
+    data->Size = content._downloadedKBs;
     data->Duration = static_cast<int>(std::floor(std::max(0.0, base::Clock::UtcNow() - content._startTime)));
     SendEvent(std::move(data));
     if (status != ContentDownloadEvents::started) {

@@ -30,7 +30,7 @@ NAMED_ENUM(ContentDownloadEvents, started, completed, aborted, failed, undefined
 class ContentDownloadTrackEvent final : public BaseTrackEvent, public AssetBundles::INotificationsListener {
 public:
     struct DownloadingContent {
-        std::uint64_t _downloadedBytes = 0;
+        std::int64_t _downloadedKBs = 0;
         std::string _name;
         double _startTime = 0;  // UTC seconds
     };
@@ -39,6 +39,8 @@ public:
 
     void Notify(const AssetBundles::Notification& notification) override;
     [[nodiscard]] static ContentDownloadEvents ParseEventType(AssetBundles::EventType type, bool success);
+    /// Whole kilobytes of 1000 bytes; 0 when the notification tells none.
+    [[nodiscard]] static std::int64_t GetDownloadedKBs(const AssetBundles::Notification& notification);
     void FlushData(ContentDownloadEvents status);
 
 protected:

@@ -6,15 +6,19 @@
 #include "city/buildings/building_info.h"
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
+#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/researches_data.h"
+#include "designdata/types/quest_types.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/research/research_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "events/quests/idle_task_helper.h"
+#include "events/quests/quests_helper.h"
 #include "network/messages/alliance_messages.h"
 #include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_events_saver.h"
@@ -135,6 +139,41 @@ void BuildEndTrackEvent::OnTimerComplete(const base::Ref<TimerCalv>& timer) {
     }
     ResetCounters();
     timerBld = nullptr;
+}
+
+void BuildStartTrackEvent::OnInit() {
+    Game().buildings->SubscribeToBuildingUpdates(this, &BuildStartTrackEvent::OnBuildStart);
+    QuestsHelper::OnGoToQuestPosition().Add(this, &BuildStartTrackEvent::OnGoToQuestPosition);
+    IdleTaskHelper::onGoToQuestPosition().Add(this, &BuildStartTrackEvent::OnGoToQuestPosition);
+}
+
+void BuildStartTrackEvent::OnUninit() {
+    if (Game().buildings) {
+        Game().buildings->UnsubscribeFromBuildingUpdates(this, &BuildStartTrackEvent::OnBuildStart);
+    }
+    QuestsHelper::OnGoToQuestPosition().Remove(this, &BuildStartTrackEvent::OnGoToQuestPosition);
+    IdleTaskHelper::onGoToQuestPosition().Remove(this, &BuildStartTrackEvent::OnGoToQuestPosition);
+}
+
+void BuildStartTrackEvent::OnBuildStart(const base::Ref<BuildingInfo>& building, BuildAction action, BuildEvent event) {
+    _data = std::make_unique<BuildStartTrackEventData>();
+    const bool built = action == BuildAction::Construct || action == BuildAction::Upgrade;
+    if (!built || (event != BuildEvent::Start && event != BuildEvent::Instant)) {
+        return;
+    }
+    const base::Ref<BuildingData> design = Design().buildingData->buildings.ValueOr(building->codeName());
+    _data->Build_id = CurrentId(BUILD_ID, saved().buildId);
+    _data->Building_name = design ? LM::_(design->name) : building->codeName();
+    _data->Building_level = event == BuildEvent::Instant ? building->level : building->level + 1;
+    _data->Last_action = _lastMenu;
+    SendEvent(std::make_unique<BuildStartTrackEventData>(*_data));
+    _lastMenu = "Building";
+}
+
+void BuildStartTrackEvent::OnGoToQuestPosition(QuestType type) {
+    if (type == QuestType::BUILD || type == QuestType::UPGRADE) {
+        _lastMenu = std::string(base::EnumName(MenuNames::Quest));
+    }
 }
 
 void ResearchTrackEvent::OnInit() {

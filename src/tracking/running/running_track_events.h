@@ -13,6 +13,7 @@ struct AllianceHelpData;
 struct BuildingInfo;
 enum class BuildAction;
 enum class BuildEvent;
+enum class QuestType;
 enum class ShopItemAction;
 
 struct BuildEndTrackEventData final : SimpleTrackEventData {
@@ -80,6 +81,22 @@ private:
     void OnTimerComplete(const base::Ref<TimerCalv>& timer);
     void OnConsumable(const std::string& itemCode, int count, ShopItemAction action, const std::string& timerId);
     void OnHelp(const AllianceHelpData& help, const std::string& helperId);
+};
+
+/// Every start of a construction or an upgrade, and where the player came from to it. It is not among the families
+/// that the manager runs, so nothing of it is sent.
+class BuildStartTrackEvent final : public BaseTrackEvent {
+public:
+    void OnBuildStart(const base::Ref<BuildingInfo>& building, BuildAction action, BuildEvent event);
+    void OnGoToQuestPosition(QuestType type);
+
+protected:
+    void OnInit() override;
+    void OnUninit() override;
+
+private:
+    std::unique_ptr<BuildStartTrackEventData> _data;
+    std::string _lastMenu = "Building";
 };
 
 struct ResearchEventArgs;

@@ -273,8 +273,11 @@ void RalliesController::UpdateRow(const ComponentRef& row, const base::Ref<Rally
             break;
         case RallyData::State::Attack: {
             const base::Weak<BaseComponent> weakRow(row);
-            task->InitTimer(byId, Guarded([this, weakRow, rally, task] {
-                                if (task->State() || !task->Timer() ||
+            // The task holds what it is given, so it is not held in turn.
+            const base::Weak<TaskComponent> weakTask(task);
+            task->InitTimer(byId, Guarded([this, weakRow, rally, weakTask] {
+                                const base::Ref<TaskComponent> task = weakTask.Lock();
+                                if (!task || task->State() || !task->Timer() ||
                                     task->Timer()->timerSubType() != TimerSubType::rally_attack) {
                                     return;
                                 }
