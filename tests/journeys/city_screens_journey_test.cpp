@@ -1,5 +1,4 @@
 #include <numeric>
-#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -86,14 +85,10 @@ protected:
     static base::Ref<SliderComponent> SliderOf(std::string_view unit) {
         return Row(unit)->Find<SliderComponent>("Slider");
     }
-    /// In the newest popup that has it, or else in the panel.
-    static bool IsEnabled(std::string_view path) {
-        for (const auto& popup : std::views::reverse(UI().CurrentPopUps())) {
-            if (const auto button = popup->GetDescendant(path)) {
-                return button.As<ButtonComponent>()->GetEnabledState();
-            }
-        }
-        return UI().CurrentController()->Find<ButtonComponent>(path)->GetEnabledState();
+    /// In the newest screen that shows it.
+    bool IsEnabled(std::string_view path) const {
+        const base::Ref<engine::Node> button = player.Find(path);
+        return button && button->Get<ButtonComponent>()->GetEnabledState();
     }
     std::string Text(std::string_view path) const { return player.TextOf(path); }
 
@@ -516,6 +511,7 @@ TEST_F(CityScreensJourney, ClaimingAllGiftsOpensTheirChestAndEmptiesTheShip) {
     player.Wait(3s);  // the rewards fly to the top
     EXPECT_EQ(gifts(), 0);
     EXPECT_TRUE(UI().CurrentController()->Find(CNST_RewardShipPanel::PATH_NO_REWARDS_TEXT)->IsVisible());
+    // Under the chest popup.
     EXPECT_FALSE(UI().CurrentController()
                      ->Find<ButtonComponent>(CNST_RewardShipPanel::PATH_CLAIM_ALL_BUTTON)
                      ->GetEnabledState());
