@@ -402,6 +402,29 @@ TEST_F(CityScreensJourney, AShipmentBeyondTheTradingPostsHoldOrToAStrangerIsRefu
                                      Game().user->tileIndex(), argonauts.circesPort)));
 }
 
+TEST_F(CityScreensJourney, AnAllyWhoLeftWhileTheCargoWasChosenGetsNothing) {
+    Argonauts argonauts(sandbox, player);
+    sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 10, "code": "BLDMARKETPLACE", "level": 1}]})");
+    player.Relaunch();
+    UI().ShowPanel(PaxUINames::TRADING_POST, ControllerParameters::Empty()->AddParameter("UserId", argonauts.circe));
+    player.WaitForScreen(PaxUINames::TRADING_POST);
+    UI().CurrentController()
+        ->Find<ListComponent>(CNST_TradingPost::PATH_TROOPS)
+        ->GetRow(0)
+        ->Find<SliderComponent>("Slider")
+        ->SetValue(100);
+    argonauts.Act(argonauts.circe, "/clans/leave_clan", "{}");
+    player.WaitUntil([&] { return !Game().alliance->UserAlliance()->GetMemberById(argonauts.circe); }, "Circe gone");
+
+    const double marble = Game().resources->GetCurrentStorageFor(RSS::RESOURCE1);
+    player.Tap(CNST_TradingPost::PATH_SHIP_BUTTON);
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    EXPECT_TRUE(player.Sees("Your destination has changed"));
+    EXPECT_TRUE(sandbox.Requests("/marches/send_resource").empty());
+    EXPECT_EQ(Game().resources->GetCurrentStorageFor(RSS::RESOURCE1), marble);
+}
+
 TEST_F(CityScreensJourney, TheTownHallShowsWhatEachResourceEarnsAndWhereItComesFrom) {
     StartWith(R"({"resources": {"Resource1": 123456, "Resource2": 100000, "Resource3": 100000, "Resource4": 100000},
         "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 23, "code": "BLDLOGGINGCAMP", "level": 2},

@@ -556,4 +556,24 @@ TEST_F(EventsJourney, TheRatePromptComesOnceAtTownHallThreeAndNeverAfterARating)
     EXPECT_FALSE(Game().rateApp->CanRemind());
 }
 
+TEST_F(EventsJourney, NewRewardsOfARunningEventShowAtOnceAndAreTheNextPrize) {
+    constexpr const char* NEW_PRIZE = "ITM_SPEEDUP_1H";
+    GameEventManager& events = *Game().gameEventManager;
+    player.WaitUntil([&] { return events.GetGameEventRunningElement(SOLO) != nullptr; }, "the running event");
+    sandbox.Control("event_rewards", fmt::format(R"({{"event_id": "solo_builders", "rewards": {{"milestone_1_reward": )"
+                                                 R"({{"ShopItems": {{"{}": 3}}}}}}}})",
+                                                 NEW_PRIZE));
+    player.Settle();
+    const RewardItems& first = events.GetGameEventRunningElement(SOLO)->Milestone1Reward;
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_TRUE(first.contains(NEW_PRIZE));
+
+    Train(20);
+    player.LetTimePass(2h);
+    player.WaitUntil([] { return !Game().giftManager->GiftItemList().empty(); }, "the prize");
+    const auto& gift = Game().giftManager->GiftItemList().front();
+    EXPECT_EQ(gift->ItemId, NEW_PRIZE);
+    EXPECT_EQ(gift->Amount, 3);
+}
+
 }  // namespace
