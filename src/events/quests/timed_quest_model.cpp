@@ -10,6 +10,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quests_data.h"
+#include "economy/timers/timers_manager.h"
 #include "events/quests/quest_instance_data.h"
 #include "events/quests/timed_quests_manager.h"
 #include "network/messages/quest_messages.h"
@@ -22,6 +23,10 @@
 namespace tidecrown {
 
 void TimedQuestModel::InitQuestsLists(const TimedQuestsGetResponseData& data) {
+    // The timer of the next offer comes with the offer alone: without it nothing would ask for that offer.
+    if (data.task) {
+        Game().timers->CreateTimer(*data.task);
+    }
     DropOffers(Game().cargo->addedCargoQuests);
     DropOffers(Game().cargo->addedAllianceCargoQuests);
     AddAll(data.normal_cargo_quests, CargoType::NORMAL, true);
@@ -29,8 +34,7 @@ void TimedQuestModel::InitQuestsLists(const TimedQuestsGetResponseData& data) {
     OnQuestsReceived.Raise();
 }
 
-void TimedQuestModel::AddAll(const base::OrderedMap<std::string, CargoQuestItem>& offer, CargoType type,
-                             bool track) {
+void TimedQuestModel::AddAll(const base::OrderedMap<std::string, CargoQuestItem>& offer, CargoType type, bool track) {
     for (const auto& [index, quest] : offer) {
         AddQuest(quest, type, index);
         if (track && quest.status == "DONE") {
@@ -90,9 +94,9 @@ bool TimedQuestModel::IsRefreshPosible(CargoType type) const {
     if (!list) {
         return false;
     }
-    return std::ssize(*list) < GetSlots() || std::ranges::any_of(*list, [](const auto& entry) {
-               return entry.second->cargoState == CargoState::OFFLOAD;
-           });
+    return std::ssize(*list) < GetSlots() ||
+           std::ranges::any_of(
+               *list, [](const auto& entry) { return entry.second->cargoState == CargoState::OFFLOAD; });
 }
 
 int TimedQuestModel::GetSlots() const {

@@ -187,7 +187,6 @@ void TimedQuestPanelBaseController::FillRow(const base::Ref<CargoQuestInstanceIt
     info->SetCustomParameter(LIST_ROW, row);
 
     const auto go = row->Find<ButtonComponent>("QuestTop/GoButton");
-    go->GetNode().SetName(fmt::format("GoButton_{}", quest->index));
     go->UnSubscribeOnPressEvent(this, &TimedQuestPanelBaseController::OnOffload);
     go->UnSubscribeOnPressEvent(this, &TimedQuestPanelBaseController::OnCollect);
     go->SetCustomParameter(PARAMETER_NAME_OBJECT_1, quest)->SetCustomParameter(PARAMETER_ChestIcon, crate);
@@ -319,8 +318,9 @@ void TimedQuestPanelBaseController::OnOffload(const ButtonRef& go) {
 void TimedQuestPanelBaseController::OnCollect(const ButtonRef& go) {
     const auto quest = go->GetCustomParameter<CargoQuestInstanceItem>(PARAMETER_NAME_OBJECT_1);
     const base::Weak<BaseComponent> crate = go->GetCustomParameter<BaseComponent>(PARAMETER_ChestIcon);
-    Game().cargo->ClaimCargoQuest(
-        quest, [crate](const Loots& loots) { Game().rewardsAnimations->ShowRewardsRectTransform(loots, crate.Lock()); });
+    Game().cargo->ClaimCargoQuest(quest, [crate](const Loots& loots) {
+        Game().rewardsAnimations->ShowRewardsRectTransform(loots, crate.Lock());
+    });
 }
 
 void TimedQuestPanelBaseController::OnQuestsRefreshed(const ButtonRef& button) {
