@@ -245,6 +245,7 @@ TEST_F(ShippedTables, ItemsNameWhatExists) {
 }
 
 TEST_F(ShippedTables, HeroesHaveGaplessLevelsAndTheirOwnPresets) {
+    EXPECT_GE(Design().heroesData->heroes.size(), 4) << "the hero screens show a preset with two support heroes";
     Names presets;
     for (const auto& [id, hero] : Design().heroesData->heroes) {
         SCOPED_TRACE(id);
@@ -289,6 +290,7 @@ TEST_F(ShippedTables, RecipesFitTheForgeAndTheLottery) {
         for (const base::Ref<MaterialItem>& material : Design().materialsData->GetMaterials(item->materials.Keys())) {
             ExpectTexts({material->lirra_key});
         }
+        ASSERT_EQ(item->levels.size(), 6) << "one for each tab of the chances";
         for (int rarity = 1; rarity <= 6; ++rarity) {
             EXPECT_EQ(item->levels.at(rarity - 1)->Rarity(), rarity);
             ExpectModifiers(item->levels.at(rarity - 1)->modifiers);

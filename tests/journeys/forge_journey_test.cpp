@@ -16,6 +16,7 @@
 #include "layouts/CraftedEquipmentPanel.h"
 #include "layouts/CraftingListPanel.h"
 #include "layouts/CraftingPanel.h"
+#include "layouts/EquipmentsPanel.h"
 #include "layouts/ForgePanel.h"
 #include "layouts/HUD.h"
 #include "layouts/IngredientsPanel.h"
@@ -46,6 +47,26 @@ constexpr const char* SMITHY = R"({"resources": {"Resource4": 1000, "hard_curren
 
 base::Ref<BaseComponent> Element(std::string_view path) {
     return UI().CurrentController()->Find(path);
+}
+
+/// The visible cells of the crafted equipment, each with the piece it shows.
+std::vector<std::pair<ComponentRef, ItemInstance>> CraftedCells() {
+    std::vector<std::pair<ComponentRef, ItemInstance>> cells;
+    const auto rows = Element(CNST_EquipmentsPanel::PATH_INGREDIENTS_LIST).As<ListComponent>();
+    for (int index = 0; index < rows->Count(); ++index) {
+        for (const ComponentRef& cell : rows->GetRow(index)->GetChildren()) {
+            if (cell->IsVisible() && cell->HasParameter(BaseController::PARAMETER_NAME_OBJECT_1)) {
+                cells.emplace_back(cell,
+                                   cell->GetCustomParameter<ItemInstance>(BaseController::PARAMETER_NAME_OBJECT_1));
+            }
+        }
+    }
+    return cells;
+}
+
+int CellsShowing(std::string_view code) {
+    return static_cast<int>(
+        std::ranges::count(CraftedCells(), code, [](const auto& cell) { return cell.second.code; }));
 }
 
 /// In the newest popup.
@@ -213,6 +234,9 @@ TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithEx
     player.WaitForScreen(PaxUINames::FORGE_PANEL);
     EXPECT_EQ(TitlesOf(CNST_ForgePanel::PATH_FORGE_LIST), "Crafting, Materials, Crafted Equipment");
     EXPECT_EQ(CraftedOf(BRONZE_HELMET), 1);
+    player.TapText("Crafted Equipment");
+    player.WaitForScreen(PaxUINames::EQUIPMENTS_PANEL);
+    EXPECT_EQ(CellsShowing(BRONZE_HELMET), 1);
 
     // The base duration is priced, and the stocks cover the cost.
     const int price = HCCalc::_(Design().heroItemsData->heroItems.at(BRONZE_HELMET)->construction_time);
@@ -363,18 +387,26 @@ TEST_F(ForgeJourney, MaterialsMergeUntilNoMergeIsLeftAndABrokenPieceLeavesTheLis
     EXPECT_EQ(MaterialCell("MAT_PEARL", 1)->Find("IngredientLabel/Text")->GetText(), "1");
     player.Screenshot("materials");
 
-    // As the list of crafted equipment opens it.
     player.PressBack();
     player.WaitForScreen(PaxUINames::FORGE_PANEL);
-    const ItemInstance spare = *Game().craftingMechanic->GetItem("spare");
-    UI().ShowNextPanel(PaxUINames::CRAFTED_EQUIPMENT_PANEL, ControllerParameters::Empty()->AddParameter("item", spare));
+    player.TapText("Crafted Equipment");
+    player.WaitForScreen(PaxUINames::EQUIPMENTS_PANEL);
+    const auto spareCell = [] {
+        const auto cells = CraftedCells();
+        const auto found =
+            std::ranges::find(cells, std::string("spare"), [](const auto& cell) { return cell.second.instance_id; });
+        return found == cells.end() ? nullptr : found->first;
+    };
+    ASSERT_TRUE(spareCell());
+    player.TapNode(&spareCell()->GetNode());
     player.WaitForScreen(PaxUINames::CRAFTED_EQUIPMENT_PANEL);
     EXPECT_EQ(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TITLE_TEXT), "Bronze Helmet Lv. 2");
     EXPECT_THAT(player.TextOf(CNST_CraftedEquipmentPanel::PATH_TABLE_LIST), HasSubstr("+2 %"));
     player.Screenshot("crafted_equipment");
     player.Tap(CNST_CraftedEquipmentPanel::PATH_BREAK_BUTTON);
     player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
-    player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    player.WaitForScreen(PaxUINames::EQUIPMENTS_PANEL);
+    EXPECT_FALSE(spareCell()) << "the list no longer shows it";
     EXPECT_FALSE(Game().craftingMechanic->GetItem("spare"));
     EXPECT_EQ(CraftedOf(BRONZE_HELMET), 0);
     const base::json::Value stored = sandbox.StoredPlayer();

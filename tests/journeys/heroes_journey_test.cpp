@@ -8,6 +8,7 @@
 #include "economy/crafting/crafting_manager.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "economy/resources/resources_manager.h"
 #include "economy/troops/march_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -76,7 +77,9 @@ protected:
         const auto& figures = UI().CurrentController()->Find(CNST_HallOfHeroes::PATH_HERO_BACKGROUND)->GetNode();
         std::string names;
         for (const auto& figure : figures.Children()) {
-            names += figure->Name() + " ";
+            if (!figure->Name().starts_with('#')) {  // the background's own picture
+                names += figure->Name();
+            }
         }
         return names;
     }
@@ -199,6 +202,26 @@ TEST_F(HeroesJourney, WhileTheLeaderIsAtSeaNoOtherPresetCanLead) {
     EXPECT_TRUE(SetLeaderButton(1)->GetEnabledState());
 }
 
+TEST_F(HeroesJourney, ShardsThatRaiseTheHeroShowWhatIsLeftAgainstTheNextLevel) {
+    OpenTheLeadersPanel();
+    const HeroData& hector = *Game().heroes->GetHero("Hector")->heroData;
+    const int level = Game().heroes->GetHero("Hector")->level;
+    const int held = Game().resources->GetShards("Hector");
+    // Enough for the next level, and two more.
+    Game().resources->AddShards("Hector", hector.GetRequirements(level + 1) - held + 2);
+    player.Settle();
+    EXPECT_EQ(player.TextOf(CNST_HeroPanel::PATH_HERO_TEXT), fmt::format("Lv. {} Hector", level + 1));
+    EXPECT_EQ(player.TextOf(CNST_HeroPanel::PATH_TASK_TEXT),
+              fmt::format("Shards 2 / {}", hector.GetRequirements(level + 2)));
+}
+
+TEST_F(HeroesJourney, APlayerWithoutAHeroFindsAnEmptyHall) {
+    StartWith(R"({"heroes": {"Hector": null}, "leader": "", "leader_preset": ""})");
+    OpenTheHall();
+    EXPECT_EQ(Rows()->Count(), 0);
+    EXPECT_EQ(FigureOf(), "");
+}
+
 TEST_F(HeroesJourney, GearIsWornThenSwappedAfterAComparisonAndStaysOn) {
     StartWith(R"({"gear": {"strong": {"code": "GEAR_BRONZE_HELMET", "rarity": 3},
         "weak": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}, "sandals": {"code": "GEAR_LEATHER_SANDALS", "rarity": 2}}})");
@@ -314,6 +337,24 @@ TEST_F(HeroesJourney, ASupportHeroIsAddedThenSwitchedAndItsScaledBonusCountsForT
               Formatter::FormatModifier(BoostStatsPanelController::RowValue("TROOP_ATK", doubled),
                                         Design().modifiersData->FindModifier("TROOP_ATK"),
                                         Formatter::ModifierFormatOption::ADD_POLARITY));
+}
+
+TEST_F(HeroesJourney, AnotherPresetsBoostsCountWhatOnlyItBrings) {
+    StartWith(R"({"gear": {"crown": {"code": "GEAR_CORAL_CROWN", "rarity": 6}},
+        "heroes": {"Artemis": {"level": 3, "presets": {"PRESET_Artemis_1": {"equipment": {"Helmet": {"0": "crown"}}}}}}})");
+    const base::Ref<HeroPreset> artemis = Game().heroes->GetPreset(ARTEMIS);
+    const double crown = artemis->GetAllModifiers().at("RESEARCH_TIME");
+    UI().ShowPanel(PaxUINames::BOOST_STATS_PANEL, ControllerParameters::Empty()->AddParameter("preset", artemis));
+    player.WaitForScreen(PaxUINames::BOOST_STATS_PANEL);
+    const auto& rows = UI().CurrentController()->Find(CNST_BoostStatsPanel::PATH_V_GROUP)->GetNode();
+    const base::Ref<engine::Node> research = rows.FindDescendant("RESEARCH_TIME");
+    ASSERT_TRUE(research) << "the crown's boost, which the leader lacks";
+    const std::string expected = Formatter::FormatModifier(BoostStatsPanelController::RowValue("RESEARCH_TIME", crown),
+                                                           Design().modifiersData->FindModifier("RESEARCH_TIME"),
+                                                           Formatter::ModifierFormatOption::ADD_POLARITY);
+    EXPECT_EQ(research->Get<BaseComponent>()->GetChild("Column2")->GetText(), expected);
+    EXPECT_NE(expected, Formatter::FormatModifier(0, Design().modifiersData->FindModifier("RESEARCH_TIME"),
+                                                  Formatter::ModifierFormatOption::ADD_POLARITY));
 }
 
 TEST_F(HeroesJourney, TheTutorialsLeaderIsChosenOnTheCarouselAndTheTutorialGoesOn) {

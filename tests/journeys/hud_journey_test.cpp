@@ -12,6 +12,7 @@
 #include "economy/resources/rss.h"
 #include "economy/shortcuts_manager.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/loop/screen.h"
 #include "engine/world/box_collider.h"
 #include "events/quests/quest_instance_data.h"
 #include "events/quests/quest_navigation.h"
@@ -143,7 +144,10 @@ TEST_F(HudJourney, PushOptionsFollowTheirRulesAndComeBackFromTheServer) {
     EXPECT_EQ(stored.At("CONSTRUCTION").AsInt64(), 0);
     EXPECT_EQ(stored.At("TRAINING").AsInt64(), 3);
 
-    player.Relaunch();
+    OpenPanelFromMenu("Notifications", PaxUINames::PUSH_NOTIFICATIONS_PANEL);
+    EXPECT_FALSE(shown(0, Push::PATH_TEXT_CHECK_BOX)) << "as last sent, before any new login";
+    player.PauseAndResume();
+    player.WaitUntilPlaying();
     OpenPanelFromMenu("Notifications", PaxUINames::PUSH_NOTIFICATIONS_PANEL);
     EXPECT_TRUE(shown(1, Push::PATH_SOUND_CHECK_BOX));
     EXPECT_FALSE(shown(0, Push::PATH_TEXT_CHECK_BOX));
@@ -164,6 +168,11 @@ TEST_F(HudJourney, EveryMenuEntryOpensItsScreen) {
         UI().Close();
         player.Settle();
     }
+
+    player.Tap(Hud::PATH_MENU_EXTEND_ICON);
+    player.WaitForScreen(PaxUINames::EXTENDED_MENU_POPUP);
+    player.TapAt(engine::Vec2(engine::Screen::Size()) * engine::Vec2(0.5F, 0.8F));
+    EXPECT_FALSE(UI().IsPopUpOpen()) << "a tap above the entries closes the menu";
 
     for (const char* soon : {"Language", "Community", "Achievements"}) {
         OpenMenuEntry(soon);
@@ -218,6 +227,13 @@ TEST_F(HudJourney, ShortcutsAwaitTheWarBoardThenStayWhereThePlayerPutsThemUntilA
     player.Tap(Custom::PATH_EXIT_BUTTON);
     EXPECT_FALSE(player.Find(HUD_SLOT));
     EXPECT_EQ(Game().shortcuts->GetRightShortcut(2)->dataId, "SHOP");
+
+    player.Tap(Hud::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+    player.WaitUntilPlaying();
+    OpenPanelFromMenu("Shortcuts", PaxUINames::H_U_D_CUSTOMIZATION);
+    EXPECT_TRUE(player.Find(Custom::PATH_CUSTOM_ICON1)) << "on the sea map the top row shows";
+    EXPECT_TRUE(player.Find(Custom::PATH_DISABLED_EFFECT1));
 }
 
 /// The element at `path` in a quest row of a heading of the quests panel.

@@ -90,6 +90,11 @@ class Checks(unittest.TestCase):
             with self.subTest(line):
                 self.assertRegex(mistakes(lambda: screen(line)), rf"^Test.layout:2: .*It.*{problem}")
 
+    def test_the_chances_of_gear_have_a_tab_for_each_level(self):
+        tabs = ["StatsTabs HGroup"] + [f"  Level{level} Text" for level in range(1, 6)]
+        self.assertIn("StatsTabs needs 6 tabs", mistakes(lambda: screen(*tabs)))
+        self.assertEqual(mistakes(lambda: screen(*tabs, "  Level6 Text")), "")
+
     def test_drawings_are_checked_too(self):
         for layer, problem in (("A;fillMethod=Radial90;fill=filled", "fill would read as 'Radial90'"),
                                ("A;type=Text", "without text")):

@@ -27,6 +27,8 @@ FONT_VARIANTS = {"Tabs": ("_Inactive",)}
 ROW_TYPES = {"List", "HList", "Grid", "HScrollSnap"}
 REQUIRED_IDS = {"Slider": ("Handle",), "Countdown": ("Time",)}
 REQUIRED_TYPES = {"ScrollList": ("List",), "SearchBar": ("ScrollList", "InputText")}
+# The chances of a piece of gear: one tab for each of its six levels.
+GEAR_LEVEL_TABS = ("StatsTabs", 6)
 
 
 def parameter_problems(layer):
@@ -77,6 +79,9 @@ def structure_problems(layer):
             yield f"a {layer.type} needs a child of type {wanted}"
     if layer.type == "Button" and any(child.id == "Spinner" and child.type != "Spinner" for child in layer.children):
         yield "a button's child named Spinner must be one"
+    name, levels = GEAR_LEVEL_TABS
+    if layer.id == name and len(layer.children) != levels:
+        yield f"a {name} needs {levels} tabs, one for each level of gear, not {len(layer.children)}"
 
 
 def problems(root, known):
