@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
+#include "economy/heroes/heroes_manager.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
@@ -33,6 +34,7 @@
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "screens/city/rewards/eternal_flame_controller.h"
+#include "screens/city/troops/hospital_model.h"
 #include "screens/city/troops/troops_models.h"
 #include "screens/city/vault/vault_panel_controller.h"
 #include "support/player.h"
@@ -461,6 +463,32 @@ TEST_F(CityScreensJourney, TheTownHallShowsWhatEachResourceEarnsAndWhereItComesF
     player.WaitForScreen(PaxUINames::CITY_OVERVIEW_PANEL);
     player.Tap("Root/ScrollviewContainer/Scrollview/BuildingsListPanel/ArrowRight");
     player.WaitForScreen(PaxUINames::BUILDINGS_LIST_PANEL);
+}
+
+TEST_F(CityScreensJourney, SecondTierWoundedAreHealedAtOnceForGold) {
+    StartWith(R"({"troops": {"injured": {"HOPLITE_T2": 5}}, "resources": {"hard_currency": 5000},
+        "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
+    OpenHospital();
+    player.Tap(CNST_HospitalPanel::PATH_BUTTON_QUEUE);
+    const double gold = RSS::CurHC();
+    const std::string price =
+        Text(CNST_HospitalPanel::PATH_ROOT_CONTAINER_UPGRADEBAR_LEFTBUTTONCONTAINER_HARD_CURRENCY_AMOUNT);
+    ASSERT_NE(price, "0");
+    player.Tap(CNST_HospitalPanel::PATH_BUTTON_INSTANT);
+    player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
+    EXPECT_EQ(Troops::InHospital(), 0);
+    EXPECT_EQ(Troops::InBarracks("HOPLITE_T2"), 5);
+    EXPECT_EQ(RSS::CurHC(), gold - std::stoi(price));
+    EXPECT_EQ(BaseController::GetModel<HospitalModel>()->GetQueuedCount(), 0);
+}
+
+TEST_F(CityScreensJourney, WithoutAnActiveHeroTheHeroesShareOfTheBoostsIsNothing) {
+    StartWith(R"({"leader": ""})");
+    ASSERT_FALSE(Game().heroes->activePreset);
+    UI().ShowPanel(PaxUINames::CITY_STATS_DETAILS_PANEL,
+                   ControllerParameters::Empty()->AddParameter("Resource", "Resource1"));
+    player.WaitForScreen(PaxUINames::CITY_STATS_DETAILS_PANEL);
+    EXPECT_EQ(Text(std::string(CNST_CityStatsDetailsPanel::PATH_HERO_BOOSTS_CELL) + "/Column2"), "+0 %");
 }
 
 /// Two prizes of an event wait on the gift ship: a chest and two speed-ups.

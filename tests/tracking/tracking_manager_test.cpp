@@ -10,17 +10,22 @@
 #include "designdata/types/quest_types.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/economy_fixture.h"
+#include "economy/heroes/hero.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/research/research_manager.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/game_event_messages.h"
+#include "network/messages/hero_messages.h"
 #include "network/messages/item_instance.h"
 #include "network/messages/loots.h"
 #include "network/messages/report_messages.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
+#include "screens/heroes/skills/skill_tree_model.h"
 #include "social/alliance/alliance_data.h"
 #include "social/chat/chat_room.h"
 #include "social/mail/mailing_manager.h"
@@ -29,6 +34,7 @@
 #include "tracking/economy/economy_track_event.h"
 #include "tracking/events/progress_track_events.h"
 #include "tracking/heroes/boost_track_events.h"
+#include "tracking/heroes/hero_track_events.h"
 #include "tracking/items/inventory_track_event.h"
 #include "tracking/items/item_track_events.h"
 #include "tracking/performance/slow_call_track_event.h"
@@ -37,6 +43,7 @@
 #include "tracking/running/running_track_events.h"
 #include "tracking/session/crash_track_events.h"
 #include "tracking/session/session_track_events.h"
+#include "tracking/tracking_events_saver.h"
 #include "tutorial/ftue_graph.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
@@ -647,12 +654,6 @@ TEST_F(TrackingManagerTest, ABoostThatStartsIsToldAndOtherItemsAreNot) {
     EXPECT_EQ(LastPayload("temporary_boosts").At("Temporary_boost_id").AsString(), "temporary_boost_1");
 }
 
-}  // namespace
-}  // namespace tidecrown
-
-namespace tidecrown {
-namespace {
-
 TEST_F(TrackingManagerTest, EachRunOfAGameEventIsToldOnceAcrossRestarts) {
     tracking().Init();
     GameEventResponseData event;
@@ -717,12 +718,6 @@ TEST(Bonuses, AWholeBuildingValueIsToldOnlyForPowerTaxAndCodesThatAreNoAttribute
     EXPECT_EQ(BoostAmountText(0.05), "5%");
     EXPECT_EQ(BoostAmountText(12), "12");
 }
-
-}  // namespace
-}  // namespace tidecrown
-
-namespace tidecrown {
-namespace {
 
 TEST_F(TrackingManagerTest, AMembershipIsToldByWhatHappenedAndWhy) {
     tracking().Init();
@@ -843,6 +838,103 @@ TEST_F(TrackingManagerTest, OnlyTheItemOfTheLastRecipeIsToldAsCrafted) {
 TEST_F(TrackingManagerTest, AModifierIsOfItsGroupsFamilyAndAnUnknownOneOfNone) {
     EXPECT_EQ(tracking().BonusCategoryOf("ATTACK"), BonusCategory::Units);
     EXPECT_EQ(tracking().BonusCategoryOf("NO_SUCH_CODE"), BonusCategory::Other);
+}
+
+TEST_F(TrackingManagerTest, ATrainingStoredAtAPauseIsToldAtItsEndFromItsRecordAlone) {
+    tracking().Init();
+    StartTimer("train", "troops_train:task", 100, R"({"troop_data": {"SPEAR": 5, "RAM": 0}})");
+    Tick(10);
+    TrackingEventsSaver& saver = *tracking().EventsSaver;
+    saver.SaveEvents();
+    ASSERT_TRUE(saver.savedEvents_units.contains("train"));
+    const std::vector<UnitsTrackEventData>& records = saver.savedEvents_units.at("train");
+    ASSERT_EQ(records.size(), 1u) << "a kind of none is left out";
+    EXPECT_EQ(records[0].Unit_training_id, TrackText("units_1")) << "the id that its start took";
+    EXPECT_EQ(records[0].Action_type, TrackText("Trained"));
+    EXPECT_EQ(records[0].Unit_type, TrackText("Normal"));
+    EXPECT_EQ(records[0].Unit_Amount, 5);
+    EXPECT_TRUE(PlayerPrefsManager::HasKey(TrackingEventsSaver::TRACKING_SAVED_EVENTS_UNITS));
+
+    const size_t before = Sent().size();
+    Tick(100);
+    EXPECT_EQ(std::ranges::count(Sent(before), "units"), 1);
+    EXPECT_TRUE(saver.WasReportedAtEnd("train"));
+    EXPECT_FALSE(saver.savedEvents_units.contains("train"));
+}
+
+TEST_F(TrackingManagerTest, AllianceScreensAreRecordedAsVisitedByTheirTable) {
+    tracking().Init();
+    auto& menus = *tracking().GetEvent<AllianceMenuExitTrackEvent>();
+    menus.TrackAlliancePanelsOpen(ControllerType("AllianceOverviewController"), "AllianceOverview", nullptr);
+    EXPECT_TRUE(menus.openedAlliancePanel);
+    EXPECT_EQ(menus.allianceOverviewClicked, 1);
+    menus.TrackAlliancePanelsOpen(ControllerType("PriviledgesPanelController"), "PriviledgesPanel", nullptr);
+    EXPECT_TRUE(menus.openedAlliancePanel) << "counted among the alliance screens, recording nothing";
+
+    // Outside an alliance the creation screen counts, and the member list does not.
+    menus.ResetValues();
+    menus.TrackAlliancePanelsOpen(ControllerType("AllianceCreateController"), "AllianceCreate", nullptr);
+    EXPECT_EQ(menus.createallianceVisited, 1);
+    EXPECT_TRUE(menus.openedAlliancePanel);
+    menus.TrackAlliancePanelsOpen(ControllerType("TradingPostController"), "TradingPost", nullptr);
+    EXPECT_EQ(menus.allianceSendRssVisited, 1);
+    EXPECT_FALSE(menus.openedAlliancePanel);
+}
+
+TEST_F(TrackingManagerTest, APresetsGearAndSupportAreToldWithTheModifiersOfTheActiveOne) {
+    InitHeroes(R"({
+        "Ajax": {"type": "Ajax", "level": 1, "skill_points": 5, "is_active": true, "active_preset": "A",
+            "presets": {"A": {"support_heroes": {"0": "Iris"}, "equipment": {"layout": {"Helmet": {"0": "helm"}}}}}},
+        "Iris": {"type": "Iris", "level": 2, "team_skills": {"AID": 2}}})");
+    Game().craftingMechanic->Init({.hero_items = {{"helm", {"", "HELM", 2}}}});
+    Game().heroes->GameDataLoaded();
+    tracking().Init();
+    const size_t before = Sent().size();
+    tracking().GetEvent<HeroEquipmentEvent>()->TrackHeroEquipment("A", HeroEquipmentAction::Add);
+    EXPECT_THAT(Sent(before), ElementsAre("hero_equipment", "equipment_boosts"));
+    const base::json::Value gear = LastPayload("hero_equipment");
+    EXPECT_EQ(gear.At("Action").AsString(), "Add");
+    EXPECT_EQ(gear.At("Is_main_hero").AsInt64(), 1);
+    EXPECT_EQ(gear.At("Helmet_rarity").AsInt64(), 2);
+    EXPECT_EQ(gear.At("Weapon").AsString(), "-");
+    const base::json::Value boost = LastPayload("equipment_boosts");
+    EXPECT_EQ(boost.At("Equipment_id").AsString(), gear.At("Equipment_id").AsString());
+    EXPECT_EQ(boost.At("Bonus_formula").AsString(), "ATTACK");
+    EXPECT_EQ(boost.At("Bonus_amount").AsString(), "50%");
+    EXPECT_EQ(boost.At("Bonus_category").AsString(), "Units");
+
+    // The hero whom a change names carries its action; those left in place are active.
+    HeroSupportRequestData request;
+    request.support_hero_id = "Iris";
+    tracking().SendSupportHeroEvent(request, HeroEquipmentAction::Add);
+    EXPECT_EQ(LastPayload("support_hero").At("Action").AsString(), "Add");
+    EXPECT_EQ(LastPayload("support_hero").At("Equipment_id").AsString(), gear.At("Equipment_id").AsString());
+    request.support_hero_id = "Ajax";
+    tracking().SendSupportHeroEvent(request, HeroEquipmentAction::Swap);
+    EXPECT_EQ(LastPayload("support_hero").At("Action").AsString(), "Active");
+    EXPECT_EQ(LastPayload("support_hero").At("Support_hero_id").AsString(), "support_hero_2");
+}
+
+TEST_F(TrackingManagerTest, AnAssignedSkillPointIsPaidInTheHerosOwnCurrency) {
+    InitHeroes(R"({"Ajax": {"type": "Ajax", "level": 1, "skill_points": 5, "is_active": true, "active_preset": "A",
+                            "presets": {"A": {}}}})");
+    Game().heroes->GameDataLoaded();
+    tracking().Init();
+    auto model = base::Make<SkillTreeModel>();
+    model->heroPreset = Game().heroes->activePreset;
+    model->heroData = model->heroPreset->hero->heroData;
+    model->selectedSkill = model->heroData->GetHeroSkill("STRIKE");
+    model->selectedSkill->GetLevel(1)->cost_json["Ajax_SKILL_POINT"] = 1;
+    model->skillCurrentLevel = 1;
+    tracking().GetEvent<HeroSkillsTrackEvent>()->TrackHeroSkillEvent(model);
+    const base::json::Value sent = LastPayload("hero_skills");
+    EXPECT_EQ(sent.At("Hero_name").AsString(), "AJAX");
+    EXPECT_EQ(sent.At("Hero_type").AsString(), "Mortal") << "the kin's code";
+    EXPECT_EQ(sent.At("Skill_name").AsString(), "STRIKE_NAME");
+    EXPECT_EQ(sent.At("Skill_level_reached").AsInt64(), 1);
+    EXPECT_EQ(sent.At("Skill_points_invested").AsInt64(), 1);
+    EXPECT_EQ(sent.At("Skill_points_remaining").AsInt64(), 4) << "the point on screen counts";
+    EXPECT_EQ(sent.At("Total_skill_points_gained").AsInt64(), 5);
 }
 
 }  // namespace
