@@ -285,6 +285,14 @@ TEST_F(ForgeJourney, ARarityPickedInThePopupIsTheOneThatGoesOnAndARefusedCraftFr
     player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
     player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
     EXPECT_EQ(BaseController::GetModel<CraftingModel>()->materialsSet.at(BRONZE), 1) << "the set shown goes on";
+    player.PressBack();
+    player.WaitForScreen(PaxUINames::CRAFTING_LOTTERY_PANEL);
+    player.Wait(1s);
+    EXPECT_EQ(TabTexts("Root/Stats/StatsTabs").front(), "100%") << "the choice is restored";
+    player.Screenshot("lottery_restored");
+    EXPECT_EQ(Element(fmt::format("{}/Scrollview", SLOT_OF_BRONZE)).As<ScrollListComponent>()->GetNextIndex(0), 1);
+    player.Tap("Root/BottomBarContainer/CraftBar/NextButton");
+    player.WaitForScreen(PaxUINames::CRAFTING_PANEL);
     sandbox.Force({.path = "/crafting/craft", .code = 400});
     player.Tap(CNST_CraftingPanel::PATH_BUTTON_UPGRADE);
     EXPECT_TRUE(Element(CNST_CraftingPanel::PATH_BUTTON_UPGRADE).As<ButtonComponent>()->GetEnabledState());

@@ -26,6 +26,10 @@ void SelectHeroPopupController::SetPresetPos(std::vector<base::Ref<HeroPreset>>&
     }
 }
 
+void SelectHeroPopupController::SendHeroLevelTrackEvent(const HeroPreset& preset) {
+    Game().tracking->GetEvent<HeroLevelTrackEvent>()->TrackHeroLevelFTUE(preset);
+}
+
 void SelectHeroPopupController::InitObjects() {
     BasePopUpController::InitObjects();
     Find<ButtonComponent>(Layout::PATH_LEFT_ARROW_BUTTON)
@@ -99,9 +103,7 @@ void SelectHeroPopupController::OnSelect(const base::Ref<ButtonComponent>& butto
     const base::Ref<HeroPreset> preset = _presets[static_cast<size_t>(Selected())];
     button->SetEnabled(false);
     const base::Weak<ButtonComponent> pressed = button;
-    auto onLeading = [preset](const HeroSetLeaderResponseData&) {
-        Game().tracking->GetEvent<HeroLevelTrackEvent>()->TrackHeroLevelFTUE(*preset);
-    };
+    auto onLeading = [preset](const HeroSetLeaderResponseData&) { SendHeroLevelTrackEvent(*preset); };
     // A refusal leaves the choice open: the tutorial keeps the popup until a hero leads.
     auto onRefused = [pressed](int) { ButtonComponent::TrySetEnabled(pressed.Lock(), true); };
     Game().heroes->SetCityLeader(preset, std::move(onLeading), Guarded(std::move(onRefused)));

@@ -27,6 +27,7 @@ private:
     void OnLeftArrow();
     void OnRightArrow();
     void OnSelect(const base::Ref<ButtonComponent>& button);
+    static void SendHeroLevelTrackEvent(const HeroPreset& preset);
     [[nodiscard]] int Selected() const;
 
     base::Ref<HScrollSnapComponent> _heroes;
