@@ -31,7 +31,7 @@ const std::vector<Rules>& AllRules() {
         TutorialRules(),
         EventRules(),
         QuestRules(),
-        EmptyListRules(),
+        CargoRules(),
         // clang-format on
     };
     return rules;

@@ -55,7 +55,7 @@ Rules MailRules();
 Rules TutorialRules();
 Rules EventRules();
 Rules QuestRules();
-Rules EmptyListRules();
+Rules CargoRules();
 
 /// Null when there is none.
 Endpoint FindEndpoint(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "rules/events/events.h"
 #include "rules/rules.h"
 #include "rules/social/alliances.h"
 #include "server/game_api.h"
@@ -39,6 +40,7 @@ Json Controls::Run(const std::string& command, const Json& body) {
         {"flush", &Controls::FlushEvents},
         {"clear_faults", &Controls::ClearFaults},
         {"clock", &Controls::MoveClock},
+        {"event_rewards", &Controls::ChangeEventRewards},
         {"fault", &Controls::AddFault},
         {"held", &Controls::CountHeld},
         {"log", &Controls::ReadLog},
@@ -94,6 +96,10 @@ Json Controls::PushEvent(const Json& body) {
         _realm.Push(Subject(body), std::move(event));
     }
     return nullptr;
+}
+
+Json Controls::ChangeEventRewards(const Json& body) {
+    return sandbox::ChangeEventRewards(_realm, body);
 }
 
 Json Controls::AddAlliances(const Json& body) {

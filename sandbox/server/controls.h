@@ -25,6 +25,7 @@ private:
     Json CountHeld(const Json& body);
     Json ReadLog(const Json& body);
     Json PushEvent(const Json& body);
+    Json ChangeEventRewards(const Json& body);
     Json AddAlliances(const Json& body);
     Json AddPlayer(const Json& body);
     Json EditPlayer(const Json& body);

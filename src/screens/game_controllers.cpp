@@ -22,6 +22,8 @@
 #include "screens/city/overview/city_overview_panel_controller.h"
 #include "screens/city/overview/city_stats_details_panel_controller.h"
 #include "screens/city/research/research_panel_controller.h"
+#include "screens/city/research/research_screens.h"
+#include "screens/city/research/research_tree_controllers.h"
 #include "screens/city/rewards/eternal_flame_controller.h"
 #include "screens/city/rewards/reward_ship_panel_controller.h"
 #include "screens/city/speed_up_panel_controller.h"
@@ -43,6 +45,7 @@
 #include "screens/heroes/hero_panel_controller.h"
 #include "screens/heroes/hero_support_screens.h"
 #include "screens/heroes/select_hero_popup_controller.h"
+#include "screens/heroes/skills/skill_tree_screens.h"
 #include "screens/hud/account/change_account_controller.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "screens/hud/account/legal_screens.h"
@@ -132,6 +135,12 @@ void ControllerTable::AddGameControllers() {
     Add<CityStatsDetailsPanelController>(PaxUINames::CITY_STATS_DETAILS_PANEL);
     Add<DestroyConfirmationPopupController>(PaxUINames::DESTROY_CONFIRMATION_POPUP);
     Add<DestructionModePanelController>(PaxUINames::DESTRUCTION_MODE_PANEL);
+    Add<ResearchInfoPanelController>(PaxUINames::RESEARCH_INFO_PANEL);
+    Add<ResearchListPanelController>(PaxUINames::RESEARCH_LIST_PANEL);
+    Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
+    Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
+    Add<ResearchPopUpController>(PaxUINames::RESEARCH_POP_UP);
+    Add<ResearchTreePanelController>(PaxUINames::RESEARCH_TREE_PANEL);
     Add<EternalFlameController>(PaxUINames::ETERNAL_FLAME);
     Add<HospitalPanelController>(PaxUINames::HOSPITAL_PANEL);
     Add<ResearchPanelController>(PaxUINames::RESEARCH_PANEL);
@@ -167,6 +176,8 @@ void ControllerTable::AddGameControllers() {
     Add<BoostStatsPanelController>(PaxUINames::BOOST_STATS_PANEL);
     Add<HallOfHeroesController>(PaxUINames::HALL_OF_HEROES);
     Add<HeroPanelController>(PaxUINames::HERO_PANEL);
+    Add<SkillPopupController>(PaxUINames::SKILL_POPUP);
+    Add<SkillTreePanelController>(PaxUINames::SKILL_TREE_PANEL);
     Add<HeroEquipmentController>(PaxUINames::HERO_EQUIPMENT);
     Add<HeroSupportListController>(PaxUINames::HERO_SUPPORT_LIST);
     Add<HeroSupportPopupController>(PaxUINames::HERO_SUPPORT_POPUP);

@@ -1,5 +1,4 @@
 #include <numeric>
-#include <ranges>
 
 #include <gmock/gmock.h>
 
@@ -86,14 +85,10 @@ protected:
     static base::Ref<SliderComponent> SliderOf(std::string_view unit) {
         return Row(unit)->Find<SliderComponent>("Slider");
     }
-    /// In the newest popup that has it, or else in the panel.
-    static bool IsEnabled(std::string_view path) {
-        for (const auto& popup : std::views::reverse(UI().CurrentPopUps())) {
-            if (const auto button = popup->GetDescendant(path)) {
-                return button.As<ButtonComponent>()->GetEnabledState();
-            }
-        }
-        return UI().CurrentController()->Find<ButtonComponent>(path)->GetEnabledState();
+    /// In the newest screen that shows it.
+    bool IsEnabled(std::string_view path) const {
+        const base::Ref<engine::Node> button = player.Find(path);
+        return button && button->Get<ButtonComponent>()->GetEnabledState();
     }
     std::string Text(std::string_view path) const { return player.TextOf(path); }
 
@@ -407,6 +402,29 @@ TEST_F(CityScreensJourney, AShipmentBeyondTheTradingPostsHoldOrToAStrangerIsRefu
                                      Game().user->tileIndex(), argonauts.circesPort)));
 }
 
+TEST_F(CityScreensJourney, AnAllyWhoLeftWhileTheCargoWasChosenGetsNothing) {
+    Argonauts argonauts(sandbox, player);
+    sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 10, "code": "BLDMARKETPLACE", "level": 1}]})");
+    player.Relaunch();
+    UI().ShowPanel(PaxUINames::TRADING_POST, ControllerParameters::Empty()->AddParameter("UserId", argonauts.circe));
+    player.WaitForScreen(PaxUINames::TRADING_POST);
+    UI().CurrentController()
+        ->Find<ListComponent>(CNST_TradingPost::PATH_TROOPS)
+        ->GetRow(0)
+        ->Find<SliderComponent>("Slider")
+        ->SetValue(100);
+    argonauts.Act(argonauts.circe, "/clans/leave_clan", "{}");
+    player.WaitUntil([&] { return !Game().alliance->UserAlliance()->GetMemberById(argonauts.circe); }, "Circe gone");
+
+    const double marble = Game().resources->GetCurrentStorageFor(RSS::RESOURCE1);
+    player.Tap(CNST_TradingPost::PATH_SHIP_BUTTON);
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    EXPECT_TRUE(player.Sees("Your destination has changed"));
+    EXPECT_TRUE(sandbox.Requests("/marches/send_resource").empty());
+    EXPECT_EQ(Game().resources->GetCurrentStorageFor(RSS::RESOURCE1), marble);
+}
+
 TEST_F(CityScreensJourney, TheTownHallShowsWhatEachResourceEarnsAndWhereItComesFrom) {
     StartWith(R"({"resources": {"Resource1": 123456, "Resource2": 100000, "Resource3": 100000, "Resource4": 100000},
         "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 23, "code": "BLDLOGGINGCAMP", "level": 2},
@@ -516,6 +534,7 @@ TEST_F(CityScreensJourney, ClaimingAllGiftsOpensTheirChestAndEmptiesTheShip) {
     player.Wait(3s);  // the rewards fly to the top
     EXPECT_EQ(gifts(), 0);
     EXPECT_TRUE(UI().CurrentController()->Find(CNST_RewardShipPanel::PATH_NO_REWARDS_TEXT)->IsVisible());
+    // Under the chest popup.
     EXPECT_FALSE(UI().CurrentController()
                      ->Find<ButtonComponent>(CNST_RewardShipPanel::PATH_CLAIM_ALL_BUTTON)
                      ->GetEnabledState());

@@ -264,6 +264,18 @@ TEST_F(HeroesJourney, GearIsWornThenSwappedAfterAComparisonAndStaysOn) {
     EXPECT_TRUE(UI().CurrentController()->Find(CNST_HeroPanel::PATH_HELMET_0_CELL)->GetChild("ItemIcon")->IsVisible());
 }
 
+TEST_F(HeroesJourney, GearThatArrivesWhileTheCellIsOpenJoinsTheGridWhole) {
+    StartWith(R"({"gear": {"old": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}}})");
+    OpenTheLeadersPanel();
+    OpenTheHelmetCell();
+    ASSERT_EQ(Candidates().size(), 1);
+    // As a finished craft brings them.
+    Game().craftingMechanic->AddItem({"new1", "GEAR_BRONZE_HELMET", 2}, true);
+    Game().craftingMechanic->AddItem({"new2", "GEAR_CORAL_CROWN", 3}, true);
+    player.Settle();
+    EXPECT_EQ(Candidates().size(), 3);
+}
+
 TEST_F(HeroesJourney, AFailedEquipAfterASwapLeavesTheSlotEmptyAndTheButtonLive) {
     StartWith(R"({"gear": {"strong": {"code": "GEAR_BRONZE_HELMET", "rarity": 3},
         "weak": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}},

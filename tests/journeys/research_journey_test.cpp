@@ -2,13 +2,25 @@
 
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/researches_data.h"
+#include "economy/heroes/hero_preset.h"
+#include "economy/heroes/heroes_manager.h"
+#include "economy/modifiers/research_context.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troops.h"
 #include "layouts/BarracksPanel.h"
 #include "layouts/ConfirmationPopup.h"
+#include "layouts/HeroPanel.h"
 #include "layouts/InputPopup.h"
 #include "layouts/ResearchPanel.h"
+#include "layouts/ResearchPopUp.h"
+#include "layouts/ResearchTreePanel.h"
+#include "layouts/SkillPopup.h"
+#include "layouts/SkillTreePanel.h"
+#include "layouts/WelcomePanel.h"
+#include "screens/city/research/research_model.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
@@ -24,6 +36,7 @@ constexpr const char* BUTTON_INSTANT_TRAIN = "Root/Container/UpgradeBar/LeftButt
 
 constexpr const char* LOCKED_UNIT = "HOPLITE_T2";
 constexpr const char* ITS_RESEARCH = "RSCH_UNLOCK_MELEETIER2";
+constexpr int ACADEMY = 2;
 constexpr int BARRACKS = 15;
 
 /// A rich player with an academy, who reaches the research screens as a player does.
@@ -46,6 +59,40 @@ protected:
     static base::Ref<BaseComponent> Row(std::string_view list, std::string_view name) {
         return UI().CurrentController()->Find(list)->GetNode().Find(name)->Get<BaseComponent>();
     }
+    /// From the academy in the city, as its function button leads there.
+    void OpenTree(std::string_view name) {
+        Open(PaxUINames::WELCOME_PANEL, ACADEMY);
+        player.TapText("Research");
+        player.WaitForScreen(PaxUINames::RESEARCH_LIST_PANEL);
+        player.TapText(name);
+        player.WaitForScreen(PaxUINames::RESEARCH_TREE_PANEL);
+    }
+    /// As the academy's screens open it, one step from its main panel.
+    void OpenResearch(std::string_view code) {
+        Open(PaxUINames::WELCOME_PANEL, ACADEMY);
+        UI().ShowNextPanel(PaxUINames::RESEARCH_PANEL,
+                           ControllerParameters::Empty()
+                               ->AddParameter("BuildingData", Game().buildings->GetBuildingAtSlot(ACADEMY))
+                               ->AddParameter("Research", Design().researchData->GetResearchData(code)));
+        player.WaitForScreen(PaxUINames::RESEARCH_PANEL);
+    }
+    static base::Ref<BaseComponent> Cell(std::string_view research) {
+        return UI()
+            .CurrentController()
+            ->Find(CNST_ResearchTreePanel::PATH_LIST)
+            ->GetNode()
+            .FindDescendant(research)
+            ->Get<BaseComponent>();
+    }
+    void LeavePanels() {
+        while (UI().IsPanelOpen()) {
+            UI().Close();
+            player.Settle();
+        }
+    }
+
+    /// Of the panel, whatever popup is open over it.
+    static std::string PanelText(std::string_view path) { return UI().CurrentController()->Find(path)->GetText(); }
     static bool IsShown(std::string_view path) { return UI().CurrentController()->Find(path)->IsVisible(); }
     static bool IsEnabled(std::string_view path) {
         return UI().CurrentController()->Find<ButtonComponent>(path)->GetEnabledState();
@@ -93,10 +140,169 @@ TEST_F(ResearchJourney, ALockedUnitIsResearchedForGoldThenTrained) {
     player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
     player.Settle();
     EXPECT_EQ(Troops::InBarracks(LOCKED_UNIT), before + 3) << "an instant training adds the troops at once";
+
+    OpenTree("Combat");
+    EXPECT_TRUE(Cell(ITS_RESEARCH)->Find("LevelBar/Mastered")->IsVisible());
+    EXPECT_EQ(Cell(ITS_RESEARCH)->Find("LevelBar/LevelText")->GetText(), "Level 1");
+    EXPECT_FALSE(Cell(ITS_RESEARCH)->Find("Lock")->IsVisible());
+
+    Open(PaxUINames::BARRACKS_PANEL, BARRACKS);
     player.LetTimePass(1h);
     player.Settle();
     EXPECT_EQ(Troops::InBarracks(LOCKED_UNIT), before + 8);
     EXPECT_EQ(Row(TROOPS, LOCKED_UNIT)->Find("Count/Text")->GetText(), std::to_string(before + 8));
+}
+
+TEST_F(ResearchJourney, ATreeLeadsThroughItsPopupToAResearchThatRunsOverTime) {
+    OpenTree("Combat");
+    EXPECT_FALSE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
+    EXPECT_TRUE(Cell("RSCH_UNLOCK_RANGETIER2")->IsVisible());
+    EXPECT_FALSE(Cell("RSCH_UNLOCK_RANGETIER2")->Find("LevelBar/LevelText")->IsVisible()) << "never researched";
+
+    player.TapNode(&Cell("RSCH_UNLOCK_RANGETIER2")->GetNode());
+    player.WaitForScreen(PaxUINames::RESEARCH_POP_UP);
+    EXPECT_EQ(player.TextOf(CNST_ResearchPopUp::PATH_LEFT), "Locked");
+    player.Tap(CNST_ResearchPopUp::PATH_BUTTON_RESEARCH);
+    player.WaitForScreen(PaxUINames::RESEARCH_PANEL);
+    EXPECT_FALSE(UI().IsPopUpOpen());
+    ASSERT_TRUE(IsEnabled(CNST_ResearchPanel::PATH_BUTTON_UPGRADE));
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_UPGRADE);
+    player.Settle();
+    EXPECT_TRUE(IsShown(CNST_ResearchPanel::PATH_TASK)) << "the research runs";
+    EXPECT_FALSE(IsShown(CNST_ResearchPanel::PATH_UPGRADE_BAR)) << "and is not offered again";
+
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_BACK);
+    player.WaitForScreen(PaxUINames::RESEARCH_TREE_PANEL);
+    EXPECT_TRUE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
+    player.LetTimePass(1h);
+    player.Settle();
+    EXPECT_FALSE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
+    EXPECT_TRUE(Cell("RSCH_UNLOCK_RANGETIER2")->Find("LevelBar/Mastered")->IsVisible()) << "the grid is rebuilt";
+}
+
+TEST_F(ResearchJourney, AnUnmetResearchIsFinishedFromTheRowThatNeedsItAndLeadsBack) {
+    OpenResearch("RSCH_TROOPATTACK");
+    EXPECT_FALSE(IsShown(CNST_ResearchPanel::PATH_UPGRADE_BAR)) << "its requirements are unmet";
+    const auto requirements = UI().CurrentController()->Find<ListComponent>(CNST_ResearchPanel::PATH_REQ);
+    base::Ref<BaseComponent> unmet;
+    for (int i = 0; i < requirements->Count(); ++i) {
+        if (requirements->GetRow(i)->Find("Name")->GetText().starts_with("Tier 2 Infantry ")) {
+            unmet = requirements->GetRow(i);
+        }
+    }
+    ASSERT_TRUE(unmet) << "a research requirement of level 1 shows the name alone";
+    player.TapNode(&unmet->Find("Action")->GetNode());
+    player.WaitUntil([] { return UI().CurrentController()->Parameters()->HasInteger("ResearchDependency"); },
+                     "the nested panel");
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_INSTANT);
+    player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
+    player.Settle();
+    EXPECT_EQ(Game().research->GetResearchLevel(ITS_RESEARCH), 1);
+    ASSERT_TRUE(UI().IsPanelOfTypeOpen<BaseController>());
+    EXPECT_FALSE(UI().CurrentController()->Parameters()->HasInteger("ResearchDependency")) << "back where it was asked";
+}
+
+TEST_F(ResearchJourney, AnInstantResearchCountsWhenItsPanelClosedBeforeTheAnswer) {
+    OpenResearch("RSCH_UNLOCK_RANGETIER2");
+    sandbox.Force({.path = "/research/research", .hold = true});
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_INSTANT);
+    player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
+    LeavePanels();
+    sandbox.ClearFaults();
+    player.Settle();
+    EXPECT_EQ(Game().research->GetResearchLevel("RSCH_UNLOCK_RANGETIER2"), 1);
+    player.WaitForText("Tier 2 Ranged");  // the banner
+}
+
+TEST_F(ResearchJourney, ACostReductionLetsThePlayerResearchWithThePriceShown) {
+    sandbox.EditPlayer(R"({"researches": {"RSCH_RESEARCHCOSTREDUCTION": 10}})");
+    player.Relaunch();
+    const auto level = Design().researchData->GetResearchData("RSCH_UNLOCK_RANGETIER2")->GetFirstLevel();
+    const auto context = BaseController::GetModel<ResearchModel>()->researchContext();
+    context->SetGeneralStatus("treeCombat", level);
+    std::string stocks;
+    for (const auto& [type, amount] : level->resource_requirements) {
+        const double reduced = std::ceil(context->GetFinalValue(ResearchContext::resources_requirements, type));
+        ASSERT_LT(reduced, amount) << type;
+        stocks += fmt::format(R"({}"{}": {})", stocks.empty() ? "" : ",", type, reduced);
+    }
+    sandbox.EditPlayer(fmt::format(R"({{"resources": {{{}}}}})", stocks));
+    player.Relaunch();
+    OpenResearch("RSCH_UNLOCK_RANGETIER2");
+    EXPECT_TRUE(IsEnabled(CNST_ResearchPanel::PATH_BUTTON_UPGRADE));
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_UPGRADE);
+    player.Settle();
+    EXPECT_TRUE(IsShown(CNST_ResearchPanel::PATH_TASK)) << "the server agrees on the price";
+}
+
+TEST_F(ResearchJourney, TwoSkillPointsGoInOneRequestWhenThePopupClosesAndTheResetReturnsThem) {
+    using Tree = CNST_SkillTreePanel;
+    constexpr const char* PRESET = "PRESET_Hector_1";
+    constexpr const char* SKILL = "Hector_MELEE_ATK";
+
+    UI().ShowPanel(PaxUINames::HERO_PANEL,
+                   ControllerParameters::Empty()->AddParameter("PresetId", PRESET)->AddParameter("HeroId", "Hector"));
+    player.WaitForScreen(PaxUINames::HERO_PANEL);
+    player.Tap(CNST_HeroPanel::PATH_SKILLS_BUTTON);
+    player.WaitForScreen(PaxUINames::SKILL_TREE_PANEL);
+    const int points = Game().heroes->GetPreset(PRESET)->GetAvailablePoints();
+    ASSERT_GE(points, 2);
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points));
+
+    const auto skill = [] {
+        return UI().CurrentController()->Find(Tree::PATH_LIST)->GetNode().FindDescendant(SKILL)->Get<BaseComponent>();
+    };
+    sandbox.ClearRequests();
+    player.TapNode(&skill()->GetNode());
+    player.WaitForScreen(PaxUINames::SKILL_POPUP);
+    player.Tap(CNST_SkillPopup::PATH_BUTTON);
+    player.Tap(CNST_SkillPopup::PATH_BUTTON);
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points - 2)) << "the header counts them at once";
+    EXPECT_THAT(sandbox.Requests("/heroes/upgrade_skill"), testing::IsEmpty()) << "nothing is sent yet";
+    player.PressBack();
+    player.Settle();
+    EXPECT_FALSE(UI().IsPopUpOpen());
+
+    const std::vector<test::LoggedRequest> sent = sandbox.Requests("/heroes/upgrade_skill");
+    ASSERT_THAT(sent, testing::SizeIs(1));
+    EXPECT_EQ(sent.front().body.At("level").AsInt64(), 2);
+    EXPECT_EQ(sent.front().body.At("skill_id").AsString(), SKILL);
+    EXPECT_EQ(skill()->Find("LevelBar/LevelText")->GetText(), "Level 2");
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points - 2));
+
+    player.Tap(Tree::PATH_RESET_BUTTON);
+    player.Settle();
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), std::to_string(points)) << "the reset returns both points";
+    EXPECT_FALSE(skill()->Find("LevelBar/LevelText")->IsVisible());
+}
+
+TEST_F(ResearchJourney, AFailedSkillRequestShowsThePointsAgainAndOpensTheTree) {
+    using Tree = CNST_SkillTreePanel;
+    UI().ShowPanel(PaxUINames::SKILL_TREE_PANEL,
+                   ControllerParameters::Empty()->AddParameter("PRESET_ID", "PRESET_Hector_1"));
+    player.WaitForScreen(PaxUINames::SKILL_TREE_PANEL);
+    const std::string points = PanelText(Tree::PATH_COLUMN2);
+    const auto skill = [] {
+        return UI()
+            .CurrentController()
+            ->Find(Tree::PATH_LIST)
+            ->GetNode()
+            .FindDescendant("Hector_BUILD_TIME")
+            ->Get<BaseComponent>();
+    };
+    player.TapNode(&skill()->GetNode());
+    player.Tap(CNST_SkillPopup::PATH_BUTTON);
+    EXPECT_NE(PanelText(Tree::PATH_COLUMN2), points);
+    sandbox.Force({.path = "/heroes/upgrade_skill", .code = 400});
+    player.PressBack();
+    player.Settle();
+    EXPECT_EQ(PanelText(Tree::PATH_COLUMN2), points);
+    EXPECT_FALSE(skill()->Find("LevelBar/LevelText")->IsVisible());
+    while (UI().IsPopUpOpen()) {  // whatever the refusal said
+        UI().HidePopUp();
+    }
+    player.TapNode(&skill()->GetNode());
+    EXPECT_TRUE(UI().TryGetPopup(PaxUINames::SKILL_POPUP)) << "the tree takes taps again";
 }
 
 }  // namespace

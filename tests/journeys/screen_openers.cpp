@@ -8,6 +8,7 @@
 #include "core/states/first_party_login.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
+#include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/researches_data.h"
@@ -233,12 +234,48 @@ base::Ref<BuildingInfo> Academy(Player& player, Sandbox& sandbox) {
 }
 
 void AddResearchScreens(ScreenOpeners& openers) {
-    openers["ResearchPanelController"] = [](Player& player, Sandbox& sandbox) {
+    const auto research = [](const char* code) { return Design().researchData->GetResearchData(code); };
+    const auto onResearch = [research](const char* screen, const char* code) {
+        return [screen, code, research](Player& player, Sandbox& sandbox) {
+            const base::Ref<BuildingInfo> academy = Academy(player, sandbox);
+            FocusOnSlot(player, academy->slot_id);
+            UI().ShowPanel(screen, ResearchPanelController::ResearchParameters(academy, research(code)));
+        };
+    };
+    openers["ResearchPanelController"] = onResearch(PaxUINames::RESEARCH_PANEL, "RSCH_TROOPATTACK");
+    openers["ResearchInfoPanelController"] = onResearch(PaxUINames::RESEARCH_INFO_PANEL, "RSCH_SCOUTING");
+    openers["ResearchListPanelController"] = [](Player& player, Sandbox& sandbox) {
+        UI().ShowPanel(PaxUINames::RESEARCH_LIST_PANEL,
+                       ControllerParameters::Empty()->AddParameter("BuildingData", Academy(player, sandbox)));
+    };
+    // The tree with the most rows, some researched, under a research that is under way.
+    openers["ResearchTreePanelController"] = [](Player& player, Sandbox& sandbox) {
         const base::Ref<BuildingInfo> academy = Academy(player, sandbox);
-        FocusOnSlot(player, academy->slot_id);
-        UI().ShowPanel(PaxUINames::RESEARCH_PANEL,
-                       ResearchPanelController::ResearchParameters(
-                           academy, Design().researchData->GetResearchData("RSCH_TROOPATTACK")));
+        Requests().ResearchAction({.research_type = "RSCH_TROOPATTACK"}, [](const auto&) {});
+        player.Settle();
+        UI().ShowPanel(PaxUINames::RESEARCH_TREE_PANEL, ControllerParameters::Empty()
+                                                            ->AddParameter("BuildingData", academy)
+                                                            ->AddParameter("Category", "treeCombat"));
+    };
+    // The first hero's tree with a skill learnt, and the popup of a skill that needs it.
+    openers["SkillTreePanelController"] = [](Player& player, Sandbox&) {
+        const base::Ref<HeroPreset> preset = Game().heroes->activePreset;
+        if (preset->skillTree.empty()) {
+            preset->SyncSkill(preset->hero->heroData->GetHeroSkill("Hector_MELEE_ATK"), 2, {}, {});
+            player.Settle();
+        }
+        UI().ShowPanel(PaxUINames::SKILL_TREE_PANEL,
+                       ControllerParameters::Empty()->AddParameter("PRESET_ID", preset->presetId));
+    };
+    openers["SkillPopupController"] = [](Player& player, Sandbox& sandbox) {
+        GameScreenOpeners().at("SkillTreePanelController")(player, sandbox);
+        player.WaitForScreen(PaxUINames::SKILL_TREE_PANEL);
+        const auto list = UI().CurrentController()->Find("Root/ScrollviewContainer/Scrollview/VGroup/List");
+        player.TapNode(list->GetNode().FindDescendant("Hector_TROOP_ATK"));
+    };
+    openers["ResearchPopUpController"] = [research](Player&, Sandbox&) {
+        UI().ShowPopUp(PaxUINames::RESEARCH_POP_UP,
+                       ControllerParameters::Empty()->AddParameter("Research", research("RSCH_TROOPHP")));
     };
 }
 

@@ -219,10 +219,19 @@ TEST_F(TutorialJourney, AFreshDeviceResumesAfterTheLastCheckpointAndGrantsNothin
 
     // The same account on a device whose files are gone.
     const std::string device = base::Trim(base::ReadFile(test::TempDir() / "data" / "device-id"));
+    sandbox.ClearRequests();
     player->MoveToDevice(device);
     Listen();
     WaitForStep(5);
-    EXPECT_EQ(Grants(), 2);
+    EXPECT_EQ(Grants(), 1);
+    // The replayed step resets its quest only once the quests have come, and so goes on.
+    std::vector<std::string> paths;
+    for (const test::LoggedRequest& request : sandbox.Requests()) {
+        paths.push_back(request.path);
+    }
+    const auto reset = std::ranges::find(paths, "/quest/reset-quest");
+    ASSERT_NE(reset, paths.end());
+    EXPECT_NE(std::find(paths.begin(), reset, "/quest/get_events_progress"), reset);
     EXPECT_TRUE(announced.contains(Step(4)));
     EXPECT_NEAR(sandbox.StoredPlayer().At("resources").At("Resource4").AsDouble(), silver, 1);
 }

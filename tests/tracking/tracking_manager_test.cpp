@@ -5,8 +5,10 @@
 #include "base/clock.h"
 #include "content/bundles/notifications.h"
 #include "designdata/design_data_manager.h"
+#include "designdata/tables/cargo_quest_item.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
+#include "designdata/tables/store_data.h"
 #include "designdata/types/quest_types.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/economy_fixture.h"
@@ -16,6 +18,7 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/research/research_manager.h"
+#include "events/quests/quest_instance_data.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/game_event_messages.h"
 #include "network/messages/hero_messages.h"
@@ -935,6 +938,39 @@ TEST_F(TrackingManagerTest, AnAssignedSkillPointIsPaidInTheHerosOwnCurrency) {
     EXPECT_EQ(sent.At("Skill_points_invested").AsInt64(), 1);
     EXPECT_EQ(sent.At("Skill_points_remaining").AsInt64(), 4) << "the point on screen counts";
     EXPECT_EQ(sent.At("Total_skill_points_gained").AsInt64(), 5);
+}
+
+TEST_F(TrackingManagerTest, PacksShownInOneVisitShareItsNumberAndTheExitCountsEachOnce) {
+    tracking().Init();
+    Trade trade;
+    trade.code = "TRADE_GOLD";
+    trade.export_json.getting_item_id = "hard_currency";
+    trade.export_json.getting_nbr_item = 500;
+    tracking().offersClickedList.push_back(trade.code);  // as the shop adds it, once
+    tracking().OnOffersShown(trade);
+    tracking().OnOffersShown(trade);
+    const base::json::Value offer = LastPayload("offer_shown");
+    EXPECT_EQ(offer.At("Offer_id").AsString(), "offer_shown_2");
+    EXPECT_EQ(offer.At("Shop_id").AsString(), "shop_0");
+    EXPECT_EQ(offer.At("HC_amount").AsInt64(), 500);
+    tracking().OnShopMenuExit();
+    const base::json::Value exit = LastPayload("shop_menu_exit");
+    EXPECT_EQ(exit.At("ShopId").AsString(), "shop_1");
+    EXPECT_EQ(exit.At("Offers_seen").AsInt64(), 1);
+}
+
+TEST_F(TrackingManagerTest, ACargoQuestIsNamedByItsRarityAndItsKind) {
+    tracking().Init();
+    CargoQuestItem quest;
+    quest.rarity = static_cast<int>(Rarity::COMMON);
+    quest.time = 3600.5;
+    tracking().OnCargoQuest(quest, QuestStatus::Achieved, CargoType::ALLIANCE);
+    const base::json::Value sent = LastPayload("quests");
+    EXPECT_EQ(sent.At("Quest_name").AsString(), "POP_UP_CARGO_QUEST_COMMON");
+    EXPECT_EQ(sent.At("Quest_requirements").AsString(), "3600") << "halves to even";
+    EXPECT_EQ(sent.At("Quest_type").AsString(), "alliance");
+    EXPECT_EQ(sent.At("Quest_menu").AsString(), "alliance Cargo");
+    EXPECT_EQ(sent.At("Quest_status").AsString(), "Achieved");
 }
 
 }  // namespace

@@ -206,7 +206,8 @@ def add_eddies(library, node, _tier):
     }
     node["TimedGiftVisual"] = node.pop("BuildingVisual") | {"firstVortex": "firstVortex", "secondVortex": "secondVortex"}
     for name, place in (("firstVortex", (-3, 9)), ("secondVortex", (9, -2))):
-        eddy = {"position": world(*place), **library.machine("Vortex", machine(states))}
+        # Taller than the whirlpool's own, so that a tap on a chest reaches its spot.
+        eddy = {"position": world(*place), **collider(8, 8, 5), **library.machine("Vortex", machine(states))}
         node["children"][name] = {**eddy, "children": {"Water": water, "Chest": chest}}
 
 

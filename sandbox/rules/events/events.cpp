@@ -292,6 +292,26 @@ void Welcome(Realm& realm, Player& player) {
 
 }  // namespace
 
+Json ChangeEventRewards(Realm& realm, const Json& body) {
+    const std::string eventId = body.at("event_id");
+    const auto event =
+        std::ranges::find(realm.world.game_events, Json(eventId), [](const Json& one) { return one.at("_id"); });
+    Require(event != realm.world.game_events.end(), "No such event");
+    Json rewards = Json::object();
+    for (const char* key : {"milestone_1_reward", "milestone_2_reward", "milestone_3_reward", "leaderboard_reward"}) {
+        if (body.at("rewards").contains(key)) {
+            (*event)[key] = body.at("rewards").at(key);
+        }
+        rewards[key] = event->at(key);
+    }
+    Json byRun = Json::object();
+    for (const Run& run : RunsOf(*event, realm.Now())) {
+        byRun[run.id] = rewards;
+    }
+    realm.PushToAll(realm.Update("EVENTS_REWARDS_CHANGED", {{"rewards_data", byRun}}));
+    return byRun;
+}
+
 void PushProgress(Realm& realm, Player& player, const Json& gains) {
     if (!gains.empty()) {
         realm.Push(player, realm.Update("TRIGGER_QUEST", {{"user_id", player.id},

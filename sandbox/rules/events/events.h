@@ -17,6 +17,10 @@ void CountTrained(Realm& realm, Player& player, const Counts& troops);
 /// The login's record of the eternal flame and the timed gift.
 [[nodiscard]] Json TimedRewardsRecord(Player& player);
 
+/// Gives an event new milestone or leaderboard rewards, for its runs so far too, and tells every player.
+/// `body`: {"event_id", "rewards": {"milestone_1_reward", ..., "leaderboard_reward"}}; returns the rewards by run.
+Json ChangeEventRewards(Realm& realm, const Json& body);
+
 /// Tells the player that the points of runs or quests changed.
 void PushProgress(Realm& realm, Player& player, const Json& gains);
 

@@ -142,6 +142,24 @@ Json& Timed(Player& player) {
     return timed;
 }
 
+constexpr const char* FLAME_OUT = "_flame_out";  // when a flame left alone goes out
+
+const Json& StreakDay(const Realm& realm, int streak) {
+    const Json& streaks = realm.design.Table("flame_streaks");
+    return streaks.at(std::to_string(std::clamp<int>(streak, 1, static_cast<int>(streaks.size()))));
+}
+
+/// The streak is lost, and what the flame gave ends.
+void FlameOut(Realm& realm, Player& player, const Timer& timer) {
+    Json& timed = Timed(player);
+    Json modifiers = Json::object();
+    for (const auto& [modifier, value] : StreakDay(realm, timer.kwargs.at("streak")).at("modifier").items()) {
+        modifiers[modifier] = 0;
+    }
+    timed["streak"] = 0;
+    realm.Push(player, realm.Update("ETERNAL_FLAME_EXTINGUISHED", modifiers));
+}
+
 Json RefuelFlame(const Call& call) {
     Json& timed = Timed(call.player);
     const double strong = call.realm.design.CityVariable("streak_strongflameduration");
@@ -151,9 +169,12 @@ Json RefuelFlame(const Call& call) {
     const int streak = elapsed >= strong + weak ? 1 : timed.at("streak").get<int>() + 1;
     timed["streak"] = streak;
     timed["flame_last"] = call.realm.Now();
-    const Json& streaks = call.realm.design.Table("flame_streaks");
-    const Json& day = streaks.at(std::to_string(std::min<int>(streak, static_cast<int>(streaks.size()))));
+    const Json& day = StreakDay(call.realm, streak);
     Grant(call.realm, call.player, day.at("rewards"));
+    for (const Timer* timer : call.realm.TimersOf(call.player, FLAME_OUT)) {
+        RemoveTimer(call.realm, timer->id);
+    }
+    call.realm.StartTimer(call.player, FLAME_OUT, strong + weak, {{"streak", streak}});
     return {{"rewards", day.at("rewards")},
             {"eternal_flame_last_update", call.realm.Now()},
             {"streak", streak},
@@ -208,6 +229,7 @@ Rules QuestRules() {
                     {"/village/refuel_flame", RefuelFlame},
                     {"/village/timed_gift", ClaimTimedGift},
                 },
+            .finishers = {{FLAME_OUT, FlameOut}},
             .catchUp = JudgeOnRequest};
 }
 

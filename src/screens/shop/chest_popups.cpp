@@ -11,6 +11,8 @@
 #include "layouts/ChanceToDropPopup.h"
 #include "layouts/OpenChestPopup.h"
 #include "network/messages/loots.h"
+#include "tracking/items/inventory_track_event.h"
+#include "tracking/tracking_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -28,7 +30,9 @@ void OpenChestPopupController::InitObjects() {
 
     BasePopUpController::InitObjects();
     const Loots loots = Parameters()->GetObject<Loots>(PARAM_LOOTS).value_or(Loots());
-    NotBuiltYet("InventoryTrackEvent::OnSecondaryShop");
+    if (auto* inventory = Game().tracking->GetEvent<InventoryTrackEvent>()) {
+        inventory->OnSecondaryShop(loots);
+    }
 
     const int chests = Parameters()->GetInteger(PARAM_AMOUNT_CHESTS);
     Find(Layout::PATH_POPUP_NAME)->SetText(LM::_("ITEMS_CHEST_OPEN_SEVERAL", {{"{n}", chests}}));

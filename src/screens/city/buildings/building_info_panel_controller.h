@@ -16,8 +16,6 @@ public:
 /// A building's long description, and a table of what each level gives, up to the next one.
 class BuildingInfoPanelController final : public BaseBuildingController {
 public:
-    /// The value cells of a row are "Column1", "Column2" and so on.
-    static constexpr const char* COLUMN = "Column";
     static constexpr const char* CELL_TITLE_INFORMATIONS_LOCALIZATION_KEY_KEY = "CellTitleInformations";
     static constexpr const char* CELL_TITLE_BENEFITS_LOCALIZATION_KEY = "CellTitleBenefits";
 
@@ -26,9 +24,6 @@ public:
 
 private:
     void OnBuildingUpdate() override;
-    /// The cells share what the level leaves of the row. Those beyond the layout's columns are dropped.
-    void FillRow(BaseComponent& row, const std::vector<std::string>& cells) const;
-
     int _columnsCount = 0;
     base::Ref<BaseComponent> _header;
     base::Ref<ListComponent> _benefits;

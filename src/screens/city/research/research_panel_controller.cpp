@@ -238,8 +238,9 @@ void ResearchPanelController::OnButtonInfo() {
 void ResearchPanelController::OnButtonResearch() {
     _buttonResearch->SetEnabled(false);
     // The research's timer comes with the answer, and the task bar redraws the panel.
-    Requests().ResearchAction({.instant = false, .research_type = _model->Research()->code}, {},
-                              Guarded([this](int /*code*/) { UpdateButtonResearch(); }));
+    Requests().ResearchAction(
+        {.instant = false, .research_type = _model->Research()->code}, [](const ResearchReponseData&) {},
+        Guarded([this](int /*code*/) { UpdateButtonResearch(); }));
 }
 
 void ResearchPanelController::OnButtonInstant() {
