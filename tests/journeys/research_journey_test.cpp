@@ -14,6 +14,7 @@
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/HeroPanel.h"
 #include "layouts/InputPopup.h"
+#include "layouts/ResearchInfoPanel.h"
 #include "layouts/ResearchPanel.h"
 #include "layouts/ResearchPopUp.h"
 #include "layouts/ResearchTreePanel.h"
@@ -59,7 +60,7 @@ protected:
     static base::Ref<BaseComponent> Row(std::string_view list, std::string_view name) {
         return UI().CurrentController()->Find(list)->GetNode().Find(name)->Get<BaseComponent>();
     }
-    /// From the academy in the city, as its function button leads there.
+    /// The academy's main panel, as a tap on it in the city opens it, then its function button.
     void OpenTree(std::string_view name) {
         Open(PaxUINames::WELCOME_PANEL, ACADEMY);
         player.TapText("Research");
@@ -178,6 +179,29 @@ TEST_F(ResearchJourney, ATreeLeadsThroughItsPopupToAResearchThatRunsOverTime) {
     player.Settle();
     EXPECT_FALSE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
     EXPECT_TRUE(Cell("RSCH_UNLOCK_RANGETIER2")->Find("LevelBar/Mastered")->IsVisible()) << "the grid is rebuilt";
+}
+
+TEST_F(ResearchJourney, APopupLeadsToTheResearchsLevelsAndATapBesideItClosesIt) {
+    OpenTree("Combat");
+    player.TapNode(&Cell("RSCH_SCOUTING")->GetNode());
+    player.WaitForScreen(PaxUINames::RESEARCH_POP_UP);
+    player.Tap(CNST_ResearchPopUp::PATH_BUTTON_INFO);
+    player.WaitForScreen(PaxUINames::RESEARCH_INFO_PANEL);
+    const auto levels = UI().CurrentController()->Find<ListComponent>(CNST_ResearchInfoPanel::PATH_BENEFITS);
+    ASSERT_EQ(levels->Count(), 2) << "up to the next level";
+    EXPECT_EQ(levels->GetRow(0)->Find("Column1")->GetText(), "Lets you scout other cities.");
+    EXPECT_EQ(player.TextOf(CNST_ResearchInfoPanel::PATH_TITLE_TEXT), "Scouting");
+
+    player.Tap(CNST_ResearchInfoPanel::PATH_BUTTON_BACK);
+    player.WaitForScreen(PaxUINames::RESEARCH_TREE_PANEL);
+    player.TapNode(&Cell("RSCH_TROOPHP")->GetNode());
+    player.WaitForScreen(PaxUINames::RESEARCH_POP_UP);
+    EXPECT_TRUE(BaseController::GetModel<ResearchTreeModel>()->SelectedResearch);
+    player.TapAt({4, 4});  // the veil, beside the dialog
+    player.Settle();
+    EXPECT_FALSE(UI().IsPopUpOpen());
+    EXPECT_FALSE(BaseController::GetModel<ResearchTreeModel>()->SelectedResearch);
+    EXPECT_TRUE(UI().IsPanelOfTypeOpen<BaseController>());
 }
 
 TEST_F(ResearchJourney, AnUnmetResearchIsFinishedFromTheRowThatNeedsItAndLeadsBack) {
