@@ -175,6 +175,17 @@ TEST_F(ResearchJourney, ATreeLeadsThroughItsPopupToAResearchThatRunsOverTime) {
     player.Tap(CNST_ResearchPanel::PATH_BUTTON_BACK);
     player.WaitForScreen(PaxUINames::RESEARCH_TREE_PANEL);
     EXPECT_TRUE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));
+
+    // Another research waits for the scholars, or is had at once.
+    player.TapNode(&Cell("RSCH_UNLOCK_WINGEDCAVALRYTIER2")->GetNode());
+    player.Tap(CNST_ResearchPopUp::PATH_BUTTON_RESEARCH);
+    player.WaitForScreen(PaxUINames::RESEARCH_PANEL);
+    const auto requirements = UI().CurrentController()->Find<ListComponent>(CNST_ResearchPanel::PATH_REQ);
+    EXPECT_EQ(requirements->GetRow(requirements->Count() - 1)->Find("Name")->GetText(), "Your scholars are busy");
+    EXPECT_FALSE(IsEnabled(CNST_ResearchPanel::PATH_BUTTON_UPGRADE));
+    EXPECT_TRUE(IsEnabled(CNST_ResearchPanel::PATH_BUTTON_INSTANT));
+    player.Tap(CNST_ResearchPanel::PATH_BUTTON_BACK);
+    player.WaitForScreen(PaxUINames::RESEARCH_TREE_PANEL);
     player.LetTimePass(1h);
     player.Settle();
     EXPECT_FALSE(IsShown(CNST_ResearchTreePanel::PATH_PROGRESS_CONTAINER));

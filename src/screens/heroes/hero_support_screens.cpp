@@ -116,6 +116,8 @@ void HeroSupportListController::FillHeroTopWidget(const base::Ref<BaseComponent>
 
     const auto button = widget->Find<ButtonComponent>(BUTTON);
     button->ClearButtonEvents();
+    // Taking a support hero out loses its bonuses.
+    button->SetImage(slotHero == hero ? Sprites::Button_Red_x246 : Sprites::ButtonGreen_x288);
     if (slotHero == hero) {
         button->SubscribeOnPressEvent(this, &HeroSupportListController::RemoveHero);
         button->SetText(LM::_("HERO_REMOVE_BUTTON"));
