@@ -17,6 +17,7 @@
 #include "economy/rewards/rewards_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -323,7 +324,17 @@ TEST_F(EventsJourney, TheSeaMapIsReportedOnceAndTheTrainingRowLeadsToTheBarracks
     QuestsManager& quests = *Game().questsManager;
     // The first reload of the quests takes in no achievement of its own.
     player.WaitUntil([&] { return !quests.QuestInstanceDataList().empty(); }, "the quests");
+    // The quest bar's button points at the button of the sea map.
+    ASSERT_EQ(quests.GetRecommendedQuest()->Id, MAP_QUEST);
+    QuestsHelper::GoToQuestPosition(*quests.GetRecommendedQuest());
+    player.WaitUntil(ArrowStands, "the arrow over the map's button");
+    const auto arrow = engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
+    const engine::Rect button = engine::RectTransform::Of(*player.Find(Hud::PATH_MENU_ICON1)).ScreenRect();
+    const engine::Rect pointer = engine::RectTransform::Of(*arrow).ScreenRect();
+    EXPECT_NEAR(pointer.Center().x, button.Center().x, 2);
+    EXPECT_NEAR(pointer.Min().y, button.Max().y, 2);
     GoToSea();
+    EXPECT_FALSE(ArrowStands());
     player.Tap(Hud::PATH_MENU_ICON1);
     player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
     GoToSea();

@@ -276,6 +276,20 @@ TEST_F(HeroesJourney, GearThatArrivesWhileTheCellIsOpenJoinsTheGridWhole) {
     EXPECT_EQ(Candidates().size(), 3);
 }
 
+TEST_F(HeroesJourney, AnEquipAnsweredAfterThePlayerLeftStillDressesThePreset) {
+    StartWith(R"({"gear": {"helmet": {"code": "GEAR_BRONZE_HELMET", "rarity": 2}}})");
+    OpenTheLeadersPanel();
+    OpenTheHelmetCell();
+    sandbox.Force({.path = "/heroes/equip", .hold = true});
+    player.TapNode(&Candidates().at(0)->GetNode());
+    player.Tap(CNST_HeroEquipment::PATH_EQUIP_BUTTON);
+    player.WaitUntil([&] { return sandbox.HeldRequests() == 1; }, "the equip on its way");
+    UI().Close();
+    sandbox.ClearFaults();
+    player.Settle();
+    EXPECT_EQ(WornHelmet(), "helmet");
+}
+
 TEST_F(HeroesJourney, AFailedEquipAfterASwapLeavesTheSlotEmptyAndTheButtonLive) {
     StartWith(R"({"gear": {"strong": {"code": "GEAR_BRONZE_HELMET", "rarity": 3},
         "weak": {"code": "GEAR_BRONZE_HELMET", "rarity": 1}},

@@ -50,6 +50,47 @@ TEST(Sandbox, AJobEndsByTheServersClockAndSurvivesItsRestart) {
     EXPECT_EQ(sandbox.Act(id, "/tasks/get_tasks").At("data").At("singleplayer_tasks"), Value(Value::Array()));
 }
 
+TEST(Sandbox, CargoRewardsComeFromTheTablesAndANewDrawKeepsWhatIsUnderWay) {
+    test::Sandbox sandbox;
+    const std::string id = sandbox.AddPlayer("Nestor");
+    const auto table = [](const char* name) {
+        return base::json::Decode<Value>(
+            base::ReadFile(test::Sandbox::BuiltFile(fmt::format("design/import_{}.json", name))));
+    };
+    const Value materials = table("materials");
+    const Value heroes = table("heroes");
+    const auto offer = [&] { return sandbox.Act(id, "/cargo_quests/get_cargo_quests").At("data"); };
+    const Value first = offer();
+    ASSERT_FALSE(first.At("normal_cargo_quests").AsObject().empty());
+    EXPECT_TRUE(first.At("alliance_cargo_quests").AsObject().empty()) << "no alliance, no alliance cargo";
+    for (const auto& [index, cargo] : first.At("normal_cargo_quests").AsObject()) {
+        const Value& rewards = cargo.At("rewards");
+        const Value& material = rewards.At("material_rewards");
+        const auto& levels = materials.At(material.At("code").AsString()).At("levels").AsArray();
+        EXPECT_LT(material.At("rarity").AsInt64(), std::ssize(levels)) << index;
+        for (const auto& [shard, count] : rewards.At("shard_rewards").AsObject()) {
+            EXPECT_TRUE(heroes.Find(shard)) << shard;
+        }
+    }
+
+    const std::string index = first.At("normal_cargo_quests").AsObject().front().first;
+    const std::string offload = fmt::format(R"({{"index": {}, "is_alliance": false}})", index);
+    EXPECT_NE(sandbox.Act(id, "/cargo_quests/collect_cargo", offload).At("code").AsInt64(), 0) << "not in yet";
+    ASSERT_EQ(sandbox.Act(id, "/cargo_quests/offload_cargo", offload).At("code"), Value(0));
+    const std::string other = first.At("normal_cargo_quests").AsObject().back().first;
+    EXPECT_EQ(
+        sandbox.Act(id, "/cargo_quests/offload_cargo", fmt::format(R"({{"index": {}, "is_alliance": false}})", other))
+            .At("code"),
+        Value(10101));
+    const Value drawn = sandbox.Act(id, "/cargo_quests/cargo_chance", R"({"quest_type": "normal_cargo_quests"})");
+    const Value& kept = drawn.At("data").At("normal_cargo_quests").At(index);
+    EXPECT_EQ(kept.At("status").AsString(), "PENDING");
+    EXPECT_EQ(base::json::Encode(kept.At("rewards")),
+              base::json::Encode(first.At("normal_cargo_quests").At(index).At("rewards")));
+    EXPECT_EQ(drawn.At("data").At("normal_cargo_quests").AsObject().size(),
+              first.At("normal_cargo_quests").AsObject().size());
+}
+
 TEST(Sandbox, TheBucketWantsTheRightKeyAndNoPathLeavesTheServedFolders) {
     test::Sandbox sandbox;
     const Value storage = base::json::Decode<Value>(base::ReadFile(sandbox.SettingsFile())).At("storage");

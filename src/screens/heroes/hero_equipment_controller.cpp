@@ -407,22 +407,28 @@ void HeroEquipmentController::OnInfoItem(const base::Ref<ButtonComponent>& butto
     }
 }
 
+HeroUnequipRequestData HeroEquipmentController::UnequipRequest(const HeroEquipmentModel& model) {
+    return {.hero_id = model.heroId,
+            .slot_type = model.slotType,
+            .slot_cell_index = base::ParseInt(model.slotIndex).value_or(0),
+            .preset_id = model.presetId};
+}
+
+// The preset follows the server's answer even when the screen has gone meanwhile; only the screen's part waits for it.
+
 void HeroEquipmentController::OnUnequipItem() {
     _unequipButton->SetEnabled(false);
-    const HeroUnequipRequestData request = {.hero_id = _model->heroId,
-                                            .slot_type = _model->slotType,
-                                            .slot_cell_index = base::ParseInt(_model->slotIndex).value_or(0),
-                                            .preset_id = _model->presetId};
     const base::Ref<HeroEquipmentModel> model = _model;
-    auto onTakenOff = [this, model](const HeroUnequipResponseData&) {
+    auto back = Guarded([this] { PreviousPanel(); });
+    auto onTakenOff = [model, back = std::move(back)](const HeroUnequipResponseData&) mutable {
         if (model->currentItem) {
             model->Preset()->UnequipItem(*model->currentItem, model->slotType, model->slotIndex);
             model->currentItem.reset();
         }
-        PreviousPanel();
+        back();
         TrackEquipment(model->presetId, HeroEquipmentAction::Remove);
     };
-    Requests().UnequipHeroItem(request, Guarded(std::move(onTakenOff)),
+    Requests().UnequipHeroItem(UnequipRequest(*model), std::move(onTakenOff),
                                Guarded([this](int) { _unequipButton->SetEnabled(true); }));
 }
 
@@ -437,35 +443,35 @@ void HeroEquipmentController::EquipAndUnequip() {
         OnEquipItem(*candidate);
         return;
     }
-    const HeroUnequipRequestData request = {.hero_id = _model->heroId,
-                                            .slot_type = _model->slotType,
-                                            .slot_cell_index = base::ParseInt(_model->slotIndex).value_or(0),
-                                            .preset_id = _model->presetId};
     const base::Ref<HeroEquipmentModel> model = _model;
-    auto onTakenOff = [this, model, candidate = *candidate](const HeroUnequipResponseData&) {
-        model->Preset()->UnequipItem(*model->currentItem, model->slotType, model->slotIndex);
+    auto equip = Retained([this, candidate = *candidate] { OnEquipItem(candidate); });
+    auto onTakenOff = [model, equip = std::move(equip)](const HeroUnequipResponseData&) mutable {
+        if (model->currentItem) {
+            model->Preset()->UnequipItem(*model->currentItem, model->slotType, model->slotIndex);
+        }
         // The slot is empty now, whatever becomes of the equip.
         model->currentItem.reset();
-        OnEquipItem(candidate);
+        equip();
     };
-    Requests().UnequipHeroItem(request, Guarded(std::move(onTakenOff)),
+    Requests().UnequipHeroItem(UnequipRequest(*model), std::move(onTakenOff),
                                Guarded([this](int) { _equipButton->SetEnabled(true); }));
 }
 
 void HeroEquipmentController::OnEquipItem(const ItemInstance& candidate) {
-    const HeroEquipRequestData request = {.hero_id = _model->heroId,
-                                          .item_instance_id = candidate.instance_id,
-                                          .slot_type = _model->slotType,
-                                          .slot_cell_index = base::ParseInt(_model->slotIndex).value_or(0),
-                                          .preset_id = _model->presetId};
     const base::Ref<HeroEquipmentModel> model = _model;
-    auto onWorn = [this, model, candidate](const HeroEquipResponseData&) {
+    const HeroUnequipRequestData slot = UnequipRequest(*model);
+    const HeroEquipRequestData request = {.hero_id = slot.hero_id,
+                                          .item_instance_id = candidate.instance_id,
+                                          .slot_type = slot.slot_type,
+                                          .slot_cell_index = slot.slot_cell_index,
+                                          .preset_id = slot.preset_id};
+    auto back = Guarded([this] { PreviousPanel(); });
+    auto onWorn = [model, candidate, back = std::move(back)](const HeroEquipResponseData&) mutable {
         model->Preset()->EquipItem(candidate, model->slotType, model->slotIndex);
-        PreviousPanel();
+        back();
         TrackEquipment(model->presetId, HeroEquipmentAction::Add);
     };
-    Requests().EquipHeroItem(request, Guarded(std::move(onWorn)),
-                             Guarded([this](int) { _equipButton->SetEnabled(true); }));
+    Requests().EquipHeroItem(request, std::move(onWorn), Guarded([this](int) { _equipButton->SetEnabled(true); }));
 }
 
 void HeroEquipmentController::OnGoToForge() {

@@ -16,6 +16,7 @@ class ListComponent;
 class ScrollviewComponent;
 class SpoilerComponent;
 class VGComponent;
+struct HeroUnequipRequestData;
 
 /// What the equipment screen remembers between openings: the slot shown and whether it compares.
 class HeroEquipmentModel final : public base::Object {
@@ -79,6 +80,7 @@ private:
     void OnEquipItem(const ItemInstance& candidate);
     void OnGoToForge();
     [[nodiscard]] std::optional<ItemInstance> SelectedCandidate() const;
+    [[nodiscard]] static HeroUnequipRequestData UnequipRequest(const HeroEquipmentModel& model);
     [[nodiscard]] bool HeroCanWear(const ItemInstance& item) const;
 
     base::Ref<HeroEquipmentModel> _model;
