@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The HTTPS port; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--clock-file", options.clockFile, "For tests: read the time from this file")
         ->check(CLI::ExistingFile);
+    app.add_flag("--developer", options.developer,
+                 "Serve the developer endpoints, and switch on the developer tools of the client");
     CLI11_PARSE(app, argc, argv);
 
     // Blocked before any thread starts, so that only the wait below gets them.

@@ -32,6 +32,7 @@ const std::vector<Rules>& AllRules() {
         EventRules(),
         QuestRules(),
         CargoRules(),
+        DeveloperRules(),
         // clang-format on
     };
     return rules;
@@ -63,6 +64,15 @@ int Call::Count(const char* key) const {
 
     Require(body.at(key) > 0 && body.at(key) <= LARGEST, std::string("Not a count: ") + key);
     return Number(key);
+}
+
+bool IsDeveloperPath(const std::string& path) {
+    return path.starts_with("/debug/") || path == "/heroes/add_shards";
+}
+
+void RequireOwnId(const Call& call) {
+    Require(!call.body.contains("user_id") || call.body.at("user_id") == call.player.id,
+            "A grant goes to the player who asks for it");
 }
 
 Endpoint FindEndpoint(const std::string& path) {

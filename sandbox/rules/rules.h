@@ -56,9 +56,14 @@ Rules TutorialRules();
 Rules EventRules();
 Rules QuestRules();
 Rules CargoRules();
+Rules DeveloperRules();
 
 /// Null when there is none.
 Endpoint FindEndpoint(const std::string& path);
+/// Served only in the developer mode; elsewhere such a path is as unknown as any other.
+bool IsDeveloperPath(const std::string& path);
+/// Refuses a body whose `user_id` names another player than the one who asks.
+void RequireOwnId(const Call& call);
 Finisher FindFinisher(const Timer& timer);
 
 void PopulateWorld(Realm& realm);

@@ -22,7 +22,7 @@ Json Enveloped(Realm& realm, const std::string& path, Rule rule) {
 }
 
 Json Run(Realm& realm, Player& player, const std::string& path, const Json& body) {
-    const Endpoint endpoint = FindEndpoint(path);
+    const Endpoint endpoint = IsDeveloperPath(path) && !realm.developerMode ? nullptr : FindEndpoint(path);
     Require(endpoint != nullptr, "The sandbox has no rules for " + path);
     CatchUp(realm, player);
     return endpoint({realm, player, body});

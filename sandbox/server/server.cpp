@@ -94,6 +94,7 @@ Server::Server(const Options& options)
     if (!exists(_state / WORLD_FILE)) {
         PopulateWorld(_realm);
     }
+    _realm.developerMode = options.developer;
     StartChat();
     WriteClientSettings(Listen(options.port));
 
@@ -153,6 +154,7 @@ int Server::Listen(int port) {
 void Server::WriteClientSettings(int port) const {
     Json settings = _settings;
     settings["trusted_certificate"] = CERTIFICATE_FILE;
+    settings["developer_tools"] = _realm.developerMode;
     base::WriteFile(SettingsFile(),
                     base::ReplaceAll(settings.dump(2), DEFAULT_HOST, fmt::format("{}:{}", LOOPBACK, port)));
 }

@@ -18,6 +18,7 @@ struct Options {
     std::filesystem::path state;
     int port = 0;
     std::filesystem::path clockFile;  // holds the time as one binary double; empty for the system's clock
+    bool developer = false;           // serves the developer endpoints and switches the client's tools on
 };
 
 /// The sandbox's one HTTPS port, and the thread that lets its world go on between requests.

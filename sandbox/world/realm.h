@@ -58,6 +58,8 @@ public:
     World world;
     Design design;
     Terrain terrain;
+    /// Serves the developer endpoints, which grant outside the rules of play.
+    bool developerMode = false;
     std::string chatUri;
     /// The event link; true when it took the event.
     std::function<bool(const Player&, const Json& event)> deliver;

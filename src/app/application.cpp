@@ -8,6 +8,7 @@
 #include "core/flow/game_flow.h"
 #include "core/flow/scene_names.h"
 #include "core/game_settings.h"
+#include "devtools/developer_tools.h"
 #include "engine/scene/scenes.h"
 #include "platform/folders.h"
 #include "platform/http.h"
@@ -60,6 +61,7 @@ void Application::Start(const ApplicationOptions& options) {
     AddGameBehaviours();
     engine::Scenes::Load(START_SCENE);
     CreateUIRoot();
+    CreateDeveloperTools();
     // A phone may end a paused application without notice.
     engine::Loop::Events().OnPause.Add([] { platform::Preferences::Save(); });
 }

@@ -48,6 +48,14 @@ std::string SecureRandomHex(size_t byteCount) {
     return ToHex(bytes);
 }
 
+std::string NewGuid() {
+    std::string hex = SecureRandomHex(16);
+    hex[12] = '4';                                                    // a random id, by its version
+    hex[16] = "89ab"[std::stoi(hex.substr(16, 1), nullptr, 16) % 4];  // and its variant
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
+                       hex.substr(20));
+}
+
 std::string EncodeBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
     text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size())));

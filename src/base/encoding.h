@@ -12,6 +12,8 @@ namespace base {
 [[nodiscard]] std::string Sha256Hex(std::string_view bytes);
 /// `byteCount` bytes fit for a secret.
 [[nodiscard]] std::string SecureRandomHex(size_t byteCount);
+/// A random id of 36 lower-case characters: 8-4-4-4-12 hexadecimal digits.
+[[nodiscard]] std::string NewGuid();
 
 [[nodiscard]] std::string EncodeBase64(std::string_view bytes);
 [[nodiscard]] std::optional<std::string> DecodeBase64(std::string_view text);

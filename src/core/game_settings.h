@@ -153,8 +153,9 @@ struct GameSettings {
     ServicesSettings services;
     std::string rate_app_page;  // the store's page of the game; the package's id is added as `id`
     AchievementSettings achievements;
+    bool developer_tools = false;  // the developer panel, its press trackers and its grants; never in a player's build
 };
 JSON_FIELDS(GameSettings, trusted_certificate, servers, scrambler, events_sender, chat_requires_tls, content, storage,
-            legal, support, store, services, rate_app_page, achievements);
+            legal, support, store, services, rate_app_page, achievements, developer_tools);
 
 }  // namespace tidecrown

@@ -58,6 +58,7 @@
 #include "screens/hud/options/options_panel_controller.h"
 #include "screens/hud/options/push_notifications_panel_controller.h"
 #include "screens/hud/quests/quests_panel_controller.h"
+#include "screens/hud/quests/timed_quest_panel_controller.h"
 #include "screens/kingdom/marches/deployed_troops_controller.h"
 #include "screens/kingdom/marches/incoming_marches_controller.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
@@ -125,6 +126,9 @@ void ControllerTable::AddGameControllers() {
     Add<OptionsPanelController>(PaxUINames::OPTIONS_PANEL);
     Add<PushNotificationsPanelController>(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
     Add<QuestsPanelController>(PaxUINames::QUESTS_PANEL);
+    Add<SendRssPopupController>(PaxUINames::SEND_RSS_POPUP);
+    Add<TimedQuestPanelController>(PaxUINames::TIMED_QUEST_PANEL);
+    Add<AllianceTimedQuestPanelController>(PaxUINames::TIMED_QUEST_PANEL);
 
     // City, buildings and research
     Add<BarracksPanelController>(PaxUINames::BARRACKS_PANEL);

@@ -459,8 +459,21 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
     ASSERT_EQ(flame.state, FlameState::Low);
     ASSERT_EQ(gift.state, TimedGiftState::TwoVortexes);
 
+    // The HUD's shortcuts point at the fire, and at the first chest once it is up.
+    const auto expectArrowOver = [](const base::Ref<engine::Node>& target) {
+        const auto arrow = engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
+        ASSERT_TRUE(arrow && target);
+        EXPECT_NEAR(arrow->Position().x, target->Position().x, 0.01);
+        EXPECT_NEAR(arrow->Position().z, target->Position().z, 0.01);
+        EXPECT_GT(arrow->Position().y, target->Position().y);
+    };
+    const engine::Node& lighthouse = City().GetSlot(SlotOf(BuildingId::BLDLIGHTHOUSE))->GetNode();
+    QuestsHelper::GoToEternalFlame();
+    player.WaitUntil(ArrowStands, "the arrow on the fire");
+    expectArrowOver(lighthouse.FindDescendant("fire"));
+
     const Gain refuel(sandbox);
-    TapInCity(City().GetSlot(SlotOf(BuildingId::BLDLIGHTHOUSE))->GetNode());
+    TapInCity(lighthouse);
     player.WaitUntil([&] { return flame.streak == 3; }, "a longer streak");
     player.Wait(4s);  // the reward flies in
     refuel.ExpectCredited();
@@ -479,6 +492,9 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
 
     player.LetTimePass(std::chrono::seconds(static_cast<int>(gift.spawnInterval)) + 5s);
     ASSERT_EQ(gift.state, TimedGiftState::TwoChests);
+    QuestsHelper::GoToVortexChest();
+    player.WaitUntil(ArrowStands, "the arrow on the chest");
+    expectArrowOver(spot);
     const Gain chests(sandbox);
     TapInCity(*spot);
     player.WaitUntil([&] { return gift.state == TimedGiftState::TwoVortexes; }, "the chests claimed");

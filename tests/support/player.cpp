@@ -14,7 +14,9 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/text.h"
+#include "engine/gui/immediate_gui.h"
 #include "engine/input/input.h"
+#include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "network/online_constants.h"
 #include "network/online_manager.h"
@@ -103,6 +105,9 @@ void ScrollIntoView(Node& node) {
 
 /// A label lets touches through to what it labels, so the graphic hit may be a near relative.
 bool IsReachable(Node& node) {
+    if (engine::ImmediateGui::Owns(node)) {
+        return node.IsActiveInScene();  // the layer takes its own input, over every screen
+    }
     const base::Ref<Node> hit = CanvasSystem::HitTest(CenterOf(node));
     for (const base::Ref<BaseController>& screen : OpenScreens()) {
         if (const Node& root = screen->RootComponent()->GetNode(); node.IsWithin(root)) {
@@ -356,6 +361,59 @@ void Player::TypeInto(std::string_view path, std::string_view text) {
     Input::PressKey(engine::Key::Backspace);
     Type(text);
     PressEnter();
+}
+
+void Player::TypeIntoFieldAfter(std::string_view caption, std::string_view text, int skip) {
+    const auto field = [&]() -> std::optional<engine::Rect> {
+        using Shown = engine::ImmediateGui::Shown;
+        const std::vector<Shown>& shown = engine::ImmediateGui::ShownControls();
+        const auto label = std::ranges::find_if(shown, [&](const Shown& one) { return one.text == caption; });
+        int left = skip;
+        for (auto it = label; it != shown.end(); ++it) {
+            if (it->kind == engine::ImmediateGui::Kind::TextField || it->kind == engine::ImmediateGui::Kind::TextArea) {
+                if (left-- == 0) {
+                    return it->rect;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    WaitUntil([&] { return field().has_value(); }, fmt::format("a field after \"{}\"", caption));
+    const engine::Vec2 center = field()->Center();
+    TapAt({center.x, static_cast<float>(engine::Screen::Height()) - center.y});
+    Input::PressKey(engine::Key::A, false, true);
+    Input::PressKey(engine::Key::Backspace);
+    Type(text);
+    PressEnter();
+}
+
+void Player::TapControl(std::string_view caption, int nth) {
+    const auto control = [&]() -> std::optional<engine::Rect> {
+        int left = nth;
+        for (const engine::ImmediateGui::Shown& shown : engine::ImmediateGui::ShownControls()) {
+            if (shown.text == caption && shown.kind != engine::ImmediateGui::Kind::Label && left-- == 0) {
+                return shown.rect;
+            }
+        }
+        return std::nullopt;
+    };
+    WaitUntil([&] { return control().has_value(); }, fmt::format("the control \"{}\"", caption));
+    const engine::Vec2 center = control()->Center();
+    TapAt({center.x, static_cast<float>(engine::Screen::Height()) - center.y});
+}
+
+bool Player::SeesControl(std::string_view caption) const {
+    return std::ranges::any_of(engine::ImmediateGui::ShownControls(),
+                               [&](const engine::ImmediateGui::Shown& shown) { return shown.text == caption; });
+}
+
+void Player::Hold(std::string_view path, Seconds duration) {
+    WaitUntil([&] { return static_cast<bool>(Find(path)); }, fmt::format("{} to be shown", path));
+    const Vec2 point = CenterOf(*Find(path));
+    Input::PressPointer(point);
+    Wait(duration);
+    Input::ReleasePointer(point);
+    FinishInput();
 }
 
 void Player::Type(std::string_view text) {

@@ -93,6 +93,13 @@ public:
     void TurnWheel(engine::Vec2 point, float notches);
     /// Replaces what the field holds, and presses Enter.
     void TypeInto(std::string_view path, std::string_view text);
+    /// Into a field of the developer panel: the first (or `skip` more) after the control captioned so.
+    void TypeIntoFieldAfter(std::string_view caption, std::string_view text, int skip = 0);
+    /// The `nth` control of the developer panel that reads exactly so.
+    void TapControl(std::string_view caption, int nth = 0);
+    [[nodiscard]] bool SeesControl(std::string_view caption) const;
+    /// Presses an element for that long, and lets go.
+    void Hold(std::string_view path, Seconds duration);
     /// Into the field that has the focus.
     void Type(std::string_view text);
     /// With Ctrl, the done key of a field of several lines.

@@ -26,7 +26,8 @@ constexpr double PATIENCE = 120;
 
 }  // namespace
 
-Sandbox::Sandbox() : _state(TempDir() / ("sandbox-" + base::SecureRandomHex(2))) {
+Sandbox::Sandbox(bool developerMode)
+    : _state(TempDir() / ("sandbox-" + base::SecureRandomHex(2))), _developerMode(developerMode) {
     std::filesystem::create_directories(_state);
     _clockFile = open((_state / "clock").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     Start();
@@ -45,10 +46,18 @@ Sandbox::~Sandbox() {
 
 void Sandbox::Start() {
     SyncClock();
+    std::vector<std::string> arguments = {(platform::Folders::Installation() / "bin/tidecrown-sandbox").string(),
+                                          "--state",
+                                          _state.string(),
+                                          "--port",
+                                          _port,
+                                          "--clock-file",
+                                          (_state / "clock").string()};
+    if (_developerMode) {
+        arguments.emplace_back("--developer");
+    }
     _process = std::make_unique<platform::Process>(
-        platform::Process::Options{.arguments = {platform::Folders::Installation() / "bin/tidecrown-sandbox", "--state",
-                                                 _state, "--port", _port, "--clock-file", _state / "clock"},
-                                   .captureOutput = true});
+        platform::Process::Options{.arguments = std::move(arguments), .captureOutput = true});
     if (_process->ReadLine(PATIENCE) != "ready " + SettingsFile().string()) {
         throw std::runtime_error("The sandbox did not start");
     }

@@ -42,7 +42,8 @@ JSON_FIELDS(LoggedRequest, method, path, user_id, body);
 /// text. An empty user id means the player who logged in last. A refused control throws.
 class Sandbox {
 public:
-    Sandbox();
+    /// The developer mode serves the developer endpoints and switches the client's tools on.
+    explicit Sandbox(bool developerMode = false);
     ~Sandbox();
 
     /// Keeps the world and the port.
@@ -97,6 +98,7 @@ public:
 
 private:
     std::filesystem::path _state;
+    bool _developerMode = false;
     std::string _port = "0";
     int _clockFile = -1;
     std::unique_ptr<platform::Process> _process;

@@ -125,6 +125,22 @@ Json Cancel(const Call& call) {
     return CancelJob(call.realm, call.player, call.Text("task_id"), "building");
 }
 
+/// On the building's own slot, or else on the first free slot where it can stand.
+Json DebugBuild(const Call& call) {
+    RequireOwnId(call);
+    const std::string code = call.Text("building_code");
+    const int level = call.Count("building_level");
+    const Json& row = call.realm.design.Row("buildings", code);
+    const auto owned = std::ranges::find(call.player.buildings, code, &Building::code);
+    int slot = owned != call.player.buildings.end() ? owned->slot : -1;
+    for (int free = 0; slot < 0 && free < SLOT_COUNT; ++free) {
+        slot = Fits(row, free) && !OnSlot(call.player, free) ? free : -1;
+    }
+    Require(slot >= 0, "No free slot for " + code);
+    Place(call.realm, call.player, {slot, code, level});
+    return "ok";
+}
+
 void FinishJob(Realm& realm, Player& player, const Timer& job) {
     Place(realm, player,
           {job.kwargs.at("slot_id"), job.kwargs.at("building_code"), job.kwargs.at("level").get<int>() + 1});
@@ -141,6 +157,7 @@ Rules BuildingRules() {
                 {"/building/deconstruct", Demolish},
                 {"/building/get_buildings", ListBuildings},
                 {"/building/upgrade", Upgrade},
+                {"/debug/building/build", DebugBuild},
             },
         .finishers = {{"building_building", FinishJob}, {"building_upgrade", FinishJob}},
         .onNewPlayer = Found,

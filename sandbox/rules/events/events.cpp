@@ -345,6 +345,28 @@ void CountForEvents(Realm& realm, Player& player, std::string_view kind, const s
     PushProgress(realm, player, gains);
 }
 
+/// Moves the end of the running events to `eta` seconds from now: of those named by event or launch id, or of all.
+Json SpeedUpEvents(const Call& call) {
+    const double eta = call.Number("eta");
+    Require(eta >= 0, "The end cannot lie in the past");
+    const Json named = call.body.value("events", Json());
+    const auto chosen = [&](const Json& event, const Run& run) {
+        return named.is_null() ||
+               std::ranges::any_of(named, [&](const Json& id) { return id == run.id || id == event.at("_id"); });
+    };
+    Json modified = Json::array();
+    const double now = call.realm.Now();
+    for (Json& event : call.realm.world.game_events) {
+        for (const Run& run : RunsOf(event, now)) {
+            if (run.start <= now && now < run.finish && chosen(event, run)) {
+                event["event_duration"] = now + eta - run.start;
+                modified.push_back({{"event_launch_id", run.id}, {"finish_time", std::llround(now + eta)}});
+            }
+        }
+    }
+    return {{"modified_events", modified}};
+}
+
 Rules EventRules() {
     return {.endpoints =
                 {
@@ -356,6 +378,7 @@ Rules EventRules() {
                     {"/quest/leaderboard", Leaderboard},
                     {"/gifts/all", AllGifts},
                     {"/gifts/claim", ClaimGifts},
+                    {"/debug/speedup_events", SpeedUpEvents},
                 },
             .onNewWorld = CreateEvents,
             .onNewPlayer = Welcome};

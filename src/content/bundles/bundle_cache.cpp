@@ -61,4 +61,9 @@ void BundleCache::Remove(std::string_view name, std::string_view hash) {
     }
 }
 
+void BundleCache::Clear() {
+    std::error_code ignored;
+    std::filesystem::remove_all(platform::Folders::Cache() / "bundles", ignored);
+}
+
 }  // namespace tidecrown::AssetBundles

@@ -20,6 +20,8 @@ public:
     /// Replaces the bundle's older versions.
     static void Store(std::string_view name, std::string_view hash, std::string_view bytes);
     static void Remove(std::string_view name, std::string_view hash);
+    /// Forgets every downloaded bundle, so that each is downloaded again.
+    static void Clear();
 };
 
 }  // namespace tidecrown::AssetBundles

@@ -11,6 +11,15 @@ namespace engine {
 
 using Kind = WindowEvent::Kind;
 
+namespace {
+
+bool (*&KeyboardFilter())(const WindowEvent&) {
+    static bool (*filter)(const WindowEvent&) = nullptr;
+    return filter;
+}
+
+}  // namespace
+
 /// The events that wait, and what those of this frame add up to.
 class InputQueue {
 public:
@@ -89,6 +98,9 @@ private:
             case Kind::KeyDown:
             case Kind::Text:
             case Kind::Composition:
+                if (KeyboardFilter() && KeyboardFilter()(event)) {
+                    break;
+                }
                 frame.back |= !EventSystem::SendKeyboard(event) && event.key == Key::Escape && !event.repeat;
                 break;
             case Kind::KeyUp:
@@ -190,6 +202,10 @@ void Input::PressKey(Key key, bool shift, bool control) {
 
 void Input::TypeText(std::string text) {
     Post({.kind = Kind::Text, .text = std::move(text)});
+}
+
+void Input::SetKeyboardFilter(bool (*filter)(const WindowEvent& event)) {
+    KeyboardFilter() = filter;
 }
 
 bool Input::HasQueuedEvents() {

@@ -48,6 +48,8 @@ public:
     static void PressKey(Key key, bool shift = false, bool control = false);
     static void TypeText(std::string text);
     [[nodiscard]] static bool HasQueuedEvents();
+    /// Sees each key and text event first; what it takes reaches neither the canvas nor `BackPressed`.
+    static void SetKeyboardFilter(bool (*filter)(const WindowEvent& event));
 
     /// Takes this frame's events from the queue and hands them to the `EventSystem`.
     static void BeginFrame();

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/speaker.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/gui/immediate_gui.h"
 #include "engine/loop/screen.h"
 #include "engine/loop/window.h"
 #include "engine/render/camera.h"
@@ -103,6 +104,7 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
     _state->lastFrameAt = base::Clock::RealTime();
     current = this;
     CanvasSystem::Install();
+    ImmediateGui::Install();
 }
 
 Loop::~Loop() {

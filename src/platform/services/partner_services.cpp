@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/globals.h"
+#include "base/log.h"
 #include "platform/services/stand_in_file.h"
 
 namespace platform {
@@ -71,6 +72,10 @@ public:
         Record([&](PartnersReceived& received) {
             received.exceptions.push_back(std::string(name) + ": " + std::string(reason));
         });
+    }
+    void Crash() override {
+        Record([&](PartnersReceived& received) { received.exceptions.emplace_back("Crash: forced"); });
+        base::Log::Error("[CrashReports] Forced crash");
     }
 };
 

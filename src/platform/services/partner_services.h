@@ -44,6 +44,8 @@ public:
     virtual void SetUserIdentifier(std::string_view userId) = 0;
     virtual void Log(std::string_view line) = 0;
     virtual void RecordException(std::string_view name, std::string_view reason) = 0;
+    /// Records a fatal report and ends the game as any crash does.
+    virtual void Crash() = 0;
 };
 
 struct PartnerEvent {

@@ -5,6 +5,7 @@
 #include "core/coroutine_manager.h"
 #include "core/text/lm.h"
 #include "designdata/tables/icons_data.h"
+#include "devtools/developer_tools.h"
 #include "devtools/disable_ftue_button.h"
 #include "economy/heroes/heroes.h"
 #include "engine/canvas/canvas.h"
@@ -59,7 +60,7 @@ base::Ref<engine::Node> BaseFtuePopupController::GetTarget(std::string_view id, 
 
 void BaseFtuePopupController::AttachPressRecorder() const {
     engine::Node& root = RootComponent()->GetNode();
-    if (!root.GetRaw<DisableFTUEButton>()) {
+    if (DeveloperToolsOn() && !root.GetRaw<DisableFTUEButton>()) {
         root.Add<DisableFTUEButton>();
     }
 }

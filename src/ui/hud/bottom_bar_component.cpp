@@ -3,6 +3,8 @@
 #include "content/registry/colors.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "devtools/debug_menu_trigger_button.h"
+#include "devtools/developer_tools.h"
 #include "engine/canvas/rect_transform.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
@@ -67,6 +69,11 @@ void BottomBarComponent::OnBuildingComplete(BaseController* controller, BaseComp
     BindMenuButton("MenuIcon4", false, OnButtonMarch);
     Find<ButtonComponent>("MenuBar/Buttons/MenuExtendIcon")->SubscribeOnPressEvent(this, OnButtonExtend);
     Find("MenuBar/Buttons/MenuUnextendIcon")->Hide();
+    if (DeveloperToolsOn()) {
+        for (const char* path : {"MenuBar/Buttons/MenuExtendIcon", "MenuBar/Buttons/MenuUnextendIcon"}) {
+            Find(path)->GetNode().GetOrAdd<DebugMenuTriggerButton>();
+        }
+    }
     ShowSwitch(true);
     if (HasChild("ChatBar")) {
         BindChatBar(*controller);

@@ -1,0 +1,48 @@
+#include "devtools/caching_debugging.h"
+
+#include "content/bundles/bundle_cache.h"
+#include "content/bundles/bundles.h"
+#include "core/flow/game_flow.h"
+#include "engine/gui/immediate_gui.h"
+#include "platform/preferences.h"
+
+namespace tidecrown {
+
+using engine::ImmediateGui;
+
+bool CachingDebugging::TryClearCacheOnLaunch() {
+    if (!platform::Preferences::HasKey(CLEAR_CACHE_ON_NEXT_LAUNCH_KEY)) {
+        return false;
+    }
+    AssetBundles::BundleCache::Clear();
+    platform::Preferences::DeleteKey(CLEAR_CACHE_ON_NEXT_LAUNCH_KEY);
+    platform::Preferences::Save();
+    return true;
+}
+
+void CachingDebugging::DrawGUI() {
+    const bool wasEnabled = ImmediateGui::Enabled();
+    const AssetBundles::Bundles& bundles = AssetBundles::Bundles::Instance();
+    const bool inUse = bundles.IsCompleted() || bundles.InProcess();
+    if (inUse) {
+        ImmediateGui::LayoutLabel(
+            "Asset bundles are already in use. You can not clear the cache at this stage. "
+            "Please, try clear cache before asset bundles loading started");
+    }
+    if (ImmediateGui::LayoutButton("Clear cache on next launch")) {
+        platform::Preferences::SetInt(CLEAR_CACHE_ON_NEXT_LAUNCH_KEY, 0);
+        platform::Preferences::Save();
+    }
+    ImmediateGui::Enabled() = wasEnabled && !inUse;
+    if (ImmediateGui::LayoutButton("Unload bundles, clear cache and exit")) {
+        // Nothing is loaded from a bundle before the loader starts, so there is nothing to unload here.
+        AssetBundles::BundleCache::Clear();
+        GameFlow::Instance().QuitGame();
+    }
+    if (ImmediateGui::LayoutButton("Clear cache")) {
+        AssetBundles::BundleCache::Clear();
+    }
+    ImmediateGui::Enabled() = wasEnabled;
+}
+
+}  // namespace tidecrown

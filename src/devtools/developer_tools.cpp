@@ -1,0 +1,24 @@
+#include "devtools/developer_tools.h"
+
+#include "core/game_settings.h"
+#include "devtools/debug_menu.h"
+#include "devtools/device_log.h"
+#include "engine/scene/node.h"
+
+namespace tidecrown {
+
+bool DeveloperToolsOn() {
+    return GameSettings::Current().developer_tools;
+}
+
+void CreateDeveloperTools() {
+    if (!DeveloperToolsOn()) {
+        return;
+    }
+    const base::Ref<engine::Node> node = engine::Node::Create("DebugMenu");
+    node->SurviveSceneLoads();
+    node->Add<DebugMenu>();
+    node->Add<DeviceLog>();
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/log.h"
+#include "core/singleton.h"
+
+namespace tidecrown {
+
+/// Keeps the errors and exceptions of the running game on the device, each once, oldest first.
+class DeviceLog final : public Singleton<DeviceLog> {
+public:
+    static constexpr float mbConversion = 1048576;  // bytes of a mebibyte
+
+    /// Takes one log message; only errors and exceptions are kept.
+    void Log(std::string_view condition, std::string_view stackTrace, base::LogType type);
+    void Print(std::string_view /*text*/) {}
+
+    [[nodiscard]] const std::vector<std::string>& Crashes() const { return _crashes; }
+
+private:
+    void WhenStarted() override;
+
+    std::vector<std::string> _crashes;
+    std::vector<std::string> _entries;  // as they came, before framing, to find a repeat by
+};
+
+}  // namespace tidecrown

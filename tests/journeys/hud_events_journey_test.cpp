@@ -1,0 +1,191 @@
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "city/buildings/buildings_manager.h"
+#include "city/camera/village_camera.h"
+#include "city/city_controller.h"
+#include "city/scene/building_visual.h"
+#include "city/scene/slot.h"
+#include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "economy/resources/resources_manager.h"
+#include "economy/shortcuts_manager.h"
+#include "economy/timers/timer_calv.h"
+#include "economy/timers/timers_manager.h"
+#include "engine/scene/node.h"
+#include "engine/world/box_collider.h"
+#include "events/quests/timed_quests_manager.h"
+#include "layouts/AllianceJoin.h"
+#include "layouts/ChoicePopUp.h"
+#include "layouts/HUD.h"
+#include "layouts/TimedQuestPanel.h"
+#include "social/alliance/alliance_data.h"
+#include "social/alliance/alliance_manager.h"
+#include "support/player.h"
+#include "ui/components/controls/button_component.h"
+#include "ui/screens/base_controller.h"
+#include "ui/screens/pax_ui_manager.h"
+#include "ui/widgets.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+using Cargo = CNST_TimedQuestPanel;
+
+class HudEventsJourney : public testing::Test {
+protected:
+    /// Brings the building into the middle of the view and taps it, then its function button.
+    void OpenFunctionOf(BuildingId building, std::string_view label) {
+        const base::Ref<BuildingInfo> info = Game().buildings->GetBuildingMaxLevelOfId(building);
+        ASSERT_TRUE(info);
+        const base::Ref<Slot> slot = CityController::Instance()->GetSlot(info->slot_id);
+        const engine::Node& node = slot->buildingVisual ? slot->buildingVisual->GetNode() : slot->GetNode();
+        const auto collider = node.GetInChildren<engine::BoxCollider>();
+        const engine::Vec3 middle = collider ? collider->WorldBounds().center : node.Position();
+        VillageCamera& camera = *VillageCamera::Instance();
+        camera.SetPosition(camera.GetCenteredCameraPosition(middle, camera.CameraZoom(), {0.5F, 0.5F}));
+        player.Wait(1s);
+        player.TapWorld(middle);
+        player.WaitForScreen(PaxUINames::WELCOME_PANEL);
+        player.TapText(label);
+    }
+
+    /// The go buttons of the cargo rows, in the order shown.
+    static std::vector<ButtonRef> GoButtons() {
+        std::vector<ButtonRef> buttons;
+        const auto list = UI().CurrentController()->Find<ListComponent>(Cargo::PATH_QUESTS_LIST);
+        for (int row = 0; row < list->Count(); ++row) {
+            buttons.push_back(list->GetRow(row)->Find<ButtonComponent>("QuestTop/GoButton"));
+        }
+        return buttons;
+    }
+
+    /// The sandbox's offer of one kind, as index and rarity and duration.
+    std::map<std::string, std::string> StoredOffer(const char* kind) {
+        std::map<std::string, std::string> offer;
+        const base::json::Value record = sandbox.StoredPlayer();
+        for (const auto& [index, each] : record.At("events").At("cargo").At(kind).AsObject()) {
+            if (each.At("status").AsString() == "AVAILABLE") {
+                offer[index] =
+                    fmt::format("{} {}", static_cast<int>(each.At("rarity").AsDouble()), each.At("time").AsDouble());
+            }
+        }
+        return offer;
+    }
+    static std::map<std::string, std::string> ClientOffer(const TimedQuestsManager::CargoQuests& list) {
+        std::map<std::string, std::string> offer;
+        for (const auto& [index, quest] : list) {
+            if (quest->cargoState == CargoState::OFFLOAD) {
+                offer[index] = fmt::format("{} {}", quest->questItem.rarity, quest->questItem.time);
+            }
+        }
+        return offer;
+    }
+
+    static bool CargoShortcutShows() {
+        for (int slot = 1; slot <= ShortcutsManager::RIGHT_COUNT; ++slot) {
+            const base::Ref<ShortcutInfo> shortcut = Game().shortcuts->GetRightShortcut(slot);
+            if (shortcut && shortcut->dataId == "CARGO") {
+                const auto icon =
+                    UI().HUDController()->Find(fmt::format("{}/CustomIcon{}", CNST_HUD::PATH_CUSTOM_ICONS_LEFT, slot));
+                return icon->IsVisible();
+            }
+        }
+        return false;
+    }
+
+    test::Sandbox sandbox;
+    test::Player player{sandbox};
+};
+
+TEST_F(HudEventsJourney, AnOffloadBlocksTheOthersAndItsRewardsArriveOnceThenANewOfferComes) {
+    OpenFunctionOf(BuildingId::BLDBLACKMARKETSHIP, "Cargo");
+    player.WaitForScreen(PaxUINames::TIMED_QUEST_PANEL);
+    EXPECT_EQ(player.TextOf("Root/top_bar/TitleText"), "Cargo");
+    std::vector<ButtonRef> buttons = GoButtons();
+    ASSERT_GE(buttons.size(), 2U);
+    player.Screenshot("cargo_offered");
+
+    const auto quest = buttons[0]->GetCustomParameter<CargoQuestInstanceItem>(BaseController::PARAMETER_NAME_OBJECT_1);
+    player.TapNode(&buttons[0]->GetNode());
+    player.Settle();
+    ASSERT_EQ(quest->cargoState, CargoState::OFFLOADING);
+    buttons = GoButtons();
+    EXPECT_FALSE(buttons[0]->IsVisible()) << "the running cargo comes first, without a button";
+    for (size_t row = 1; row < buttons.size(); ++row) {
+        EXPECT_FALSE(buttons[row]->GetEnabledState()) << "row " << row;
+    }
+    EXPECT_TRUE(player.Find(Cargo::PATH_TASK));
+    player.Screenshot("cargo_offloading");
+    EXPECT_FALSE(CargoShortcutShows());
+
+    player.LetTimePass(std::chrono::seconds(static_cast<int>(quest->questItem.time)) + 1s);
+    ASSERT_EQ(quest->cargoState, CargoState::COLLECT);
+    EXPECT_TRUE(CargoShortcutShows());
+    buttons = GoButtons();
+    EXPECT_EQ(buttons[0]->GetCustomParameter<CargoQuestInstanceItem>(BaseController::PARAMETER_NAME_OBJECT_1), quest);
+    EXPECT_EQ(buttons[0]->GetText(), "Collect");
+    for (size_t row = 1; row < buttons.size(); ++row) {
+        EXPECT_TRUE(buttons[row]->GetEnabledState()) << "row " << row;
+    }
+
+    const std::string wine = "Resource1";
+    const double before = Game().resources->GetCurrentStorageFor(wine);
+    player.TapNode(&buttons[0]->GetNode());
+    player.TapNode(&buttons[0]->GetNode());
+    player.Settle();
+    player.Wait(3s);  // the reward's flight
+    EXPECT_EQ(sandbox.Requests("/cargo_quests/collect_cargo").size(), 1U);
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor(wine),
+                sandbox.StoredPlayer().At("resources").At(wine).AsDouble(), 1);
+    EXPECT_GT(Game().resources->GetCurrentStorageFor(wine), before);
+    EXPECT_FALSE(Game().cargo->addedCargoQuests.contains(std::to_string(quest->index)));
+
+    const auto old = ClientOffer(Game().cargo->addedCargoQuests);
+    player.LetTimePass(std::chrono::seconds(static_cast<int>(
+                           Game()
+                               .timers->GetTimersByType(TimerOwner::my_user, {TimerType::cargo_quests_generator})
+                               .back()
+                               ->TimeLeft())) +
+                       2s);
+    player.Settle();
+    EXPECT_EQ(ClientOffer(Game().cargo->addedCargoQuests), StoredOffer("normal"));
+    EXPECT_EQ(GoButtons().size(), Game().cargo->addedCargoQuests.size());
+    player.Screenshot("cargo_new_offer");
+    (void)old;
+}
+
+TEST_F(HudEventsJourney, WithoutAnAllianceTheShipOffersToJoinAndThenOpensTheAllianceCargo) {
+    ASSERT_FALSE(Game().alliance->UserAlliance()->IsInAlliance());
+    OpenFunctionOf(BuildingId::BLDBLACKMARKETSHIP, "Alliance Cargo");
+    player.WaitForScreen(PaxUINames::CHOICE_POP_UP);
+    player.Screenshot("cargo_join_first");
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_LEFT);
+    player.WaitForScreen(PaxUINames::ALLIANCE_JOIN);
+    player.Tap(CNST_AllianceJoin::PATH_JOIN_BUTTON);
+    player.Settle();
+    ASSERT_TRUE(Game().alliance->UserAlliance()->IsInAlliance());
+    player.WaitUntil([] { return !Game().cargo->addedAllianceCargoQuests.empty(); }, "the alliance's cargo");
+    UI().Close();
+    player.Settle();
+
+    OpenFunctionOf(BuildingId::BLDBLACKMARKETSHIP, "Alliance Cargo");
+    player.WaitForScreen(PaxUINames::TIMED_QUEST_PANEL);
+    EXPECT_EQ(player.TextOf("Root/top_bar/TitleText"), "Alliance Cargo");
+    const std::vector<ButtonRef> buttons = GoButtons();
+    ASSERT_EQ(buttons.size(), Game().cargo->addedAllianceCargoQuests.size());
+    for (const ButtonRef& button : buttons) {
+        const auto quest = button->GetCustomParameter<CargoQuestInstanceItem>(BaseController::PARAMETER_NAME_OBJECT_1);
+        EXPECT_EQ(quest->cargoType, CargoType::ALLIANCE);
+    }
+    EXPECT_EQ(ClientOffer(Game().cargo->addedAllianceCargoQuests), StoredOffer("alliance"));
+    EXPECT_TRUE(player.Find("Root/VG/Scrollview/QuestsList/Quest/Rewards") == nullptr) << "rows start folded";
+    player.Screenshot("alliance_cargo");
+}
+
+}  // namespace
+}  // namespace tidecrown
