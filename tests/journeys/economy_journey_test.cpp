@@ -155,11 +155,13 @@ TEST_F(EconomyJourney, ASpedUpResearchUnlocksItsUnitOnce) {
     const double power = Power();
     Requests().ResearchAction({.instant = false, .research_type = research}, TAKE_ANSWER, NoteError());
     player.Settle();
-    ASSERT_THAT(TimersManager::Timers(), SizeIs(1));
+    // Beside the cargo ship's offers, which renew on a timer of their own.
+    const auto researching = Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::research_research});
+    ASSERT_THAT(researching, SizeIs(1));
     EXPECT_FALSE(Troops::IsUnlocked(*Troops::Unit("HOPLITE_T2")));
 
     const int speedUps = Game().consumables->GetConsumableAmount("ITM_SPEEDUP_1M");
-    Use("ITM_SPEEDUP_1M", ShopItemAction::USE, TimersManager::Timers().front());
+    Use("ITM_SPEEDUP_1M", ShopItemAction::USE, researching.front());
     player.Wait(1s);
     EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_1M"), speedUps - 1);
     EXPECT_TRUE(Game().consumables->SpeedUpTimerId.empty());
@@ -181,7 +183,11 @@ TEST_F(EconomyJourney, TrainedAndHealedTroopsAddPowerThatTheServerLearnsInOneBat
     player.Settle();
     EXPECT_EQ(Troops::HospitalBedDict().at("HOPLITE_T1"), 1);
 
-    player.WaitUntil([] { return TimersManager::Timers().empty(); });
+    player.WaitUntil([] {
+        return Game()
+            .timers->GetTimersByType(TimerOwner::my_user, {TimerType::troops_train, TimerType::troops_heal})
+            .empty();
+    });
     EXPECT_EQ(Troops::InBarracks("HOPLITE_T1"), hoplites + 5);
     EXPECT_GT(Power(), power);
     EXPECT_THAT(sandbox.Requests(STATISTICS), SizeIs(0));

@@ -17,10 +17,14 @@
 #include "economy/timers/timers_manager.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
+#include "events/game_event_instance_data.h"
+#include "events/game_event_manager.h"
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/AllianceJoin.h"
 #include "layouts/ChoicePopUp.h"
+#include "layouts/GameEventsPanel.h"
 #include "layouts/HUD.h"
+#include "layouts/MessagePopUp.h"
 #include "layouts/TimedQuestPanel.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
@@ -38,8 +42,8 @@ using Cargo = CNST_TimedQuestPanel;
 
 class HudEventsJourney : public testing::Test {
 protected:
-    /// Brings the building into the middle of the view and taps it, then its function button.
-    void OpenFunctionOf(BuildingId building, std::string_view label) {
+    /// Brings the building into the middle of the view and taps it.
+    void TapBuilding(BuildingId building) {
         const base::Ref<BuildingInfo> info = Game().buildings->GetBuildingMaxLevelOfId(building);
         ASSERT_TRUE(info);
         const base::Ref<Slot> slot = CityController::Instance()->GetSlot(info->slot_id);
@@ -50,6 +54,10 @@ protected:
         camera.SetPosition(camera.GetCenteredCameraPosition(middle, camera.CameraZoom(), {0.5F, 0.5F}));
         player.Wait(1s);
         player.TapWorld(middle);
+    }
+    /// Then its function button.
+    void OpenFunctionOf(BuildingId building, std::string_view label) {
+        TapBuilding(building);
         player.WaitForScreen(PaxUINames::WELCOME_PANEL);
         player.TapText(label);
     }
@@ -98,8 +106,20 @@ protected:
         return false;
     }
 
+    /// The row of the events list that shows `name`.
+    static ComponentRef EventRow(std::string_view name) {
+        const auto list = UI().CurrentController()->Find<ListComponent>(CNST_GameEventsPanel::PATH_EVENT_LIST);
+        for (int row = 0; row < list->Count(); ++row) {
+            const ComponentRef found = list->GetRow(row);
+            if (found->IsVisible() && found->Find("EventTitle/FinalTopSectionBar")->GetText() == name) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     test::Sandbox sandbox;
-    test::Player player{sandbox};
+    test::Player player{sandbox, {.gameEvents = true}};
 };
 
 TEST_F(HudEventsJourney, AnOffloadBlocksTheOthersAndItsRewardsArriveOnceThenANewOfferComes) {
@@ -185,6 +205,45 @@ TEST_F(HudEventsJourney, WithoutAnAllianceTheShipOffersToJoinAndThenOpensTheAlli
     EXPECT_EQ(ClientOffer(Game().cargo->addedAllianceCargoQuests), StoredOffer("alliance"));
     EXPECT_TRUE(player.Find("Root/VG/Scrollview/QuestsList/Quest/Rewards") == nullptr) << "rows start folded";
     player.Screenshot("alliance_cargo");
+}
+
+TEST_F(HudEventsJourney, AnAnnouncedEventCountsDownToItsStartAndTheEndedOneIsInTheHistory) {
+    const auto& running = Game().gameEventManager->GameEventRunningInstanceDataList();
+    player.WaitUntil([&] { return running.size() == 2; }, "the announced and the running event");
+    TapBuilding(BuildingId::BLDEVENTSBUILDING);
+    player.WaitForScreen(PaxUINames::GAME_EVENTS_PANEL);
+    player.WaitUntil([] { return EventRow("Allied Fleets") && EventRow("Master Builders"); }, "both rows");
+    const ComponentRef announced = EventRow("Allied Fleets");
+    EXPECT_TRUE(announced->Find("ComingSoonTag")->IsVisible());
+    EXPECT_EQ(announced->Find("TimeText")->GetText(), "Starts in");
+    EXPECT_FALSE(EventRow("Master Builders")->Find("ComingSoonTag")->IsVisible());
+    EXPECT_EQ(EventRow("Master Builders")->Find("TimeText")->GetText(), "Ends in");
+    player.Screenshot("events_running");
+
+    player.TapNode(&announced->GetNode());
+    player.WaitForScreen(PaxUINames::MESSAGE_POP_UP);
+    EXPECT_EQ(player.TextOf(CNST_MessagePopUp::PATH_TEXT), "Event not started yet.");
+    player.Step();
+    const std::string first = player.TextOf(CNST_MessagePopUp::PATH_DESC);
+    EXPECT_TRUE(first.starts_with("Starts in ")) << first;
+    player.LetTimePass(1min);
+    EXPECT_NE(player.TextOf(CNST_MessagePopUp::PATH_DESC), first) << "the popup counts down";
+    player.Screenshot("event_announced");
+    player.LetTimePass(1h + 10min);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::MESSAGE_POP_UP)) << "it closes itself at the start";
+    EXPECT_TRUE(player.IsOpen(PaxUINames::GAME_EVENTS_PANEL)) << "and only itself";
+    EXPECT_FALSE(EventRow("Allied Fleets")->Find("ComingSoonTag")->IsVisible());
+
+    player.LetTimePass(48h);
+    player.WaitUntil([] { return !Game().gameEventManager->GameEventHistoryInstanceDataList().empty(); },
+                     "an ended event");
+    player.TapText("History");
+    player.WaitUntil([] { return EventRow("Master Builders") != nullptr; }, "the ended event's row");
+    const ComponentRef ended = EventRow("Master Builders");
+    EXPECT_EQ(ended->Find("TimeText")->GetText(), "Ended on");
+    EXPECT_EQ(ended->Find("MilestonesCompleted/Top")->GetText(), "Not ranked");
+    EXPECT_EQ(ended->Find("MilestonesCompleted/MilestonesCompletedText")->GetText(), "No milestone reached");
+    player.Screenshot("events_history");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "content/registry/fonts.h"
 #include "economy/energy_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/canvas/text.h"
 #include "journeys/kingdom_journey.h"
 #include "kingdom/tiles/encamp_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
@@ -151,6 +153,15 @@ TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_EQUIPMENT_TAB_CONTENT));
     EXPECT_FALSE(Shown(CNST_NpcPopup::PATH_TROOPS_TAB_CONTENT));
 
+    // An energy price is measured against the energy, which the resource stocks do not hold.
+    const auto priceShort = [](const char* price) {
+        const auto amount = UI().CurrentPopUps().back()->Find(price)->GetChild("Amount");
+        const FontConfiguration* normal = amount->Symbol().font;
+        return amount->FindComponent<engine::Text>()->GetColor() != normal->ColorConfiguration()->Color();
+    };
+    EXPECT_FALSE(priceShort(CNST_NpcPopup::PATH_RESOURCE6));
+    EXPECT_FALSE(priceShort(CNST_NpcPopup::PATH_RESOURCE_RIGHT_NUMBER));
+
     const int energy = Game().energy->EnergyCurrentValue();
     player.Tap(CNST_NpcPopup::PATH_ATTACK_BUTTON);
     player.WaitForScreen(PaxUINames::SEND_MARCH);
@@ -173,6 +184,7 @@ TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     const int next = Closest<NPCData>(2);
     TapTile(next);
     ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
+    EXPECT_TRUE(priceShort(CNST_NpcPopup::PATH_RESOURCE_RIGHT_NUMBER));
     player.Tap(CNST_NpcPopup::PATH_ATTACK_BUTTON);
     EXPECT_FALSE(PopupOpen("NPCMapPopupController"));
     player.WaitForText("Not enough energy");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
@@ -358,7 +359,7 @@ TEST(PlayJourney, APanelRemembersItsFoldsAndGivesWayToTheCity) {
     player.WaitForScreen(PaxUINames::WELCOME_PANEL);
     EXPECT_FALSE(player.Find(Main::PATH_DESC));
     EXPECT_FALSE(player.Find(Main::PATH_GLOBAL_STATS_SPOILER));
-    EXPECT_EQ(player.TextOf(Main::PATH_BUTTON_LIST), "Cargo Alliance Cargo Upgrade");
+    EXPECT_EQ(player.TextOf(Main::PATH_BUTTON_LIST), "Cargo 3 Alliance Cargo Upgrade");  // with the offers' count
     player.Screenshot("cargo_ship");
     player.LeavePanels();
 
@@ -380,10 +381,18 @@ TEST(PlayJourney, TheListOfBuildingsLeadsToOne) {
 
     UI().ShowPanel(PaxUINames::BUILDINGS_LIST_PANEL, ControllerParameters::Empty());
     player.WaitForScreen(PaxUINames::BUILDINGS_LIST_PANEL);
-    player.TapNode(&RowPart(CNST_BuildingsListPanel::PATH_BUILDING_LIST, "ListRow_1", "SearchButton")->GetNode());
+    const auto rows = UI().CurrentController()->Find<ListComponent>(CNST_BuildingsListPanel::PATH_BUILDING_LIST);
+    ComponentRef wall;
+    for (int index = 0; index < rows->Count() && !wall; ++index) {
+        if (base::Contains(rows->GetRow(index)->Find("TitleText")->GetText(), "City Wall")) {
+            wall = rows->GetRow(index);
+        }
+    }
+    ASSERT_TRUE(wall);
+    player.TapNode(&wall->Find("SearchButton")->GetNode());
     player.Wait(2s);
     EXPECT_FALSE(VillageCamera::Instance()->IsBusy());
-    player.TapAt(engine::Vec2(engine::Screen::Size()) * engine::Vec2(0.5F, 0.76F));
+    player.TapSlot(WALL);  // where the camera has brought it
     player.WaitForScreen(PaxUINames::WELCOME_PANEL);
     EXPECT_EQ(player.Title(), "City Wall Lv. 1");
 }

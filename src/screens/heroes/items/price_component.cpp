@@ -2,7 +2,9 @@
 
 #include "content/registry/fonts.h"
 #include "core/game_manager.h"
+#include "economy/energy_manager.h"
 #include "economy/resources/resources_manager.h"
+#include "economy/resources/rss.h"
 #include "screens/heroes/items/currencies.h"
 #include "ui/screens/base_controller.h"
 
@@ -21,8 +23,18 @@ void PriceComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode mode) {
 void PriceComponent::Init(base::WeakInterface<IPriceDataConnection> source) {
     Disconnect();
     connection = std::move(source);
-    Game().resources->SubscribeToResourceUpdates(resourceType, this, &PriceComponent::UpdateRss);
+    if (IsEnergy()) {
+        // Energy refills by the clock on the device, and the resource stocks do not hold it.
+        Game().energy->OnEnergyUpdate.Add(this, [this](float energy) { UpdateRss(energy); });
+        UpdateRss(Game().energy->EnergyCurrentValue());
+    } else {
+        Game().resources->SubscribeToResourceUpdates(resourceType, this, &PriceComponent::UpdateRss);
+    }
     connection.Get()->SubscribeToPriceUpdates(resourceType, this, [this](double price) { UpdatePrice(price); });
+}
+
+bool PriceComponent::IsEnergy() const {
+    return resourceType == RSS::RESOURCE6;
 }
 
 void PriceComponent::Clear() {
@@ -34,7 +46,9 @@ void PriceComponent::Disconnect() {
     if (connection) {
         connection.Get()->UnsubscribeFromPriceUpdates(resourceType, this);
     }
-    if (Game().resources && !resourceType.empty()) {
+    if (IsEnergy() && Game().energy) {
+        Game().energy->OnEnergyUpdate.RemoveAll(this);
+    } else if (Game().resources && !resourceType.empty()) {
         Game().resources->UnsubscribeFromResourceUpdates(resourceType, this, &PriceComponent::UpdateRss);
     }
 }

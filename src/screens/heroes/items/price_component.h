@@ -26,6 +26,8 @@ public:
 
 private:
     void Disconnect();
+    /// "Resource6" is the energy that fights with raiders cost.
+    [[nodiscard]] bool IsEnergy() const;
     void Refresh();
     void ShowRess();
 

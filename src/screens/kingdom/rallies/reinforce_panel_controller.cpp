@@ -66,6 +66,14 @@ void ReinforcePanelScrollHelper::MeasurePositions() {
     if (const ComponentRef group = vgComponent.Lock()) {
         initialVGPositonY = group->GetRect().AnchoredPosition().y;
     }
+    maskedPositions.clear();
+    for (const base::Weak<BaseComponent>& mask : {headerContainer, header}) {
+        if (const ComponentRef masked = mask.Lock()) {
+            for (const ComponentRef& child : masked->Children()) {
+                maskedPositions.emplace_back(child, child->GetRect().AnchoredPosition().y);
+            }
+        }
+    }
 }
 
 void ReinforcePanelScrollHelper::Destroy() {
@@ -86,11 +94,9 @@ void ReinforcePanelScrollHelper::OnScrollviewValueChanged() {
                                    initialVGPositonY, initialHeaderContainerPositionY);
     SetY(*group, placed.vg);
     content.SetAnchoredPosition({content.AnchoredPosition().x, placed.content});
-    for (const base::Weak<BaseComponent>& mask : {headerContainer, header}) {
-        if (const ComponentRef masked = mask.Lock()) {
-            for (const ComponentRef& child : masked->Children()) {
-                SetY(*child, placed.header);
-            }
+    for (const auto& [piece, y] : maskedPositions) {
+        if (const ComponentRef shown = piece.Lock()) {
+            SetY(*shown, y + placed.header);
         }
     }
 }

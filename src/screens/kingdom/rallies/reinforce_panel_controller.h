@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/ordered_map.h"
 #include "kingdom/rallies/army_group.h"
@@ -50,6 +51,8 @@ private:
     base::Weak<BaseComponent> header;
     float initialHeaderContainerPositionY = 0;
     float initialVGPositonY = 0;
+    /// Where each piece of the masks' contents stands in the layout: the shift moves them all alike.
+    std::vector<std::pair<base::Weak<BaseComponent>, float>> maskedPositions;
 };
 
 /// The embassy's page: who has troops stationed in the port, what they are, and the way to send them home.
