@@ -15,6 +15,7 @@
 #include "economy/shortcuts_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
 #include "events/game_event_instance_data.h"
@@ -22,10 +23,14 @@
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/AllianceJoin.h"
 #include "layouts/ChoicePopUp.h"
+#include "layouts/EventChestPopup.h"
+#include "layouts/GameEventHistoryPanel.h"
 #include "layouts/GameEventsPanel.h"
 #include "layouts/HUD.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/TimedQuestPanel.h"
+#include "network/messages/city_messages.h"
+#include "network/requests_manager.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "support/player.h"
@@ -244,6 +249,47 @@ TEST_F(HudEventsJourney, AnAnnouncedEventCountsDownToItsStartAndTheEndedOneIsInT
     EXPECT_EQ(ended->Find("MilestonesCompleted/Top")->GetText(), "Not ranked");
     EXPECT_EQ(ended->Find("MilestonesCompleted/MilestonesCompletedText")->GetText(), "No milestone reached");
     player.Screenshot("events_history");
+}
+
+TEST_F(HudEventsJourney, TheLeaderboardOfAnEndedEventMarksThePlayersRow) {
+    for (const int points : {900, 5}) {
+        const std::string rival = sandbox.AddPlayer(fmt::format("Rival{}", points));
+        sandbox.EditPlayer(
+            fmt::format(R"({{"events": {{"launches": {{"solo_builders_0": {{"progress": {}}}}}}}}})", points), rival);
+    }
+    Requests().SendTrainAction({.troops = {{"HOPLITE_T1", 20}}}, {},
+                               [](int code) { ADD_FAILURE() << "refused with " << code; });
+    player.Settle();
+    player.LetTimePass(2h);
+    player.LetTimePass(48h);
+    player.WaitUntil(
+        [] {
+            const auto ended = Game().gameEventManager->GetGameEventHistoryDataById("solo_builders_0");
+            return ended && ended->Rank == 2;
+        },
+        "the player's place");
+
+    TapBuilding(BuildingId::BLDEVENTSBUILDING);
+    player.WaitForScreen(PaxUINames::GAME_EVENTS_PANEL);
+    player.TapText("History");
+    player.WaitUntil([] { return EventRow("Master Builders") != nullptr; }, "the ended event's row");
+    EXPECT_EQ(EventRow("Master Builders")->Find("MilestonesCompleted/Top")->GetText(), "2");
+    player.TapNode(&EventRow("Master Builders")->GetNode());
+    player.WaitForScreen(PaxUINames::GAME_EVENT_HISTORY_PANEL);
+    const auto list = [] {
+        return UI().CurrentController()->Find<ListComponent>(CNST_GameEventHistoryPanel::PATH_TOP_LIST);
+    };
+    player.WaitUntil([&] { return list()->Count() == 3; }, "the leaderboard");
+    EXPECT_EQ(player.TextOf(CNST_GameEventHistoryPanel::PATH_TOP), "2");
+    const engine::Color marked = Colors::ROW_HIGHLIGHT->Color();
+    for (int row = 0; row < 3; ++row) {
+        const engine::Color color = list()->GetRow(row)->FindComponent<engine::Image>()->GetColor();
+        EXPECT_EQ(color == marked, row == 1) << "row " << row << ": " << list()->GetRow(row)->Find("Name")->GetText();
+    }
+    player.Screenshot("event_history");
+    player.TapNode(&list()->GetRow(0)->GetNode());
+    player.WaitForScreen(PaxUINames::EVENT_CHEST_POPUP);
+    EXPECT_EQ(player.TextOf(CNST_EventChestPopup::PATH_POPUP_NAME), "Rank 1 Rewards");
 }
 
 }  // namespace
