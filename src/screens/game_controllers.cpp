@@ -52,6 +52,9 @@
 #include "screens/hud/account/login_popups.h"
 #include "screens/hud/account/maintenance_popup_controller.h"
 #include "screens/hud/credits/credentials_panel_controller.h"
+#include "screens/hud/events/event_popups.h"
+#include "screens/hud/events/game_event_history_panel_controller.h"
+#include "screens/hud/events/game_events_panel_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/menu/extended_menu_popup_controller.h"
 #include "screens/hud/menu/hud_customization_controller.h"
@@ -119,7 +122,12 @@ void ControllerTable::AddGameControllers() {
 
     // HUD, events, quests and settings
     Add<CredentialsPanelController>(PaxUINames::CREDENTIALS_PANEL);
+    Add<EventChestPopupController>(PaxUINames::EVENT_CHEST_POPUP);
+    Add<EventInfoPopupController>(PaxUINames::EVENT_INFO_POPUP);
     Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
+    Add<GameEventMessageController>(PaxUINames::MESSAGE_POP_UP);
+    Add<GameEventHistoryPanelController>(PaxUINames::GAME_EVENT_HISTORY_PANEL);
+    Add<GameEventsPanelController>(PaxUINames::GAME_EVENTS_PANEL);
     Add<HUDController>(PaxUINames::H_U_D);
     Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);
     Add<HUDShortcutPopupController>(PaxUINames::H_U_D_SHORTCUT_POPUP);

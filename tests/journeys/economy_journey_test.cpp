@@ -225,7 +225,7 @@ TEST_F(EconomyJourney, ASecondBoostReplacesTheFirstAndProductionFallsWhenItEnds)
     player.Wait(20s);
     EXPECT_EQ(*banners, 2);
     EXPECT_EQ(RSS::CurHC(), gold - Item("ITM_BOOST_RSS1_1D")->GetCost() - Item("ITM_BOOST_RSS1_8H")->GetCost());
-    EXPECT_THAT(TimersManager::Timers(),
+    EXPECT_THAT(Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::boost_timer}),
                 ElementsAre(ConsumableManager::GetTimerByBoostCategory(ItemType::Boost, "BOOST_RSS1")));
     EXPECT_EQ(PlayerPrefsManager::GetInt("USE_ITEM_CAT_Boost"), 4);
     EXPECT_GT(MarbleRate(), rate);

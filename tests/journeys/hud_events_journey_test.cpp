@@ -15,13 +15,22 @@
 #include "economy/shortcuts_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
+#include "events/game_event_instance_data.h"
+#include "events/game_event_manager.h"
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/AllianceJoin.h"
 #include "layouts/ChoicePopUp.h"
+#include "layouts/EventChestPopup.h"
+#include "layouts/GameEventHistoryPanel.h"
+#include "layouts/GameEventsPanel.h"
 #include "layouts/HUD.h"
+#include "layouts/MessagePopUp.h"
 #include "layouts/TimedQuestPanel.h"
+#include "network/messages/city_messages.h"
+#include "network/requests_manager.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "support/player.h"
@@ -38,8 +47,8 @@ using Cargo = CNST_TimedQuestPanel;
 
 class HudEventsJourney : public testing::Test {
 protected:
-    /// Brings the building into the middle of the view and taps it, then its function button.
-    void OpenFunctionOf(BuildingId building, std::string_view label) {
+    /// Brings the building into the middle of the view and taps it.
+    void TapBuilding(BuildingId building) {
         const base::Ref<BuildingInfo> info = Game().buildings->GetBuildingMaxLevelOfId(building);
         ASSERT_TRUE(info);
         const base::Ref<Slot> slot = CityController::Instance()->GetSlot(info->slot_id);
@@ -50,6 +59,10 @@ protected:
         camera.SetPosition(camera.GetCenteredCameraPosition(middle, camera.CameraZoom(), {0.5F, 0.5F}));
         player.Wait(1s);
         player.TapWorld(middle);
+    }
+    /// Then its function button.
+    void OpenFunctionOf(BuildingId building, std::string_view label) {
+        TapBuilding(building);
         player.WaitForScreen(PaxUINames::WELCOME_PANEL);
         player.TapText(label);
     }
@@ -98,8 +111,20 @@ protected:
         return false;
     }
 
+    /// The row of the events list that shows `name`.
+    static ComponentRef EventRow(std::string_view name) {
+        const auto list = UI().CurrentController()->Find<ListComponent>(CNST_GameEventsPanel::PATH_EVENT_LIST);
+        for (int row = 0; row < list->Count(); ++row) {
+            const ComponentRef found = list->GetRow(row);
+            if (found->IsVisible() && found->Find("EventTitle/FinalTopSectionBar")->GetText() == name) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     test::Sandbox sandbox;
-    test::Player player{sandbox};
+    test::Player player{sandbox, {.gameEvents = true}};
 };
 
 TEST_F(HudEventsJourney, AnOffloadBlocksTheOthersAndItsRewardsArriveOnceThenANewOfferComes) {
@@ -185,6 +210,86 @@ TEST_F(HudEventsJourney, WithoutAnAllianceTheShipOffersToJoinAndThenOpensTheAlli
     EXPECT_EQ(ClientOffer(Game().cargo->addedAllianceCargoQuests), StoredOffer("alliance"));
     EXPECT_TRUE(player.Find("Root/VG/Scrollview/QuestsList/Quest/Rewards") == nullptr) << "rows start folded";
     player.Screenshot("alliance_cargo");
+}
+
+TEST_F(HudEventsJourney, AnAnnouncedEventCountsDownToItsStartAndTheEndedOneIsInTheHistory) {
+    const auto& running = Game().gameEventManager->GameEventRunningInstanceDataList();
+    player.WaitUntil([&] { return running.size() == 2; }, "the announced and the running event");
+    TapBuilding(BuildingId::BLDEVENTSBUILDING);
+    player.WaitForScreen(PaxUINames::GAME_EVENTS_PANEL);
+    player.WaitUntil([] { return EventRow("Allied Fleets") && EventRow("Master Builders"); }, "both rows");
+    const ComponentRef announced = EventRow("Allied Fleets");
+    EXPECT_TRUE(announced->Find("ComingSoonTag")->IsVisible());
+    EXPECT_EQ(announced->Find("TimeText")->GetText(), "Starts in");
+    EXPECT_FALSE(EventRow("Master Builders")->Find("ComingSoonTag")->IsVisible());
+    EXPECT_EQ(EventRow("Master Builders")->Find("TimeText")->GetText(), "Ends in");
+    player.Screenshot("events_running");
+
+    player.TapNode(&announced->GetNode());
+    player.WaitForScreen(PaxUINames::MESSAGE_POP_UP);
+    EXPECT_EQ(player.TextOf(CNST_MessagePopUp::PATH_TEXT), "Event not started yet.");
+    player.Step();
+    const std::string first = player.TextOf(CNST_MessagePopUp::PATH_DESC);
+    EXPECT_TRUE(first.starts_with("Starts in ")) << first;
+    player.LetTimePass(1min);
+    EXPECT_NE(player.TextOf(CNST_MessagePopUp::PATH_DESC), first) << "the popup counts down";
+    player.Screenshot("event_announced");
+    player.LetTimePass(1h + 10min);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::MESSAGE_POP_UP)) << "it closes itself at the start";
+    EXPECT_TRUE(player.IsOpen(PaxUINames::GAME_EVENTS_PANEL)) << "and only itself";
+    EXPECT_FALSE(EventRow("Allied Fleets")->Find("ComingSoonTag")->IsVisible());
+
+    player.LetTimePass(48h);
+    player.WaitUntil([] { return !Game().gameEventManager->GameEventHistoryInstanceDataList().empty(); },
+                     "an ended event");
+    player.TapText("History");
+    player.WaitUntil([] { return EventRow("Master Builders") != nullptr; }, "the ended event's row");
+    const ComponentRef ended = EventRow("Master Builders");
+    EXPECT_EQ(ended->Find("TimeText")->GetText(), "Ended on");
+    EXPECT_EQ(ended->Find("MilestonesCompleted/Top")->GetText(), "Not ranked");
+    EXPECT_EQ(ended->Find("MilestonesCompleted/MilestonesCompletedText")->GetText(), "No milestone reached");
+    player.Screenshot("events_history");
+}
+
+TEST_F(HudEventsJourney, TheLeaderboardOfAnEndedEventMarksThePlayersRow) {
+    for (const int points : {900, 5}) {
+        const std::string rival = sandbox.AddPlayer(fmt::format("Rival{}", points));
+        sandbox.EditPlayer(
+            fmt::format(R"({{"events": {{"launches": {{"solo_builders_0": {{"progress": {}}}}}}}}})", points), rival);
+    }
+    Requests().SendTrainAction({.troops = {{"HOPLITE_T1", 20}}}, {},
+                               [](int code) { ADD_FAILURE() << "refused with " << code; });
+    player.Settle();
+    player.LetTimePass(2h);
+    player.LetTimePass(48h);
+    player.WaitUntil(
+        [] {
+            const auto ended = Game().gameEventManager->GetGameEventHistoryDataById("solo_builders_0");
+            return ended && ended->Rank == 2;
+        },
+        "the player's place");
+
+    TapBuilding(BuildingId::BLDEVENTSBUILDING);
+    player.WaitForScreen(PaxUINames::GAME_EVENTS_PANEL);
+    player.TapText("History");
+    player.WaitUntil([] { return EventRow("Master Builders") != nullptr; }, "the ended event's row");
+    EXPECT_EQ(EventRow("Master Builders")->Find("MilestonesCompleted/Top")->GetText(), "2");
+    player.TapNode(&EventRow("Master Builders")->GetNode());
+    player.WaitForScreen(PaxUINames::GAME_EVENT_HISTORY_PANEL);
+    const auto list = [] {
+        return UI().CurrentController()->Find<ListComponent>(CNST_GameEventHistoryPanel::PATH_TOP_LIST);
+    };
+    player.WaitUntil([&] { return list()->Count() == 3; }, "the leaderboard");
+    EXPECT_EQ(player.TextOf(CNST_GameEventHistoryPanel::PATH_TOP), "2");
+    const engine::Color marked = Colors::ROW_HIGHLIGHT->Color();
+    for (int row = 0; row < 3; ++row) {
+        const engine::Color color = list()->GetRow(row)->FindComponent<engine::Image>()->GetColor();
+        EXPECT_EQ(color == marked, row == 1) << "row " << row << ": " << list()->GetRow(row)->Find("Name")->GetText();
+    }
+    player.Screenshot("event_history");
+    player.TapNode(&list()->GetRow(0)->GetNode());
+    player.WaitForScreen(PaxUINames::EVENT_CHEST_POPUP);
+    EXPECT_EQ(player.TextOf(CNST_EventChestPopup::PATH_POPUP_NAME), "Rank 1 Rewards");
 }
 
 }  // namespace

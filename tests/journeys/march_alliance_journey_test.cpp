@@ -9,6 +9,7 @@
 #include "layouts/Rallies.h"
 #include "layouts/SendMarch.h"
 #include "layouts/StartRallyPopup.h"
+#include "layouts/TradingPost.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "ui/components/lists/list_component.h"
@@ -195,6 +196,36 @@ TEST_F(MarchAllianceJourney, AnAllyJoinsFromTheRallyPanelHerRowCountsDownThenSho
     SailUntil([&] { return !player.Find(Layout::PATH_EMPTY_SLOTS_LIST); });
     EXPECT_EQ(UI().CurrentController()->UIObjectType(), PaxUINames::ATTACK_RALLY_PANEL);
     EXPECT_TRUE(refusals.empty());
+}
+
+TEST_F(MarchAllianceJourney, AnAllysPortShipsResourcesToHerAndAStrangersPortJoinsExactlyHisAlliance) {
+    Argonauts crew(sandbox, player);
+    sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 8, "code": "BLDHALLOFWAR", "level": 1}, {"slot": 10, "code": "BLDMARKETPLACE", "level": 1}]})");
+    player.Relaunch();
+    OpenMap();
+    TapTile(crew.circesPort);
+    player.TapText("Ship resources");
+    player.WaitForScreen(PaxUINames::TRADING_POST);
+    EXPECT_TRUE(base::Contains(player.TextOf(CNST_TradingPost::PATH_INFO_TEXT), "Circe"));
+    player.PressBack();
+
+    // A stranger's open alliance, founded after another open one.
+    const std::string jason = sandbox.AddPlayer("Jason");
+    crew.Act(jason, "/clans/create_clan",
+             R"({"name": "Colossi", "tag": "CLS", "type": "open", "custom_attributes": {"motto": "Tall"}})");
+    const std::string medea = sandbox.AddPlayer("Medea");
+    const std::string colchians = base::json::Encode(
+        crew.Act(medea, "/clans/create_clan",
+                 R"({"name": "Colchians", "tag": "COL", "type": "open", "custom_attributes": {"motto": "Fleece"}})")
+            .At("id"));
+    Game().alliance->DeleteAlliance();  // the join button is for players without an alliance
+    player.Settle();
+    ASSERT_FALSE(Game().alliance->IsInAlliance());
+    TapTile(static_cast<int>(sandbox.StoredPlayer(medea).At("tile").AsDouble()));
+    player.TapText("Join this player's alliance");
+    player.WaitUntil([] { return Game().alliance->IsInAlliance(); }, "the alliance");
+    EXPECT_EQ(fmt::format("\"{}\"", Game().alliance->UserAlliance()->id), colchians);
 }
 
 }  // namespace

@@ -611,6 +611,7 @@ ScreenOpeners GameScreenOpeners() {
     AddShopScreens(openers);
     AddCraftingScreens(openers);
     AddHudScreens(openers);
+    AddEventScreens(openers);
     return openers;
 }
 

@@ -20,5 +20,7 @@ void AddCraftingScreens(ScreenOpeners& openers);
 void AddShopScreens(ScreenOpeners& openers);
 /// The HUD's menu and what it opens, in hud_screen_openers.cpp.
 void AddHudScreens(ScreenOpeners& openers);
+/// The events building's popups, in event_screen_openers.cpp.
+void AddEventScreens(ScreenOpeners& openers);
 
 }  // namespace test

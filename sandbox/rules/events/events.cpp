@@ -67,9 +67,9 @@ Json Definition(std::string id, std::string category, double start, double durat
 void CreateEvents(Realm& realm) {
     const double now = realm.Now();
     realm.world.game_events = Json::array({
-        Definition("solo_builders", "Solo", now - HOUR, 2 * DAY, "builders"),
-        Definition("alliance_fleets", "Alliance", now + HOUR, DAY, "fleets"),
-        Definition("kingdom_harvest", "Kingdom", now - 3 * DAY, DAY, "harvest"),
+        Definition("solo_builders", "Solo", now - HOUR, 2 * DAY, "Banner_building"),
+        Definition("alliance_fleets", "Alliance", now + HOUR, DAY, "Banner_Killing"),
+        Definition("kingdom_harvest", "Kingdom", now - 3 * DAY, DAY, "Banner_Gathering"),
     });
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/rect_transform.h"
+#include "ui/components/base_component.h"
+#include "ui/screens/breadcrumbs_controller.h"
+
+namespace tidecrown {
+
+class GameEventHistoryInstanceData;
+class ListComponent;
+class ScrollviewComponent;
+
+/// The ended event that the history shows, which outlives its screen. Selecting another asks for its
+/// leaderboard.
+class GameEventHistoryModel final : public base::Object {
+public:
+    GameEventHistoryModel();
+
+    [[nodiscard]] const base::Ref<GameEventHistoryInstanceData>& GetGameEventHistoryInstanceData() const {
+        return gameEventHistoryInstanceData;
+    }
+    void SetGameEventHistoryInstanceData(const base::Ref<GameEventHistoryInstanceData>& event);
+
+    base::Event<> OnGameEventChanged;
+
+private:
+    void OnGameEventHistoryLeaderboardChanged(const std::string& launchId);
+
+    base::Ref<GameEventHistoryInstanceData> gameEventHistoryInstanceData;
+};
+
+/// A header element that rises with the collapsing header, and where it stood when the screen was built.
+struct AnchorageData {
+    ComponentRef Component;
+    engine::Vec2 InitialPosition;
+};
+
+/// The result of one ended event: its milestones, the player's points and place, and its leaderboard with the
+/// player's own entries marked. The header folds up as the leaderboard scrolls.
+class GameEventHistoryPanelController final : public BreadcrumbsController {
+public:
+    static constexpr const char* PARAMETER_SELECTED_GAME_EVENT = "selected_game_event";
+
+    void PrepareModel() override;
+    void InitObjects() override;
+    void Destroy() override;
+
+private:
+    void MeasureDimentions();
+    void OnGameEventChanged();
+    void OnScrollviewValueChanged(engine::Vec2 value);
+    void OnListItemClick(const ComponentRef& row);
+    void OnInfoButtonClick();
+
+    ComponentRef _scrollViewContainer;
+    base::Ref<ScrollviewComponent> _scrollViewComponent;
+    base::Ref<ListComponent> _listComponent;
+    ComponentRef _maskComponent;
+    float _initialMaskHeight = 0;
+    float _initialScrollViewHeight = 0;
+    float _minMaskHeight = 0;
+    engine::Vec2 _maskBottom{};     // the mask's lower offset, unfolded
+    engine::Vec2 _scrollViewTop{};  // the scroll view's upper offset, unfolded
+    engine::Vec2 _imagePosition{};  // of the picture in the mask, unfolded
+    std::vector<AnchorageData> _anchorageDataList;
+    base::Ref<GameEventHistoryModel> _model;
+    bool _folding = false;  // placing the content moves the scroll rectangle again
+};
+
+}  // namespace tidecrown
