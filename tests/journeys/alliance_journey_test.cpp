@@ -11,6 +11,7 @@
 #include "layouts/HUD.h"
 #include "layouts/ManageAlliance.h"
 #include "screens/alliance/alliance_join_controller.h"
+#include "support/analytics.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/screens/controller_parameters.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -131,10 +132,23 @@ TEST_F(AllianceJourney, FoundingChecksTheTagAndTheWordsThenOpensTheProfileAndThe
     EXPECT_EQ(player.TextOf("Root/AllianceOverviewHeader/HeaderItem1/TextList"), name);
     EXPECT_TRUE(player.Sees("Row together"));
 
+    // The analytics hear of the founding, and of leaving the alliance's screens once.
+    const auto told = [](std::string_view name) { return std::ranges::count(test::AnalyticsNames(), name); };
+    EXPECT_EQ(told("ALLIANCE_JOINED"), 1);
+    EXPECT_GE(told("alliance_status"), 1);
+    EXPECT_EQ(told("alliance_menu_exit"), 0);
+    for (int back = 0; back < 5 && UI().IsPanelOpen(); ++back) {
+        player.PressBack();
+    }
+    player.WaitUntil([&] { return told("alliance_menu_exit") == 1; }, "the exit from the alliance's screens");
+
     UI().ShowPanel(PaxUINames::CHAT_PANEL, ControllerParameters::Empty()->AddParameter("selected_tap", 1));
     player.WaitForScreen(PaxUINames::CHAT_PANEL);
     player.WaitForText("Welcome to your alliance's chat");
     EXPECT_FALSE(player.Find(CNST_ChatPanel::PATH_UNAVAILABLE_ROOM_TEXT));
+    player.PressBack();
+    player.Settle();
+    EXPECT_EQ(told("alliance_menu_exit"), 1) << "the chat is not one of the alliance's screens";
 }
 
 TEST_F(AllianceJourney, APrivateAllianceAcceptsOneApplicantAndDeniesAnother) {

@@ -12,6 +12,7 @@
 #include "layouts/RoomManagementPanel.h"
 #include "platform/xmpp.h"
 #include "social/chat/chat_room.h"
+#include "support/analytics.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/controller_parameters.h"
@@ -100,6 +101,17 @@ TEST_F(ChatJourney, TheBarKeepsFourHundredCharactersAndCtrlEnterSends) {
     player.WaitForText("Land ho");
     EXPECT_EQ(WrittenLines(*peer), std::vector<std::string>{"Land ho"});
     EXPECT_EQ(player.TextOf(Layout::PATH_CHAT_TEXT), "Write a message");
+
+    // Closing the chat tells the analytics of both lines at once.
+    player.TypeInto(Layout::PATH_CHAT_TEXT, "Drop anchor");
+    player.PressEnter(true);
+    player.WaitForText("Drop anchor");
+    EXPECT_THAT(test::AnalyticsPayloads("chat_messages"), testing::IsEmpty());
+    player.PressBack();
+    player.Settle();
+    const std::vector<base::json::Value> told = test::AnalyticsPayloads("chat_messages");
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(base::json::Encode(told[0].At("Global_chat_messages")), "2");
 }
 
 TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDeleted) {

@@ -1,12 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "base/clock.h"
+#include "base/numbers.h"
+#include "city/buildings/buildings_manager.h"
+#include "city/raiders/npc_city_mechanic.h"
+#include "city/raiders/npc_city_object.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "core/text/localization_manager.h"
+#include "core/user_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "designdata/tables/heroes_data.h"
+#include "designdata/tables/materials_data.h"
+#include "economy/crafting/crafting_manager.h"
 #include "economy/energy_manager.h"
+#include "economy/heroes/heroes_manager.h"
 #include "economy/resources/rss.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/input/event_system.h"
+#include "events/game_event_instance_data.h"
+#include "events/game_event_manager.h"
 #include "layouts/HUD.h"
+#include "network/messages/city_messages.h"
+#include "network/preferences/player_prefs_manager.h"
+#include "platform/preferences.h"
+#include "platform/services/partner_services.h"
+#include "platform/services/stand_in_file.h"
 #include "support/player.h"
 
 namespace tidecrown {
@@ -63,6 +83,223 @@ TEST_F(DevToolsJourney, TheHeldMenuButtonOpensThePanelWhoseGrantsReachTheHud) {
     player.TypeIntoFieldAfter("Get some free money (HC): ", "1");
     player.TapControl("GO!", 1);
     EXPECT_TRUE(player.SeesControl("Error: 5"));
+}
+
+/// How many times the game that plays now has restarted.
+std::shared_ptr<int> CountRestarts() {
+    auto count = std::make_shared<int>(0);
+    GameFlow::Instance().OnStateChangeEvent.Add(
+        [count](GameFlowState state) { *count += state == GameFlowState::RESTART_GAME ? 1 : 0; });
+    return count;
+}
+
+/// Opens the second page from the city, and a tool page on it.
+void OpenTool(test::Player& player, std::string_view tool) {
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+    player.TapControl("Next >>");
+    player.TapControl(tool);
+}
+
+TEST_F(DevToolsJourney, DbgAtStartUpSwitchesUsersAndTheEarlierIdComesBack) {
+    test::Sandbox& sandbox = Sandbox();
+    sandbox.Force({.path = "/game/check_client_compatibility", .hold = true});
+    test::Player player(sandbox, {.waitUntilPlaying = false});
+    player.WaitUntil([&] { return player.SeesControl("DBG"); });
+    player.TapControl("DBG");
+    EXPECT_FALSE(player.SeesControl("Get some free money (HC): ")) << "no grants before play";
+    player.TapControl("Close");
+    EXPECT_TRUE(player.SeesControl("DBG")) << "before play the panel closes to its button";
+    sandbox.ClearFaults();
+    player.WaitUntilPlaying();
+    EXPECT_FALSE(player.SeesControl("DBG"));
+
+    const std::shared_ptr<int> restarts = CountRestarts();
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+    player.TapControl("Generate new user");
+    player.WaitUntil([&] { return *restarts == 1; }, "the restart");
+    player.WaitUntilPlaying();
+    const std::string first = Game().user->serverUserId();
+    const std::string firstId = platform::Preferences::GetString("UserName");
+    EXPECT_EQ(firstId.size(), 36U);
+
+    OpenTool(player, "Back");  // the second page's "Back" leads home again
+    player.TapControl("Generate new user");
+    player.WaitUntil([&] { return *restarts == 2; }, "the restart");
+    player.WaitUntilPlaying();
+    EXPECT_NE(Game().user->serverUserId(), first);
+
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+    player.TypeIntoFieldAfter("User", firstId);
+    player.TapControl("Create user");
+    player.WaitUntil([&] { return *restarts == 3; }, "the restart");
+    player.WaitUntilPlaying();
+    EXPECT_EQ(Game().user->serverUserId(), first);
+    player.Relaunch();
+    player.WaitUntilPlaying();
+    EXPECT_EQ(Game().user->serverUserId(), first);
+}
+
+TEST_F(DevToolsJourney, GrantsOfEnergyBuildingsAndShardsShowWithoutARestart) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    sandbox.EditPlayer(R"({"energy": 10})");
+    player.Relaunch();
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+
+    const int missing = base::RoundToInt(Game().energy->MissingEnergy());
+    player.TypeIntoFieldAfter("Boost your energy: ", std::to_string(missing + 500));
+    EXPECT_TRUE(player.Sees("Maximum energy amount is"));
+    player.TapControl("GO!", 3);
+    player.Settle();
+    EXPECT_TRUE(Game().energy->IsEnergyMaxed());
+
+    const auto& [code, building] = *Design().buildingData->buildings.begin();
+    const auto levelOf = [&] {
+        const BuildingsManager::BuildingList owned = Game().buildings->GetBuildingsOfId(code);
+        return owned.empty() ? 0 : owned.front()->level;
+    };
+    const int before = levelOf();
+    player.TypeIntoFieldAfter("Boost your energy: ", std::to_string(before + 2), 1);
+    player.TapControl("Choose Building");
+    player.TapControl(LocalizationManager::GetValue(building->name));
+    player.TapControl("GO!", 4);
+    player.WaitUntil([&] { return player.SeesControl("Done!"); });
+    EXPECT_EQ(levelOf(), before + 2);
+
+    const auto& [hero, heroData] = *Design().heroesData->heroes.begin();
+    const int level = Game().heroes->GetHeroLevel(*heroData);
+    player.TypeIntoFieldAfter("Boost your energy: ", "5000", 2);
+    player.TapControl("Add shards (select hero)");
+    player.TapControl(hero);
+    player.TapControl("GO!", 5);
+    player.WaitUntil([&] { return player.SeesControl("Done!"); });
+    EXPECT_GT(Game().heroes->GetHeroLevel(*heroData), level);
+}
+
+TEST_F(DevToolsJourney, SpedUpEventsEndInAMinute) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox, {.gameEvents = true});
+    const auto running = [] { return Game().gameEventManager->GetGameEventRunningElement("solo_builders_0"); };
+    player.WaitUntil([&] { return static_cast<bool>(running()); });
+    const base::Ref<GameEventRunningInstanceData> event = running();
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+    player.TypeIntoFieldAfter("Boost your energy: ", "60", 3);
+    player.TapControl("GO!", 6);
+    player.Settle();
+    EXPECT_NEAR(event->GetSecondsLeft(), 60, 3);
+    player.LetTimePass(90s);
+    player.WaitUntil(
+        [] { return static_cast<bool>(Game().gameEventManager->GetGameEventHistoryDataById("solo_builders_0")); },
+        "the event in the history");
+}
+
+TEST_F(DevToolsJourney, FiveOfEachMaterialAtEveryLevel) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    const auto owned = [](const std::string& code, int rarity) {
+        const auto& inventory = Game().craftingMechanic->MaterialsInventory();
+        return inventory.contains(code) && inventory.at(code).contains(rarity) ? inventory.at(code).at(rarity) : 0;
+    };
+    const std::string material = Design().materialsData->materials.begin()->first;
+    const int before = owned(material, 3);
+    OpenTool(player, "Add materials");
+    player.TypeIntoFieldAfter("All levels: ", "5");
+    player.TapControl("Request!");
+    player.Settle();
+    player.Screenshot("devtools_materials");
+    for (const auto& [code, item] : Design().materialsData->materials) {
+        EXPECT_GE(owned(code, 1), 5) << code;
+    }
+    EXPECT_EQ(owned(material, 3), before + 5);
+}
+
+TEST_F(DevToolsJourney, ACityNpcGoesAndComesBack) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    NPCCityMechanic& raiders = *Game().NPCCityMechanic;
+    ASSERT_TRUE(raiders.HasNPCAtSlot(0));
+    const NPCCityPointInfo info = *raiders.GetNPCAtSlot(0)->Info;
+    OpenTool(player, "NPC");
+    player.TapControl("0");
+    player.TapControl("Remove");
+    player.WaitUntil([&] { return !raiders.HasNPCAtSlot(0); });
+    player.Wait(2s);
+    player.TapControl("Refresh");
+    player.TapControl("1");
+    player.TapControl("0");
+    player.TapControl("Add");
+    player.TypeIntoFieldAfter("NPC level", std::to_string(info.level));
+    player.TypeIntoFieldAfter("NPC type", info.type);
+    player.TapControl("Submit");
+    player.WaitUntil([&] { return raiders.HasNPCAtSlot(0); });
+    player.Wait(2s);
+    player.Screenshot("devtools_npc");
+    EXPECT_TRUE(player.SeesControl("Remove"));
+    EXPECT_TRUE(engine::ImmediateGui::ShownControls().back().enabled);
+}
+
+TEST_F(DevToolsJourney, HideToFtueSavedFalseHidesTheQuestBar) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    PlayerPrefsManager::SetBoolToServer("HideToFTUE", true);  // as the tutorial leaves it
+    OpenTool(player, "Player Prefs");
+    player.TapControl("Boolean");
+    player.TypeIntoFieldAfter("Key", "HideToFTUE");
+    player.TapControl("Get");
+    player.TapControl("[x] Value");
+    player.TapControl("Save");
+    player.Settle();
+    player.Relaunch();
+    EXPECT_FALSE(PlayerPrefsManager::GetBool("HideToFTUE", true));
+    EXPECT_FALSE(player.Find(Hud::PATH_QUEST_BAR));
+}
+
+TEST_F(DevToolsJourney, TimeStandsStillAtScaleZero) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    OpenTool(player, "Time scale");
+    player.TypeIntoFieldAfter("Time scale", "0");
+    player.TapControl("Apply");
+    const double stopped = base::Clock::Time();
+    player.Wait(2s);
+    EXPECT_EQ(base::Clock::Time(), stopped);
+    player.TapControl("Reset to 1");
+    player.Wait(1s);
+    EXPECT_GT(base::Clock::Time(), stopped);
+}
+
+TEST_F(DevToolsJourney, TheCacheIsClearedOnceAtTheNextLaunch) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    OpenTool(player, "Caching");
+    player.TapControl("Clear cache on next launch");
+    sandbox.ClearRequests();
+    player.Relaunch();
+    const size_t downloads = sandbox.Requests("required_icons").size();
+    EXPECT_GT(downloads, 0U);
+    player.Relaunch();
+    EXPECT_EQ(sandbox.Requests("required_icons").size(), downloads);
+}
+
+TEST_F(DevToolsJourney, CrashesAreReportedAndRestartRestarts) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    OpenTool(player, "Throw Non-Fatal Crash");
+    player.Settle();
+    EXPECT_THAT(platform::ReadStandIn<platform::PartnersReceived>().exceptions,
+                testing::Contains(testing::HasSubstr("NonFatalCrash")));
+    EXPECT_FALSE(player.HasQuit());
+
+    const std::shared_ptr<int> restarts = CountRestarts();
+    player.TapControl("Restart");
+    player.WaitUntil([&] { return *restarts == 1; }, "a restart");
+    player.WaitUntilPlaying();
+    player.TapControl("Back");
+
+    test::ExpectLoggedError("Forced crash");
+    OpenTool(player, "Throw Native Crash");
+    player.WaitUntil([&] { return player.HasQuit(); });
+    EXPECT_NE(player.ExitStatus(), 0);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "city/buildings/building_info.h"
+#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
 #include "city/scene/slot.h"
 #include "core/flow/game_flow.h"
+#include "core/game_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
@@ -16,6 +19,7 @@
 #include "layouts/WelcomePanel.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
+#include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -121,6 +125,101 @@ TEST(FirstPlayJourney, EveryWayOutOfABuildingPanelZoomsTheCityBackOut) {
     const engine::Vec2 centre = engine::Vec2(engine::Screen::Size()) * 0.5F;
     player.Drag(centre, centre + engine::Vec2(30, 0));
     expectOverview("a drag while the camera zooms out");
+}
+
+/// A button of the building's own functions, below its welcome.
+base::Ref<BaseComponent> FunctionButton(int row) {
+    const auto list = UI().CurrentController()->Find<ListComponent>(CNST_WelcomePanel::PATH_BUTTON_LIST);
+    return list->GetRow(row)->Find("Button");
+}
+
+/// A newcomer who taps everything once, and leaves each screen with the back key.
+struct Visitor : Newcomer {
+    explicit Visitor(test::Sandbox& sandbox) : Newcomer(sandbox) {}
+
+    /// Waits for the screen, and shows that nothing on the way was missing from this build.
+    void Expect(std::string_view screen, std::string_view what) {
+        WaitForScreen(screen);
+        ExpectNothingMissing(what);
+    }
+
+    void ExpectNothingMissing(std::string_view what) {
+        Wait(1s);
+        for (const std::string& line : test::Logged(base::LogType::Warning)) {
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr("Not built yet"))) << what;
+        }
+    }
+
+    void LeaveAll(std::string_view what) {
+        for (int presses = 0; presses < 6 && UI().IsUIOpen(); ++presses) {
+            PressBack();
+            Wait(1s);
+        }
+        Wait(2s);
+        EXPECT_FALSE(UI().IsUIOpen()) << what << " is left with the back key";
+        EXPECT_NEAR(VillageCamera::Instance()->CameraZoom(), overview, 0.5) << "after " << what;
+    }
+
+    float overview = VillageCamera::Instance()->CameraZoom();
+};
+
+TEST(FirstPlayJourney, EveryButtonAndBuildingOfANewCityOpensAScreenThatTheBackKeyLeaves) {
+    test::Sandbox sandbox;
+    Visitor player(sandbox);
+    const std::pair<const char*, const char*> buttons[] = {
+        {CNST_HUD::PATH_PLAYER_AVATAR, PaxUINames::HALL_OF_HEROES},
+        {CNST_HUD::PATH_POWER_ICON, PaxUINames::PUBLIC_PROFILE_PANEL},
+        {CNST_HUD::PATH_RESOURCE1, PaxUINames::ADD_RESOURCES_PANEL},
+        {CNST_HUD::PATH_RESOURCE4, PaxUINames::ADD_RESOURCES_PANEL},
+        {CNST_HUD::PATH_HUDROOT_CUSTOMICONSLEFTCONTAINER_CUSTOMICONS_LEFT_CUSTOMICON2, PaxUINames::SHOP_PANEL},
+        {CNST_HUD::PATH_CHAT_BAR, PaxUINames::CHAT_PANEL},
+        {CNST_HUD::PATH_PRIVATE_CHAT_BUTTON, PaxUINames::ROOM_MANAGEMENT_PANEL},
+        {CNST_HUD::PATH_MENU_ICON2, PaxUINames::MAIL_PANEL},
+        {CNST_HUD::PATH_MENU_ICON3, PaxUINames::ALLIANCE_JOIN},
+        {CNST_HUD::PATH_MENU_ICON4, PaxUINames::BOOST_LIST_PANEL},
+        {CNST_HUD::PATH_MENU_EXTEND_ICON, PaxUINames::EXTENDED_MENU_POPUP},
+    };
+    for (const auto& [button, screen] : buttons) {
+        player.Tap(button);
+        player.Expect(screen, button);
+        player.LeaveAll(button);
+    }
+    player.Tap(CNST_HUD::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+    player.Tap(CNST_HUD::PATH_MENU_ICON1);
+    player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
+    player.WaitUntilPlaying();
+
+    // The lighthouse, the whirlpool and the gift ship answer a tap in the city itself, and so are not here.
+    const std::pair<int, const char*> buildings[] = {
+        {0, PaxUINames::WELCOME_PANEL},  {1, PaxUINames::WELCOME_PANEL},  {2, PaxUINames::UPGRADE_PANEL},
+        {3, PaxUINames::UPGRADE_PANEL},  {4, PaxUINames::WELCOME_PANEL},  {5, PaxUINames::UPGRADE_PANEL},
+        {6, PaxUINames::HALL_OF_HEROES}, {7, PaxUINames::UPGRADE_PANEL},  {8, PaxUINames::UPGRADE_PANEL},
+        {10, PaxUINames::WELCOME_PANEL}, {12, PaxUINames::SHOP_PANEL},    {13, PaxUINames::GAME_EVENTS_PANEL},
+        {15, PaxUINames::WELCOME_PANEL}, {23, PaxUINames::WELCOME_PANEL}, {MINE, PaxUINames::WELCOME_PANEL},
+    };
+    for (const auto& [slot, screen] : buildings) {
+        const std::string what = fmt::format("the building on slot {}", slot);
+        player.TapSlot(slot);
+        player.Expect(screen, what);
+        if (screen != PaxUINames::WELCOME_PANEL) {
+            player.LeaveAll(what);
+            continue;
+        }
+        const int functions =
+            UI().CurrentController()->Find<ListComponent>(CNST_WelcomePanel::PATH_BUTTON_LIST)->Count();
+        ASSERT_GT(functions, 0) << what;
+        player.LeaveAll(what);
+        for (int function = 0; function < functions; ++function) {
+            player.TapSlot(slot);
+            player.WaitForScreen(PaxUINames::WELCOME_PANEL);
+            player.TapNode(&FunctionButton(function)->GetNode());
+            player.ExpectNothingMissing(what);
+            EXPECT_TRUE(UI().IsPopUpOpen() || !player.IsOpen(PaxUINames::WELCOME_PANEL))
+                << what << ": its function " << function << " opens nothing";
+            player.LeaveAll(what);
+        }
+    }
 }
 
 TEST(FirstPlayJourney, TheSeaMapsHintGoesAtTheFirstDragOrAfterAWhile) {
