@@ -27,7 +27,7 @@ base::Ref<GameEventRunningInstanceData> SampleEvent(double startsIn) {
     event->RequiredMilestonePoints2 = 250;
     event->RequiredMilestonePoints3 = 1000;
     event->Milestone1Reward["ITM_SPEEDUP_5M"] = {Sprites::Common_timer, "5 Minutes Speed-up", "2"};
-    event->Milestone1Reward["Resource1"] = {Sprites::GetResourceSpriteConfig("Resource1"), "Wine", "5,000"};
+    event->Milestone1Reward["Resource3"] = {Sprites::GetResourceSpriteConfig("Resource3"), "Wine", "5,000"};
     return event;
 }
 
