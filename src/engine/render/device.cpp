@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/program.h"
@@ -142,6 +146,9 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
         base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex); });
         firstIndex += batch.indices.size();
     }
+    if (std::exchange(_decodedSinceTrim, false)) {
+        ReturnFreedMemory();
+    }
 }
 
 void Device::Upload(const DrawList& list) {
@@ -241,7 +248,11 @@ void Device::Store(Texture& texture, Stored& stored) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stored.stencil);
         glBindFramebuffer(GL_FRAMEBUFFER, inUse);
     } else {
-        base::CatchAndLog([&] { UploadPicture(texture.Decode()); });
+        base::CatchAndLog([&] {
+            UploadPicture(texture.Decode());
+            texture.LetGoOfFile();
+        });
+        _decodedSinceTrim = true;
     }
 }
 
@@ -252,6 +263,13 @@ void Device::ReleaseUnowned() {
         }
         return !entry.second.owner;
     });
+}
+
+void Device::ReturnFreedMemory() {
+#ifdef __GLIBC__
+    // A decoded picture is megabytes, which the C library otherwise keeps in its heap after it is freed.
+    malloc_trim(0);
+#endif
 }
 
 void Device::Release(const Stored& stored) {

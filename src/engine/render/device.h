@@ -50,12 +50,15 @@ private:
     void Store(Texture& texture, Stored& stored);
     void ReleaseUnowned();
     static void Release(const Stored& stored);
+    /// After a draw that decoded pictures.
+    static void ReturnFreedMemory();
 
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _slotBuffer = 0;
     unsigned _indexBuffer = 0;
     unsigned _repeatingSampler = 0;
+    bool _decodedSinceTrim = false;
     base::Ref<Texture> _white;
     std::vector<std::uint32_t> _indices;
     std::unordered_map<const Texture*, Stored> _stored;

@@ -79,12 +79,21 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
 }
 
 Bitmap Texture::Decode() const {
+    if (_kind == Kind::File && _data.empty()) {
+        throw AssetError(_file, "its file was let go once another graphics device held it");
+    }
     if (_kind == Kind::File) {
         return Bitmap::FromPng(_data, _file);
     }
     Bitmap bitmap{_size, std::vector<Color32>(_data.size() / sizeof(Color32))};
     std::memcpy(bitmap.pixels.data(), _data.data(), _data.size());
     return bitmap;
+}
+
+void Texture::LetGoOfFile() {
+    if (_kind == Kind::File) {
+        std::string().swap(_data);
+    }
 }
 
 }  // namespace engine

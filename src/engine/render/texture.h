@@ -41,11 +41,13 @@ private:
 
     /// Of a file or of pixels. Throws `AssetError`.
     [[nodiscard]] Bitmap Decode() const;
+    /// Once the device holds the pixels, the PNG is not read again.
+    void LetGoOfFile();
 
     Kind _kind;
     IVec2 _size;
     std::string _file;
-    std::string _data;  // the PNG, or the pixels
+    std::string _data;  // the PNG until the device holds it, or the pixels
     int _staleTop = 0;  // the rows that the device has not seen
     int _staleBottom = 0;
 };
