@@ -186,7 +186,7 @@ void DebugMenu::DrawGUI() {
         constexpr float SCROLLBAR_SHARE = 0.07F;
         skin.fontSize = _elementHeight / 2;
         skin.verticalScrollbarWidth = static_cast<float>(W()) * SCROLLBAR_SHARE;
-        skin.boxBackground = engine::Color{0.5F, 0.5F, 0.5F, 0.95F};
+        skin.boxBackground = _bgrTexture;
     }
     if (_state == State::Button) {
         DrawButton(W() - 2 * _elementHeight, 2 * _elementHeight, 2 * _elementHeight, _elementHeight, "DBG",

@@ -86,6 +86,7 @@ private:
     State _closeState = State::Button;
     bool _eventSystemWasOn = false;
     bool _eventSystemTaken = false;
+    engine::Color _bgrTexture{0.5F, 0.5F, 0.5F, 0.95F};  // the plain grey behind the page
     int _elementHeight = 0;
     int _horizontalSpacing = 0;
     int _verticalSpacing = 10;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/loop/screen.h"
 #include "engine/scene/node.h"
 
 namespace tidecrown {
@@ -20,6 +21,13 @@ std::string_view NameOf(base::LogType type) {
 
 void DeviceLog::WhenStarted() {
     GetNode().SurviveSceneLoads();
+    constexpr int SHARE_OF_HEIGHT = 50;
+    style = {engine::Alignment::UpperLeft, engine::Screen::Height() / SHARE_OF_HEIGHT, engine::Color{0, 1, 0, 1}};
+    _styleGood = style;
+    _styleWorse = style;
+    _styleWorse.color = engine::Color{1, 0.92F, 0.016F, 1};
+    _styleWorst = style;
+    _styleWorst.color = engine::Color{1, 0, 0, 1};
 }
 
 void DeviceLog::Log(std::string_view condition, std::string_view stackTrace, base::LogType type) {

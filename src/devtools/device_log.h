@@ -6,6 +6,8 @@
 
 #include "base/log.h"
 #include "core/singleton.h"
+#include "engine/math.h"
+#include "engine/text/text_style.h"
 
 namespace tidecrown {
 
@@ -20,10 +22,21 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& Crashes() const { return _crashes; }
 
+    /// How an entry would be shown: by how bad it is, from green to red.
+    struct TextStyle {
+        engine::Alignment alignment = engine::Alignment::UpperLeft;
+        int fontSize = 14;
+        engine::Color color = engine::Color::WHITE;
+    };
+    TextStyle style;
+
 private:
     void WhenStarted() override;
 
     std::vector<std::string> _crashes;
+    TextStyle _styleGood;
+    TextStyle _styleWorse;
+    TextStyle _styleWorst;
     std::vector<std::string> _entries;  // as they came, before framing, to find a repeat by
 };
 

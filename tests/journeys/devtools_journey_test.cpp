@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "city/raiders/npc_city_object.h"
@@ -19,11 +21,14 @@
 #include "economy/resources/rss.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/input/event_system.h"
+#include "engine/loop/screen.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
 #include "layouts/HUD.h"
+#include "network/local_config.h"
 #include "network/messages/city_messages.h"
 #include "network/preferences/player_prefs_manager.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
@@ -137,6 +142,52 @@ TEST_F(DevToolsJourney, DbgAtStartUpSwitchesUsersAndTheEarlierIdComesBack) {
     player.Relaunch();
     player.WaitUntilPlaying();
     EXPECT_EQ(Game().user->serverUserId(), first);
+}
+
+/// The second sandbox answers as the first server of the in-house list; the client trusts both certificates.
+void ServeAsDeveloperServer(test::Sandbox& first, const test::Sandbox& second) {
+    const auto secondSettings = base::json::Decode<base::json::Value>(base::ReadFile(second.SettingsFile()));
+    const std::string host = secondSettings.At("servers").At("production").AsString();
+    base::WriteFile(first.StateDir() / "both.pem",
+                    base::ReadFile(first.StateDir() / secondSettings.At("trusted_certificate").AsString()) +
+                        base::ReadFile(second.StateDir() / secondSettings.At("trusted_certificate").AsString()));
+    platform::Http::SetTrustedCertificate(first.StateDir() / "both.pem");
+    std::string settings = base::ReadFile(first.SettingsFile());
+    settings = base::ReplaceAll(settings, "127.0.0.1:9011", host);
+    const std::string certificate = secondSettings.At("trusted_certificate").AsString();
+    settings = base::ReplaceAll(settings, "\"" + certificate + "\"", "\"both.pem\"");
+    base::WriteFile(first.SettingsFile(), settings);
+}
+
+TEST_F(DevToolsJourney, AnotherServerConfigurationServesTheNextLogins) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Sandbox second(true);
+    ServeAsDeveloperServer(sandbox, second);
+    test::Player player(sandbox);
+    const std::string current = LocalConfig::GetCurrentServerConfigurationName();
+
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+    player.TapControl("GO!");
+    EXPECT_TRUE(player.SeesControl("Generate new user")) << "with nothing chosen GO! does nothing";
+    EXPECT_EQ(LocalConfig::GetCurrentServerConfigurationName(), current);
+
+    player.TapControl(current);
+    for (int notch = 0; !player.SeesControl("Developer server 1"); ++notch) {
+        ASSERT_LT(notch, 30);
+        const auto& shown = engine::ImmediateGui::ShownControls();
+        const auto option =
+            std::ranges::find_if(shown, [](const auto& one) { return one.text == "Generate new user"; });
+        const engine::Rect list = std::next(option, 4)->rect;
+        player.TurnWheel({list.Center().x, static_cast<float>(engine::Screen::Height()) - list.Center().y}, -1);
+    }
+    player.TapControl("Developer server 1");
+    player.TapControl("GO!");
+    player.WaitUntil([&] { return !second.Requests("/game/login").empty(); }, "a login on the second server");
+    second.SyncClock();
+    player.WaitUntilPlaying();
+    second.ClearRequests();
+    player.Relaunch();
+    EXPECT_FALSE(second.Requests("/game/login").empty());
 }
 
 TEST_F(DevToolsJourney, GrantsOfEnergyBuildingsAndShardsShowWithoutARestart) {

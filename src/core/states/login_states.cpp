@@ -2,6 +2,7 @@
 
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "engine/loop/loop.h"
 #include "layouts/pax_ui_names.h"
 #include "network/local_config.h"
@@ -44,6 +45,14 @@ void TermsAndConditions::NextState() {
 
 void ServerSelect::CheckProdCompatibility() {
     LocalConfig::serverConfigurationList().push_back(LocalConfig::ProductionConfiguration());
+    // A developer keeps the server chosen on the developer panel until another is chosen there; a developer's
+    // server asks for no version.
+    const std::string chosen = LocalConfig::GetCurrentServerConfigurationName();
+    if (GameSettings::Current().developer_tools && platform::Preferences::HasKey(LocalConfig::CONFIGURATION_NAME_KEY) &&
+        chosen != LocalConfig::AMAZON_PROD_SERVER_NAME && LocalConfig::GetCurrentServerConfiguration()) {
+        NextState();
+        return;
+    }
     CheckServer(LocalConfig::AMAZON_PROD_SERVER_NAME, CheckStagingCompatibility);
 }
 
