@@ -1,0 +1,71 @@
+#include "events/quests/timed_quest_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "economy/economy_fixture.h"
+#include "events/quests/timed_quests_manager.h"
+#include "network/messages/quest_messages.h"
+#include "support/design_data.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+// Levels 1 to 3: three slots, 2.9 slots, and none said.
+constexpr const char* SHIP = R"({
+"BLDBLACKMARKETSHIP": {"code": "BLDBLACKMARKETSHIP", "type": "PRESET", "slot": "10", "levels": [
+    {"power": 1, "extradata": {"PROP_CARGO_SLOTS": 3}}, {"power": 1, "extradata": {"PROP_CARGO_SLOTS": 2.9}},
+    {"power": 1, "extradata": {}}]}})";
+
+class CargoModel : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        test::LoadTable(*Design().buildingData, SHIP);
+    }
+
+    static TimedQuestModel& Model() { return *UI().GetModel<TimedQuestModel>(); }
+    static TimedQuestsManager::CargoQuests& Normal() { return Game().cargo->addedCargoQuests; }
+
+    /// Index to status, as the server lists the player's own cargo.
+    static void Offer(std::initializer_list<std::pair<const char*, const char*>> quests) {
+        std::string listed;
+        for (const auto& [index, status] : quests) {
+            listed += fmt::format(R"({}"{}": {{"rarity": 2, "time": 30, "status": "{}"}})", listed.empty() ? "" : ",",
+                                  index, status);
+        }
+        Model().InitQuestsLists(base::json::Decode<TimedQuestsGetResponseData>(
+            fmt::format(R"({{"normal_cargo_quests": {{{}}}, "alliance_cargo_quests": {{}}}})", listed)));
+    }
+};
+
+TEST_F(CargoModel, SlotsComeFromTheShipsLevelAndAreOneWithoutIt) {
+    EXPECT_EQ(Model().GetSlots(), 1) << "no ship";
+    for (const auto& [level, slots] : {std::pair{1, 3}, {2, 2}, {3, 1}}) {
+        Build(10, BuildingId::BLDBLACKMARKETSHIP, level);
+        EXPECT_EQ(Model().GetSlots(), slots) << "level " << level;
+    }
+}
+
+TEST_F(CargoModel, ARefreshNeedsAFreeSlotOrAWaitingOffer) {
+    Build(10, BuildingId::BLDBLACKMARKETSHIP, 3);  // one slot
+    Offer({{"0", "DONE"}});
+    EXPECT_FALSE(Model().IsRefreshPosible(CargoType::NORMAL));
+    EXPECT_TRUE(Model().IsRefreshPosible(CargoType::ALLIANCE)) << "the alliance's list is empty";
+    Offer({{"1", "AVAILABLE"}});
+    EXPECT_TRUE(Model().IsRefreshPosible(CargoType::NORMAL));
+}
+
+TEST_F(CargoModel, AReloadReplacesTheOffersAndKeepsWhatRunsOrWaitsToBeCollected) {
+    Offer({{"0", "PENDING"}, {"1", "AVAILABLE"}, {"2", "AVAILABLE"}});
+    Offer({{"0", "DONE"}, {"2", "AVAILABLE"}, {"3", "AVAILABLE"}, {"x", "AVAILABLE"}, {"4", "LOST"}});
+    EXPECT_EQ(Normal().Keys(), (std::vector<std::string>{"0", "2", "3"}));
+    EXPECT_EQ(Normal().at("0")->cargoState, CargoState::OFFLOADING) << "a held index keeps its entry";
+    EXPECT_EQ(Normal().at("3")->index, 3);
+}
+
+}  // namespace
+}  // namespace tidecrown
