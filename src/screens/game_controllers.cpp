@@ -54,6 +54,7 @@
 #include "screens/hud/credits/credentials_panel_controller.h"
 #include "screens/hud/events/event_popups.h"
 #include "screens/hud/events/game_event_history_panel_controller.h"
+#include "screens/hud/events/game_event_panel_controller.h"
 #include "screens/hud/events/game_events_panel_controller.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/menu/extended_menu_popup_controller.h"
@@ -127,6 +128,7 @@ void ControllerTable::AddGameControllers() {
     Add<ExtendedMenuPopupController>(PaxUINames::EXTENDED_MENU_POPUP);
     Add<GameEventMessageController>(PaxUINames::MESSAGE_POP_UP);
     Add<GameEventHistoryPanelController>(PaxUINames::GAME_EVENT_HISTORY_PANEL);
+    Add<GameEventPanelController>(PaxUINames::GAME_EVENT_PANEL);
     Add<GameEventsPanelController>(PaxUINames::GAME_EVENTS_PANEL);
     Add<HUDController>(PaxUINames::H_U_D);
     Add<HUDCustomizationController>(PaxUINames::H_U_D_CUSTOMIZATION);

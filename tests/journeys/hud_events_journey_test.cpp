@@ -15,16 +15,19 @@
 #include "economy/shortcuts_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
+#include "events/quests/quest_navigation.h"
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/AllianceJoin.h"
 #include "layouts/ChoicePopUp.h"
 #include "layouts/EventChestPopup.h"
 #include "layouts/GameEventHistoryPanel.h"
+#include "layouts/GameEventPanel.h"
 #include "layouts/GameEventsPanel.h"
 #include "layouts/HUD.h"
 #include "layouts/MessagePopUp.h"
@@ -249,6 +252,48 @@ TEST_F(HudEventsJourney, AnAnnouncedEventCountsDownToItsStartAndTheEndedOneIsInT
     EXPECT_EQ(ended->Find("MilestonesCompleted/Top")->GetText(), "Not ranked");
     EXPECT_EQ(ended->Find("MilestonesCompleted/MilestonesCompletedText")->GetText(), "No milestone reached");
     player.Screenshot("events_history");
+}
+
+TEST_F(HudEventsJourney, PointsFillATierWhoseChestHopsUntilItsPrizeIsClaimedAndLeadsToTheGiftShip) {
+    // The prize stays unclaimed, so that the chest waits for it.
+    sandbox.Force({.path = "/quest/claim-event-reward", .times = -1, .code = 10001});
+    Requests().SendTrainAction({.troops = {{"HOPLITE_T1", 20}}}, {},
+                               [](int code) { ADD_FAILURE() << "refused with " << code; });
+    player.Settle();
+    player.LetTimePass(2h);
+    player.WaitUntil(
+        [] {
+            const auto running = Game().gameEventManager->GetGameEventRunningElement("solo_builders_0");
+            return running && running->IsMilestone1Achieved();
+        },
+        "the first tier");
+
+    TapBuilding(BuildingId::BLDEVENTSBUILDING);
+    player.WaitForScreen(PaxUINames::GAME_EVENTS_PANEL);
+    player.WaitUntil([] { return EventRow("Master Builders") != nullptr; }, "the running event's row");
+    player.TapNode(&EventRow("Master Builders")->GetNode());
+    player.WaitForScreen(PaxUINames::GAME_EVENT_PANEL);
+    EXPECT_EQ(player.TextOf(CNST_GameEventPanel::PATH_FINAL_TOP_SECTION_BAR), "Master Builders");
+    const std::string tiers = "Root/EventHeader/ProgressBarContainer/ProgressBarSeparators/TierChestContainer";
+    const auto bounce = [&](int tier) {
+        return player.Find(fmt::format("{}{}", tiers, tier))->GetInChildren<engine::Animator>();
+    };
+    player.Step();
+    EXPECT_TRUE(bounce(1)->GetBool("CanBeOpened"));
+    EXPECT_FALSE(bounce(2)->GetBool("CanBeOpened"));
+    player.Wait(1s);
+    EXPECT_TRUE(bounce(1)->IsInState("Bounce"));
+    EXPECT_TRUE(bounce(2)->IsInState("Idle"));
+    player.Screenshot("event_tier_reached");
+
+    player.TapNode(bounce(1)->GetNode().Child(0)->Child(0));
+    player.WaitForScreen(PaxUINames::EVENT_CHEST_POPUP);
+    EXPECT_EQ(player.TextOf(CNST_EventChestPopup::PATH_POPUP_NAME), "Tier 1 Reached");
+    player.Screenshot("event_tier_chest");
+    player.Tap(CNST_EventChestPopup::PATH_BUTTON2);
+    player.WaitUntil([] { return engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME) != nullptr; },
+                     "the arrow over the gift ship");
+    EXPECT_FALSE(UI().IsPanelOpen());
 }
 
 TEST_F(HudEventsJourney, TheLeaderboardOfAnEndedEventMarksThePlayersRow) {

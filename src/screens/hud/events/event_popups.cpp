@@ -41,7 +41,9 @@ Tier TierOf(const GameEventRunningInstanceData& event, int index) {
     }
 }
 
-const SpriteConfig* RankChest(int rank) {
+}  // namespace
+
+const SpriteConfig* RankChestSprite(int rank) {
     switch (rank) {
         case 1:
             return Sprites::Rank1_Chest;
@@ -53,8 +55,6 @@ const SpriteConfig* RankChest(int rank) {
             return Sprites::Rank4_Chest;
     }
 }
-
-}  // namespace
 
 void EventChestPopupController::ShowForMilestoneReward(const base::Ref<GameEventRunningInstanceData>& event,
                                                        int milestone) {
@@ -122,7 +122,7 @@ void EventChestPopupController::InitializeMilestoneCase(const GameEventRunningIn
 
 void EventChestPopupController::InitializeLeaderboardCase(const GameEventLeaderboardRewardData& bracket, int first,
                                                           int second) {
-    InitHeaderImage(RankChest(first), false);
+    InitHeaderImage(RankChestSprite(first), false);
     const std::string rank = first == second || second < 1
                                  ? Formatter::FormatNumber(first)
                                  : fmt::format("{}-{}", std::min(first, second), std::max(first, second));

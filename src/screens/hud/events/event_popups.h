@@ -11,6 +11,9 @@ namespace tidecrown {
 class GameEventLeaderboardRewardData;
 class GameEventRunningInstanceData;
 
+/// The chest of a leaderboard place: gold, silver and bronze for the first three, wood after.
+[[nodiscard]] const SpriteConfig* RankChestSprite(int rank);
+
 /// What a milestone tier or a rank bracket of an event gives, and whether it is earned yet.
 class EventChestPopupController final : public BasePopUpController {
 public:

@@ -17,6 +17,50 @@ using Layout = CNST_GameEventHistoryPanel;
 
 }  // namespace
 
+void CollapsingHeader::Measure(const ComponentRef& mask, const ComponentRef& image, const ComponentRef& scrollView,
+                               const ComponentRef& floor, const std::vector<ComponentRef>& anchored) {
+    _mask = mask;
+    _image = image;
+    _scrollView = scrollView;
+    const engine::RectTransform& maskRect = mask->GetRect();
+    initialMaskHeight = maskRect.Height();
+    initialScrollViewHeight = scrollView->GetRect().Height();
+    const engine::Rect maskOnScreen = maskRect.ScreenRect();
+    const engine::Rect floorOnScreen = floor->GetRect().ScreenRect();
+    const float scale = std::max(maskOnScreen.height / std::max(1.0F, initialMaskHeight), 0.001F);
+    const float rise = (maskOnScreen.y + maskOnScreen.height - floorOnScreen.y - floorOnScreen.height) / scale;
+    minMaskHeight = std::clamp(initialMaskHeight - rise, 0.0F, initialMaskHeight);
+    _maskBottom = maskRect.OffsetMin();
+    _scrollViewTop = scrollView->GetRect().OffsetMax();
+    _imagePosition = image->GetRect().AnchoredPosition();
+    anchorageDataList.clear();
+    for (const ComponentRef& element : anchored) {
+        anchorageDataList.push_back({element, element->GetRect().AnchoredPosition()});
+    }
+}
+
+void CollapsingHeader::Fold(ScrollviewComponent& scroll) {
+    if (_folding || !_mask) {
+        return;
+    }
+    _folding = true;
+    engine::RectTransform& content = scroll.Content();
+    engine::RectTransform& view = _scrollView->GetRect();
+    const float overflow = std::max(content.Height() - initialScrollViewHeight, 0.0F);
+    const float scrolled = (view.OffsetMax().y - _scrollViewTop.y) + content.AnchoredPosition().y;
+    const float shrink = std::min({std::max(scrolled, 0.0F), overflow, initialMaskHeight - minMaskHeight});
+
+    engine::RectTransform& mask = _mask->GetRect();
+    mask.SetOffsetMin({mask.OffsetMin().x, _maskBottom.y + shrink});
+    _image->GetRect().SetAnchoredPosition(_imagePosition + engine::Vec2(0, shrink));
+    view.SetOffsetMax({view.OffsetMax().x, _scrollViewTop.y + shrink});
+    content.SetAnchoredPosition({content.AnchoredPosition().x, scrolled - shrink});
+    for (const AnchorageData& anchored : anchorageDataList) {
+        anchored.Component->GetRect().SetAnchoredPosition(anchored.InitialPosition + engine::Vec2(0, shrink));
+    }
+    _folding = false;
+}
+
 GameEventHistoryModel::GameEventHistoryModel() {
     Game().gameEventManager->OnGameEventHistoryLeaderboardChanged.Add(
         this, &GameEventHistoryModel::OnGameEventHistoryLeaderboardChanged);
@@ -71,26 +115,10 @@ void GameEventHistoryPanelController::Destroy() {
 }
 
 void GameEventHistoryPanelController::MeasureDimentions() {
-    const engine::RectTransform& mask = _maskComponent->GetRect();
-    _initialMaskHeight = mask.Height();
-    _initialScrollViewHeight = _scrollViewContainer->GetRect().Height();
-    // The title rises with the fold, and stops where it meets the top of the header.
-    const engine::RectTransform& title = Find(Layout::PATH_EVENT_TITLE)->GetRect();
-    const engine::Rect maskOnScreen = mask.ScreenRect();
-    const float scale = maskOnScreen.height / std::max(1.0F, _initialMaskHeight);
-    const float titleTop = title.ScreenRect().y + title.ScreenRect().height;
-    const float maskTop = maskOnScreen.y + maskOnScreen.height;
-    _minMaskHeight =
-        std::clamp(_initialMaskHeight - (maskTop - titleTop) / std::max(scale, 0.001F), 0.0F, _initialMaskHeight);
-    _maskBottom = mask.OffsetMin();
-    _scrollViewTop = _scrollViewContainer->GetRect().OffsetMax();
-    _imagePosition = Find(Layout::PATH_EVENT_IMAGE)->GetRect().AnchoredPosition();
-    _anchorageDataList.clear();
-    for (const char* path :
-         {Layout::PATH_EVENT_TITLE, Layout::PATH_INFO_ICON, Layout::PATH_EVENT_CATEGORY, Layout::PATH_TOP_CELL}) {
-        const ComponentRef element = Find(path);
-        _anchorageDataList.push_back({element, element->GetRect().AnchoredPosition()});
-    }
+    _header.Measure(_maskComponent, Find(Layout::PATH_EVENT_IMAGE), _scrollViewContainer,
+                    Find(Layout::PATH_EVENT_TITLE),
+                    {Find(Layout::PATH_EVENT_TITLE), Find(Layout::PATH_INFO_ICON), Find(Layout::PATH_EVENT_CATEGORY),
+                     Find(Layout::PATH_TOP_CELL)});
 }
 
 void GameEventHistoryPanelController::OnGameEventChanged() {
@@ -132,25 +160,7 @@ void GameEventHistoryPanelController::OnGameEventChanged() {
 }
 
 void GameEventHistoryPanelController::OnScrollviewValueChanged(engine::Vec2 /*value*/) {
-    if (_folding) {
-        return;
-    }
-    _folding = true;
-    engine::RectTransform& content = _scrollViewComponent->Content();
-    engine::RectTransform& view = _scrollViewContainer->GetRect();
-    const float overflow = std::max(content.Height() - _initialScrollViewHeight, 0.0F);
-    const float scrolled = (view.OffsetMax().y - _scrollViewTop.y) + content.AnchoredPosition().y;
-    const float shrink = std::min({std::max(scrolled, 0.0F), overflow, _initialMaskHeight - _minMaskHeight});
-
-    engine::RectTransform& mask = _maskComponent->GetRect();
-    mask.SetOffsetMin({mask.OffsetMin().x, _maskBottom.y + shrink});
-    Find(Layout::PATH_EVENT_IMAGE)->GetRect().SetAnchoredPosition(_imagePosition + engine::Vec2(0, shrink));
-    view.SetOffsetMax({view.OffsetMax().x, _scrollViewTop.y + shrink});
-    content.SetAnchoredPosition({content.AnchoredPosition().x, scrolled - shrink});
-    for (const AnchorageData& anchored : _anchorageDataList) {
-        anchored.Component->GetRect().SetAnchoredPosition(anchored.InitialPosition + engine::Vec2(0, shrink));
-    }
-    _folding = false;
+    _header.Fold(*_scrollViewComponent);
 }
 
 void GameEventHistoryPanelController::OnListItemClick(const ComponentRef& row) {

@@ -37,6 +37,28 @@ struct AnchorageData {
     engine::Vec2 InitialPosition;
 };
 
+/// A header picture that folds up by as much as the body below it is scrolled, down to a least height and
+/// never by more than the body overflows; the body grows by the same amount.
+class CollapsingHeader {
+public:
+    /// `floor` is the element whose top the fold must not pass.
+    void Measure(const ComponentRef& mask, const ComponentRef& image, const ComponentRef& scrollView,
+                 const ComponentRef& floor, const std::vector<ComponentRef>& anchored);
+    void Fold(ScrollviewComponent& scroll);
+
+    float initialMaskHeight = 0;
+    float minMaskHeight = 0;
+    float initialScrollViewHeight = 0;
+    std::vector<AnchorageData> anchorageDataList;
+
+private:
+    ComponentRef _mask, _image, _scrollView;
+    engine::Vec2 _maskBottom{};     // the mask's lower offset, unfolded
+    engine::Vec2 _scrollViewTop{};  // the scroll view's upper offset, unfolded
+    engine::Vec2 _imagePosition{};  // of the picture in the mask, unfolded
+    bool _folding = false;          // placing the content moves the scroll rectangle again
+};
+
 /// The result of one ended event: its milestones, the player's points and place, and its leaderboard with the
 /// player's own entries marked. The header folds up as the leaderboard scrolls.
 class GameEventHistoryPanelController final : public BreadcrumbsController {
@@ -58,15 +80,8 @@ private:
     base::Ref<ScrollviewComponent> _scrollViewComponent;
     base::Ref<ListComponent> _listComponent;
     ComponentRef _maskComponent;
-    float _initialMaskHeight = 0;
-    float _initialScrollViewHeight = 0;
-    float _minMaskHeight = 0;
-    engine::Vec2 _maskBottom{};     // the mask's lower offset, unfolded
-    engine::Vec2 _scrollViewTop{};  // the scroll view's upper offset, unfolded
-    engine::Vec2 _imagePosition{};  // of the picture in the mask, unfolded
-    std::vector<AnchorageData> _anchorageDataList;
+    CollapsingHeader _header;
     base::Ref<GameEventHistoryModel> _model;
-    bool _folding = false;  // placing the content moves the scroll rectangle again
 };
 
 }  // namespace tidecrown
