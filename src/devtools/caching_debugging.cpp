@@ -22,7 +22,7 @@ bool CachingDebugging::TryClearCacheOnLaunch() {
 
 void CachingDebugging::DrawGUI() {
     const bool wasEnabled = ImmediateGui::Enabled();
-    const AssetBundles::Bundles& bundles = AssetBundles::Bundles::Instance();
+    AssetBundles::Bundles& bundles = AssetBundles::Bundles::Instance();
     const bool inUse = bundles.IsCompleted() || bundles.InProcess();
     if (inUse) {
         ImmediateGui::LayoutLabel(
@@ -35,7 +35,7 @@ void CachingDebugging::DrawGUI() {
     }
     ImmediateGui::Enabled() = wasEnabled && !inUse;
     if (ImmediateGui::LayoutButton("Unload bundles, clear cache and exit")) {
-        // Nothing is loaded from a bundle before the loader starts, so there is nothing to unload here.
+        bundles.UnloadAll();
         AssetBundles::BundleCache::Clear();
         GameFlow::Instance().QuitGame();
     }

@@ -323,6 +323,12 @@ TEST_F(DevToolsJourney, TheCacheIsClearedOnceAtTheNextLaunch) {
     test::Sandbox& sandbox = Sandbox();
     test::Player player(sandbox);
     OpenTool(player, "Caching");
+    const auto enabled = [](std::string_view caption) {
+        const auto& shown = engine::ImmediateGui::ShownControls();
+        return std::ranges::find_if(shown, [&](const auto& one) { return one.text == caption; })->enabled;
+    };
+    EXPECT_FALSE(enabled("Clear cache")) << "the bundles are in use";
+    EXPECT_TRUE(enabled("Clear cache on next launch"));
     player.TapControl("Clear cache on next launch");
     sandbox.ClearRequests();
     player.Relaunch();

@@ -27,6 +27,11 @@ void Stop(base::Ref<Loader> loader) {
 
 }  // namespace
 
+void Bundles::UnloadAll() {
+    _requiredBundles.clear();
+    _onDemandBundles.clear();
+}
+
 Bundles& Bundles::Instance() {
     return base::Global<Bundles>();
 }

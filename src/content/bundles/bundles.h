@@ -28,6 +28,8 @@ public:
     void StartLoading(const std::string& baseUrl, const std::string& manifestPath);
     /// Starts the chain at its beginning.
     void StartLoading();
+    /// Lets go of every loaded bundle, and so of what was loaded from it.
+    void UnloadAll();
     bool TryStartOrRestoreLoading();
     void SetBrackwellBaseUrl(std::string url) { _brackwellBaseUrl = std::move(url); }
 
