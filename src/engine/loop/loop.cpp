@@ -18,6 +18,7 @@
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_table.h"
 #include "engine/scene/internals.h"
@@ -77,6 +78,7 @@ struct Loop::State {
     LoopMode mode = LoopMode::Undrawn;
     std::optional<Window> window;
     std::optional<Device> device;
+    std::optional<PictureDecoder> decoder;
     std::optional<Speaker> speaker;
     DrawList list;
     double lastFrameAt = 0;
@@ -91,6 +93,7 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
     if (options.mode != LoopMode::Undrawn) {
         _state->window.emplace(options);
         _state->device.emplace();
+        _state->decoder.emplace();
     }
     if (options.mode == LoopMode::Window) {
         _state->speaker.emplace();
