@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "support/test_support.h"
 
 namespace {
+
+/// A child's status above this is this plus the signal that ended it.
+constexpr int SIGNALLED = 128;
 
 /// Prints what went wrong in a case, and nothing else: the rows print themselves.
 class FailurePrinter final : public testing::EmptyTestEventListener {
@@ -38,7 +42,13 @@ int RunEachCase() {
     int status = 0;
     for (const std::string& name : CaseNames()) {
         platform::Process child({.arguments = {self, "--gtest_filter=" + name}});
-        if (const int exit = child.Wait(24 * 3600).value_or(1); exit != 0) {
+        const int exit = child.Wait(24 * 3600).value_or(1);
+        if (exit > SIGNALLED) {
+            // Its lines that were still to come are missing, so the case says what became of it.
+            fmt::print("{} died of signal {} ({}) MISS\n", name, exit - SIGNALLED, strsignal(exit - SIGNALLED));
+            std::fflush(stdout);
+        }
+        if (exit != 0) {
             status = 1;
         }
     }

@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace bench {
@@ -28,10 +31,18 @@ std::string Figure(double value) {
 
 }  // namespace
 
-void Report(std::string_view name, double measured, double budget, std::string_view unit, Goal goal) {
+void Report(std::string_view name, double measured, double budget, std::string_view unit, Goal goal,
+            std::string_view note) {
     const bool ok = goal == Goal::AtMost ? measured <= budget : measured >= budget;
     missed = missed || !ok;
-    fmt::print("{} {}{} {}{} {}\n", name, Figure(measured), unit, Figure(budget), unit, ok ? "ok" : "MISS");
+    fmt::print("{} {}{} {}{} {}{}{}\n", name, Figure(measured), unit, Figure(budget), unit, ok ? "ok" : "MISS",
+               note.empty() ? "" : "  ", note);
+    std::fflush(stdout);
+}
+
+void Unmeasured(std::string_view name, double budget, std::string_view unit, std::string_view why) {
+    missed = true;
+    fmt::print("{} - {}{} MISS  not measured: {}\n", name, Figure(budget), unit, why);
     std::fflush(stdout);
 }
 
@@ -58,6 +69,39 @@ double MedianTimeOf(int runs, const std::function<void()>& work) {
     return Median(times);
 }
 
+std::vector<double> InterleavedMedians(int runs, const std::vector<std::function<double()>>& works) {
+    for (const auto& work : works) {
+        static_cast<void>(work());
+    }
+    std::vector<std::vector<double>> times(works.size());
+    for (int run = 0; run < runs; ++run) {
+        for (size_t index = 0; index < works.size(); ++index) {
+            times[index].push_back(works[index]());
+        }
+    }
+    std::vector<double> medians;
+    std::ranges::transform(times, std::back_inserter(medians), [](const auto& some) { return Median(some); });
+    return medians;
+}
+
+double InterleavedRatio(int runs, const std::function<double()>& first, const std::function<double()>& second) {
+    const std::vector<double> medians = InterleavedMedians(runs, {first, second});
+    return medians[1] / medians[0];
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + 1e-6 * time.tv_usec; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) {
         throw std::invalid_argument("A percentile of nothing");
@@ -77,6 +121,11 @@ double ResidentMemory() {
     long resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 }  // namespace bench

@@ -10,8 +10,12 @@ namespace bench {
 
 enum class Goal { AtMost, AtLeast };
 
-/// Prints `name measured budget ok`, or `MISS` in place of `ok`. A unit follows both figures.
-void Report(std::string_view name, double measured, double budget, std::string_view unit, Goal goal = Goal::AtMost);
+/// Prints `name measured budget ok`, or `MISS` in place of `ok`. A unit follows both figures, and the note, a figure
+/// to read the line by, follows the verdict.
+void Report(std::string_view name, double measured, double budget, std::string_view unit, Goal goal = Goal::AtMost,
+            std::string_view note = {});
+/// A line that could not be measured here: it says why, and misses.
+void Unmeasured(std::string_view name, double budget, std::string_view unit, std::string_view why);
 /// Whether a row of this process has missed its budget.
 [[nodiscard]] bool AnyMissed();
 
@@ -32,7 +36,21 @@ private:
 [[nodiscard]] double Percentile(std::vector<double> values, double fraction);
 [[nodiscard]] double Median(std::vector<double> values);
 
+/// Each piece of work, which gives its own time, so many times, taking turns (A B A B ...) after one of each that
+/// warms the caches, so that what else the machine does falls on all alike. The median of each.
+[[nodiscard]] std::vector<double> InterleavedMedians(int runs, const std::vector<std::function<double()>>& works);
+/// The median of the second over the median of the first, taking turns.
+[[nodiscard]] double InterleavedRatio(int runs, const std::function<double()>& first,
+                                      const std::function<double()>& second);
+
+/// User and system time of the whole process, every thread of it, in seconds.
+[[nodiscard]] double ProcessCpuSeconds();
+/// Of the calling thread alone.
+[[nodiscard]] double ThreadCpuSeconds();
+
 /// Of this process, in bytes.
 [[nodiscard]] double ResidentMemory();
+/// What the C library has handed out and not had back, in bytes: from its heaps and mapped on its own alike.
+[[nodiscard]] double HeapInUse();
 
 }  // namespace bench

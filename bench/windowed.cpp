@@ -1,0 +1,127 @@
+#include "windowed.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "core/flow/game_flow.h"
+#include "core/states/play_states.h"
+#include "engine/loop/loop.h"
+#include "measure.h"
+#include "network/online_constants.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "platform/process.h"
+#include "support/sandbox_fixture.h"
+#include "support/test_support.h"
+
+namespace bench {
+namespace {
+
+/// Room for a window of the canvas's size and the system's frame around it.
+constexpr const char* VIRTUAL_SCREEN = "800x1400x24";
+constexpr double XVFB_PATIENCE = 15;
+
+}  // namespace
+
+Display::Display() {
+    // What a machine without a graphics card draws with, also where a driver would be at hand.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    if (const char* shown = std::getenv("DISPLAY"); shown && *shown) {
+        return;
+    }
+    try {
+        _server = std::make_unique<platform::Process>(platform::Process::Options{
+            .arguments = {"Xvfb", "-displayfd", "1", "-screen", "0", VIRTUAL_SCREEN, "-nolisten", "tcp"},
+            .captureOutput = true,
+            .logFile = test::TempDir() / "xvfb.log"});
+    } catch (const std::system_error&) {
+        _missing = "no display, and no Xvfb to make one (apt-get install xvfb)";
+        return;
+    }
+    const std::optional<std::string> number = _server->ReadLine(XVFB_PATIENCE);
+    if (!number || number->empty()) {
+        _missing = "Xvfb made no display";
+        _server.reset();
+        return;
+    }
+    setenv("DISPLAY", (":" + *number).c_str(), 1);
+}
+
+Display::~Display() {
+    if (_server) {
+        unsetenv("DISPLAY");
+        _server->Stop();
+    }
+}
+
+tidecrown::ApplicationOptions WindowedLaunch(test::Sandbox& sandbox) {
+    // No banner of the rating prompt or of a game event comes between the player and the city.
+    sandbox.Control("world", R"({"patch": {"rate_prompt_answered": true, "quests_judged": false, "game_events": []}})");
+    const std::filesystem::path dataDir = test::TempDir() / "data";
+    platform::Folders::UseDataDir(dataDir);
+    platform::Preferences::SetInt(tidecrown::OnlineConstants::TERMS_AND_CONDITIONS, 1);
+    return {.settingsFile = sandbox.SettingsFile(),
+            .dataDir = dataDir,
+            .size = engine::IVec2(720, 1280),
+            .mode = engine::LoopMode::Window,
+            .echo = tidecrown::LogEcho::Nothing};
+}
+
+bool IsPlaying() {
+    const tidecrown::GameFlow& flow = tidecrown::GameFlow::Instance();
+    return flow.IsInPlayingState() && !flow.IsRestarting() && tidecrown::GameState::TimeToEnableUIInteraction() == 0;
+}
+
+bool PlayThrough(engine::Loop& loop, test::Sandbox* sandbox, std::vector<Step> steps, double timeout) {
+    const Stopwatch stopwatch;
+    size_t next = 0;
+    bool late = false;
+    const base::ListenerId listener = engine::Loop::Events().OnEndOfFrame.Add([&] {
+        if (sandbox) {
+            sandbox->SyncClock();
+        }
+        if (next < steps.size() && steps[next]()) {
+            ++next;
+        }
+        if (next == steps.size()) {
+            engine::Loop::Quit();
+        } else if (stopwatch.Seconds() > timeout) {
+            late = true;
+            engine::Loop::Quit();
+        }
+    });
+    loop.Run();
+    engine::Loop::Events().OnEndOfFrame.Remove(listener);
+    return !late;
+}
+
+Step Pause(double seconds) {
+    return [seconds, since = std::optional<Stopwatch>()]() mutable {
+        if (!since) {
+            since.emplace();
+        }
+        return since->Seconds() >= seconds;
+    };
+}
+
+Step MeasureLoad(double seconds, double& load) {
+    return [seconds, &load, since = std::optional<Stopwatch>(), cpu = 0.0]() mutable {
+        if (!since) {
+            since.emplace();
+            cpu = ProcessCpuSeconds();
+            return false;
+        }
+        const double elapsed = since->Seconds();
+        if (elapsed < seconds) {
+            return false;
+        }
+        load = 100 * (ProcessCpuSeconds() - cpu) / elapsed;
+        return true;
+    };
+}
+
+Step Until(std::function<bool()> condition) {
+    return condition;
+}
+
+}  // namespace bench

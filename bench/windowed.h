@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application_options.h"
+
+namespace engine {
+class Loop;
+}
+namespace platform {
+class Process;
+}
+namespace test {
+class Sandbox;
+}
+
+/// The game in a real window, drawn by the software rasteriser on the real clock, as a player without a graphics card
+/// has it.
+namespace bench {
+
+/// Where such a window opens: the display in DISPLAY, or else a virtual one of this case's own, which goes with it.
+class Display {
+public:
+    Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+
+    /// Why there is none, when there is none.
+    [[nodiscard]] const std::optional<std::string>& Missing() const { return _missing; }
+
+private:
+    std::unique_ptr<platform::Process> _server;
+    std::optional<std::string> _missing;
+};
+
+/// A launch as a player makes it: a window of the canvas's size, the sandbox's settings, and a device that has
+/// accepted the terms. Call it with the real clock running.
+[[nodiscard]] tidecrown::ApplicationOptions WindowedLaunch(test::Sandbox& sandbox);
+
+/// In the city or on the sea map, with the UI taking taps.
+[[nodiscard]] bool IsPlaying();
+
+/// Called at the end of a frame; true when it is done, and the next one follows in the next frame.
+using Step = std::function<bool()>;
+
+/// Plays frames through `Loop::Run`, paced as the game paces them, until the last step is done, and then quits. The
+/// sandbox follows the real clock. False, and quits, when the steps take longer than `timeout` real seconds.
+bool PlayThrough(engine::Loop& loop, test::Sandbox* sandbox, std::vector<Step> steps, double timeout);
+/// Done when so many real seconds have passed since its first frame.
+[[nodiscard]] Step Pause(double seconds);
+/// A pause whose CPU time, of the whole process and in % of one core, goes to `load`.
+[[nodiscard]] Step MeasureLoad(double seconds, double& load);
+[[nodiscard]] Step Until(std::function<bool()> condition);
+
+}  // namespace bench
