@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/render/picture_decoder.h"
@@ -9,6 +10,11 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 /// From the header, which comes first in every PNG. The pixels are decoded when they are first drawn.
 IVec2 PngSize(std::string_view png, std::string_view file) {
@@ -61,7 +67,7 @@ Bitmap HalfOf(const Bitmap& picture) {
 
 }  // namespace
 
-Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)) {}
+Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)), _version(NextVersion()) {}
 Texture::~Texture() = default;
 
 base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
@@ -111,6 +117,11 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
     }
     _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, topLeft.y) : topLeft.y;
     _staleBottom = std::max(_staleBottom, end.y);
+    Changed();
+}
+
+void Texture::Changed() {
+    _version = NextVersion();
 }
 
 std::vector<Bitmap> Texture::Levels(Bitmap picture) {

@@ -43,6 +43,9 @@ public:
     /// `MIPMAP_LEVELS` smaller copies, half the size of the one before and each pixel the mean of four.
     [[nodiscard]] static std::vector<Bitmap> Levels(Bitmap picture);
 
+    /// Differs for every texture, and rises whenever its pixels change: a write, or a drawing into a target.
+    [[nodiscard]] std::uint64_t Version() const { return _version; }
+
 private:
     friend class Device;
 
@@ -50,6 +53,7 @@ private:
     [[nodiscard]] std::vector<Bitmap> Decode() const;
     /// Once the device holds the pixels, the PNG is not read again.
     void LetGoOfFile();
+    void Changed();
 
     Kind _kind;
     IVec2 _size;
@@ -57,6 +61,7 @@ private:
     std::string _data;  // the PNG until the device holds it, or the pixels
     int _staleTop = 0;  // the rows that the device has not seen
     int _staleBottom = 0;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace engine
