@@ -51,7 +51,7 @@ TEST(Bench, WarmStart) {
         const bench::Stopwatch launch;
         Application application(bench::WindowedLaunch(sandbox));
         ASSERT_TRUE(bench::PlayThrough(application.GetLoop(), &sandbox, {TapUntilTaken(launch, seconds)}, PATIENCE))
-            << "no tap taken within " << PATIENCE << " s";
+            << "no tap taken before the game quit or " << PATIENCE << " s passed";
         if (run > 0) {
             times.push_back(seconds);
         }
