@@ -50,5 +50,7 @@ private:
 
 /// Of this process, in bytes.
 [[nodiscard]] double ResidentMemory();
+/// What the C library has handed out and not had back, in bytes: from its heaps and mapped on its own alike.
+[[nodiscard]] double HeapInUse();
 
 }  // namespace bench

@@ -1,11 +1,17 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 /// From the header, which comes first in every PNG. The pixels are decoded when they are first drawn.
 IVec2 PngSize(std::string_view png, std::string_view file) {
@@ -27,7 +33,7 @@ IVec2 PngSize(std::string_view png, std::string_view file) {
 
 }  // namespace
 
-Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)) {}
+Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)), _version(NextVersion()) {}
 Texture::~Texture() = default;
 
 base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
@@ -76,6 +82,11 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
     }
     _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, topLeft.y) : topLeft.y;
     _staleBottom = std::max(_staleBottom, end.y);
+    Changed();
+}
+
+void Texture::Changed() {
+    _version = NextVersion();
 }
 
 Bitmap Texture::Decode() const {

@@ -36,6 +36,9 @@ public:
     /// Replaces a block of a coverage texture; `rows` is tightly packed, top row first.
     void Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> rows);
 
+    /// Differs for every texture, and rises whenever its pixels change: a write, or a drawing into a target.
+    [[nodiscard]] std::uint64_t Version() const { return _version; }
+
 private:
     friend class Device;
 
@@ -43,6 +46,7 @@ private:
     [[nodiscard]] Bitmap Decode() const;
     /// Once the device holds the pixels, the PNG is not read again.
     void LetGoOfFile();
+    void Changed();
 
     Kind _kind;
     IVec2 _size;
@@ -50,6 +54,7 @@ private:
     std::string _data;  // the PNG until the device holds it, or the pixels
     int _staleTop = 0;  // the rows that the device has not seen
     int _staleBottom = 0;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace engine
