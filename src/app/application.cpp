@@ -8,6 +8,7 @@
 #include "core/flow/game_flow.h"
 #include "core/flow/scene_names.h"
 #include "core/game_settings.h"
+#include "core/loading/start_pictures.h"
 #include "devtools/developer_tools.h"
 #include "engine/scene/scenes.h"
 #include "platform/folders.h"
@@ -57,7 +58,8 @@ void Application::Start(const ApplicationOptions& options) {
     _loop.emplace(engine::LoopOptions{.mode = options.mode,
                                       .size = options.size,
                                       .title = "Tidecrown",
-                                      .resources = {Folders::Installation() / "assets" / "resources"}});
+                                      .resources = {Folders::Installation() / "assets" / "resources"},
+                                      .pictures = StartPictures::Expected()});
     AddGameBehaviours();
     engine::Scenes::Load(START_SCENE);
     CreateUIRoot();

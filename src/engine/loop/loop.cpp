@@ -19,6 +19,7 @@
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_table.h"
 #include "engine/scene/internals.h"
@@ -145,6 +146,7 @@ struct Loop::State {
     LoopMode mode = LoopMode::Undrawn;
     std::optional<Window> window;
     std::optional<Device> device;
+    std::optional<PictureDecoder> decoder;
     std::optional<Speaker> speaker;
     std::vector<std::unique_ptr<DrawList>> lists;  // one a pass, kept for their memory
     Damage damage;
@@ -164,7 +166,12 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
     _state->mode = options.mode;
     _state->keepPicture =
         options.mode == LoopMode::Window || (options.mode == LoopMode::OffScreen && options.keepPicture);
+    if (!options.resources.empty()) {
+        Resources::Mount(options.resources);
+    }
     if (options.mode != LoopMode::Undrawn) {
+        _state->decoder.emplace();
+        PictureDecoder::Expect(options.pictures);  // the workers decode while the window opens
         _state->window.emplace(options);
         _state->device.emplace();
     }
@@ -172,9 +179,6 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
         _state->speaker.emplace();
     } else if (!options.realClock && !base::Clock::IsSimulated()) {
         base::Clock::Simulate(base::Clock::UtcNow());
-    }
-    if (!options.resources.empty()) {
-        Resources::Mount(options.resources);
     }
     Screen::Follow(Window::Shown() ? Window::Shown()->PixelSize() : options.size.value_or(Screen::Size()));
     _state->lastFrameAt = base::Clock::RealTime();

@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-/// Atlases leave room between their sprites for this many halvings.
-constexpr int MIPMAP_LEVELS = 2;
 constexpr int FURTHER_TEXTURE_UNITS = 4;
 
 const void* Offset(size_t bytes) {
@@ -34,22 +32,15 @@ void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
     glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
 }
 
-void MultiplyByAlpha(std::vector<Color32>& pixels) {
-    for (Color32& pixel : pixels) {
-        if (pixel.a != 255) {
-            const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
+/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws.
+void UploadPicture(const std::vector<Bitmap>& levels) {
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& picture = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.pixels.data());
     }
-}
-
-void UploadPicture(Bitmap picture) {
-    MultiplyByAlpha(picture.pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 /// Each keeps an opaque surface opaque.
@@ -418,9 +409,9 @@ void Device::Store(Texture& texture, Stored& stored) {
         glBindFramebuffer(GL_FRAMEBUFFER, inUse);
     } else {
         base::CatchAndLog([&] {
-            Bitmap picture = texture.Decode();
-            texture.FindOpaqueBlocks(picture);
-            UploadPicture(std::move(picture));
+            const std::vector<Bitmap> levels = texture.Decode();
+            texture.FindOpaqueBlocks(levels.front());
+            UploadPicture(levels);
             texture.LetGoOfFile();
         });
         _decodedSinceTrim = true;

@@ -173,8 +173,8 @@ bool DrawList::Cover::Hides(Rect area) const {
     if (!texture) {
         return true;
     }
-    // Beyond the pixels that it samples, the filtering of its smaller copies reads this far.
-    constexpr float REACH = 16;
+    // Beyond the pixels that it samples, the filtering of its smallest copy reads half as far as this.
+    constexpr float REACH = 4 << Texture::MIPMAP_LEVELS;
     const Vec2 size = texture->Size();
     const auto uvAt = [&](Vec2 place) {
         return glm::mix(uvAtMin, uvAtMax, (place - corners.Min()) / corners.Size()) * size;
