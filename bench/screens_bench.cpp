@@ -32,31 +32,18 @@ std::string LargestLayout() {
     return largest.stem();
 }
 
-/// Each run on a stage of its own, whose resources are loaded afresh. The work times itself.
-double MedianOnNewStages(const std::function<double(test::UiStage&)>& work) {
-    std::vector<double> times;
-    for (int run = 0; run <= RUNS; ++run) {
-        test::UiStage stage;
-        const double time = work(stage);
-        if (run > 0) {
-            times.push_back(time);
-        }
-    }
-    return bench::Median(times);
-}
-
-/// Filled, laid out and drawn, short of the graphics device.
-double CostOfList(int rows) {
-    return MedianOnNewStages([rows](test::UiStage& stage) {
-        const ComponentRef page = stage.Build("GalleryLists");
-        const base::Ref<ListComponent> list = page->Find<ScrollListComponent>(CNST_GalleryLists::PATH_SCROLL)->List();
-        return bench::TimeOf([&] {
-            list->ForEach(rows, [](const ComponentRef& row, int index) {
-                row->Find(CNST_GalleryLists::PATH_NAME)->SetText(fmt::format("Row {}", index));
-            });
-            stage.Step();
-            stage.loop.MeasureDrawing();
+/// A new stage with the gallery's list, empty, and the rows filled into it, laid out and drawn short of the
+/// graphics device. Gives the seconds of the filling and the frame after it.
+double FillList(int rows) {
+    test::UiStage stage;
+    const ComponentRef page = stage.Build("GalleryLists");
+    const base::Ref<ListComponent> list = page->Find<ScrollListComponent>(CNST_GalleryLists::PATH_SCROLL)->List();
+    return bench::TimeOf([&] {
+        list->ForEach(rows, [](const ComponentRef& row, int index) {
+            row->Find(CNST_GalleryLists::PATH_NAME)->SetText(fmt::format("Row {}", index));
         });
+        stage.Step();
+        stage.loop.MeasureDrawing();
     });
 }
 
@@ -83,9 +70,16 @@ TEST(Bench, Screens) {
 }
 
 TEST(Bench, Lists) {
-    const double few = CostOfList(ROWS);
-    const double many = CostOfList(10 * ROWS);
-    bench::Report("list.growth", many / few, 12, "x");
+    std::vector<double> fills;
+    const double growth = bench::InterleavedRatio(
+        RUNS, [] { return FillList(ROWS); },
+        [&] {
+            fills.push_back(FillList(10 * ROWS));
+            return fills.back();
+        });
+    fills.erase(fills.begin());  // the run that warmed the caches
+    bench::Report("list.fill", 1000 * bench::Median(fills), 10, "ms");
+    bench::Report("list.growth", growth, 11, "x");
 }
 
 }  // namespace
