@@ -1,14 +1,17 @@
 #include <memory>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <simdjson.h>
 
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "measure.h"
 #include "network/encryptor.h"
 #include "network/messages/world_messages.h"
+#include "network/pipeline/deserializing_worker.h"
 #include "network/pipeline/server_response.h"
 #include "support/player.h"
 
@@ -17,6 +20,8 @@ namespace {
 
 constexpr size_t ANSWER_SIZE = 5'000'000;
 constexpr int RUNS = 15;
+/// How often the main thread looks for the worker's result; a frame of the game looks once.
+constexpr std::chrono::microseconds POLL{50};
 
 /// What the sandbox answers for every sector of the sea, its tiles repeated until the text is that long.
 std::string MapAnswer(test::Sandbox& sandbox, size_t size) {
@@ -45,25 +50,56 @@ std::string PlainBase64(std::string_view bytes) {
     return text;
 }
 
-/// Reads the answer as the game does, into its records, and against the bare parse of a general library.
+/// Real seconds from handing the answer to the pipeline's own worker, which has read the game's answers before it,
+/// until its records are there for the main thread.
+double ReadOnTheWorker(const std::string& answer, size_t& tiles) {
+    const bench::Stopwatch stopwatch;
+    const auto item = std::make_shared<ResponseTextAndType>(answer, &MakeResponse<WorldItemsResponseData>);
+    RequestsDeserializingThreadManager::EnqueueServerResponse(item);
+    RequestsDeserializingThreadManager::TryStartDeserialization();
+    std::unique_ptr<ServerEnvelope> response;
+    while (!(response = RequestsDeserializingThreadManager::GetResult(*item))) {
+        if (const std::exception_ptr failure = RequestsDeserializingThreadManager::TryGetException(*item)) {
+            std::rethrow_exception(failure);
+        }
+        std::this_thread::sleep_for(POLL);
+    }
+    const double seconds = stopwatch.Seconds();
+    tiles = dynamic_cast<ServerResponse<WorldItemsResponseData>&>(*response).data.world_items.size();
+    return seconds;
+}
+
+/// Reads the answer as the game does, into its records on its worker, against the bare parse of a general library
+/// and against simdjson's own DOM parse of the text padded as it wants it, taking turns.
 TEST(Bench, Answers) {
     test::Sandbox sandbox;
-    test::Player player(sandbox);  // for the settings and the records of a real run
+    test::Player player(sandbox);  // for the settings, the records and the worker of a real run
     const std::string answer = MapAnswer(sandbox, ANSWER_SIZE);
     ASSERT_GE(answer.size(), ANSWER_SIZE);
 
     size_t tiles = 0;
-    const double ours = bench::MedianTimeOf(RUNS, [&] {
-        ServerResponse<WorldItemsResponseData> response;
-        response.Read(answer);
-        tiles = response.data.world_items.size();
-    });
+    const simdjson::padded_string padded(answer);
+    simdjson::dom::parser bare;
+    const std::vector<double> medians = bench::InterleavedMedians(
+        RUNS, {[&] { return ReadOnTheWorker(answer, tiles); },
+               [&] {
+                   return bench::TimeOf([&] {
+                       const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(answer);
+                       ASSERT_TRUE(parsed.is_object());
+                   });
+               },
+               [&] {
+                   return bench::TimeOf([&] {
+                       simdjson::dom::element root;
+                       ASSERT_EQ(bare.parse(padded).get(root), simdjson::SUCCESS);
+                   });
+               }});
     ASSERT_GT(tiles, 1000U);
-    const double general = bench::MedianTimeOf(RUNS, [&] {
-        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(answer);
-        ASSERT_TRUE(parsed.is_object());
-    });
-    bench::Report("json.decode", general / ours, 3, "x", bench::Goal::AtLeast);
+    const double ours = medians[0];
+    bench::Report("json.decode", medians[1] / ours, 3, "x", bench::Goal::AtLeast,
+                  fmt::format("{:.1f} ms on the worker", 1000 * ours));
+    bench::Report("json.limit", ours / medians[2], 2, "x", bench::Goal::AtMost,
+                  fmt::format("simdjson alone {:.1f} ms", 1000 * medians[2]));
 
     const std::string scrambled = Security::Encryptor::Encrypt(answer);
     const double unscrambling = bench::MedianTimeOf(RUNS, [&] {

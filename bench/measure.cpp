@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -68,16 +69,24 @@ double MedianTimeOf(int runs, const std::function<void()>& work) {
     return Median(times);
 }
 
-double InterleavedRatio(int runs, const std::function<double()>& first, const std::function<double()>& second) {
-    static_cast<void>(first());
-    static_cast<void>(second());
-    std::vector<double> firsts;
-    std::vector<double> seconds;
-    for (int run = 0; run < runs; ++run) {
-        firsts.push_back(first());
-        seconds.push_back(second());
+std::vector<double> InterleavedMedians(int runs, const std::vector<std::function<double()>>& works) {
+    for (const auto& work : works) {
+        static_cast<void>(work());
     }
-    return Median(seconds) / Median(firsts);
+    std::vector<std::vector<double>> times(works.size());
+    for (int run = 0; run < runs; ++run) {
+        for (size_t index = 0; index < works.size(); ++index) {
+            times[index].push_back(works[index]());
+        }
+    }
+    std::vector<double> medians;
+    std::ranges::transform(times, std::back_inserter(medians), [](const auto& some) { return Median(some); });
+    return medians;
+}
+
+double InterleavedRatio(int runs, const std::function<double()>& first, const std::function<double()>& second) {
+    const std::vector<double> medians = InterleavedMedians(runs, {first, second});
+    return medians[1] / medians[0];
 }
 
 double ProcessCpuSeconds() {
@@ -112,6 +121,11 @@ double ResidentMemory() {
     long resident = 0;
     statm >> size >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 }  // namespace bench

@@ -36,8 +36,10 @@ private:
 [[nodiscard]] double Percentile(std::vector<double> values, double fraction);
 [[nodiscard]] double Median(std::vector<double> values);
 
-/// Each `work` so many times, taking turns (A B A B ...) after one of each that warms the caches, so that what
-/// else the machine does falls on both alike. The median of the second over the median of the first.
+/// Each piece of work, which gives its own time, so many times, taking turns (A B A B ...) after one of each that
+/// warms the caches, so that what else the machine does falls on all alike. The median of each.
+[[nodiscard]] std::vector<double> InterleavedMedians(int runs, const std::vector<std::function<double()>>& works);
+/// The median of the second over the median of the first, taking turns.
 [[nodiscard]] double InterleavedRatio(int runs, const std::function<double()>& first,
                                       const std::function<double()>& second);
 
@@ -48,5 +50,7 @@ private:
 
 /// Of this process, in bytes.
 [[nodiscard]] double ResidentMemory();
+/// What the C library has handed out and not had back, in bytes: from its heaps and mapped on its own alike.
+[[nodiscard]] double HeapInUse();
 
 }  // namespace bench

@@ -51,15 +51,19 @@ TEST(Bench, Restarts) {
     test::Sandbox sandbox;
     test::Player player(sandbox, {.drawn = true});
     sandbox.ClearRequests();
-    double afterFew = 0;
+    double residentAfterFew = 0;
+    double heapAfterFew = 0;
     for (int restart = 1; restart <= MANY_RESTARTS; ++restart) {
         player.PauseAndResume();
         player.WaitUntilPlaying();
         if (restart == FEW_RESTARTS) {
-            afterFew = bench::ResidentMemory();
+            residentAfterFew = bench::ResidentMemory();
+            heapAfterFew = bench::HeapInUse();
         }
     }
-    bench::Report("memory.restart", bench::ResidentMemory() / afterFew, 1.05, "x");
+    // The heap's figure sees what a restart keeps, which resident memory hides among the pages it reuses.
+    bench::Report("memory.restart", bench::ResidentMemory() / residentAfterFew, 1.05, "x");
+    bench::Report("memory.restart.heap", bench::HeapInUse() / heapAfterFew, 1.05, "x");
     EXPECT_EQ(sandbox.Requests("/login").size(), size_t{MANY_RESTARTS}) << "a login after each resume";
 }
 

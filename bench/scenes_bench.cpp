@@ -4,15 +4,19 @@
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "kingdom/tiles/gather_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "measure.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
+#include "windowed.h"
 
 namespace tidecrown {
 namespace {
@@ -24,14 +28,25 @@ constexpr int PAN_FRAMES = 240;  // at each zoom
 constexpr int SPOTS = 2000;
 constexpr int MARCHES = 300;
 constexpr int GROWTH = 100;
+constexpr int GROWTH_ROUNDS = 2;  // with the far spots and without, in turn
 constexpr int MAP_SIZE = 512;
 /// Further from the player's port than any pan goes or any view reaches, in tiles along either axis.
 constexpr int OUT_OF_VIEW = 90;
 
-/// The main thread's work of each frame, short of the graphics device.
+/// Frames drawn in a window: the main thread's CPU time of each, the graphics driver's share of that thread included,
+/// and the whole process's over all of them, every thread and so the rasteriser's too.
 struct Frames {
-    std::vector<double> seconds;
+    std::vector<double> mainThread;  // seconds
+    double process = 0;              // seconds
     int mostDrawCalls = 0;
+
+    void Add(const Frames& more) {
+        mainThread.insert(mainThread.end(), more.mainThread.begin(), more.mainThread.end());
+        process += more.process;
+        mostDrawCalls = std::max(mostDrawCalls, more.mostDrawCalls);
+    }
+    /// Milliseconds.
+    [[nodiscard]] double ProcessPerFrame() const { return 1000 * process / static_cast<double>(mainThread.size()); }
 };
 
 /// Plays the game's scenes and times their frames.
@@ -40,17 +55,21 @@ public:
     /// Frames as the game plays them, with `move` called before each.
     void Play(int count, Frames& frames, const std::function<void(int frame)>& move = {}) {
         engine::Loop& loop = engine::Loop::Current();
+        double uncounted = 0;  // the bench's own work in between
+        const double process = bench::ProcessCpuSeconds();
         for (int frame = 0; frame < count; ++frame) {
             sandbox.SyncClock();
             if (move) {
                 move(frame);
             }
-            const bench::Stopwatch stopwatch;
+            const double before = bench::ThreadCpuSeconds();
             loop.Step(test::Player::FRAME);
-            const engine::DrawStats stats = loop.MeasureDrawing();
-            frames.seconds.push_back(stopwatch.Seconds());
-            frames.mostDrawCalls = std::max(frames.mostDrawCalls, stats.drawCalls);
+            const double after = bench::ThreadCpuSeconds();
+            frames.mainThread.push_back(after - before);
+            frames.mostDrawCalls = std::max(frames.mostDrawCalls, loop.MeasureDrawing().drawCalls);
+            uncounted += bench::ThreadCpuSeconds() - after;
         }
+        frames.process += bench::ProcessCpuSeconds() - process - uncounted;
         player.Settle();
     }
 
@@ -71,27 +90,53 @@ public:
         }
     }
 
-    /// Spots on free sea far from the player's port; returns how many found a tile.
-    static int AddFarSpots(int count) {
+    /// Spots on free sea far from the player's port.
+    static std::vector<base::Ref<GatherData>> AddFarSpots(int count) {
         const KingdomMapController& map = *Game().kingdom->MapController;
         const int home = Game().user->tileIndex();
-        int added = 0;
-        for (int tile = 0; tile < MAP_SIZE * MAP_SIZE && added < count; ++tile) {
+        std::vector<base::Ref<GatherData>> added;
+        for (int tile = 0; tile < MAP_SIZE * MAP_SIZE && std::ssize(added) < count; ++tile) {
             const bool far = std::abs(tile / MAP_SIZE - home / MAP_SIZE) > OUT_OF_VIEW ||
                              std::abs(tile % MAP_SIZE - home % MAP_SIZE) > OUT_OF_VIEW;
             if (far && map.GetTileType(tile) == TileType::SEA && !map.GetTileData(tile)) {
-                AddSpot(tile, "Resource2");
-                ++added;
+                added.push_back(AddSpot(tile, "Resource2"));
             }
         }
         return added;
     }
 
+    static void Remove(const std::vector<base::Ref<GatherData>>& spots) {
+        for (const base::Ref<GatherData>& spot : spots) {
+            Game().kingdom->MapController->RemoveData(spot);
+        }
+    }
+
     test::Sandbox sandbox;
-    test::Player player{sandbox};
+    test::Player player{sandbox, {.window = true, .size = engine::IVec2(720, 1280)}};
 };
 
+/// The fleets whose timers the game holds and whose ships it shows.
+int SailingShips() {
+    return static_cast<int>(std::ranges::count_if(TimersManager::Timers(), [](const base::Ref<TimerCalv>& timer) {
+        return timer->TimerId().starts_with("voyage") &&
+               Game().kingdom->VisualObjects->TryGetMarchView(timer->TimerId());
+    }));
+}
+
+std::string Beside(const Frames& frames) {
+    return fmt::format("whole process {:.1f} ms of CPU a frame", frames.ProcessPerFrame());
+}
+
+/// In a window, on the simulated clock: each frame costs what its work costs.
 TEST(Bench, Scenes) {
+    const bench::Display display;
+    if (display.Missing()) {
+        bench::Unmeasured("frame.city", 2, "ms", *display.Missing());
+        bench::Unmeasured("frame.map", 4, "ms", *display.Missing());
+        bench::Unmeasured("frame.map.growth", 1.2, "x", *display.Missing());
+        bench::Unmeasured("draw.calls", 60, "", *display.Missing());
+        return;
+    }
     Scenes scenes;
     test::Sandbox& sandbox = scenes.sandbox;
     test::Player& player = scenes.player;
@@ -100,26 +145,38 @@ TEST(Bench, Scenes) {
     player.Wait(2s);
     Frames city;
     scenes.Play(CITY_FRAMES, city);
-    bench::Report("frame.city", 1000 * bench::Percentile(city.seconds, 0.99), 2, "ms");
+    bench::Report("frame.city", 1000 * bench::Percentile(city.mainThread, 0.99), 2, "ms", bench::Goal::AtMost,
+                  Beside(city));
 
     GameFlow::Instance().ChangeGameState();
     player.WaitUntilPlaying();
     player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
-    scenes.Crowd(SPOTS, MARCHES);
+    scenes.Crowd(SPOTS, MARCHES, true);
     player.Wait(5s);  // a view for each, twenty a frame
+    EXPECT_EQ(SailingShips(), MARCHES) << "a ship on the map for each fleet that the timers hold";
     Frames map;
     scenes.Pan(map);
-    bench::Report("frame.map", 1000 * bench::Percentile(map.seconds, 0.99), 4, "ms");
+    bench::Report("frame.map", 1000 * bench::Percentile(map.mainThread, 0.99), 4, "ms", bench::Goal::AtMost,
+                  Beside(map));
 
-    const int added = scenes.AddFarSpots(GROWTH * SPOTS);
-    player.Wait(2s);
+    // Taking turns, so that what else the machine does falls on both alike.
     Frames crowded;
-    scenes.Pan(crowded);
-    const double growth =
-        added < GROWTH * SPOTS ? INFINITY : bench::Median(crowded.seconds) / bench::Median(map.seconds);
-    bench::Report("frame.map.growth", growth, 1.2, "x");
-    EXPECT_EQ(added, GROWTH * SPOTS) << "free tiles of sea out of view";
-
+    for (int round = 0; round < GROWTH_ROUNDS; ++round) {
+        const std::vector<base::Ref<GatherData>> far = scenes.AddFarSpots(GROWTH * SPOTS);
+        ASSERT_EQ(std::ssize(far), GROWTH * SPOTS) << "free tiles of sea out of view";
+        player.Wait(2s);
+        Frames more;
+        scenes.Pan(more);
+        crowded.Add(more);
+        Scenes::Remove(far);
+        player.Wait(2s);
+        if (round + 1 < GROWTH_ROUNDS) {
+            Frames again;
+            scenes.Pan(again);
+            map.Add(again);
+        }
+    }
+    bench::Report("frame.map.growth", bench::Median(crowded.mainThread) / bench::Median(map.mainThread), 1.2, "x");
     bench::Report("draw.calls", std::max({city.mostDrawCalls, map.mostDrawCalls, crowded.mostDrawCalls}), 60, "");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout/layout.h"
+#include "engine/loop/loop.h"
 #include "layouts/GalleryLists.h"
 #include "measure.h"
 #include "platform/folders.h"
@@ -13,6 +14,7 @@
 #include "ui/screens/pax_ui_manager.h"
 #include "ui/screens/ui_root.h"
 #include "ui/widgets.h"
+#include "windowed.h"
 
 namespace tidecrown {
 namespace {
@@ -32,53 +34,77 @@ std::string LargestLayout() {
     return largest.stem();
 }
 
-/// A new stage with the gallery's list, empty, and the rows filled into it, laid out and drawn short of the
-/// graphics device. Gives the seconds of the filling and the frame after it.
-double FillList(int rows) {
+/// The seconds of filling so many rows into the gallery's list, empty on a new stage, with the frame that lays them
+/// out and the drawing short of the graphics device: the main thread's CPU time, and real time beside it.
+struct Fill {
+    double cpu = 0;
+    double real = 0;
+};
+
+Fill FillList(int rows) {
     test::UiStage stage;
     const ComponentRef page = stage.Build("GalleryLists");
     const base::Ref<ListComponent> list = page->Find<ScrollListComponent>(CNST_GalleryLists::PATH_SCROLL)->List();
-    return bench::TimeOf([&] {
+    const double cpu = bench::ThreadCpuSeconds();
+    const double real = bench::TimeOf([&] {
         list->ForEach(rows, [](const ComponentRef& row, int index) {
             row->Find(CNST_GalleryLists::PATH_NAME)->SetText(fmt::format("Row {}", index));
         });
         stage.Step();
         stage.loop.MeasureDrawing();
     });
+    return {bench::ThreadCpuSeconds() - cpu, real};
 }
 
-/// In the city, beside the screens that are open, without a controller.
+/// In the city, in a window, beside the screens that are open and without a controller: from reading the layout
+/// until the end of the first frame that draws it, the wait for the rasteriser included. The first open of the
+/// process is the cold one; the warm one is the median of those after it.
 TEST(Bench, Screens) {
+    const bench::Display display;
+    if (display.Missing()) {
+        bench::Unmeasured("screen.open", 16, "ms", *display.Missing());
+        return;
+    }
     test::Sandbox sandbox;
-    test::Player player(sandbox);
+    test::Player player(sandbox, {.window = true, .size = engine::IVec2(720, 1280)});
+    player.Wait(std::chrono::seconds(1));
     const std::string layout = LargestLayout();
     std::vector<double> times;
+    std::vector<double> building;  // of those times, before the frame
     for (int run = 0; run <= RUNS; ++run) {
         ComponentRef root;
-        const double time = bench::TimeOf([&] {
-            root = PaxUIBuilder::BuildFromSymbol(layout, BuildMode::Prebuilt, &UI().Canvas()->GetNode());
-            root->OnBuildingComplete(nullptr, nullptr);
-            engine::Layout::RebuildMarked();
-        });
+        const bench::Stopwatch stopwatch;
+        root = PaxUIBuilder::BuildFromSymbol(layout, BuildMode::Prebuilt, &UI().Canvas()->GetNode());
+        root->OnBuildingComplete(nullptr, nullptr);
+        engine::Layout::RebuildMarked();
+        building.push_back(stopwatch.Seconds());
+        engine::Loop::Current().Step(test::Player::FRAME);
+        times.push_back(stopwatch.Seconds());
         root->GetNode().Destroy();
         player.Step();
-        if (run > 0) {
-            times.push_back(time);
-        }
     }
-    bench::Report("screen.open", 1000 * bench::Median(times), 16, "ms");
+    const double cold = times.front();
+    const double warm = bench::Median({times.begin() + 1, times.end()});
+    bench::Report("screen.open", 1000 * std::max(cold, warm), 16, "ms", bench::Goal::AtMost,
+                  fmt::format("{}: cold {:.1f} ms, warm {:.1f} ms, of which built and laid out {:.1f} and {:.1f} ms",
+                              layout, 1000 * cold, 1000 * warm, 1000 * building.front(),
+                              1000 * bench::Median({building.begin() + 1, building.end()})));
 }
 
 TEST(Bench, Lists) {
-    std::vector<double> fills;
-    const double growth = bench::InterleavedRatio(
-        RUNS, [] { return FillList(ROWS); },
-        [&] {
-            fills.push_back(FillList(10 * ROWS));
-            return fills.back();
-        });
-    fills.erase(fills.begin());  // the run that warmed the caches
-    bench::Report("list.fill", 1000 * bench::Median(fills), 10, "ms");
+    std::vector<double> cpu;
+    std::vector<double> real;
+    const double growth = bench::InterleavedRatio(RUNS, [] { return FillList(ROWS).cpu; }, [&] {
+        const Fill fill = FillList(10 * ROWS);
+        cpu.push_back(fill.cpu);
+        real.push_back(fill.real);
+        return fill.cpu;
+    });
+    // The first of each went to warming the caches.
+    const double fill = bench::Median({cpu.begin() + 1, cpu.end()});
+    bench::Report("list.fill", 1000 * fill, 10, "ms", bench::Goal::AtMost,
+                  fmt::format("main thread CPU time; real time {:.1f} ms",
+                              1000 * bench::Median({real.begin() + 1, real.end()})));
     bench::Report("list.growth", growth, 11, "x");
 }
 

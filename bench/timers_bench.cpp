@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "engine/loop/loop.h"
 #include "measure.h"
 #include "support/player.h"
 
@@ -29,37 +30,37 @@ std::vector<TimerData> Voyages(int count, int run) {
     return voyages;
 }
 
-/// Made, updated for a second of frames with every listener, and removed.
+/// Made, carried through a second of the game's frames on a moving clock (every listener of theirs and the HUD's
+/// refresh in each frame), and cancelled as the server cancels a fleet, which takes its march off the map. The main
+/// thread's CPU time.
 double CostOf(int count) {
-    std::vector<double> times;
-    for (int run = 0; run <= RUNS; ++run) {
-        const std::vector<TimerData> voyages = Voyages(count, run);
-        TimersManager& timers = *Game().timers;
-        const double time = bench::TimeOf([&] {
-            for (const TimerData& voyage : voyages) {
-                timers.CreateTimer(voyage);
-            }
-            for (int frame = 0; frame < FRAMES; ++frame) {
-                timers.Update(0);  // the frames' own updates move the clock
-            }
-            for (const TimerData& voyage : voyages) {
-                timers.RemoveTimer(voyage._id);
-            }
-        });
-        if (run > 0) {
-            times.push_back(time);
-        }
+    static int run = 0;
+    const std::vector<TimerData> voyages = Voyages(count, ++run);
+    TimersManager& timers = *Game().timers;
+    engine::Loop& loop = engine::Loop::Current();
+    const double before = bench::ThreadCpuSeconds();
+    for (const TimerData& voyage : voyages) {
+        timers.CreateTimer(voyage);
     }
-    return bench::Median(times);
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        loop.Step(test::Player::FRAME);
+    }
+    for (const TimerData& voyage : voyages) {
+        timers.CancelTimer(voyage._id);
+    }
+    loop.Step(test::Player::FRAME);  // lets go of what was removed
+    return bench::ThreadCpuSeconds() - before;
 }
 
 TEST(Bench, Timers) {
     test::Sandbox sandbox;
     test::Player player(sandbox);
     player.Wait(1s);
-    const double few = CostOf(TIMERS);
-    const double many = CostOf(10 * TIMERS);
-    bench::Report("timers.growth", many / few, 12, "x");
+    const size_t known = TimersManager::Timers().size();
+    const double growth =
+        bench::InterleavedRatio(RUNS, [] { return CostOf(TIMERS); }, [] { return CostOf(10 * TIMERS); });
+    bench::Report("timers.growth", growth, 12, "x");
+    EXPECT_EQ(TimersManager::Timers().size(), known) << "every timer that the bench made is gone";
 }
 
 }  // namespace

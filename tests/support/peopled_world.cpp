@@ -107,7 +107,8 @@ base::Ref<NPCData> PeopledSea::AddRaider(int tile, std::string code, int level) 
     return raider;
 }
 
-void PeopledSea::AddSpot(int tile, std::string resource, std::string lair, base::Weak<UserData> occupant) {
+base::Ref<GatherData> PeopledSea::AddSpot(int tile, std::string resource, std::string lair,
+                                          base::Weak<UserData> occupant) {
     const auto spot = base::Make<GatherData>();
     spot->AddTileIndex(tile);
     spot->resource = std::move(resource);
@@ -115,6 +116,7 @@ void PeopledSea::AddSpot(int tile, std::string resource, std::string lair, base:
     spot->lairID = std::move(lair);
     spot->OwnerUser = std::move(occupant);
     Map().AddData(spot);
+    return spot;
 }
 
 base::Ref<MarchData> PeopledSea::AddMarch(const TileData& port, int tile, MarchType type, double seconds) {
@@ -137,14 +139,30 @@ base::Ref<MarchData> PeopledSea::AddMarch(const TileData& port, int tile, MarchT
     return march;
 }
 
-void PeopledSea::Crowd(int spots, int marches) {
+void PeopledSea::AddVoyage(const TileData& port, int tile, double seconds) {
+    TimerData timer;
+    timer._id = fmt::format("voyage{}", ++_marches);
+    timer.name = "march:attack";
+    timer.user_id = port.OwnerUser->UserId;
+    timer.created_at = TimersManager::ServerTime() - seconds / 2;
+    timer.eta = timer.created_at + seconds;
+    timer.kwargs = fmt::format(R"({{"source_tile_id":{},"dest_tile_id":{}}})", port.TileIndex(), tile);
+    Game().timers->CreateTimer(timer);
+}
+
+void PeopledSea::Crowd(int spots, int marches, bool reportedMarches) {
     for (int count = 0; count < spots; ++count) {
         AddSpot(SeaNear(count / 45 * 3 - 66, count % 45 * 3 - 66), "Resource2");
     }
     for (int count = 0; count < marches; ++count) {
         const auto port = AddPort(SeaNear(count / 17 * 5 - 42, count % 17 * 5 - 42), fmt::format("Port {}", count),
                                   count % 3 == 0 ? UserStatus::Allied : UserStatus::Enemy, count % 40);
-        AddMarch(*port, SeaNear(count % 23 - 11, count % 19 - 9), MarchType::ATTACK);
+        const int tile = SeaNear(count % 23 - 11, count % 19 - 9);
+        if (reportedMarches) {
+            AddVoyage(*port, tile);
+        } else {
+            AddMarch(*port, tile, MarchType::ATTACK);
+        }
     }
 }
 

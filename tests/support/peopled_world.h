@@ -8,6 +8,7 @@
 #include "kingdom/users/user_listeners.h"
 
 namespace tidecrown {
+class GatherData;
 class MarchData;
 class TileData;
 class TimerCalv;
@@ -30,14 +31,18 @@ public:
     static base::Ref<tidecrown::VillageData> AddPort(int tile, const std::string& name, tidecrown::UserStatus status,
                                                      int level);
     static base::Ref<tidecrown::NPCData> AddRaider(int tile, std::string code, int level);
-    static void AddSpot(int tile, std::string resource, std::string lair = {},
-                        base::Weak<tidecrown::UserData> occupant = {});
+    static base::Ref<tidecrown::GatherData> AddSpot(int tile, std::string resource, std::string lair = {},
+                                                    base::Weak<tidecrown::UserData> occupant = {});
     /// Half way through a voyage that takes so long.
     base::Ref<tidecrown::MarchData> AddMarch(const tidecrown::TileData& port, int tile, tidecrown::MarchType type,
                                              double seconds = 600);
 
-    /// The ports, marches and spots of a crowded sea around the player's port.
-    void Crowd(int spots, int marches);
+    /// Another player's march as the server reports it: its timer goes to the game's `TimersManager`, which makes its
+    /// ship and moves it in every frame. Half way through a voyage that takes so long.
+    void AddVoyage(const tidecrown::TileData& port, int tile, double seconds = 600);
+
+    /// The ports, marches and spots of a crowded sea around the player's port. Reported marches are voyages.
+    void Crowd(int spots, int marches, bool reportedMarches = false);
 
     std::vector<base::Ref<tidecrown::TimerCalv>> timers;
 

@@ -142,12 +142,14 @@ void Player::SetUpDevice() {
 }
 
 void Player::Launch() {
-    _application = std::make_unique<Application>(
-        ApplicationOptions{.settingsFile = _sandbox.SettingsFile(),
-                           .dataDir = _dataDir,
-                           .size = _options.size,
-                           .mode = _options.drawn ? engine::LoopMode::OffScreen : engine::LoopMode::Undrawn,
-                           .echo = LogEcho::Nothing});
+    _application =
+        std::make_unique<Application>(ApplicationOptions{.settingsFile = _sandbox.SettingsFile(),
+                                                         .dataDir = _dataDir,
+                                                         .size = _options.size,
+                                                         .mode = _options.window  ? engine::LoopMode::Window
+                                                                 : _options.drawn ? engine::LoopMode::OffScreen
+                                                                                  : engine::LoopMode::Undrawn,
+                                                         .echo = LogEcho::Nothing});
     if (_options.waitUntilPlaying) {
         WaitUntilPlaying();
     }

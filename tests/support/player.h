@@ -28,6 +28,8 @@ using Seconds = std::chrono::duration<double>;
 struct PlayerOptions {
     /// Draws off screen, for `Screenshot`. TIDECROWN_SCREENSHOTS=<folder> turns it on for every journey.
     bool drawn = false;
+    /// Draws every frame into a window on the display, as a player sees it; the clock stays simulated.
+    bool window = false;
     /// The legal documents were accepted on an earlier day.
     bool acceptedTerms = true;
     /// A launch returns only when the city takes taps.

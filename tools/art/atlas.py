@@ -2,12 +2,16 @@
 
 import os
 import subprocess
+from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
 from files import SourceError
 from picture import Picture, digest, tag
 
 PAGE_SIDE = 2048
+# The interface shows a few of its many small pictures at a time, and a page reaches the graphics device whole once
+# one of its pictures is drawn: small pages, each of pictures that lie in one folder, keep that to what is shown.
+SMALL_PAGE_SIDE = 512
 GUTTER = 4  # pixels around each picture, enough for two smaller levels of the texture
 BLEED = 3  # how far its edge is repeated into them
 
@@ -45,11 +49,11 @@ class Renderer:
 
 
 class Page:
-    """Rows of pictures, filled from the tallest down."""
+    """Rows of pictures, filled from the tallest down. A picture larger than the page has one of its own."""
 
-    def __init__(self, width=PAGE_SIDE):
+    def __init__(self, side=PAGE_SIDE):
         self.places = {}  # the top left corner of each picture
-        self._width = width
+        self._side = side
         self._rows = []  # [used width, top, height]
 
     @property
@@ -58,9 +62,11 @@ class Page:
 
     def try_add(self, picture):
         width, height = (-(-side // 4) * 4 + 2 * GUTTER for side in picture.pixels)
-        row = next((row for row in self._rows if row[0] + width <= self._width and height <= row[2]), None)
+        if self._rows and width > self._side:
+            return False
+        row = next((row for row in self._rows if row[0] + width <= self._side and height <= row[2]), None)
         if not row:
-            if self._rows and self.height + height > PAGE_SIDE:
+            if self._rows and self.height + height > self._side:
                 return False
             row = [0, self.height, height]
             self._rows.append(row)
@@ -74,11 +80,28 @@ class Page:
 
 
 def pack(pictures):
+    """Fills each page as far as it goes."""
     pages = []
     for picture in sorted(dict.fromkeys(pictures), key=lambda picture: -picture.pixels[1]):
         if not any(page.try_add(picture) for page in pages):
             pages.append(Page())
             pages[-1].try_add(picture)
+    return pages
+
+
+def pack_by_folder(pictures):
+    """`pictures` maps each path to its picture. Small pages that follow the folders, one after another, so that
+    the pictures of a folder share as few pages as they can."""
+    folders = defaultdict(list)
+    for path, picture in pictures.items():
+        folders[path.rpartition("/")[0].lower()].append(picture)
+    pages = []
+    for folder in sorted(folders):
+        for picture in sorted(dict.fromkeys(folders[folder]), key=lambda picture: -picture.pixels[1]):
+            placed = any(picture in page.places for page in pages)
+            if not placed and not (pages and pages[-1].try_add(picture)):
+                pages.append(Page(SMALL_PAGE_SIDE))
+                pages[-1].try_add(picture)
     return pages
 
 

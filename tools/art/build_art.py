@@ -73,6 +73,10 @@ def is_single(source):
     return source.path.startswith(UI_SPRITES) and width * height > LARGE
 
 
+def is_interface(paths):
+    return all(path.startswith(UI_SPRITES) for path in paths)
+
+
 def distinct(paths):
     return list({path.lower(): path for path in paths}.values())
 
@@ -104,7 +108,9 @@ class ArtBuild:
     def write_pages(self, atlases):
         pages = []
         for (bundle, name), paths in atlases.items():
-            for number, page in enumerate(atlas.pack(self.sources[path].picture for path in paths)):
+            pictures = {path: self.sources[path].picture for path in paths}
+            packed = atlas.pack_by_folder(pictures) if is_interface(paths) else atlas.pack(pictures.values())
+            for number, page in enumerate(packed):
                 file = self.delivery.folder_of(bundle) / PAGES_FOLDER / f"{name}{number}.png"
                 pages.append((file, page, page.as_picture(self.renderer), distinct(paths)))
         self.renderer.render({picture: file.name for file, _, picture, _ in pages})
