@@ -125,12 +125,34 @@ std::optional<DrawList::Cover> DrawList::CoverOf(const Drawing& drawing, size_t 
                                                  const Texture* texture) const {
     const Material* material = drawing.material;
     const bool plain = !material || (!material->GetShader() && material->GetBlend() == Blend::Alpha);
+    const bool knowable =
+        !texture || texture->GetKind() == Texture::Kind::File || texture->GetKind() == Texture::Kind::Pixels;
     const std::span<const Vertex> corners = std::span(_vertices).subspan(firstVertex);
-    if (!plain || !drawing.indices.empty() || corners.size() != 4 || state.maskDepth != 0 ||
+    if (!plain || !knowable || !drawing.indices.empty() || corners.size() % 4 != 0 || state.maskDepth != 0 ||
         state.stencil != Stencil::Test ||
         std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color.a != 255; })) {
         return std::nullopt;
     }
+    // Of several quads, as a sliced frame has, the largest: the middle of a frame.
+    std::optional<Cover> largest;
+    for (size_t quad = 0; quad < corners.size(); quad += 4) {
+        const std::optional<Cover> cover = UprightQuad(corners.subspan(quad, 4), texture);
+        if (cover && (!largest || cover->corners.width * cover->corners.height >
+                                      largest->corners.width * largest->corners.height)) {
+            largest = cover;
+        }
+    }
+    if (largest) {
+        // Pixels on its edges may be left to what is under them.
+        const Vec2 min = largest->corners.Min() + 1.0F;
+        largest->pixels = Rect::FromCorners(min, glm::max(min, largest->corners.Max() - 1.0F))
+                              .Intersection(state.clip)
+                              .Intersection(Rect::FromCorners(Vec2(0), _pixels));
+    }
+    return largest;
+}
+
+std::optional<DrawList::Cover> DrawList::UprightQuad(std::span<const Vertex> corners, const Texture* texture) const {
     // An upright rectangle, with one texture coordinate along each of its sides.
     constexpr float NEAR = 0.01F;
     const Vec2 half = Vec2(_pixels) / 2.0F;
@@ -159,14 +181,7 @@ std::optional<DrawList::Cover> DrawList::CoverOf(const Drawing& drawing, size_t 
             side = uv;
         }
     }
-    if (seen != 0b1111) {
-        return std::nullopt;
-    }
-    // Pixels on its edges may be left to what is under them.
-    cover.pixels = Rect::FromCorners(min + 1.0F, glm::max(min + 1.0F, max - 1.0F))
-                       .Intersection(state.clip)
-                       .Intersection(Rect::FromCorners(Vec2(0), _pixels));
-    return cover;
+    return seen == 0b1111 ? std::optional(cover) : std::nullopt;
 }
 
 bool DrawList::Cover::Hides(Rect area) const {

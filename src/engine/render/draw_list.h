@@ -108,6 +108,7 @@ private:
     void Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area);
     [[nodiscard]] std::optional<Cover> CoverOf(const Drawing& drawing, size_t firstVertex, const State& state,
                                                const Texture* texture) const;
+    [[nodiscard]] std::optional<Cover> UprightQuad(std::span<const Vertex> corners, const Texture* texture) const;
 
     Mat4 _toClip{1};
     IVec2 _pixels{1};

@@ -66,6 +66,10 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     const base::Ref<SpriteRenderer> red = Square({-1, 0}, {255, 0, 0, 255});
     const base::Ref<SpriteRenderer> green = Square({-0.5F, 0.2F}, {0, 255, 0, 160}, 1);
     Panel(root, {0, 0, 600, 60}, {0.2F, 0.2F, 0.2F, 1});
+    Image& sliced = Panel(root, {380, 250, 160, 120});
+    sliced.SetSprite(base::Make<Sprite>(Texture::FromBitmap({{3, 3}, std::vector(9, Color32{200, 180, 120, 255})}),
+                                        Sprite::Shape{.rect = {0, 0, 3, 3}, .border = Vec4(1)}));
+    sliced.SetType(ImageType::Sliced);
     Text& label = Label(root, {10, 10, 300, 40}, "Harbour");
     RectTransform& window = Box(root, {350, 600, 200, 150});
     Add<Mask>(window);
