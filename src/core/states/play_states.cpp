@@ -13,6 +13,7 @@
 #include "economy/statistics_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/loop/loop.h"
 #include "events/game_event_manager.h"
 #include "events/quests/quests_manager.h"
 #include "events/timed_reward_manager.h"
@@ -76,6 +77,10 @@ float GameState::TimeToEnableUIInteraction() {
 void GameState::Enter() {
     if (GameFlow::Instance().LastState() == GameFlowState::LOAD_USER_DATA) {
         base::Global<InteractionDelay>().secondsLeft = INTERRACTION_DELAY;
+    }
+    // The city and the sea are never shown together, and each holds tens of megabytes of pictures.
+    if (engine::Loop::Exists()) {
+        engine::Loop::Current().ReleaseUndrawnPictures();
     }
 }
 

@@ -81,6 +81,7 @@ struct Loop::State {
     DrawList list;
     double lastFrameAt = 0;
     bool hasQuit = false;
+    bool releaseUndrawn = false;  // after the next drawing
 };
 
 Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
@@ -227,6 +228,13 @@ void Loop::Draw() {
     if (window && !window->IsMinimized()) {
         DrawScreen(*_state->device, _state->list, {.area = Screen::Letterbox(window->PixelSize())});
         window->Present();
+        AfterDrawing();
+    }
+}
+
+void Loop::AfterDrawing() {
+    if (std::exchange(_state->releaseUndrawn, false)) {
+        _state->device->ReleaseUndrawnPictures();
     }
 }
 
@@ -259,12 +267,20 @@ void Loop::DrawInto(Texture& target) {
     if (_state->device) {
         RaiseAndLog(Events().OnLayout);
         DrawScreen(*_state->device, _state->list, {&target});
+        AfterDrawing();
     }
 }
 
 void Loop::WarmUp(Material& material) {
     if (_state->device) {
         _state->device->Prepare(material);
+    }
+}
+
+void Loop::ReleaseUndrawnPictures() {
+    if (_state->device) {
+        _state->device->ForgetWhatWasDrawn();
+        _state->releaseUndrawn = true;
     }
 }
 

@@ -41,13 +41,44 @@ void MultiplyByAlpha(std::vector<Color32>& pixels) {
     }
 }
 
+/// Each pixel the mean of the two by two below it; an odd last row or column is left out, as the device does.
+Bitmap HalfSize(const Bitmap& picture) {
+    const IVec2 size = glm::max(picture.size / 2, 1);
+    Bitmap half{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y)};
+    const auto at = [&](int x, int y) {
+        return picture.pixels[static_cast<size_t>(std::min(y, picture.size.y - 1)) * picture.size.x +
+                              std::min(x, picture.size.x - 1)];
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Color32 p[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                 at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Color32::* channel) {
+                return std::uint8_t((p[0].*channel + p[1].*channel + p[2].*channel + p[3].*channel + 2) / 4);
+            };
+            half.pixels[static_cast<size_t>(y) * size.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                                                mean(&Color32::a)};
+        }
+    }
+    return half;
+}
+
+/// With its smaller levels, made here: the software rasteriser takes many times as long to make them itself.
 void UploadPicture(Bitmap picture) {
     MultiplyByAlpha(picture.pixels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MIPMAP_LEVELS);
+    const int largestSide = std::max(picture.size.x, picture.size.y);
+    const int levels =
+        std::min(MIPMAP_LEVELS, static_cast<int>(std::bit_width(static_cast<unsigned>(largestSide))) - 1) + 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.size.x, picture.size.y);
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) {
+            picture = HalfSize(picture);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 /// Each keeps an opaque surface opaque.
@@ -212,6 +243,7 @@ Device::Stored& Device::Bind(Texture* texture) {
         Store(*texture, stored);
     }
     glBindTexture(GL_TEXTURE_2D, stored.texture);
+    stored.drawn = true;
     if (const int top = texture->_staleTop; top < texture->_staleBottom) {
         const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top, GL_RED,
@@ -263,6 +295,27 @@ void Device::ReleaseUnowned() {
         }
         return !entry.second.owner;
     });
+}
+
+void Device::ForgetWhatWasDrawn() {
+    for (auto& [texture, stored] : _stored) {
+        stored.drawn = false;
+    }
+}
+
+void Device::ReleaseUndrawnPictures() {
+    const size_t before = _stored.size();
+    std::erase_if(_stored, [](const auto& entry) {
+        const Stored& stored = entry.second;
+        const bool release = !stored.drawn && stored.owner && stored.owner->CanReadAgain();
+        if (release) {
+            Release(stored);
+        }
+        return release;
+    });
+    if (_stored.size() != before) {
+        ReturnFreedMemory();
+    }
 }
 
 void Device::ReturnFreedMemory() {

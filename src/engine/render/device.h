@@ -33,6 +33,12 @@ public:
     void Prepare(Material& material) { ProgramFor({.state = {}, .material = &material}); }
     [[nodiscard]] Bitmap ReadBack(Texture& target);
 
+    /// Starts over the account of which pictures are drawn.
+    void ForgetWhatWasDrawn();
+    /// Lets go of the pictures that were not drawn since `ForgetWhatWasDrawn`, where they can be read again from
+    /// their files when they are drawn once more.
+    void ReleaseUndrawnPictures();
+
 private:
     /// A texture's counterpart on the device.
     struct Stored {
@@ -40,6 +46,7 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned stencil = 0;
+        bool drawn = false;
     };
 
     void Select(const Surface& surface);

@@ -32,7 +32,12 @@ Texture::~Texture() = default;
 
 base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
     std::optional<AssetSource::File> file = source.Open(path, {".png"});
-    return file ? FromPng(std::move(file->content), std::move(file->name)) : nullptr;
+    if (!file) {
+        return nullptr;
+    }
+    base::Ref<Texture> texture = FromPng(std::move(file->content), std::move(file->name));
+    texture->_source = &source;
+    return texture;
 }
 
 base::Ref<Texture> Texture::FromPng(std::string bytes, std::string file) {
@@ -78,9 +83,17 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
     _staleBottom = std::max(_staleBottom, end.y);
 }
 
+bool Texture::CanReadAgain() const {
+    return _kind == Kind::File && _source;
+}
+
 Bitmap Texture::Decode() const {
     if (_kind == Kind::File && _data.empty()) {
-        throw AssetError(_file, "its file was let go once another graphics device held it");
+        const std::optional<AssetSource::File> file = _source ? _source->Open(_file, {".png"}) : std::nullopt;
+        if (!file) {
+            throw AssetError(_file, "its file was let go, and what it came from is gone");
+        }
+        return Bitmap::FromPng(file->content, _file);
     }
     if (_kind == Kind::File) {
         return Bitmap::FromPng(_data, _file);

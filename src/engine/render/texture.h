@@ -36,19 +36,23 @@ public:
     /// Replaces a block of a coverage texture; `rows` is tightly packed, top row first.
     void Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> rows);
 
+    /// Whether the device may let go of the pixels and have them again from the file that they came from.
+    [[nodiscard]] bool CanReadAgain() const;
+
 private:
     friend class Device;
 
     /// Of a file or of pixels. Throws `AssetError`.
     [[nodiscard]] Bitmap Decode() const;
-    /// Once the device holds the pixels, the PNG is not read again.
+    /// Once the device holds the pixels, the PNG is not kept: it is read again if the device lets go of them.
     void LetGoOfFile();
 
     Kind _kind;
     IVec2 _size;
     std::string _file;
-    std::string _data;  // the PNG until the device holds it, or the pixels
-    int _staleTop = 0;  // the rows that the device has not seen
+    base::Weak<AssetSource> _source;  // of the file, for `Read`
+    std::string _data;                // the PNG until the device holds it, or the pixels
+    int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
 };
 
