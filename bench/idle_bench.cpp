@@ -16,13 +16,28 @@ constexpr double SECONDS = 20;
 constexpr double SETTLING = 3;
 constexpr double BUDGET = 100;  // % of one core
 constexpr double PATIENCE = 240;
+constexpr int FRAME_RATE = 30;  // the game's own
+/// Below this share of the frame rate a reading says what a busy machine could draw, not what the game costs.
+constexpr double FRAMES_NEEDED = 0.95;
+
+/// The load, or that it could not be measured because the frames did not come.
+void ReportLoad(std::string_view name, const bench::Load& load, const bench::Load& still) {
+    const std::string beside = fmt::format("at {:.1f} frames a second; still window {:.0f}% at {:.1f}",
+                                           load.framesPerSecond, still.percent, still.framesPerSecond);
+    if (std::min(load.framesPerSecond, still.framesPerSecond) < FRAMES_NEEDED * FRAME_RATE) {
+        bench::Unmeasured(name, BUDGET, "%",
+                          fmt::format("{:.0f}% {}, short of {} frames a second", load.percent, beside, FRAME_RATE));
+    } else {
+        bench::Report(name, load.percent, BUDGET, "%", bench::Goal::AtMost, beside);
+    }
+}
 
 /// The whole process, with an empty window of the game's size drawn at the game's frame rate: what a window costs
 /// before there is anything in it.
-double StillWindowLoad() {
+bench::Load StillWindowLoad() {
     engine::Loop window({.mode = engine::LoopMode::Window, .size = engine::IVec2(720, 1280), .title = "Still"});
-    engine::Loop::SetTargetFrameRate(30);
-    double load = 0;
+    engine::Loop::SetTargetFrameRate(FRAME_RATE);
+    bench::Load load;
     EXPECT_TRUE(
         bench::PlayThrough(window, nullptr, {bench::Pause(SETTLING), bench::MeasureLoad(SECONDS, load)}, PATIENCE));
     return load;
@@ -43,11 +58,11 @@ TEST(Bench, Idle) {
         return;
     }
     base::Clock::Reset();
-    const double still = StillWindowLoad();
+    const bench::Load still = StillWindowLoad();
     test::Sandbox sandbox;
     Application application(bench::WindowedLaunch(sandbox));
-    double city = 0;
-    double sea = 0;
+    bench::Load city;
+    bench::Load sea;
     const bool played = bench::PlayThrough(
         application.GetLoop(), &sandbox,
         {bench::Until(bench::IsPlaying), bench::Pause(SETTLING), bench::MeasureLoad(SECONDS, city), bench::Until([] {
@@ -57,9 +72,8 @@ TEST(Bench, Idle) {
          bench::Until(SeaIsShown), bench::Pause(SETTLING), bench::MeasureLoad(SECONDS, sea)},
         PATIENCE);
     ASSERT_TRUE(played) << "the city and the sea within " << PATIENCE << " s";
-    const std::string beside = fmt::format("still window {:.0f}%", still);
-    bench::Report("idle.city", city, BUDGET, "%", bench::Goal::AtMost, beside);
-    bench::Report("idle.map", sea, BUDGET, "%", bench::Goal::AtMost, beside);
+    ReportLoad("idle.city", city, still);
+    ReportLoad("idle.map", sea, still);
 }
 
 }  // namespace

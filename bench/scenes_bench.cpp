@@ -4,6 +4,7 @@
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
+#include "economy/timers/timers_manager.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
@@ -11,6 +12,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
+#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "measure.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
@@ -113,6 +115,14 @@ public:
     test::Player player{sandbox, {.window = true, .size = engine::IVec2(720, 1280)}};
 };
 
+/// The fleets whose timers the game holds and whose ships it shows.
+int SailingShips() {
+    return static_cast<int>(std::ranges::count_if(TimersManager::Timers(), [](const base::Ref<TimerCalv>& timer) {
+        return timer->TimerId().starts_with("voyage") &&
+               Game().kingdom->VisualObjects->TryGetMarchView(timer->TimerId());
+    }));
+}
+
 std::string Beside(const Frames& frames) {
     return fmt::format("whole process {:.1f} ms of CPU a frame", frames.ProcessPerFrame());
 }
@@ -143,6 +153,7 @@ TEST(Bench, Scenes) {
     player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
     scenes.Crowd(SPOTS, MARCHES, true);
     player.Wait(5s);  // a view for each, twenty a frame
+    EXPECT_EQ(SailingShips(), MARCHES) << "a ship on the map for each fleet that the timers hold";
     Frames map;
     scenes.Pan(map);
     bench::Report("frame.map", 1000 * bench::Percentile(map.mainThread, 0.99), 4, "ms", bench::Goal::AtMost,

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "layouts/HUD.h"
+#include "layouts/pax_ui_names.h"
 #include "measure.h"
 #include "support/sandbox_fixture.h"
 #include "ui/components/base_component.h"
@@ -23,6 +24,7 @@ bench::Step TapUntilTaken(const bench::Stopwatch& launch, double& seconds) {
     return [&launch, &seconds] {
         if (UI().CurrentController()) {
             seconds = launch.Seconds();
+            EXPECT_EQ(UI().CurrentUIObject(), PaxUINames::HALL_OF_HEROES) << "the screen that the tap opened";
             return true;
         }
         const base::Ref<BaseHUDController>& hud = UI().HUDController();
@@ -51,7 +53,7 @@ TEST(Bench, WarmStart) {
         const bench::Stopwatch launch;
         Application application(bench::WindowedLaunch(sandbox));
         ASSERT_TRUE(bench::PlayThrough(application.GetLoop(), &sandbox, {TapUntilTaken(launch, seconds)}, PATIENCE))
-            << "no tap taken within " << PATIENCE << " s";
+            << "no tap taken before the game quit or " << PATIENCE << " s passed";
         if (run > 0) {
             times.push_back(seconds);
         }

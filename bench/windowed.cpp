@@ -75,7 +75,6 @@ bool IsPlaying() {
 bool PlayThrough(engine::Loop& loop, test::Sandbox* sandbox, std::vector<Step> steps, double timeout) {
     const Stopwatch stopwatch;
     size_t next = 0;
-    bool late = false;
     const base::ListenerId listener = engine::Loop::Events().OnEndOfFrame.Add([&] {
         if (sandbox) {
             sandbox->SyncClock();
@@ -86,13 +85,12 @@ bool PlayThrough(engine::Loop& loop, test::Sandbox* sandbox, std::vector<Step> s
         if (next == steps.size()) {
             engine::Loop::Quit();
         } else if (stopwatch.Seconds() > timeout) {
-            late = true;
             engine::Loop::Quit();
         }
     });
     loop.Run();
     engine::Loop::Events().OnEndOfFrame.Remove(listener);
-    return !late;
+    return next == steps.size();
 }
 
 Step Pause(double seconds) {
@@ -104,18 +102,19 @@ Step Pause(double seconds) {
     };
 }
 
-Step MeasureLoad(double seconds, double& load) {
-    return [seconds, &load, since = std::optional<Stopwatch>(), cpu = 0.0]() mutable {
+Step MeasureLoad(double seconds, Load& load) {
+    return [seconds, &load, since = std::optional<Stopwatch>(), cpu = 0.0, frames = 0]() mutable {
         if (!since) {
             since.emplace();
             cpu = ProcessCpuSeconds();
             return false;
         }
+        ++frames;
         const double elapsed = since->Seconds();
         if (elapsed < seconds) {
             return false;
         }
-        load = 100 * (ProcessCpuSeconds() - cpu) / elapsed;
+        load = {.percent = 100 * (ProcessCpuSeconds() - cpu) / elapsed, .framesPerSecond = frames / elapsed};
         return true;
     };
 }

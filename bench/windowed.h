@@ -49,12 +49,18 @@ private:
 using Step = std::function<bool()>;
 
 /// Plays frames through `Loop::Run`, paced as the game paces them, until the last step is done, and then quits. The
-/// sandbox follows the real clock. False, and quits, when the steps take longer than `timeout` real seconds.
+/// sandbox follows the real clock. False when the game quit before the last step was done, as it does when the steps
+/// take longer than `timeout` real seconds.
 bool PlayThrough(engine::Loop& loop, test::Sandbox* sandbox, std::vector<Step> steps, double timeout);
 /// Done when so many real seconds have passed since its first frame.
 [[nodiscard]] Step Pause(double seconds);
-/// A pause whose CPU time, of the whole process and in % of one core, goes to `load`.
-[[nodiscard]] Step MeasureLoad(double seconds, double& load);
+/// What a stretch of frames cost the whole process.
+struct Load {
+    double percent = 0;  // of one core
+    double framesPerSecond = 0;
+};
+/// A pause whose cost goes to `load`.
+[[nodiscard]] Step MeasureLoad(double seconds, Load& load);
 [[nodiscard]] Step Until(std::function<bool()> condition);
 
 }  // namespace bench

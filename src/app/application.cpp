@@ -8,6 +8,7 @@
 #include "core/flow/game_flow.h"
 #include "core/flow/scene_names.h"
 #include "core/game_settings.h"
+#include "core/loading/start_pictures.h"
 #include "devtools/developer_tools.h"
 #include "engine/scene/scenes.h"
 #include "platform/folders.h"
@@ -59,6 +60,7 @@ void Application::Start(const ApplicationOptions& options) {
                                       .title = "Tidecrown",
                                       .resources = {Folders::Installation() / "assets" / "resources"}});
     AddGameBehaviours();
+    StartPictures::Expect();
     engine::Scenes::Load(START_SCENE);
     CreateUIRoot();
     CreateDeveloperTools();

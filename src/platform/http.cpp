@@ -69,6 +69,9 @@ public:
         Set(CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
         Set(CURLOPT_MAXREDIRS, 8L);
         Set(CURLOPT_NOSIGNAL, 1L);
+        // Offered in this order, so that a server that prefers a larger curve takes the quicker one: a start opens
+        // a connection for each of its many parallel requests, and each key exchange over P-384 costs milliseconds.
+        Set(CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384");
         Set(CURLOPT_FORBID_REUSE, long{!request.keepAlive});
         Set(CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
         Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.stallTimeout));

@@ -93,5 +93,15 @@ TEST_F(CityBuildings, CityWideFiguresAreReadWhenAskedFor) {
     EXPECT_EQ(Buildings::GlobalAttributeValueText(ACTIVE_WAR_RALLY), "");
 }
 
+TEST_F(CityBuildings, EveryCityWideFigureHasAWrittenLabel) {
+    for (const BuildingGlobalAttribute attribute : base::EnumValues<BuildingGlobalAttribute>()) {
+        const std::string label = Buildings::GlobalAttributeName(attribute);
+        SCOPED_TRACE(base::EnumName(attribute));
+        EXPECT_NE(label, base::EnumName(attribute));
+        EXPECT_FALSE(label.empty() || label.ends_with(':') || label.ends_with(' '));
+    }
+    EXPECT_EQ(Buildings::GlobalAttributeName(BuildingGlobalAttribute::TOTAL_TROOPS_CITY), "Troops in the city");
+}
+
 }  // namespace
 }  // namespace tidecrown

@@ -32,6 +32,7 @@
 #include "events/quests/timed_quests_manager.h"
 #include "kingdom/users/user_data.h"
 #include "network/messages/city_messages.h"
+#include "network/messages/report_messages.h"
 #include "network/requests_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "social/notifications/notification_manager.h"
@@ -286,6 +287,8 @@ TEST_F(CityJourney, ABeatenRaiderGoesAndAVictoriousOneStays) {
     EXPECT_LT(base::Clock::Time() - sent, 11.5) << "the clips end the fight, not its time limit";
     EXPECT_FALSE(raiders.HasNPCAtSlot(0));
     EXPECT_EQ(Shown<NPCCityObject>(), 2U);
+    player.WaitUntil([&] { return reports == 1; }, "the report");
+    EXPECT_TRUE(Game().mail->reportsData.Values().back()->IsCityNPC()) << "the mailbox tells it as a city's fight";
 
     for (size_t fight = 2; fight <= 3; ++fight) {
         TapInCity(NPCCityMechanic::SlotsNPC().at(2)->GetNode());

@@ -397,14 +397,15 @@ TEST_F(HeroesJourney, TheTutorialsLeaderIsChosenOnTheCarouselAndTheTutorialGoesO
     const auto descriptionOf = [](std::string_view heroId) {
         return LM::_(Design().heroesData->GetHeroData(heroId)->description_loc_key);
     };
+    const auto shown = [&](const char* arrow) { return element(arrow)->IsVisible(); };
     EXPECT_EQ(perks(), descriptionOf("Artemis"));
-    tap(CNST_SelectHeroPopup::PATH_LEFT_ARROW_BUTTON);
-    EXPECT_EQ(perks(), descriptionOf("Artemis")) << "the carousel does not wrap";
+    EXPECT_FALSE(shown(CNST_SelectHeroPopup::PATH_LEFT_ARROW_BUTTON)) << "the carousel does not wrap";
     tap(CNST_SelectHeroPopup::PATH_RIGHT_ARROW_BUTTON);
     EXPECT_EQ(perks(), descriptionOf("Hector"));
-    tap(CNST_SelectHeroPopup::PATH_RIGHT_ARROW_BUTTON);
+    EXPECT_TRUE(shown(CNST_SelectHeroPopup::PATH_LEFT_ARROW_BUTTON));
     tap(CNST_SelectHeroPopup::PATH_RIGHT_ARROW_BUTTON);
     EXPECT_EQ(perks(), descriptionOf("Perseus"));
+    EXPECT_FALSE(shown(CNST_SelectHeroPopup::PATH_RIGHT_ARROW_BUTTON));
 
     // Refused while the server will not have it; the popup stays, even against the back key.
     sandbox.Force({.path = "/heroes/set_city_leader", .code = 10006});

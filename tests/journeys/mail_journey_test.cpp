@@ -586,6 +586,7 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
             "info": {{"attackers": [{{"user_id": "{0}"}}]}})",
          {"Attack attempt against", "Circe", "The attack failed"},
          "BattleReport"},
+        {"village:attack", "success", R"("info": {{}})", {"", "", ""}, "BattleReport"},
         {"march:scout",
          "success",
          R"("target": {{"wio_type": 1}}, "info": {{"report_owner_username": "Circe"}})",
@@ -639,11 +640,11 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
                   each.screen);
     }
     // Rows that have a screen open it; the unknown kind's row takes no tap.
-    TapRow(RowOf("r160"));
+    TapRow(RowOf("r170"));
     player.WaitForScreen(PaxUINames::SHIELD_REPORT);
     player.PressBack();
     player.WaitForScreen(PaxUINames::MAIL_PANEL);
-    TapRow(RowOf("r170"));
+    TapRow(RowOf("r180"));
     EXPECT_TRUE(UI().IsPanelOfTypeOpen<BaseController>());
     EXPECT_EQ(UI().CurrentUIObject(), PaxUINames::MAIL_PANEL);
 

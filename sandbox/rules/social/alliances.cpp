@@ -365,13 +365,36 @@ Json SendResourceLimits(const Call& call) {
     return {{"limits", limits}};
 }
 
+struct Founding {
+    const char* name;
+    const char* tag;
+    const char* admission;
+    const char* motto;
+    const char* description;
+    const char* icon;
+};
+
+constexpr Founding FOUNDINGS[] = {
+    {"League of Oars", "OAR", "OPEN", "Row together, arrive together",
+     "Every captain is welcome. Ask in the alliance chat for help with builds and speed-ups.", "Alliance/icon_4"},
+    {"Bronze Rams", "RAM", "PRIVATE", "Bronze breaks the line",
+     "Seasoned captains who sail to war. Apply with a line about your city.", "Alliance/icon_2"},
+};
+
 /// The first four neighbours, two by two.
 void Populate(Realm& realm) {
     auto neighbour = realm.world.players.begin();
-    for (const auto& [name, tag, admission] :
-         {std::array{"League of Oars", "OAR", "OPEN"}, std::array{"Bronze Rams", "RAM", "PRIVATE"}}) {
+    for (const Founding& founding : FOUNDINGS) {
         const std::string id = realm.NewId("c");
-        Alliance& alliance = realm.world.alliances[id] = {id, name, tag, "", admission, {}, realm.Now()};
+        Alliance& alliance = realm.world.alliances[id] = {
+            .id = id,
+            .name = founding.name,
+            .tag = founding.tag,
+            .description = founding.description,
+            .admission = founding.admission,
+            .attributes = {{"motto", founding.motto}, {"icon", founding.icon}},
+            .created_at = realm.Now(),
+        };
         Enrol(realm, (neighbour++)->second, alliance, LEADER);
         Enrol(realm, (neighbour++)->second, alliance, MEMBER);
     }

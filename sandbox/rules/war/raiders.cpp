@@ -65,7 +65,8 @@ Json Attack(const Call& call) {
     const Json target = {{"maptile_id", player.tile},
                          {"wio_type", TARGET_IS_NPC},
                          {"details", {{"code", raider.code}, {"level", raider.level}, {"city_slot", raider.slot}}}};
-    player.notifications.push_back(FileReport(realm, player, "village:attack", "success", target, battle.Info()));
+    // A fight in the city is reported as the city's, with no march kind.
+    player.notifications.push_back(FileReport(realm, player, "village", "success", target, battle.Info()));
 
     const std::vector<Timer*> spawn = realm.TimersOf(player, SPAWN_TIMER);
     return {{"level", raider.level},

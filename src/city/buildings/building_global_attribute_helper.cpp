@@ -42,38 +42,37 @@ int AllTroops() {
     return Troops::UnitsInBarracks() + Troops::InHospital() + BuildingGlobalAttributeHelper::CalculateTotalTroopsOut();
 }
 
+/// A figure's label is the text whose key is the member's name.
 struct Row {
     BuildingGlobalAttribute attribute;
-    const char* label;
     std::string (*value)();
 };
 
 constexpr Row ROWS[] = {
-    {BANISH_BOOST_TIME_LEFT, "Boost active: ", [] { return Formatter::FormatTimeSpan(0.0); }},
-    {RSS1_TOTAL_STOCK_MAX, "RSS1_TOTAL_STOCK_MAX", STOCK_MAX<1>},
-    {RSS1_TOTAL_STOCK_CURRENT, "RSS1_TOTAL_STOCK_CURRENT", STOCK<1>},
-    {RSS1_HOURLY_INCOME_CURRENT, "RSS1_HOURLY_INCOME_CURRENT", INCOME<1>},
-    {RSS2_TOTAL_STOCK_MAX, "RSS2_TOTAL_STOCK_MAX", STOCK_MAX<2>},
-    {RSS2_TOTAL_STOCK_CURRENT, "RSS2_TOTAL_STOCK_CURRENT", STOCK<2>},
-    {RSS2_HOURLY_INCOME_CURRENT, "RSS2_HOURLY_INCOME_CURRENT", INCOME<2>},
-    {RSS3_TOTAL_STOCK_MAX, "RSS3_TOTAL_STOCK_MAX", STOCK_MAX<3>},
-    {RSS3_TOTAL_STOCK_CURRENT, "RSS3_TOTAL_STOCK_CURRENT", STOCK<3>},
-    {RSS3_HOURLY_INCOME_CURRENT, "RSS3_HOURLY_INCOME_CURRENT", INCOME<3>},
-    {RSS4_TOTAL_STOCK_MAX, "RSS4_TOTAL_STOCK_MAX", STOCK_MAX<4>},
-    {RSS4_TOTAL_STOCK_CURRENT, "RSS4_TOTAL_STOCK_CURRENT", STOCK<4>},
-    {RSS4_HOURLY_INCOME_CURRENT, "RSS4_HOURLY_INCOME_CURRENT", INCOME<4>},
-    {TOTAL_TROOPS_MAX, "TOTAL_TROOPS_MAX", TroopFigure<Troops::MaxInBarracks>},
-    {TOTAL_TROOPS_CURRENT, "Total troop current: ", TroopFigure<AllTroops>},
-    {TOTAL_TROOPS_CITY, "Total troop in your city: ", TroopFigure<Troops::UnitsInBarracks>},
-    {TOTAL_TROOPS_OUT,
-     "Total troop outside your city: ", TroopFigure<BuildingGlobalAttributeHelper::CalculateTotalTroopsOut>},
-    {TOTAL_INJURED_MAX, "Injured troops max: ", TroopFigure<Troops::MaxInHospital>},
-    {TOTAL_INJURED_CURRENT, "Injured troops current: ", TroopFigure<Troops::InHospital>},
-    {CAPTURED_HEROES_CURRENT, "Captured hero: ", [] { return std::to_string(Troops::CapturedHeroesAmount()); }},
-    {MYTHICAL_TROOPS_CURRENT, "Mythical troop: ", TroopFigure<Troops::TrapsInBarracks>},
-    {ACTIVE_WAR_RALLY, "Active war rally: ", nullptr},
-    {CURRENT_PROTECTED_RSS, "CURRENT_PROTECTED_RSS", [] { return Formatter::FormatResourceAmount(RSS::Protected()); }},
-    {REINFORCEMENTS_CURRENT, "Reinforcement: ", nullptr},
+    {BANISH_BOOST_TIME_LEFT, [] { return Formatter::FormatTimeSpan(0.0); }},
+    {RSS1_TOTAL_STOCK_MAX, STOCK_MAX<1>},
+    {RSS1_TOTAL_STOCK_CURRENT, STOCK<1>},
+    {RSS1_HOURLY_INCOME_CURRENT, INCOME<1>},
+    {RSS2_TOTAL_STOCK_MAX, STOCK_MAX<2>},
+    {RSS2_TOTAL_STOCK_CURRENT, STOCK<2>},
+    {RSS2_HOURLY_INCOME_CURRENT, INCOME<2>},
+    {RSS3_TOTAL_STOCK_MAX, STOCK_MAX<3>},
+    {RSS3_TOTAL_STOCK_CURRENT, STOCK<3>},
+    {RSS3_HOURLY_INCOME_CURRENT, INCOME<3>},
+    {RSS4_TOTAL_STOCK_MAX, STOCK_MAX<4>},
+    {RSS4_TOTAL_STOCK_CURRENT, STOCK<4>},
+    {RSS4_HOURLY_INCOME_CURRENT, INCOME<4>},
+    {TOTAL_TROOPS_MAX, TroopFigure<Troops::MaxInBarracks>},
+    {TOTAL_TROOPS_CURRENT, TroopFigure<AllTroops>},
+    {TOTAL_TROOPS_CITY, TroopFigure<Troops::UnitsInBarracks>},
+    {TOTAL_TROOPS_OUT, TroopFigure<BuildingGlobalAttributeHelper::CalculateTotalTroopsOut>},
+    {TOTAL_INJURED_MAX, TroopFigure<Troops::MaxInHospital>},
+    {TOTAL_INJURED_CURRENT, TroopFigure<Troops::InHospital>},
+    {CAPTURED_HEROES_CURRENT, [] { return std::to_string(Troops::CapturedHeroesAmount()); }},
+    {MYTHICAL_TROOPS_CURRENT, TroopFigure<Troops::TrapsInBarracks>},
+    {ACTIVE_WAR_RALLY, nullptr},
+    {CURRENT_PROTECTED_RSS, [] { return Formatter::FormatResourceAmount(RSS::Protected()); }},
+    {REINFORCEMENTS_CURRENT, nullptr},
 };
 
 const Row* RowOf(BuildingGlobalAttribute attribute) {
@@ -93,7 +92,7 @@ int CountTroopsOf(const auto& fleets) {
 
 std::string BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeName(BuildingGlobalAttribute attribute) {
     if (const Row* row = RowOf(attribute)) {
-        return LM::_(row->label);
+        return LM::_(base::EnumName(row->attribute));
     }
     base::Log::Warning("Could not find name of the building global attribute: {}", base::EnumName(attribute));
     return {};

@@ -1,12 +1,16 @@
 #include "core/states/play_states.h"
 
+#include "base/clock.h"
 #include "base/globals.h"
+#include "base/log.h"
 #include "city/camera/camera_manager.h"
 #include "city/city_controller.h"
 #include "city/raiders/npc_city_mechanic.h"
+#include "core/coroutine_manager.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
+#include "core/loading/start_pictures.h"
 #include "economy/energy_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/rewards/rewards_animation_manager.h"
@@ -64,8 +68,16 @@ void CountDownInteractionDelay(float deltaTime) {
         secondsLeft = std::max(secondsLeft - deltaTime, 0.0F);
         if (secondsLeft == 0) {
             PaxUIManager::SetUiInteractionEnabled(true);
+            base::Log::Info("[GameFlow] taps taken {:.3f} s after start", base::Clock::RealTime());
         }
     }
+}
+
+/// How long a start takes to show the game, for whoever measures it.
+base::Task LogFirstDrawnFrame(GameFlowState state) {
+    co_await base::EndOfFrame();
+    base::Log::Info("[GameFlow] {} first drawn {:.3f} s after start", base::EnumName(state), base::Clock::RealTime());
+    StartPictures::Remember();
 }
 
 }  // namespace
@@ -77,6 +89,7 @@ float GameState::TimeToEnableUIInteraction() {
 void GameState::Enter() {
     if (GameFlow::Instance().LastState() == GameFlowState::LOAD_USER_DATA) {
         base::Global<InteractionDelay>().secondsLeft = INTERRACTION_DELAY;
+        CoroutineManager::Instance().StartCoroutine(LogFirstDrawnFrame(GameFlow::Instance().CurrentState()));
     }
     // The city and the sea are never shown together, and each holds tens of megabytes of pictures.
     if (engine::Loop::Exists()) {

@@ -15,9 +15,11 @@
 #include "engine/loop/screen.h"
 #include "engine/loop/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_table.h"
 #include "engine/scene/internals.h"
@@ -48,27 +50,94 @@ void RaiseAndLog(const base::Event<Params...>& event, Args&&... args) {
     base::CatchAndLog([&] { event.Raise(args...); });
 }
 
-/// Fills `list` for each camera and then for the overlay. `use` gets no camera for the overlay.
-void ForEachPass(DrawList& list, const std::function<void(const Camera*)>& use) {
-    for (const base::Ref<Camera>& camera : Camera::All()) {
-        camera->Collect(list);
-        use(camera.Get());
-    }
-    const Vec2 scale = 2.0F / Vec2(Screen::Size());
-    list.Begin(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), Screen::Size());
-    RaiseAndLog(Loop::Events().OnDrawOverlay, list);
-    use(nullptr);
+size_t Mix(size_t hash, size_t part) {
+    return (hash ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (hash >> 29);
 }
 
-void DrawScreen(Device& device, DrawList& list, const Surface& screen) {
-    device.Clear({screen.target}, Color::BLACK);
-    ForEachPass(list, [&](const Camera* camera) {
-        const Surface surface = camera && camera->target ? Surface{camera->target.Get()} : screen;
-        if (camera && camera->clear == ClearMode::Color) {
-            device.Clear(surface, camera->background);
+/// What one camera, or the overlay, drew in a frame.
+struct Drawn {
+    base::Ref<Camera> camera;  // null for the overlay
+    const DrawList* list;
+
+    [[nodiscard]] std::optional<Color> Clear() const {
+        return camera && camera->clear == ClearMode::Color ? std::optional(camera->background) : std::nullopt;
+    }
+    [[nodiscard]] Surface SurfaceOn(const Surface& screen) const {
+        return camera && camera->target ? Surface{camera->target.Get()} : screen;
+    }
+    /// All that the pass does to every pixel of the screen, short of its drawings.
+    [[nodiscard]] size_t Key() const {
+        const Mat4& toClip = list->ToClip();
+        size_t key = std::hash<std::string_view>()({reinterpret_cast<const char*>(&toClip), sizeof(toClip)});
+        const std::optional<Color> clear = Clear();
+        const Color background = clear.value_or(Color{});
+        for (const size_t part : {std::hash<const void*>()(camera.Get()), size_t(clear.has_value()),
+                                  std::hash<float>()(background.r), std::hash<float>()(background.g),
+                                  std::hash<float>()(background.b), ShaderValues::Global().ContentHash()}) {
+            key = Mix(key, part);
         }
-        device.Draw(surface, list);
-    });
+        return key;
+    }
+};
+
+/// Fills a list for each camera and then one for the overlay.
+std::vector<Drawn> Collect(std::vector<std::unique_ptr<DrawList>>& lists) {
+    std::vector<Drawn> drawn;
+    const auto next = [&]() -> DrawList& {
+        if (lists.size() == drawn.size()) {
+            lists.push_back(std::make_unique<DrawList>());
+        }
+        return *lists[drawn.size()];
+    };
+    for (const base::Ref<Camera>& camera : Camera::All()) {
+        DrawList& list = next();
+        camera->Collect(list);
+        drawn.push_back({camera, &list});
+    }
+    DrawList& overlay = next();
+    const Vec2 scale = 2.0F / Vec2(Screen::Size());
+    overlay.Begin(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), Screen::Size());
+    RaiseAndLog(Loop::Events().OnDrawOverlay, overlay);
+    drawn.push_back({nullptr, &overlay});
+    return drawn;
+}
+
+void DrawWhole(Device& device, std::span<const Drawn> passes, const Surface& screen) {
+    device.Clear({screen.target}, Color::BLACK);
+    for (const Drawn& pass : passes) {
+        const Surface surface = pass.SurfaceOn(screen);
+        if (const std::optional<Color> clear = pass.Clear()) {
+            device.Clear(surface, *clear);
+        }
+        device.Draw(surface, *pass.list);
+    }
+}
+
+/// Follows what the passes on the screen change, and gives the rectangles that differ from the last frame.
+/// `device` tells what time does to a batch; without one nothing changes with time.
+std::vector<Rect> FindDamage(Damage& damage, std::span<const Drawn> passes, Device* device) {
+    damage.Begin(Screen::Size());
+    for (const Drawn& pass : passes) {
+        if (!pass.camera || !pass.camera->target) {
+            damage.Add(pass.Key(), *pass.list,
+                       [device](const DrawList::Batch& batch) { return device ? device->TimeOf(batch) : 0; });
+        }
+    }
+    return damage.End();
+}
+
+/// Cameras that draw into textures draw all of it; the rest draw what changed on the screen.
+void DrawChanges(Device& device, std::span<const Drawn> passes, std::span<const Rect> rectangles,
+                 const Surface& screen) {
+    std::vector<Pass> onScreen;
+    for (const Drawn& pass : passes) {
+        if (pass.camera && pass.camera->target) {
+            DrawWhole(device, {&pass, 1}, {});
+        } else {
+            onScreen.push_back({pass.list, pass.Clear()});
+        }
+    }
+    device.Redraw(screen, rectangles, onScreen);
 }
 
 }  // namespace
@@ -77,8 +146,15 @@ struct Loop::State {
     LoopMode mode = LoopMode::Undrawn;
     std::optional<Window> window;
     std::optional<Device> device;
+    std::optional<PictureDecoder> decoder;
     std::optional<Speaker> speaker;
-    DrawList list;
+    std::vector<std::unique_ptr<DrawList>> lists;  // one a pass, kept for their memory
+    Damage damage;
+    Damage measured;  // of `MeasureDrawing`, which must not change what the next frame draws
+    DrawStats lastDrawn;
+    std::optional<Rect> shownArea;  // of the window
+    std::optional<IVec2> shownWindow;
+    bool keepPicture = false;
     double lastFrameAt = 0;
     bool hasQuit = false;
     bool releaseUndrawn = false;  // after the next drawing
@@ -89,9 +165,12 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
         throw std::logic_error("There is a loop already");
     }
     _state->mode = options.mode;
+    _state->keepPicture =
+        options.mode == LoopMode::Window || (options.mode == LoopMode::OffScreen && options.keepPicture);
     if (options.mode != LoopMode::Undrawn) {
         _state->window.emplace(options);
         _state->device.emplace();
+        _state->decoder.emplace();
     }
     if (options.mode == LoopMode::Window) {
         _state->speaker.emplace();
@@ -225,17 +304,52 @@ void Loop::Simulate() {
 
 void Loop::Draw() {
     Window* window = Window::Shown();
-    if (window && !window->IsMinimized()) {
-        DrawScreen(*_state->device, _state->list, {.area = Screen::Letterbox(window->PixelSize())});
+    if (!_state->keepPicture || (window && window->IsMinimized())) {
+        return;
+    }
+    Device& device = *_state->device;
+    const std::vector<Drawn> passes = Collect(_state->lists);
+    // The screen's picture stays in the window's back buffer where the window can show parts of it, and
+    // otherwise in a framebuffer of the device's that is copied to the window.
+    const bool inWindow = window && window->KeepsBackBuffer();
+    const std::optional<Rect> area = window ? std::optional(Screen::Letterbox(window->PixelSize())) : std::nullopt;
+    const std::optional<IVec2> windowPixels = window ? std::optional(window->PixelSize()) : std::nullopt;
+    const bool moved = area != _state->shownArea || windowPixels != _state->shownWindow;
+    if (inWindow ? moved : device.KeepPicture(Screen::Size())) {
+        _state->damage.Forget();
+    }
+    device.TakeCallCount();
+    _state->lastDrawn = {.redrawn = FindDamage(_state->damage, passes, &device)};
+    if (inWindow && moved) {
+        device.ClearWindow();
+    }
+    const Rect screen = inWindow ? *area : Rect::FromCorners(Vec2(0), Screen::Size());
+    DrawChanges(device, passes, _state->lastDrawn.redrawn, {.area = screen});
+    AfterDrawing();
+    _state->lastDrawn.drawCalls = device.TakeCallCount();
+    for (const Drawn& pass : passes) {
+        _state->lastDrawn.vertices += static_cast<int>(pass.list->Vertices().size());
+    }
+    if (!window) {
+        return;
+    }
+    // A frame that changed nothing leaves the window as it is, unless the system lost its picture.
+    const bool exposed = window->TakeExposed();
+    if (inWindow) {
+        std::vector<Rect> shown = {Rect::FromCorners(Vec2(0), window->PixelSize())};
+        if (!exposed && !moved) {
+            shown = _state->lastDrawn.redrawn;
+            for (Rect& part : shown) {
+                part = {part.x + area->x, part.y + area->y, part.width, part.height};
+            }
+        }
+        window->PresentParts(shown);
+    } else if (!_state->lastDrawn.redrawn.empty() || exposed || moved) {
+        device.Present(*area, window->PixelSize());
         window->Present();
-        AfterDrawing();
     }
-}
-
-void Loop::AfterDrawing() {
-    if (std::exchange(_state->releaseUndrawn, false)) {
-        _state->device->ReleaseUndrawnPictures();
-    }
+    _state->shownArea = area;
+    _state->shownWindow = windowPixels;
 }
 
 bool Loop::HasQuit() const {
@@ -266,8 +380,14 @@ void Loop::SaveScreenshot(const std::filesystem::path& png) {
 void Loop::DrawInto(Texture& target) {
     if (_state->device) {
         RaiseAndLog(Events().OnLayout);
-        DrawScreen(*_state->device, _state->list, {&target});
+        DrawWhole(*_state->device, Collect(_state->lists), {&target});
         AfterDrawing();
+    }
+}
+
+void Loop::AfterDrawing() {
+    if (std::exchange(_state->releaseUndrawn, false)) {
+        _state->device->ReleaseUndrawnPictures();
     }
 }
 
@@ -281,16 +401,38 @@ void Loop::ReleaseUndrawnPictures() {
     if (_state->device) {
         _state->device->ForgetWhatWasDrawn();
         _state->releaseUndrawn = true;
+        _state->damage.Forget();  // so that the next frame draws all that is shown
     }
 }
 
 DrawStats Loop::MeasureDrawing() {
     DrawStats stats;
-    ForEachPass(_state->list, [&](const Camera*) {
-        stats.drawCalls += static_cast<int>(_state->list.Batches().size());
-        stats.vertices += static_cast<int>(_state->list.Vertices().size());
-    });
+    const std::vector<Drawn> passes = Collect(_state->lists);
+    stats.redrawn = FindDamage(_state->measured, passes, _state->device ? &*_state->device : nullptr);
+    for (const Drawn& pass : passes) {
+        stats.drawCalls += static_cast<int>(pass.list->Batches().size());
+        stats.vertices += static_cast<int>(pass.list->Vertices().size());
+    }
     return stats;
+}
+
+Bitmap Loop::ShownPicture() {
+    if (!_state->keepPicture) {
+        throw std::logic_error("Only a window, or a loop asked to, keeps its picture");
+    }
+    const Window* window = Window::Shown();
+    if (!(window && window->KeepsBackBuffer()) && _state->device->KeepPicture(Screen::Size())) {
+        _state->damage.Forget();
+    }
+    return _state->device->ReadScreen(window ? Screen::Letterbox(window->PixelSize()) : Rect{});
+}
+
+const DrawStats& Loop::LastDrawn() const {
+    return _state->lastDrawn;
+}
+
+void Loop::RedrawAll() {
+    _state->damage.Forget();
 }
 
 }  // namespace engine

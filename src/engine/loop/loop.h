@@ -31,6 +31,8 @@ struct LoopOptions {
     std::vector<std::filesystem::path> resources{};
     /// Without a window the clock is simulated unless this is set.
     bool realClock = false;
+    /// Off screen, each frame draws what changed into a picture kept as a window's is, which `ShownPicture` reads.
+    bool keepPicture = false;
 };
 
 /// In the order of a frame. An exception that leaves one is logged. All are cleared when the loop goes.
@@ -62,6 +64,8 @@ struct LoopEvents {
 struct DrawStats {
     int drawCalls = 0;
     int vertices = 0;
+    /// Of the screen, drawn again because something in them changed.
+    std::vector<Rect> redrawn{};
 };
 
 /// Runs frames. There is one at a time, and when it goes it takes every node, task, resource and
@@ -111,6 +115,14 @@ public:
     void ReleaseUndrawnPictures();
     /// Does all the work of drawing a frame short of the graphics device, in any mode.
     DrawStats MeasureDrawing();
+
+    /// A frame draws only what changed since the frame before, into a picture that it keeps, and shows the window
+    /// that. This is the picture, top row first; it throws unless there is a window or `keepPicture`.
+    [[nodiscard]] Bitmap ShownPicture();
+    /// The draw calls and clears of the last frame, and what it drew again.
+    [[nodiscard]] const DrawStats& LastDrawn() const;
+    /// The next frame draws all of the screen.
+    void RedrawAll();
 
 private:
     struct State;

@@ -99,6 +99,9 @@ void Window::Open(const LoopOptions& options) {
         Fail("OpenGL ES 3 is needed to draw, and could not be started");
     }
     SDL_GL_SetSwapInterval(1);
+    if (visible) {
+        _copy = WindowCopy::For(_window);
+    }
     SDL_StopTextInput();
     shown = visible ? this : nullptr;
 }
@@ -129,6 +132,7 @@ void Window::Handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             Loop::Events().OnFocus.Raise(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         }
+        _exposed = _exposed || event.window.event == SDL_WINDOWEVENT_EXPOSED;
     } else if (std::optional<WindowEvent> input = Translate(event)) {
         Loop::Post(std::move(*input));
     }
@@ -200,6 +204,12 @@ IVec2 Window::PixelSize() const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::PresentParts(std::span<const Rect> areas) {
+    if (_copy) {
+        _copy->Show(areas);
+    }
 }
 
 bool Window::IsMinimized() const {

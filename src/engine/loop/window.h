@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/loop/window_copy.h"
 #include "engine/loop/window_event.h"
 
 union SDL_Event;
@@ -28,6 +30,13 @@ public:
     /// Hands the system's events to the loop.
     void Poll();
     void Present();
+    /// Whether the window can show parts of its back buffer without swapping, so that the back buffer keeps
+    /// its picture from frame to frame.
+    [[nodiscard]] bool KeepsBackBuffer() const { return _copy.has_value(); }
+    /// Shows these pixels of the back buffer, from the window's bottom left; only where it `KeepsBackBuffer`.
+    void PresentParts(std::span<const Rect> areas);
+    /// Whether the system lost the window's picture since the last call, as when it was covered.
+    bool TakeExposed() { return std::exchange(_exposed, false); }
 
     [[nodiscard]] IVec2 PixelSize() const;
     [[nodiscard]] bool IsMinimized() const;
@@ -49,6 +58,8 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::vector<std::optional<std::int64_t>> _fingers;  // the system's ids, by pointer number
+    std::optional<WindowCopy> _copy;
+    bool _exposed = false;
 };
 
 }  // namespace engine

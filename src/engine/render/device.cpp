@@ -1,5 +1,7 @@
 #include "engine/render/device.h"
 
+#include <bit>
+
 #include <epoxy/gl.h>
 
 #ifdef __GLIBC__
@@ -14,8 +16,6 @@
 namespace engine {
 namespace {
 
-/// Atlases leave room between their sprites for this many halvings.
-constexpr int MIPMAP_LEVELS = 2;
 constexpr int FURTHER_TEXTURE_UNITS = 4;
 
 const void* Offset(size_t bytes) {
@@ -32,52 +32,14 @@ void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
     glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
 }
 
-void MultiplyByAlpha(std::vector<Color32>& pixels) {
-    for (Color32& pixel : pixels) {
-        if (pixel.a != 255) {
-            const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
+/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws.
+void UploadPicture(const std::vector<Bitmap>& levels) {
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& picture = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.pixels.data());
     }
-}
-
-/// Each pixel the mean of the two by two below it; an odd last row or column is left out, as the device does.
-Bitmap HalfSize(const Bitmap& picture) {
-    const IVec2 size = glm::max(picture.size / 2, 1);
-    Bitmap half{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y)};
-    const auto at = [&](int x, int y) {
-        return picture.pixels[static_cast<size_t>(std::min(y, picture.size.y - 1)) * picture.size.x +
-                              std::min(x, picture.size.x - 1)];
-    };
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const Color32 p[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                 at(2 * x + 1, 2 * y + 1)};
-            const auto mean = [&](std::uint8_t Color32::* channel) {
-                return std::uint8_t((p[0].*channel + p[1].*channel + p[2].*channel + p[3].*channel + 2) / 4);
-            };
-            half.pixels[static_cast<size_t>(y) * size.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
-                                                                mean(&Color32::a)};
-        }
-    }
-    return half;
-}
-
-/// With its smaller levels, made here: the software rasteriser takes many times as long to make them itself.
-void UploadPicture(Bitmap picture) {
-    MultiplyByAlpha(picture.pixels);
-    const int largestSide = std::max(picture.size.x, picture.size.y);
-    const int levels =
-        std::min(MIPMAP_LEVELS, static_cast<int>(std::bit_width(static_cast<unsigned>(largestSide))) - 1) + 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, picture.size.x, picture.size.y);
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) {
-            picture = HalfSize(picture);
-        }
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        picture.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -102,9 +64,15 @@ std::optional<Rect> AreaOf(const Surface& surface) {
 
 void Scissor(Rect area) {
     const IVec2 min = glm::round(area.Min());
-    const IVec2 size = IVec2(glm::round(area.Max())) - min;
+    const IVec2 size = glm::max(IVec2(glm::round(area.Max())) - min, 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, min.y, size.x, size.y);
+}
+
+/// The pixels that both would scissor to, for `within` is whole already.
+Rect RoundedIntersection(Rect area, Rect within) {
+    const Rect rounded = Rect::FromCorners(glm::round(area.Min()), glm::round(area.Max()));
+    return rounded.Intersection(within);
 }
 
 }  // namespace
@@ -150,7 +118,11 @@ void Device::Select(const Surface& surface) {
     if (surface.target && surface.target->GetKind() != Texture::Kind::Target) {
         throw std::invalid_argument("Only a target texture can be drawn into");
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.target ? Bind(surface.target).framebuffer : 0);
+    Texture* target = surface.target ? surface.target : _kept.Get();
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? Bind(target).framebuffer : 0);
+    if (surface.target) {
+        surface.target->Changed();
+    }
     const std::optional<Rect> area = AreaOf(surface);
     area ? Scissor(*area) : glDisable(GL_SCISSOR_TEST);
 }
@@ -158,10 +130,15 @@ void Device::Select(const Surface& surface) {
 void Device::Clear(const Surface& surface, Color color) {
     ReleaseUnowned();
     Select(surface);
+    ClearSelected(color, !surface.target);
+}
+
+void Device::ClearSelected(Color color, bool opaque) {
     glColorMask(true, true, true, true);
-    const float alpha = surface.target ? color.a : 1;
+    const float alpha = opaque ? 1 : color.a;
     glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ++_calls;
 }
 
 void Device::Draw(const Surface& surface, const DrawList& list) {
@@ -174,12 +151,137 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     Upload(list);
     size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
-        base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex); });
+        base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex, batch.indices.size()); });
         firstIndex += batch.indices.size();
     }
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
+}
+
+bool Device::KeepPicture(IVec2 size) {
+    if (_kept && _kept->Size() == size) {
+        return false;
+    }
+    _kept = Texture::Target(size);
+    return true;
+}
+
+void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::span<const Pass> passes) {
+    if (within.empty()) {
+        return;
+    }
+    ReleaseUnowned();
+    Select(screen);
+    const Rect area = AreaOf(screen).value();
+    std::vector<Rect> rectangles;
+    for (const Rect rectangle : within) {
+        rectangles.push_back({rectangle.x + area.x, rectangle.y + area.y, rectangle.width, rectangle.height});
+        Scissor(rectangles.back());
+        ClearSelected(Color::BLACK, true);
+    }
+    for (const Pass& pass : passes) {
+        const DrawList& list = *pass.list;
+        const std::span<const DrawList::Batch> batches = list.Batches();
+        // Each rectangle's share of each batch, in the order of the batches.
+        struct Piece {
+            size_t batch;
+            size_t firstIndex;
+            size_t count;
+        };
+        std::vector<std::pair<size_t, size_t>> piecesOfRectangle;  // first piece and the end
+        std::vector<Piece> pieces;
+        _indices.clear();
+        _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
+        for (const Rect rectangle : rectangles) {
+            for (const DrawList::Record& record : list.Records()) {
+                if (record.area.Overlaps(rectangle)) {
+                    const std::vector<std::uint32_t>& from = batches[record.batch].indices;
+                    const auto first = from.begin() + record.firstIndex;
+                    _indicesOfBatch[record.batch].insert(_indicesOfBatch[record.batch].end(), first,
+                                                         first + record.indexCount);
+                }
+            }
+            const size_t firstPiece = pieces.size();
+            for (size_t batch = 0; batch < batches.size(); ++batch) {
+                std::vector<std::uint32_t>& indices = _indicesOfBatch[batch];
+                if (!indices.empty()) {
+                    pieces.push_back({batch, _indices.size(), indices.size()});
+                    _indices.insert(_indices.end(), indices.begin(), indices.end());
+                    indices.clear();
+                }
+            }
+            piecesOfRectangle.emplace_back(firstPiece, pieces.size());
+        }
+        Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(list.Vertices()));
+        Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(list.TextureSlots()));
+        Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
+        glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
+        for (size_t index = 0; index < rectangles.size(); ++index) {
+            if (pass.clear) {
+                glDisable(GL_STENCIL_TEST);
+                Scissor(rectangles[index]);
+                ClearSelected(*pass.clear, true);
+            }
+            for (size_t piece = piecesOfRectangle[index].first; piece < piecesOfRectangle[index].second; ++piece) {
+                const Piece& each = pieces[piece];
+                base::CatchAndLog([&] {
+                    DrawBatch(batches[each.batch], screen, list, each.firstIndex, each.count, rectangles[index]);
+                });
+            }
+        }
+    }
+    if (std::exchange(_decodedSinceTrim, false)) {
+        ReturnFreedMemory();
+    }
+}
+
+void Device::Present(Rect area, IVec2 windowPixels) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Bind(_kept.Get()).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    if (area != Rect::FromCorners(Vec2(0), windowPixels)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    const IVec2 min = glm::round(area.Min());
+    glBlitFramebuffer(0, 0, _kept->Width(), _kept->Height(), min.x, min.y, min.x + _kept->Width(),
+                      min.y + _kept->Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Device::ClearWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    ClearSelected(Color::BLACK, true);
+}
+
+Bitmap Device::ReadScreen(Rect area) {
+    Select({nullptr, _kept ? Rect::FromCorners(Vec2(0), _kept->Size()) : area});
+    const IVec2 min = _kept ? IVec2(0) : IVec2(glm::round(area.Min()));
+    const IVec2 size = _kept ? _kept->Size() : IVec2(glm::round(area.Size()));
+    Bitmap bitmap{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y)};
+    glReadPixels(min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (Color32& pixel : bitmap.pixels) {
+        pixel.a = 255;
+    }
+    const size_t width = static_cast<size_t>(bitmap.size.x);
+    for (int row = 0; row < bitmap.size.y / 2; ++row) {
+        std::swap_ranges(bitmap.pixels.begin() + row * width, bitmap.pixels.begin() + (row + 1) * width,
+                         bitmap.pixels.end() - (row + 1) * width);
+    }
+    return bitmap;
+}
+
+size_t Device::TimeOf(const DrawList::Batch& batch) {
+    std::optional<float> time;
+    base::CatchAndLog([&] {
+        if (const Program* program = ProgramFor(batch)) {
+            time = program->Time();
+        }
+    });
+    return time ? std::bit_cast<std::uint32_t>(*time) | size_t(1) << 40 : 0;
 }
 
 void Device::Upload(const DrawList& list) {
@@ -192,7 +294,8 @@ void Device::Upload(const DrawList& list) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
 }
 
-void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex) {
+void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
+                       size_t count, std::optional<Rect> within) {
     const Program* program = ProgramFor(batch);
     if (!program) {
         return;
@@ -212,10 +315,12 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     const Vec2 scale = area.Size() / Vec2(list.TargetSize());
     Rect clip = Rect::FromCorners(batch.state.clip.Min() * scale, batch.state.clip.Max() * scale);
     clip.y = flipped ? area.height - clip.Max().y : clip.y;
-    Scissor({area.x + clip.x, area.y + clip.y, clip.width, clip.height});
+    const Rect scissor{area.x + clip.x, area.y + clip.y, clip.width, clip.height};
+    Scissor(within ? RoundedIntersection(scissor, *within) : scissor);
     ApplyBlend(batch.material ? batch.material->GetBlend() : Blend::Alpha);
     ApplyStencil(batch.state);
-    glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+    ++_calls;
 }
 
 Program* Device::ProgramFor(const DrawList::Batch& batch) {

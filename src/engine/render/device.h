@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/bitmap.h"
@@ -16,6 +17,12 @@ class Program;
 struct Surface {
     Texture* target = nullptr;   // null is the window
     std::optional<Rect> area{};  // of the window; none is all of it
+};
+
+/// A camera's drawing, or the overlay's, over the whole screen.
+struct Pass {
+    const DrawList* list = nullptr;
+    std::optional<Color> clear{};
 };
 
 /// The graphics device: puts draw lists through the current OpenGL context. Not for the game.
@@ -32,6 +39,25 @@ public:
     /// Compiles the shader of a material ahead of its first drawing. Throws when it cannot be used.
     void Prepare(Material& material) { ProgramFor({.state = {}, .material = &material}); }
     [[nodiscard]] Bitmap ReadBack(Texture& target);
+
+    /// Keeps the screen's picture between frames in a framebuffer of its own, for a window whose own picture
+    /// does not last: drawing on a surface without a target then goes there. Gives whether it was made anew,
+    /// and so holds nothing yet.
+    bool KeepPicture(IVec2 size);
+    /// Draws again what lies within `rectangles` of the `screen`, which must not overlap: cleared to black and
+    /// then each pass, with only the drawings that meet each rectangle. The pixels come out as drawing it all
+    /// would give them. The rectangles are from the bottom left of the screen's area.
+    void Redraw(const Surface& screen, std::span<const Rect> rectangles, std::span<const Pass> passes);
+    /// Copies the kept picture to `area` of the window's own framebuffer, black around it.
+    void Present(Rect area, IVec2 windowPixels);
+    /// Clears all of the window's own framebuffer.
+    void ClearWindow();
+    /// The screen's picture, kept or in `area` of the window, top row first.
+    [[nodiscard]] Bitmap ReadScreen(Rect area);
+    /// Stands for the `_Time` that a batch's shader sees now; 0 when it reads none.
+    [[nodiscard]] size_t TimeOf(const DrawList::Batch& batch);
+    /// Draw calls and clears since the last call.
+    int TakeCallCount() { return std::exchange(_calls, 0); }
 
     /// Starts over the account of which pictures are drawn.
     void ForgetWhatWasDrawn();
@@ -51,7 +77,9 @@ private:
 
     void Select(const Surface& surface);
     void Upload(const DrawList& list);
-    void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex);
+    void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
+                   size_t count, std::optional<Rect> within = {});
+    void ClearSelected(Color color, bool opaque);
     Program* ProgramFor(const DrawList::Batch& batch);
     Stored& Bind(Texture* texture);
     void Store(Texture& texture, Stored& stored);
@@ -66,8 +94,11 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _repeatingSampler = 0;
     bool _decodedSinceTrim = false;
+    int _calls = 0;
     base::Ref<Texture> _white;
+    base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
+    std::vector<std::vector<std::uint32_t>> _indicesOfBatch;  // for each rectangle that is redrawn
     std::unordered_map<const Texture*, Stored> _stored;
     std::map<std::pair<size_t, std::string>, std::unique_ptr<Program>> _programs;  // by code and macros
 };

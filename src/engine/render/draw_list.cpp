@@ -55,6 +55,7 @@ void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
     _pixels = glm::max(pixels, 1);
     _vertices.clear();
     _textureSlots.clear();
+    _records.clear();
     for (Batch& batch : std::span(_batches.data(), std::exchange(_batchCount, 0))) {
         batch.textures.clear();
         batch.material = nullptr;
@@ -93,7 +94,30 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
         batch.textures.emplace_back(texture);
     }
     _textureSlots.resize(_vertices.size(), static_cast<std::uint8_t>(slot));
+    const size_t firstIndex = batch.indices.size();
     AppendIndices(drawing, static_cast<std::uint32_t>(firstVertex), batch.indices);
+    Remember(drawing, firstVertex, batch, firstIndex, area);
+}
+
+void DrawList::Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area) {
+    const auto bytes = [](auto span) {
+        const std::span<const std::byte> raw = std::as_bytes(span);
+        return std::hash<std::string_view>()({reinterpret_cast<const char*>(raw.data()), raw.size()});
+    };
+    const State& state = batch.state;
+    const Texture* texture = batch.textures[_textureSlots[firstVertex]].Get();
+    size_t look = bytes(std::span(_vertices).subspan(firstVertex));
+    for (const size_t part : {bytes(drawing.indices), size_t(texture ? texture->Version() : 0), state.materialKey,
+                              drawing.material ? drawing.material->TexturesHash() : 0, bytes(std::span(&state.clip, 1)),
+                              size_t(state.maskDepth), size_t(state.stencil)}) {
+        look = (look ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (look >> 29);
+    }
+    // Pixels are touched where their centres fall, within a pixel of the corners' bounds.
+    const Rect target = Rect::FromCorners(Vec2(0), _pixels);
+    area = Rect::FromCorners(glm::floor(area.Min()) - 1.0F, glm::ceil(area.Max()) + 1.0F).Intersection(target);
+    _records.push_back({area, look, static_cast<std::uint32_t>(&batch - _batches.data()),
+                        static_cast<std::uint32_t>(firstIndex),
+                        static_cast<std::uint32_t>(batch.indices.size() - firstIndex)});
 }
 
 Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {

@@ -50,6 +50,15 @@ public:
         std::vector<std::uint32_t> indices;
     };
 
+    /// One drawing, or one mask's shape, as the redrawing of what changed sees it.
+    struct Record {
+        Rect area;        // whole pixels that it may touch, within its clip
+        size_t look = 0;  // equal for two drawings that give the same pixels, short of what time does to them
+        std::uint32_t batch = 0;
+        std::uint32_t firstIndex = 0;  // among its batch's
+        std::uint32_t indexCount = 0;
+    };
+
     DrawList();
     ~DrawList();
 
@@ -72,6 +81,8 @@ public:
     /// For each vertex, which of its batch's textures it shows.
     [[nodiscard]] std::span<const std::uint8_t> TextureSlots() const { return _textureSlots; }
     [[nodiscard]] std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+    /// In the order of drawing.
+    [[nodiscard]] std::span<const Record> Records() const { return _records; }
 
 private:
     struct Mask;
@@ -80,12 +91,14 @@ private:
     Rect AppendVertices(const Drawing& drawing, Color tint);
     void AddWith(const Drawing& drawing, Stencil stencil);
     Batch& BatchFor(const State& state, const Texture* texture, Rect area);
+    void Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area);
 
     Mat4 _toClip{1};
     IVec2 _pixels{1};
     std::vector<Vertex> _vertices;
     std::vector<std::uint8_t> _textureSlots;
     std::vector<Batch> _batches;  // kept between frames for their memory
+    std::vector<Record> _records;
     size_t _batchCount = 0;
     std::vector<std::uint32_t> _topBatchOfCell;
     std::vector<Rect> _clips;

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <charconv>
+
 #include "base/globals.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
@@ -72,6 +74,12 @@ Shader::Shader(std::string file, std::string_view source) : _file(std::move(file
         // The blank lines keep the compiler's line numbers those of the file.
         _vertex.assign(std::ranges::count(_fragment, '\n') + 1, '\n').append(source.substr(divider + DIVIDER.size()));
     }
+    constexpr std::string_view TIME_STEP = "#pragma time_step ";
+    if (const size_t step = source.find(TIME_STEP); step != std::string_view::npos) {
+        const std::string_view number = source.substr(step + TIME_STEP.size());
+        std::from_chars(number.data(), number.data() + number.size(), _timeStep);
+        _timeStep = std::max(0.0, _timeStep);
+    }
 }
 
 ShaderValues& ShaderValues::Global() {
@@ -118,6 +126,22 @@ std::span<const float> ShaderValues::GetFloats(std::string_view name) const {
 base::Ref<Texture> ShaderValues::GetTexture(std::string_view name) const {
     const auto found = _textures.find(name);
     return found == _textures.end() ? nullptr : found->second;
+}
+
+size_t ShaderValues::ContentHash() const {
+    size_t hash = TexturesHash();
+    for (const auto& [name, numbers] : _numbers) {
+        hash = MixValues<float>(Mix(hash, name), numbers);
+    }
+    return hash;
+}
+
+size_t ShaderValues::TexturesHash() const {
+    size_t hash = _textures.size();
+    for (const auto& [name, texture] : _textures) {
+        hash = hash * 1'099'511'628'211ULL ^ (texture ? texture->Version() : 0);
+    }
+    return hash;
 }
 
 base::Ref<Material> Material::Read(AssetSource& source, const std::string& path) {

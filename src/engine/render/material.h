@@ -14,7 +14,8 @@ namespace engine {
 /// `_MainTex` (which costs a draw call for each texture),
 /// `_Time` and uniforms of its own; a material's keywords are defined as macros. After a line
 /// "#vertex" may follow `void Place(inout vec3 world, inout vec2 uv)`, which can read `a_uv2`,
-/// `_Time`, `_CameraRight` and `_CameraUp`.
+/// `_Time`, `_CameraRight` and `_CameraUp`. A line "#pragma time_step 0.1" makes its `_Time` move in steps of so
+/// many seconds: slow motion over a large area then redraws that area only at each step.
 class Shader final : public Asset {
 public:
     /// A ".glsl".
@@ -30,12 +31,15 @@ public:
     [[nodiscard]] const std::string& VertexCode() const { return _vertex; }
     /// Equal for equal code.
     [[nodiscard]] size_t Hash() const { return _hash; }
+    /// Seconds; 0 for every frame.
+    [[nodiscard]] double TimeStep() const { return _timeStep; }
 
 private:
     std::string _file;
     std::string _fragment;
     std::string _vertex;
     size_t _hash;
+    double _timeStep = 0;
 };
 
 /// Named values for shaders. What was never set reads as zero.
@@ -57,6 +61,11 @@ public:
     [[nodiscard]] Color GetColor(std::string_view name) const;
     [[nodiscard]] std::span<const float> GetFloats(std::string_view name) const;
     [[nodiscard]] base::Ref<Texture> GetTexture(std::string_view name) const;
+
+    /// Changes with any value, and with the pixels of any texture.
+    [[nodiscard]] size_t ContentHash() const;
+    /// Changes with the pixels of any texture.
+    [[nodiscard]] size_t TexturesHash() const;
 
 protected:
     std::map<std::string, std::vector<float>, std::less<>> _numbers;

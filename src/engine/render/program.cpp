@@ -133,6 +133,7 @@ Program::Program(const Shader* shader, const std::string& macros) : _program(glC
     _time = glGetUniformLocation(_program, "_Time");
     _cameraRight = glGetUniformLocation(_program, "_CameraRight");
     _cameraUp = glGetUniformLocation(_program, "_CameraUp");
+    _timeStep = shader ? shader->TimeStep() : 0;
     ListUniforms();
 
     std::array<GLint, DrawList::TEXTURES_IN_A_BATCH> units{};
@@ -161,6 +162,14 @@ void Program::ListUniforms() {
     }
 }
 
+std::optional<float> Program::Time() const {
+    if (_time < 0) {
+        return std::nullopt;
+    }
+    const double time = std::fmod(base::Clock::Time(), TIME_PERIOD);
+    return static_cast<float>(_timeStep > 0 ? std::floor(time / _timeStep) * _timeStep : time);
+}
+
 void Program::Use(const Mat4& toClip, bool flipped, const Material* material,
                   const std::function<void(int, Texture*)>& bind) const {
     const Mat4 rows = glm::transpose(toClip);
@@ -169,7 +178,7 @@ void Program::Use(const Mat4& toClip, bool flipped, const Material* material,
     glUseProgram(_program);
     glUniformMatrix4fv(_toClip, 1, GL_FALSE, &toClip[0].x);
     glUniform1f(_flip, flipped ? -1 : 1);
-    glUniform1f(_time, static_cast<float>(std::fmod(base::Clock::Time(), TIME_PERIOD)));
+    glUniform1f(_time, Time().value_or(0));
     glUniform3fv(_cameraRight, 1, &right.x);
     glUniform3fv(_cameraUp, 1, &up.x);
 

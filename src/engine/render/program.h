@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     /// Makes it current, with its values. `bind` puts a further texture on a unit after a batch's own.
     void Use(const Mat4& toClip, bool flipped, const Material* material,
              const std::function<void(int unit, Texture*)>& bind) const;
+    /// What it sees as `_Time` now, if it reads it.
+    [[nodiscard]] std::optional<float> Time() const;
 
 private:
     struct Uniform {
@@ -42,6 +45,7 @@ private:
     int _time = -1;
     int _cameraRight = -1;
     int _cameraUp = -1;
+    double _timeStep = 0;
     std::vector<Uniform> _uniforms;  // the shader's own
 };
 

@@ -1,11 +1,20 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+
+#include "engine/render/picture_decoder.h"
 
 namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 /// From the header, which comes first in every PNG. The pixels are decoded when they are first drawn.
 IVec2 PngSize(std::string_view png, std::string_view file) {
@@ -25,9 +34,40 @@ IVec2 PngSize(std::string_view png, std::string_view file) {
     return {side(16), side(20)};
 }
 
+void MultiplyByAlpha(std::vector<Color32>& pixels) {
+    for (Color32& pixel : pixels) {
+        if (pixel.a != 255) {
+            const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+    }
+}
+
+/// Each pixel the mean of the four below it. An odd last row or column has no room in the half, as on the device.
+Bitmap HalfOf(const Bitmap& picture) {
+    const IVec2 size = glm::max(picture.size / 2, 1);
+    Bitmap half{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y)};
+    const auto at = [&](int x, int y) -> const Color32& {
+        return picture.pixels[static_cast<size_t>(std::min(y, picture.size.y - 1)) * picture.size.x +
+                              std::min(x, picture.size.x - 1)];
+    };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Color32& a = at(2 * x, 2 * y);
+            const Color32& b = at(2 * x + 1, 2 * y);
+            const Color32& c = at(2 * x, 2 * y + 1);
+            const Color32& d = at(2 * x + 1, 2 * y + 1);
+            const auto mean = [](int p, int q, int r, int s) { return std::uint8_t((p + q + r + s + 2) / 4); };
+            half.pixels[static_cast<size_t>(y) * size.x + x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g),
+                                                                mean(a.b, b.b, c.b, d.b), mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
-Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)) {}
+Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)), _version(NextVersion()) {}
 Texture::~Texture() = default;
 
 base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
@@ -42,6 +82,7 @@ base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
 
 base::Ref<Texture> Texture::FromPng(std::string bytes, std::string file) {
     base::Ref<Texture> texture = base::Make<Texture>(Kind::File, PngSize(bytes, file));
+    PictureDecoder::Offer(file, bytes);
     texture->_data = std::move(bytes);
     texture->_file = std::move(file);
     return texture;
@@ -81,26 +122,43 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
     }
     _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, topLeft.y) : topLeft.y;
     _staleBottom = std::max(_staleBottom, end.y);
+    Changed();
+}
+
+void Texture::Changed() {
+    _version = NextVersion();
+}
+
+std::vector<Bitmap> Texture::Levels(Bitmap picture) {
+    MultiplyByAlpha(picture.pixels);
+    std::vector<Bitmap> levels;
+    levels.reserve(MIPMAP_LEVELS + 1);
+    levels.push_back(std::move(picture));
+    for (int level = 1; level <= MIPMAP_LEVELS; ++level) {
+        levels.push_back(HalfOf(levels.back()));
+    }
+    return levels;
 }
 
 bool Texture::CanReadAgain() const {
     return _kind == Kind::File && _source;
 }
 
-Bitmap Texture::Decode() const {
+std::vector<Bitmap> Texture::Decode() const {
     if (_kind == Kind::File && _data.empty()) {
         const std::optional<AssetSource::File> file = _source ? _source->Open(_file, {".png"}) : std::nullopt;
         if (!file) {
             throw AssetError(_file, "its file was let go, and what it came from is gone");
         }
-        return Bitmap::FromPng(file->content, _file);
+        return Levels(Bitmap::FromPng(file->content, _file));
     }
     if (_kind == Kind::File) {
-        return Bitmap::FromPng(_data, _file);
+        std::optional<std::vector<Bitmap>> ahead = PictureDecoder::Take(_file);
+        return ahead ? std::move(*ahead) : Levels(Bitmap::FromPng(_data, _file));
     }
     Bitmap bitmap{_size, std::vector<Color32>(_data.size() / sizeof(Color32))};
     std::memcpy(bitmap.pixels.data(), _data.data(), _data.size());
-    return bitmap;
+    return Levels(std::move(bitmap));
 }
 
 void Texture::LetGoOfFile() {

@@ -15,6 +15,9 @@ class Texture final : public Asset {
 public:
     enum class Kind { File, Pixels, Coverage, Target };
 
+    /// Atlases leave room between their sprites for this many halvings.
+    static constexpr int MIPMAP_LEVELS = 2;
+
     /// A ".png".
     static base::Ref<Texture> Read(AssetSource& source, const std::string& path);
     /// Throws `AssetError`.
@@ -36,16 +39,24 @@ public:
     /// Replaces a block of a coverage texture; `rows` is tightly packed, top row first.
     void Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> rows);
 
+    /// A picture as the device takes it: its pixels multiplied by their opacity, then each of the
+    /// `MIPMAP_LEVELS` smaller copies, half the size of the one before and each pixel the mean of four.
+    [[nodiscard]] static std::vector<Bitmap> Levels(Bitmap picture);
+
+    /// Differs for every texture, and rises whenever its pixels change: a write, or a drawing into a target.
+    [[nodiscard]] std::uint64_t Version() const { return _version; }
+
     /// Whether the device may let go of the pixels and have them again from the file that they came from.
     [[nodiscard]] bool CanReadAgain() const;
 
 private:
     friend class Device;
 
-    /// Of a file or of pixels. Throws `AssetError`.
-    [[nodiscard]] Bitmap Decode() const;
+    /// Of a file or of pixels, as `Levels` gives them. Throws `AssetError`.
+    [[nodiscard]] std::vector<Bitmap> Decode() const;
     /// Once the device holds the pixels, the PNG is not kept: it is read again if the device lets go of them.
     void LetGoOfFile();
+    void Changed();
 
     Kind _kind;
     IVec2 _size;
@@ -54,6 +65,7 @@ private:
     std::string _data;                // the PNG until the device holds it, or the pixels
     int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace engine

@@ -75,6 +75,9 @@ void SelectHeroPopupController::OnSelectionChange() {
 }
 
 void SelectHeroPopupController::ShowPerks() {
+    // An arrow shows only where there is a hero to step to.
+    Find(Layout::PATH_LEFT_ARROW_BUTTON)->SetVisible(Selected() > 0);
+    Find(Layout::PATH_RIGHT_ARROW_BUTTON)->SetVisible(Selected() < std::ssize(_presets) - 1);
     if (Selected() < 0 || Selected() >= std::ssize(_presets)) {
         return;
     }

@@ -68,6 +68,10 @@ void MailPanelController::SetReportRow(const ReportResponseData& report, const R
     }
     const MarchType kind = MailTexts::MarchKind(report);
     const bool isCityFight = type == ReportType::VILLAGE && kind == NONE;
+    if (type == ReportType::VILLAGE && !isCityFight) {
+        opens(PaxUINames::BATTLE_REPORT);  // a city report of a march kind has no texts of its own
+        return;
+    }
     if (type != ReportType::MARCH && !isCityFight) {
         return;
     }

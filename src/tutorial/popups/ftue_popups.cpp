@@ -308,7 +308,7 @@ base::Task HighlightPopupController::PositionFrameCoroutine(ParametersRef parame
     }
     if (_sprite) {
         engine::Image* veil = BackdropOf(*root);
-        _material = HighlightPopupModel::Init(veil ? veil->GetMaterial() : nullptr, _sprite->GetTexture());
+        _material = HighlightPopupModel::Init(veil ? veil->GetMaterial() : nullptr, _sprite);
         if (veil) {
             veil->SetSprite(nullptr);
         }

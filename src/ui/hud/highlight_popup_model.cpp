@@ -3,16 +3,21 @@
 #include "engine/canvas/canvas.h"
 #include "engine/loop/screen.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
 base::Ref<engine::Material> HighlightPopupModel::Init(const base::Ref<engine::Material>& oldMaterial,
-                                                      const base::Ref<engine::Texture>& texture) {
+                                                      const base::Ref<engine::Sprite>& mask) {
     const auto material = oldMaterial ? oldMaterial->Copy() : base::Make<engine::Material>();
     material->SetShader(engine::Shader::Find("Calvarn/TutorialHighlight"));
-    material->SetTexture("_MaskTex", texture);
-    material->SetKeyword("_MASKED", static_cast<bool>(texture));
+    material->SetKeyword("_MASKED", static_cast<bool>(mask));
+    if (mask) {
+        const engine::Vec2 topLeft = mask->Uv({0, 1});
+        material->SetTexture("_MaskTex", mask->GetTexture());
+        material->SetVector("_MaskRect", {topLeft, mask->Uv({1, 0}) - topLeft});
+    }
     return material;
 }
 

@@ -24,7 +24,8 @@ inline LoopOptions WithFonts(LoopMode mode, IVec2 size) {
 /// A screen of 600 x 800 pixels under a canvas of as many units.
 class CanvasTest : public testing::Test {
 protected:
-    explicit CanvasTest(LoopMode mode = LoopMode::Undrawn) : loop(WithFonts(mode, {600, 800})) {}
+    explicit CanvasTest(LoopMode mode = LoopMode::Undrawn) : CanvasTest(WithFonts(mode, {600, 800})) {}
+    explicit CanvasTest(const LoopOptions& options) : loop(options) {}
 
     /// `area` is from the parent's bottom left.
     static RectTransform& Box(const RectTransform& parent, Rect area) {

@@ -216,6 +216,7 @@ void BarracksPanelController::UpdateView() {
     }
     _queuedText->SetText(WithSeparators(_model->GetQueuedCount()));
     _trainTime->SetText(Formatter::FormatTimeSpanForUpgrade(_model->TrainTime()));
+    _price->SetVisible(!_task->State());  // a running training takes the place of the prices
     UpdateButtonsEnableState();
 }
 

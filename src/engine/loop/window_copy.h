@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// Showing parts of a window's back buffer without swapping it, where the system can: the back buffer then
+/// keeps its picture from one frame to the next. Not for the game.
+class WindowCopy {
+public:
+    /// Null unless the window's current context can.
+    static std::optional<WindowCopy> For(SDL_Window* window);
+
+    /// `areas` are pixels from the window's bottom left.
+    void Show(std::span<const Rect> areas) const;
+
+private:
+    void* _display = nullptr;
+    unsigned long _drawable = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace engine {
+namespace {
+
+/// Cells, from `min` up to but not including `max`.
+struct Block {
+    IVec2 min;
+    IVec2 max;
+
+    [[nodiscard]] int Area() const { return (max.x - min.x) * (max.y - min.y); }
+    [[nodiscard]] Block Around(const Block& other) const {
+        return {glm::min(min, other.min), glm::max(max, other.max)};
+    }
+    [[nodiscard]] bool Overlaps(const Block& other) const {
+        return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+    }
+};
+
+/// A rectangle costs as much as redrawing about this many cells, in the draw calls that it repeats.
+constexpr int CELLS_A_RECTANGLE = 12;
+/// Beyond this many pieces the damage is taken as one block, which it nearly is.
+constexpr size_t MOST_PIECES = 200;
+
+size_t Mix(size_t hash, size_t part) {
+    return (hash ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (hash >> 29);
+}
+
+/// Runs of changed cells along each row, with runs of equal span in neighbouring rows joined.
+std::vector<Block> Runs(const std::vector<bool>& changed, IVec2 cells) {
+    std::vector<Block> blocks;
+    std::vector<size_t> open;  // of the previous row
+    for (int row = 0; row < cells.y; ++row) {
+        std::vector<size_t> nowOpen;
+        for (int column = 0; column < cells.x;) {
+            if (!changed[row * cells.x + column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < cells.x && changed[row * cells.x + column]) {
+                ++column;
+            }
+            const auto same = std::ranges::find_if(
+                open, [&](size_t index) { return blocks[index].min.x == start && blocks[index].max.x == column; });
+            if (same != open.end()) {
+                blocks[*same].max.y = row + 1;
+                nowOpen.push_back(*same);
+            } else {
+                nowOpen.push_back(blocks.size());
+                blocks.push_back({{start, row}, {column, row + 1}});
+            }
+        }
+        open = std::move(nowOpen);
+    }
+    return blocks;
+}
+
+/// Joins what overlaps `blocks[index]` into it, again and again, and removes what was joined.
+void Absorb(std::vector<Block>& blocks, size_t index) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t other = 0; other < blocks.size(); ++other) {
+            if (other != index && blocks[other].Overlaps(blocks[index])) {
+                blocks[index] = blocks[index].Around(blocks[other]);
+                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(other));
+                index -= other < index ? 1 : 0;
+                joined = true;
+                break;
+            }
+        }
+    }
+}
+
+/// Joins the pair that wastes the fewest cells, while that is cheaper than another rectangle or there are
+/// too many.
+void Merge(std::vector<Block>& blocks) {
+    while (blocks.size() > 1) {
+        size_t first = 0;
+        size_t second = 1;
+        int leastWaste = std::numeric_limits<int>::max();
+        for (size_t a = 0; a < blocks.size(); ++a) {
+            for (size_t b = a + 1; b < blocks.size(); ++b) {
+                const int waste = blocks[a].Around(blocks[b]).Area() - blocks[a].Area() - blocks[b].Area();
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    first = a;
+                    second = b;
+                }
+            }
+        }
+        if (leastWaste > CELLS_A_RECTANGLE && blocks.size() <= Damage::MOST_RECTANGLES) {
+            return;
+        }
+        blocks[first] = blocks[first].Around(blocks[second]);
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(second));
+        Absorb(blocks, first);
+    }
+}
+
+}  // namespace
+
+void Damage::Begin(IVec2 pixels) {
+    if (pixels != _pixels) {
+        _pixels = pixels;
+        _cells = (pixels + CELL - 1) / CELL;
+        _whole = true;
+    }
+    _now.assign(static_cast<size_t>(_cells.x) * _cells.y, 1);
+}
+
+void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(const DrawList::Batch&)>& timeOf) {
+    for (size_t& cell : _now) {
+        cell = Mix(cell, key);
+    }
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    std::vector<size_t> times(batches.size());
+    std::ranges::transform(batches, times.begin(), timeOf);
+    constexpr float TO_CELLS = 1.0F / CELL;
+    for (const DrawList::Record& record : list.Records()) {
+        if (record.area.IsEmpty()) {
+            continue;
+        }
+        const size_t look = Mix(record.look, times[record.batch]);
+        const IVec2 first = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_CELLS)), IVec2(0), _cells - 1);
+        const IVec2 last = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_CELLS)) - 1, IVec2(0), _cells - 1);
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column) {
+                size_t& cell = _now[static_cast<size_t>(row) * _cells.x + column];
+                cell = Mix(cell, look);
+            }
+        }
+    }
+}
+
+std::vector<Rect> Damage::End() {
+    std::vector<Block> blocks;
+    if (std::exchange(_whole, false) || _before.size() != _now.size()) {
+        blocks.push_back({IVec2(0), _cells});
+    } else {
+        std::vector<bool> changed(_now.size());
+        for (size_t cell = 0; cell < _now.size(); ++cell) {
+            changed[cell] = _now[cell] != _before[cell];
+        }
+        blocks = Runs(changed, _cells);
+        if (blocks.size() > MOST_PIECES) {
+            blocks = {std::accumulate(blocks.begin(), blocks.end(), blocks.front(),
+                                      [](const Block& all, const Block& one) { return all.Around(one); })};
+        }
+        Merge(blocks);
+    }
+    std::swap(_before, _now);
+
+    std::vector<Rect> rectangles;
+    const Rect screen = Rect::FromCorners(Vec2(0), _pixels);
+    for (const Block& block : blocks) {
+        rectangles.push_back(Rect::FromCorners(Vec2(block.min * CELL), Vec2(block.max * CELL)).Intersection(screen));
+    }
+    return rectangles;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// Decodes pictures on worker threads ahead of the frame that first draws them, so that this frame only hands them
+/// to the graphics device. It decodes the files that it has been told to expect as soon as their textures are read,
+/// and notes every file that the device decodes, for a later start to expect. The threads hand each picture back
+/// through a queue and are joined when the decoder goes. The loop keeps one while it draws. Main thread only.
+class PictureDecoder {
+public:
+    PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+    ~PictureDecoder();
+
+    /// The files, as a texture names them, to decode once they are read. Pictures of files that are no longer
+    /// expected and have not been taken are dropped. Nothing happens while no loop draws.
+    static void Expect(const std::vector<std::string>& files);
+    /// The files whose pictures the device has taken, in order, each once.
+    [[nodiscard]] static std::vector<std::string> Taken();
+    /// How many of those had been decoded ahead.
+    [[nodiscard]] static int TakenAhead();
+    /// Some picture waits for a worker or is being decoded.
+    [[nodiscard]] static bool IsBusy();
+
+    /// For textures: starts decoding `png` when `file` is expected.
+    static void Offer(const std::string& file, const std::string& png);
+    /// For the device: the picture of `file` as `Texture::Levels` gives it, once decoded, or none when it was not
+    /// decoded ahead. Waits for a picture that a worker has begun. Throws what the decoding of that file threw.
+    [[nodiscard]] static std::optional<std::vector<Bitmap>> Take(const std::string& file);
+
+private:
+    struct Job {
+        std::string file;
+        std::string png;
+    };
+    /// A picture, or why there is none.
+    struct Result {
+        std::vector<Bitmap> levels;
+        std::exception_ptr error;
+    };
+
+    void Run();
+    void StartWorkers();
+
+    std::set<std::string> _expected;  // written under the lock
+    std::vector<std::string> _taken;
+    std::set<std::string> _takenOnce;
+    int _takenAhead = 0;
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _jobs;
+    std::set<std::string> _underWay;          // begun by a worker
+    std::map<std::string, Result> _finished;  // handed back, not yet taken
+    bool _stopping = false;
+    std::vector<std::thread> _workers;
+};
+
+}  // namespace engine

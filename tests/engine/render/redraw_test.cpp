@@ -1,0 +1,135 @@
+#include "../canvas/canvas_fixture.h"
+#include "base/clock.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+LoopOptions Kept() {
+    LoopOptions options = WithFonts(LoopMode::OffScreen, {600, 800});
+    options.keepPicture = true;
+    return options;
+}
+
+/// A world camera over a few sprites, under a screen canvas, each frame drawn only where it changed.
+class RedrawTest : public CanvasTest {
+protected:
+    RedrawTest() : CanvasTest(Kept()) {
+        camera->size = 4;
+        camera->background = {0.1F, 0.3F, 0.5F, 1};
+        camera->GetNode().SetPosition({0, 0, -10});
+    }
+
+    /// A square of one world unit.
+    base::Ref<SpriteRenderer> Square(Vec2 at, Color32 color, int order = 0) {
+        const base::Ref<Node> node = Node::Create("Square");
+        node->SetPosition({at, 0});
+        const base::Ref<SpriteRenderer> square = node->Add<SpriteRenderer>();
+        square->SetSprite(base::Make<Sprite>(Texture::FromBitmap({{2, 2}, std::vector(4, color)}),
+                                             Sprite::Shape{.rect = {0, 0, 2, 2}, .pixelsPerUnit = 2}));
+        square->SetOrder(order);
+        return square;
+    }
+
+    static base::Ref<Material> Pulsing(std::string_view step = "") {
+        return base::Make<Material>(base::Make<Shader>(
+            "Pulse", fmt::format("{}\nvec4 Shade() {{ return Sample() * (0.6 + 0.4 * sin(_Time * 7.0)); }}", step)));
+    }
+
+    /// Draws the next frame, and gives how many of its pixels differ from drawing all of it.
+    int Differences(double seconds = Loop::SIMULATED_FRAME) {
+        loop.Step(seconds);
+        const Bitmap partly = loop.ShownPicture();
+        const Bitmap whole = loop.Screenshot();
+        int differ = 0;
+        for (size_t pixel = 0; pixel < whole.pixels.size(); ++pixel) {
+            differ += partly.pixels[pixel] == whole.pixels[pixel] ? 0 : 1;
+        }
+        return differ;
+    }
+
+    [[nodiscard]] float RedrawnShare() const {
+        float area = 0;
+        for (const Rect& rectangle : loop.LastDrawn().redrawn) {
+            area += rectangle.width * rectangle.height;
+        }
+        return area / (600.0F * 800.0F);
+    }
+
+    base::Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+};
+
+TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
+    const base::Ref<SpriteRenderer> red = Square({-1, 0}, {255, 0, 0, 255});
+    const base::Ref<SpriteRenderer> green = Square({-0.5F, 0.2F}, {0, 255, 0, 160}, 1);
+    Panel(root, {0, 0, 600, 60}, {0.2F, 0.2F, 0.2F, 1});
+    Text& label = Label(root, {10, 10, 300, 40}, "Harbour");
+    RectTransform& window = Box(root, {350, 600, 200, 150});
+    Add<Mask>(window);
+    Panel(window, {-50, -50, 400, 100}, {1, 1, 0, 0.8F});
+    Image& shape = Panel(root, {40, 500, 120, 120}, {0, 0, 0, 0});
+    Add<Mask>(shape.GetRect()).SetShowGraphic(false);
+    Image& masked = Panel(shape.GetRect(), {-20, 30, 200, 40}, {1, 0, 1, 1});
+    base::Ref<SpriteRenderer> blue;
+    const base::Ref<Texture> glyphs = Texture::Coverage({2, 2});
+    const base::Ref<SpriteRenderer> written = Square({1, 1.5F}, {});
+    written->SetSprite(base::Make<Sprite>(glyphs, Sprite::Shape{.rect = {0, 0, 2, 2}, .pixelsPerUnit = 2}));
+
+    const std::pair<std::string_view, std::function<void()>> frames[] = {
+        {"the first", [] {}},
+        {"a sprite moves", [&] { red->GetNode().SetPosition({1.5F, -1, 0}); }},
+        {"a sprite appears", [&] { blue = Square({0.5F, 1}, {0, 0, 255, 255}); }},
+        {"a sprite changes order", [&] { red->SetOrder(2); }},
+        {"a sprite vanishes", [&] { blue->GetNode().SetActive(false); }},
+        {"a text changes", [&] { label.SetText("Harbor"); }},
+        {"a texture's pixels change", [&] { glyphs->Write({0, 0}, {2, 1}, std::vector<std::uint8_t>{255, 128}); }},
+        {"the font atlas grows", [&] { label.SetText("Żeglarz ĦŊ Ωμέγα"); }},
+        {"a clip moves", [&] { window.SetOffsets({300, 550}, {500, 700}); }},
+        {"a mask's shape moves", [&] { shape.GetRect().SetOffsets({60, 480}, {200, 640}); }},
+        {"what a mask cuts changes", [&] { masked.SetColor({0, 1, 1, 1}); }},
+        {"a material pulses with time", [&] { green->SetMaterial(Pulsing()); }},
+        {"time passes", [] {}},
+        {"the camera moves", [&] { camera->GetNode().SetPosition({0.7F, 0.3F, -10}); }},
+        {"the camera clears another colour", [&] { camera->background = Color::WHITE; }},
+        {"a second camera comes", [&] { Node::Create("Above")->Add<Camera>()->clear = ClearMode::Nothing; }},
+    };
+    for (const auto& [what, change] : frames) {
+        change();
+        EXPECT_EQ(Differences(), 0) << "after " << what;
+    }
+}
+
+TEST_F(RedrawTest, AStillSceneDrawsNothingAndAMovingSpriteOnlyAroundItself) {
+    const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 0, 0, 255});
+    Label(root, {10, 10, 300, 40}, "Harbour");
+    loop.Step();
+    EXPECT_GT(loop.LastDrawn().drawCalls, 0);
+    EXPECT_EQ(RedrawnShare(), 1);
+
+    loop.Step();
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 0);
+    EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
+
+    square->GetNode().SetPosition({0.1F, 0, 0});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_GT(RedrawnShare(), 0);
+    EXPECT_LT(RedrawnShare(), 0.1F);
+}
+
+TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
+    const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 255, 255, 255});
+    square->SetMaterial(Pulsing("#pragma time_step 0.25"));
+    int redrawn = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        EXPECT_EQ(Differences(), 0) << "frame " << frame;
+        redrawn += loop.LastDrawn().redrawn.empty() ? 0 : 1;
+    }
+    EXPECT_LE(redrawn, 6);  // the first frame, and one a quarter of a second
+    EXPECT_GE(redrawn, 4);
+}
+
+}  // namespace
+}  // namespace engine

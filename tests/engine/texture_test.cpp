@@ -1,0 +1,98 @@
+#include "engine/render/texture.h"
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/picture_decoder.h"
+#include "engine_fixture.h"
+
+namespace engine {
+namespace {
+
+struct LevelsCase {
+    const char* what;
+    Bitmap picture;
+    std::vector<IVec2> sizes;
+    Color32 smallest;
+};
+
+TEST(TextureLevels, EachLevelHalvesTheOneBeforeAndMeansItsPremultipliedPixels) {
+    constexpr Color32 RED{255, 0, 0, 255};
+    constexpr Color32 CLEAR_BLUE{0, 0, 255, 0};
+    constexpr Color32 HALF_GREEN{0, 255, 0, 128};
+    const std::vector<LevelsCase> cases = {
+        {"opaque and clear", {{2, 2}, {RED, CLEAR_BLUE, CLEAR_BLUE, RED}}, {{2, 2}, {1, 1}, {1, 1}}, {128, 0, 0, 128}},
+        {"half opaque", {{1, 1}, {HALF_GREEN}}, {{1, 1}, {1, 1}, {1, 1}}, {0, 128, 0, 128}},
+        // An odd last column has no room in the half.
+        {"odd width", {{3, 1}, {RED, RED, CLEAR_BLUE}}, {{3, 1}, {1, 1}, {1, 1}}, RED},
+        {"four by four", {{4, 4}, std::vector<Color32>(16, RED)}, {{4, 4}, {2, 2}, {1, 1}}, RED},
+    };
+    for (const LevelsCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::vector<Bitmap> levels = Texture::Levels(each.picture);
+        ASSERT_EQ(levels.size(), Texture::MIPMAP_LEVELS + 1);
+        for (size_t level = 0; level < levels.size(); ++level) {
+            EXPECT_EQ(levels[level].size, each.sizes[level]) << "level " << level;
+            EXPECT_EQ(levels[level].pixels.size(), size_t(each.sizes[level].x) * each.sizes[level].y);
+        }
+        const Color32 smallest = levels.back().pixels.front();
+        EXPECT_EQ(std::vector<int>({smallest.r, smallest.g, smallest.b, smallest.a}),
+                  std::vector<int>({each.smallest.r, each.smallest.g, each.smallest.b, each.smallest.a}));
+    }
+}
+
+void AwaitWorkers() {
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (PictureDecoder::IsBusy()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), patience);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST(PictureDecoder, HandsOverWhatItExpectedAndLeavesTheRestToTheDevice) {
+    const std::string green = test::PlainPng({6, 4}, {0, 255, 0, 128});
+    PictureDecoder decoder;
+    PictureDecoder::Expect({"Green.png", "Torn.png", "Dropped.png"});
+    PictureDecoder::Offer("Green.png", green);
+    PictureDecoder::Offer("Torn.png", green.substr(0, 45));
+    PictureDecoder::Offer("Unexpected.png", green);
+    AwaitWorkers();
+
+    const std::optional<std::vector<Bitmap>> levels = PictureDecoder::Take("Green.png");
+    ASSERT_TRUE(levels);
+    const std::vector<Bitmap> expected = Texture::Levels(Bitmap::FromPng(green, "Green.png"));
+    ASSERT_EQ(levels->size(), expected.size());
+    for (size_t level = 0; level < expected.size(); ++level) {
+        EXPECT_EQ(levels->at(level).size, expected[level].size);
+        EXPECT_EQ(std::memcmp(levels->at(level).pixels.data(), expected[level].pixels.data(),
+                              expected[level].pixels.size() * sizeof(Color32)),
+                  0);
+    }
+    EXPECT_FALSE(PictureDecoder::Take("Green.png")) << "a picture is handed over once";
+    EXPECT_FALSE(PictureDecoder::Take("Unexpected.png"));
+    EXPECT_THROW(static_cast<void>(PictureDecoder::Take("Torn.png")), AssetError);
+
+    // A picture that is no longer expected is not kept waiting.
+    PictureDecoder::Offer("Dropped.png", green);
+    PictureDecoder::Expect({});
+    AwaitWorkers();
+    EXPECT_FALSE(PictureDecoder::Take("Dropped.png"));
+
+    EXPECT_EQ(PictureDecoder::Taken(),
+              std::vector<std::string>({"Green.png", "Unexpected.png", "Torn.png", "Dropped.png"}));
+    EXPECT_EQ(PictureDecoder::TakenAhead(), 1);
+}
+
+TEST(PictureDecoder, DoesNothingWithoutALoopThatDraws) {
+    PictureDecoder::Expect({"Green.png"});
+    PictureDecoder::Offer("Green.png", test::PlainPng({2, 2}));
+    EXPECT_FALSE(PictureDecoder::IsBusy());
+    EXPECT_FALSE(PictureDecoder::Take("Green.png"));
+    EXPECT_TRUE(PictureDecoder::Taken().empty());
+}
+
+}  // namespace
+}  // namespace engine
