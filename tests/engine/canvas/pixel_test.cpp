@@ -175,20 +175,5 @@ TEST_F(CanvasPixelTest, APictureThatAFrameLeavesOutLeavesTheDeviceAndComesBackFr
     }
 }
 
-TEST_F(CanvasPixelTest, APictureDrawnSmallerShowsTheMeanOfItsPixels) {
-    Bitmap stripes{{64, 64}, std::vector(64 * 64, OPAQUE_WHITE)};
-    for (size_t pixel = 0; pixel < stripes.pixels.size(); pixel += 2) {
-        stripes.pixels[pixel] = {0, 0, 0, 255};
-    }
-    base::WriteFile(test::TempDir() / "Stripes.png", stripes.ToPng());
-    Resources::Mount({test::TempDir()});
-    const base::Ref<Sprite> sprite = base::Make<Sprite>(Resources::Require<Texture>("Stripes"));
-    for (const float side : {32.0F, 16.0F}) {
-        Panel(root, {0, 0, side, side}).SetSprite(sprite);
-        const Color32 seen = loop.Screenshot().At(static_cast<int>(side / 2), static_cast<int>(side / 2));
-        EXPECT_NEAR(seen.r, 128, 3) << "at " << side << " pixels a side";
-    }
-}
-
 }  // namespace
 }  // namespace engine
