@@ -22,18 +22,18 @@ constexpr double FRAMES_NEEDED = 0.95;
 
 /// The load, or that it could not be measured because the frames did not come.
 void ReportLoad(std::string_view name, const bench::Load& load, const bench::Load& still) {
-    const std::string beside = fmt::format("at {:.1f} frames a second; still window {:.0f}% at {:.1f}",
-                                           load.framesPerSecond, still.percent, still.framesPerSecond);
+    const std::string reference = fmt::format("still window {:.0f}% at {:.1f}", still.percent, still.framesPerSecond);
     if (std::min(load.framesPerSecond, still.framesPerSecond) < FRAMES_NEEDED * FRAME_RATE) {
         bench::Unmeasured(name, BUDGET, "%",
-                          fmt::format("{:.0f}% {}, short of {} frames a second", load.percent, beside, FRAME_RATE));
+                          fmt::format("{:.0f}% at {:.1f} frames a second, short of {} (a busy machine, or a game too "
+                                      "slow to keep the pace); {}",
+                                      load.percent, load.framesPerSecond, FRAME_RATE, reference));
     } else {
-        bench::Report(name, load.percent, BUDGET, "%", bench::Goal::AtMost, beside);
+        bench::Report(name, load.percent, BUDGET, "%", bench::Goal::AtMost,
+                      fmt::format("at {:.1f} frames a second; {}", load.framesPerSecond, reference));
     }
 }
 
-/// The whole process, with an empty window of the game's size drawn at the game's frame rate: what a window costs
-/// before there is anything in it.
 bench::Load StillWindowLoad() {
     engine::Loop window({.mode = engine::LoopMode::Window, .size = engine::IVec2(720, 1280), .title = "Still"});
     engine::Loop::SetTargetFrameRate(FRAME_RATE);

@@ -58,9 +58,9 @@ void Application::Start(const ApplicationOptions& options) {
     _loop.emplace(engine::LoopOptions{.mode = options.mode,
                                       .size = options.size,
                                       .title = "Tidecrown",
-                                      .resources = {Folders::Installation() / "assets" / "resources"}});
+                                      .resources = {Folders::Installation() / "assets" / "resources"},
+                                      .pictures = StartPictures::Expected()});
     AddGameBehaviours();
-    StartPictures::Expect();
     engine::Scenes::Load(START_SCENE);
     CreateUIRoot();
     CreateDeveloperTools();

@@ -21,7 +21,7 @@ std::optional<std::string> List() {
 TEST(StartPictures, AStartExpectsWhatTheLastOneDrewBeforePlay) {
     {
         PictureDecoder decoder;
-        StartPictures::Expect();
+        PictureDecoder::Expect(StartPictures::Expected());
         for (const char* file : {"Textures/Start0.png", "Textures/City0.png", "Textures/Start0.png"}) {
             EXPECT_FALSE(PictureDecoder::Take(file));
         }
@@ -33,7 +33,7 @@ TEST(StartPictures, AStartExpectsWhatTheLastOneDrewBeforePlay) {
     EXPECT_EQ(List(), "Textures/Start0.png\nTextures/City0.png\n");
 
     PictureDecoder decoder;
-    StartPictures::Expect();
+    PictureDecoder::Expect(StartPictures::Expected());
     const std::string png = engine::Bitmap{{2, 2}, std::vector<engine::Color32>(4)}.ToPng();
     PictureDecoder::Offer("Textures/City0.png", png);
     PictureDecoder::Offer("Textures/Hud0.png", png);

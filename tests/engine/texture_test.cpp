@@ -86,6 +86,18 @@ TEST(PictureDecoder, HandsOverWhatItExpectedAndLeavesTheRestToTheDevice) {
     EXPECT_EQ(PictureDecoder::TakenAhead(), 1);
 }
 
+TEST(PictureDecoder, ReadsWhatItExpectsOfTheBuiltInResourcesAtOnce) {
+    test::MountFiles({{"Textures/Start0.png", test::PlainPng({4, 4})}});
+    PictureDecoder decoder;
+    PictureDecoder::Expect({"Textures/Start0.png", "Textures/Missing.png"});
+    AwaitWorkers();
+    // The texture that reads the file later does not have it decoded twice.
+    PictureDecoder::Offer("Textures/Start0.png", test::PlainPng({4, 4}));
+    EXPECT_FALSE(PictureDecoder::IsBusy());
+    EXPECT_TRUE(PictureDecoder::Take("Textures/Start0.png"));
+    EXPECT_FALSE(PictureDecoder::Take("Textures/Missing.png"));
+}
+
 TEST(PictureDecoder, DoesNothingWithoutALoopThatDraws) {
     PictureDecoder::Expect({"Green.png"});
     PictureDecoder::Offer("Green.png", test::PlainPng({2, 2}));

@@ -24,14 +24,14 @@ std::filesystem::path ListFile() {
 
 }  // namespace
 
-void StartPictures::Expect() {
+std::vector<std::string> StartPictures::Expected() {
     std::vector<std::string> files;
     if (const std::optional<std::string> text = base::TryReadFile(ListFile())) {
         files = base::Split(*text, "\n");
         std::erase(files, "");
     }
-    PictureDecoder::Expect(files);
-    base::Global<Remembered>().files = std::move(files);
+    base::Global<Remembered>().files = files;
+    return files;
 }
 
 void StartPictures::Remember() {

@@ -167,18 +167,19 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
     _state->mode = options.mode;
     _state->keepPicture =
         options.mode == LoopMode::Window || (options.mode == LoopMode::OffScreen && options.keepPicture);
+    if (!options.resources.empty()) {
+        Resources::Mount(options.resources);
+    }
     if (options.mode != LoopMode::Undrawn) {
+        _state->decoder.emplace();
+        PictureDecoder::Expect(options.pictures);  // the workers decode while the window opens
         _state->window.emplace(options);
         _state->device.emplace();
-        _state->decoder.emplace();
     }
     if (options.mode == LoopMode::Window) {
         _state->speaker.emplace();
     } else if (!options.realClock && !base::Clock::IsSimulated()) {
         base::Clock::Simulate(base::Clock::UtcNow());
-    }
-    if (!options.resources.empty()) {
-        Resources::Mount(options.resources);
     }
     Screen::Follow(Window::Shown() ? Window::Shown()->PixelSize() : options.size.value_or(Screen::Size()));
     _state->lastFrameAt = base::Clock::RealTime();

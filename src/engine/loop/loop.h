@@ -29,6 +29,9 @@ struct LoopOptions {
     std::string title{};
     /// The folders of the built-in resources.
     std::vector<std::filesystem::path> resources{};
+    /// Pictures of those resources, as a texture names its file, to decode while the window opens and the
+    /// game starts, ahead of the frame that first draws them. See `PictureDecoder`.
+    std::vector<std::string> pictures{};
     /// Without a window the clock is simulated unless this is set.
     bool realClock = false;
     /// Off screen, each frame draws what changed into a picture kept as a window's is, which `ShownPicture` reads.

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -41,10 +42,23 @@ void PictureDecoder::Expect(const std::vector<std::string>& files) {
     if (!current) {
         return;
     }
-    const std::scoped_lock lock(current->_mutex);
-    current->_expected = {files.begin(), files.end()};
-    std::erase_if(current->_jobs, [](const Job& job) { return !current->_expected.contains(job.file); });
-    std::erase_if(current->_finished, [](const auto& entry) { return !current->_expected.contains(entry.first); });
+    {
+        const std::scoped_lock lock(current->_mutex);
+        current->_expected = {files.begin(), files.end()};
+        std::erase_if(current->_jobs, [](const Job& job) { return !current->_expected.contains(job.file); });
+        std::erase_if(current->_finished, [](const auto& entry) { return !current->_expected.contains(entry.first); });
+    }
+    for (const std::string& file : files) {
+        // One that cannot be read now is offered when its texture reads it, or reports its fault then.
+        std::optional<AssetSource::File> read;
+        try {
+            read = Resources::Source().Open(file, {""});
+        } catch (const AssetError&) {
+        }
+        if (read && read->name == file) {
+            Offer(file, read->content);
+        }
+    }
 }
 
 std::vector<std::string> PictureDecoder::Taken() {
@@ -70,7 +84,9 @@ void PictureDecoder::Offer(const std::string& file, const std::string& png) {
     current->StartWorkers();
     {
         const std::scoped_lock lock(current->_mutex);
-        current->_finished.erase(file);
+        if (current->Knows(file)) {
+            return;
+        }
         current->_jobs.push_back({file, png});
     }
     current->_changed.notify_one();
@@ -100,6 +116,11 @@ std::optional<std::vector<Bitmap>> PictureDecoder::Take(const std::string& file)
     }
     ++current->_takenAhead;
     return std::move(result.levels);
+}
+
+bool PictureDecoder::Knows(const std::string& file) const {
+    return _underWay.contains(file) || _finished.contains(file) ||
+           std::ranges::any_of(_jobs, [&](const Job& job) { return job.file == file; });
 }
 
 void PictureDecoder::StartWorkers() {

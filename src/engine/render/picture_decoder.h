@@ -26,8 +26,9 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    /// The files, as a texture names them, to decode once they are read. Pictures of files that are no longer
-    /// expected and have not been taken are dropped. Nothing happens while no loop draws.
+    /// The files, as a texture names them, to decode: those of the built-in resources at once, the others once
+    /// they are read. Pictures of files that are no longer expected and have not been taken are dropped. Nothing
+    /// happens while no loop draws.
     static void Expect(const std::vector<std::string>& files);
     /// The files whose pictures the device has taken, in order, each once.
     [[nodiscard]] static std::vector<std::string> Taken();
@@ -36,7 +37,7 @@ public:
     /// Some picture waits for a worker or is being decoded.
     [[nodiscard]] static bool IsBusy();
 
-    /// For textures: starts decoding `png` when `file` is expected.
+    /// For textures: starts decoding `png` when `file` is expected and not decoded or under way already.
     static void Offer(const std::string& file, const std::string& png);
     /// For the device: the picture of `file` as `Texture::Levels` gives it, once decoded, or none when it was not
     /// decoded ahead. Waits for a picture that a worker has begun. Throws what the decoding of that file threw.
@@ -55,6 +56,8 @@ private:
 
     void Run();
     void StartWorkers();
+    /// Under the lock.
+    [[nodiscard]] bool Knows(const std::string& file) const;
 
     std::set<std::string> _expected;  // written under the lock
     std::vector<std::string> _taken;
