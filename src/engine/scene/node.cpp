@@ -349,7 +349,7 @@ void Node::Hold(const base::Ref<Behaviour>& behaviour, Behaviour::Factory factor
     behaviour->_node = this;
     behaviour->_factory = factory;
     if (_behaviours.empty()) {
-        _behaviours.reserve(4);  // most nodes have two or three, which would take three allocations
+        _behaviours.reserve(4);  // most nodes get two to four, which would otherwise take up to three allocations
     }
     _behaviours.push_back(behaviour);
     if (!_placer) {
