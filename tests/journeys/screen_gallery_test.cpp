@@ -1,6 +1,8 @@
 #include <regex>
 
+#include "core/game_manager.h"
 #include "journeys/screen_openers.h"
+#include "social/notifications/notification_manager.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
 #include "ui/screens/base_controller.h"
@@ -64,6 +66,9 @@ TEST(ScreenGallery, EveryScreenOpensFinished) {
         EXPECT_THAT(UnfinishedTexts(player), testing::IsEmpty());
         EXPECT_THAT(MissingArt(earlierWarnings), testing::IsEmpty());
         if (!test::GalleryFolder().empty()) {
+            // The banners that the sample data raises would cover the screen in its picture.
+            Game().notifications->RemoveAll();
+            player.Settle();
             engine::Loop::Current().SaveScreenshot(test::GalleryFolder() / (screen.type.Name() + ".png"));
         }
         UI().Close();

@@ -109,6 +109,7 @@ void GameEventsPanelController::OnSelectedtabContentChanged() {
             UpdateRunningEventsListItems();
             break;
     }
+    ShowWhetherEmpty();
     engine::RectTransform& content = _scrollRect->Content();
     RootComponent()->RebuildLayout();
     content.SetAnchoredPosition({content.AnchoredPosition().x, _model->GetCurrentScrollPosition()});
@@ -117,7 +118,17 @@ void GameEventsPanelController::OnSelectedtabContentChanged() {
 void GameEventsPanelController::OnGameEventRunningUpdate() {
     if (_model->SelectedTab() == GameEventTab::RunningEvents) {
         UpdateRunningEventsListItems();
+        ShowWhetherEmpty();
     }
+}
+
+void GameEventsPanelController::ShowWhetherEmpty() {
+    bool empty = true;
+    for (int index = 0; index < _eventListComponent->Count() && empty; ++index) {
+        empty = !_eventListComponent->GetRow(index)->IsVisible();
+    }
+    const bool history = _model->SelectedTab() == GameEventTab::History;
+    Find(Layout::PATH_EMPTY)->SetText(LM::_(history ? "EVENTS_NONE_ENDED" : "EVENTS_NONE_RUNNING"))->SetVisible(empty);
 }
 
 float GameEventsPanelController::ContentPosition() const {

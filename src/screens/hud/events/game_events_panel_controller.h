@@ -28,6 +28,8 @@ private:
     void OnGameEventRunningUpdate();
     void ClearListItems();
     void AddRunningEventsListItems();
+    /// Says so when no row of the tab is shown.
+    void ShowWhetherEmpty();
     void UpdateRunningEventsListItems();
     void AddEventHistotyListItems();
     void OnListItemClicked(const ComponentRef& row);
