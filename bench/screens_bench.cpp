@@ -34,32 +34,26 @@ std::string LargestLayout() {
     return largest.stem();
 }
 
-/// Each run on a stage of its own, whose resources are loaded afresh. The work times itself.
-double MedianOnNewStages(const std::function<double(test::UiStage&)>& work) {
-    std::vector<double> times;
-    for (int run = 0; run <= RUNS; ++run) {
-        test::UiStage stage;
-        const double time = work(stage);
-        if (run > 0) {
-            times.push_back(time);
-        }
-    }
-    return bench::Median(times);
-}
+/// The seconds of filling so many rows into the gallery's list, empty on a new stage, with the frame that lays them
+/// out and the drawing short of the graphics device: the main thread's CPU time, and real time beside it.
+struct Fill {
+    double cpu = 0;
+    double real = 0;
+};
 
-/// Filled, laid out and drawn, short of the graphics device.
-double CostOfList(int rows) {
-    return MedianOnNewStages([rows](test::UiStage& stage) {
-        const ComponentRef page = stage.Build("GalleryLists");
-        const base::Ref<ListComponent> list = page->Find<ScrollListComponent>(CNST_GalleryLists::PATH_SCROLL)->List();
-        return bench::TimeOf([&] {
-            list->ForEach(rows, [](const ComponentRef& row, int index) {
-                row->Find(CNST_GalleryLists::PATH_NAME)->SetText(fmt::format("Row {}", index));
-            });
-            stage.Step();
-            stage.loop.MeasureDrawing();
+Fill FillList(int rows) {
+    test::UiStage stage;
+    const ComponentRef page = stage.Build("GalleryLists");
+    const base::Ref<ListComponent> list = page->Find<ScrollListComponent>(CNST_GalleryLists::PATH_SCROLL)->List();
+    const double cpu = bench::ThreadCpuSeconds();
+    const double real = bench::TimeOf([&] {
+        list->ForEach(rows, [](const ComponentRef& row, int index) {
+            row->Find(CNST_GalleryLists::PATH_NAME)->SetText(fmt::format("Row {}", index));
         });
+        stage.Step();
+        stage.loop.MeasureDrawing();
     });
+    return {bench::ThreadCpuSeconds() - cpu, real};
 }
 
 /// In the city, in a window, beside the screens that are open and without a controller: from reading the layout
@@ -98,9 +92,20 @@ TEST(Bench, Screens) {
 }
 
 TEST(Bench, Lists) {
-    const double few = CostOfList(ROWS);
-    const double many = CostOfList(10 * ROWS);
-    bench::Report("list.growth", many / few, 12, "x");
+    std::vector<double> cpu;
+    std::vector<double> real;
+    const double growth = bench::InterleavedRatio(RUNS, [] { return FillList(ROWS).cpu; }, [&] {
+        const Fill fill = FillList(10 * ROWS);
+        cpu.push_back(fill.cpu);
+        real.push_back(fill.real);
+        return fill.cpu;
+    });
+    // The first of each went to warming the caches.
+    const double fill = bench::Median({cpu.begin() + 1, cpu.end()});
+    bench::Report("list.fill", 1000 * fill, 10, "ms", bench::Goal::AtMost,
+                  fmt::format("main thread CPU time; real time {:.1f} ms",
+                              1000 * bench::Median({real.begin() + 1, real.end()})));
+    bench::Report("list.growth", growth, 11, "x");
 }
 
 }  // namespace

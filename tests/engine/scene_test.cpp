@@ -64,6 +64,19 @@ private:
     void WhenWoken() override { rangeWhenWoken = range; }
 };
 
+/// A second base, so that the interface lies inside the behaviour and not at its start.
+class ILight {
+public:
+    virtual ~ILight() = default;
+    std::string colour = "white";
+};
+
+class Lamp : public Behaviour, public ILight {};
+class Beacon final : public Lamp {
+    void EachFrame() override { hooks.emplace_back("beacon frame"); }
+    void AfterFrame() override { hooks.emplace_back("beacon after"); }
+};
+
 class SceneTest : public testing::Test {
 protected:
     SceneTest() {
@@ -178,6 +191,37 @@ TEST_F(SceneTest, SearchesFollowOrderAndActivity) {
     shown->MoveToFirst();
     EXPECT_THAT(root->Children(), ElementsAre(shown, hidden));
     EXPECT_FALSE(root->Find("twin/gun"));
+}
+
+TEST_F(SceneTest, PartsAreFoundByTheirClassesAndInterfacesAlike) {
+    const auto node = Node::Create();
+    const auto turret = node->Add<Turret>();
+    const auto lamp = node->Add<Lamp>();
+    const auto beacon = Node::Create()->Add<Beacon>();
+    for (int round = 0; round < 2; ++round) {  // the second from what the first has learnt
+        EXPECT_EQ(node->GetRaw<ILight>(), static_cast<ILight*>(lamp.Get()));
+        EXPECT_EQ(node->GetRaw<ILight>()->colour, "white");
+        EXPECT_EQ(node->GetRaw<Turret>(), turret.Get());
+        EXPECT_EQ(node->GetRaw<Beacon>(), nullptr);
+        EXPECT_EQ(beacon->GetNode().GetRaw<Lamp>(), beacon.Get());
+        EXPECT_EQ(beacon->GetNode().GetRaw<ILight>(), static_cast<ILight*>(beacon.Get()));
+        EXPECT_EQ(beacon->GetNode().GetRaw<Turret>(), nullptr);
+        EXPECT_THAT(node->GetAll<Behaviour>(), ElementsAre(turret, lamp));
+    }
+}
+
+TEST_F(SceneTest, AClassThatLeavesItsHooksToTheBaseDoesNotSilenceItsSubclasses) {
+    Node::Create()->Add<Lamp>();
+    loop.Step();  // the lamp's class has shown that it does nothing in a frame
+    Node::Create()->Add<Lamp>();
+    const auto beacon = Node::Create()->Add<Beacon>();
+    loop.Step();
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre("beacon frame", "beacon after", "beacon frame", "beacon after"));
+    beacon->SetEnabled(false);
+    beacon->SetEnabled(true);
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre("beacon frame", "beacon after"));
 }
 
 TEST_F(SceneTest, AClonedTemplateRefersToItsOwnParts) {

@@ -38,6 +38,11 @@ void WarnNotFound(std::string_view path) {
     base::Log::Warning("[ShowInUI]Sprite {} was not found", path);
 }
 
+struct SpriteFound {
+    SpriteRef sprite;
+    std::string assetPath;
+};
+
 /// The pictures and atlases loaded so far.
 class SpriteCache {
 public:
@@ -55,6 +60,17 @@ public:
             atlas->Init();
         }
         return atlas;
+    }
+
+    /// A sprite that an atlas has given for the path before, with the asset path that it was delivered under.
+    const SpriteFound* Known(const std::string& path) {
+        Resolver();  // a default one may have made way for the full one since
+        const auto found = _foundInAtlases.find(path);
+        return found == _foundInAtlases.end() ? nullptr : &found->second;
+    }
+
+    void Remember(const std::string& path, const SpriteRef& sprite) {
+        _foundInAtlases.try_emplace(path, SpriteFound{sprite, SpritePath(path)});
     }
 
     SpriteRef LoadFile(const std::string& path) {
@@ -75,15 +91,20 @@ private:
         if (!_resolver) {
             _resolver = AtlasResolver::Create(load);
         } else if (_resolver->IsDefault) {
-            const base::Ref<AtlasResolver> full = AtlasResolver::TryCreateNotDefault(load);
-            _resolver = full ? full : _resolver;
+            if (const base::Ref<AtlasResolver> full = AtlasResolver::TryCreateNotDefault(load)) {
+                _resolver = full;
+                _foundInAtlases.clear();
+            }
         }
         return *_resolver;
     }
 
     base::Ref<AtlasResolver> _resolver;
     std::unordered_map<std::string, SpriteRef> _loadedSprites;
+    // Loaded atlases stay, and so their sprites are found again by the path alone: the resolver, the atlas and
+    // the atlas's names cost more than building the rest of a list's row. Only another resolver changes them.
     std::unordered_map<std::string, base::Ref<AtlasRef>> _loadedAtlasRefs;
+    std::unordered_map<std::string, SpriteFound> _foundInAtlases;
 };
 
 SpriteRef FindInAtlas(const AtlasRef& atlas, std::string_view path) {
@@ -114,6 +135,7 @@ bool RequestFile(const SpriteWish& wish) {
 
 void DeliverFromAtlas(const AtlasRef& atlas, const SpriteWish& wish) {
     if (const SpriteRef sprite = FindInAtlas(atlas, wish.path)) {
+        SpriteCache::Instance().Remember(wish.path, sprite);
         wish.RequestFor(SpritePath(wish.path))->TryInvokeCallback(SpriteResponse{sprite, true});
     } else {
         RequestFile(wish);
@@ -138,6 +160,9 @@ bool CheckIfAtlasStillNeeded(const AssetRequest<AtlasRef>& /*request*/) {
 
 base::Ref<engine::Sprite> Sprites::GetSprite(const std::string& path) {
     SpriteCache& cache = SpriteCache::Instance();
+    if (const SpriteFound* known = cache.Known(path)) {
+        return known->sprite;
+    }
     SpriteRef sprite;
     if (const std::optional<std::string> atlasPath = cache.AtlasPathOf(path)) {
         const base::Ref<AtlasRef> atlas = cache.LoadAtlas(*atlasPath);
@@ -145,7 +170,9 @@ base::Ref<engine::Sprite> Sprites::GetSprite(const std::string& path) {
             base::Log::Warning("[ShowInUI]Could not load atlas " + *atlasPath);
             return nullptr;
         }
-        sprite = FindInAtlas(*atlas, path);
+        if ((sprite = FindInAtlas(*atlas, path))) {
+            cache.Remember(path, sprite);
+        }
     }
     if (!sprite && !(sprite = cache.LoadFile(path))) {
         WarnNotFound(path);
@@ -153,11 +180,21 @@ base::Ref<engine::Sprite> Sprites::GetSprite(const std::string& path) {
     return sprite;
 }
 
+base::Ref<engine::Sprite> Sprites::KnownSprite(const std::string& path) {
+    const SpriteFound* known = SpriteCache::Instance().Known(path);
+    return known ? known->sprite : nullptr;
+}
+
 bool Sprites::TryGetSpriteAsync(const std::string& path, SpriteRequest::AssetRequestCallback callback,
                                 SpriteRequest::ExpectingChecker checker, std::any tag) {
     if (!callback || !checker) {
         WarnNotFound(path);
         return false;
+    }
+    if (const SpriteFound* known = SpriteCache::Instance().Known(path)) {
+        base::Make<SpriteRequest>(known->assetPath, std::move(tag), std::move(checker), std::move(callback))
+            ->TryInvokeCallback(SpriteResponse{known->sprite, true});
+        return true;
     }
     SpriteWish wish{path, std::move(callback), std::move(checker), std::move(tag)};
     const std::optional<std::string> atlasPath = SpriteCache::Instance().AtlasPathOf(path);

@@ -44,6 +44,8 @@ public:
 
     /// `path` is a reference's. Null, with a warning, when no loaded source has the picture.
     [[nodiscard]] static base::Ref<engine::Sprite> GetSprite(const std::string& path);
+    /// What `TryGetSpriteAsync` would answer at once from a loaded atlas; null, quietly, for anything else.
+    [[nodiscard]] static base::Ref<engine::Sprite> KnownSprite(const std::string& path);
     /// Answers at once, or after a download if `checker` still says yes then. False when nothing can serve it.
     static bool TryGetSpriteAsync(const std::string& path, SpriteRequest::AssetRequestCallback callback,
                                   SpriteRequest::ExpectingChecker checker, std::any tag = {});

@@ -16,7 +16,63 @@ constexpr std::uint8_t Bit(Scheduler::Phase phase) {
     return static_cast<std::uint8_t>(1 << phase);
 }
 
+/// The phases that a class of behaviour leaves to the base class, which does nothing in them but take the
+/// behaviour off. Once that is known of a class, its behaviours are not listed for them: a list of thousands of
+/// new rows would otherwise be walked three times in its first frame.
+ClassTable& IdlePhases() {
+    static auto* table = new ClassTable;
+    return *table;
+}
+
+void LearnIdle(const Behaviour& behaviour, Scheduler::Phase phase) {
+    const std::type_info& type = typeid(behaviour);
+    const std::ptrdiff_t* known = IdlePhases().Find(type);
+    IdlePhases().Set(type, (known ? *known : 0) | Bit(phase));
+}
+
 }  // namespace
+
+const std::ptrdiff_t* ClassTable::Find(const std::type_info& type) const {
+    const Slot& slot = _slots[SlotOf(type)];
+    return slot.type ? &slot.value : nullptr;
+}
+
+void ClassTable::Set(const std::type_info& type, std::ptrdiff_t value) {
+    Slot& slot = _slots[SlotOf(type)];
+    if (!slot.type) {
+        slot.type = &type;
+        ++_used;
+    }
+    slot.value = value;
+    if (2 * _used > _slots.size()) {
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(2 * _slots.size()));
+        for (const Slot& known : old) {
+            if (known.type) {
+                _slots[SlotOf(*known.type)] = known;
+            }
+        }
+    }
+}
+
+/// Where the class is, or the free slot where it would go.
+size_t ClassTable::SlotOf(const std::type_info& type) const {
+    const size_t mask = _slots.size() - 1;
+    size_t slot = (reinterpret_cast<std::uintptr_t>(&type) >> 4) & mask;
+    while (_slots[slot].type && _slots[slot].type != &type) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+void* CastTable::Apply(Behaviour& behaviour, Cast cast) {
+    const std::type_info& type = typeid(behaviour);
+    if (const std::ptrdiff_t* offset = _offsets.Find(type)) {
+        return *offset == NONE ? nullptr : reinterpret_cast<char*>(&behaviour) + *offset;
+    }
+    void* found = cast(&behaviour);
+    _offsets.Set(type, found ? static_cast<char*>(found) - reinterpret_cast<char*>(&behaviour) : NONE);
+    return found;
+}
 
 Behaviour::Behaviour() = default;
 Behaviour::~Behaviour() = default;
@@ -47,12 +103,18 @@ void Behaviour::DescribeFields(Fields& fields) {
     fields.Add("enabled", _enabled);
 }
 
+void Behaviour::WhenStarted() {
+    LearnIdle(*this, Scheduler::START);
+}
+
 void Behaviour::EachFrame() {
     Scheduler::Excuse(*this, Scheduler::FRAME);
+    LearnIdle(*this, Scheduler::FRAME);
 }
 
 void Behaviour::AfterFrame() {
     Scheduler::Excuse(*this, Scheduler::AFTER_FRAME);
+    LearnIdle(*this, Scheduler::AFTER_FRAME);
 }
 
 void Behaviour::Refresh() {
@@ -85,6 +147,9 @@ void Behaviour::End() {
 }
 
 void Scheduler::Enlist(Behaviour& behaviour) {
+    if (const std::ptrdiff_t* idle = IdlePhases().Find(typeid(behaviour))) {
+        behaviour._wantedPhases &= static_cast<std::uint8_t>(~*idle);
+    }
     for (const Phase phase : {START, FRAME, AFTER_FRAME}) {
         if (behaviour._wantedPhases & ~behaviour._listedPhases & Bit(phase)) {
             behaviour._listedPhases |= Bit(phase);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <typeinfo>
+#include <vector>
 
 #include "base/ref.h"
 #include "base/task.h"
@@ -43,8 +46,8 @@ protected:
     /// Once, when the node is first active in the scene, enabled or not. Fields are set by then.
     virtual void WhenWoken() {}
     virtual void WhenEnabled() {}
-    /// Once, before the first `EachFrame`.
-    virtual void WhenStarted() {}
+    /// Once, before the first `EachFrame`. An override does not call this one.
+    virtual void WhenStarted();
     virtual void WhenDisabled() {}
     /// Only if it woke. Weak handles to it still work during the call.
     virtual void WhenDestroyed() {}
@@ -83,6 +86,56 @@ private:
     bool _live = false;
     bool _ending = false;
 };
+
+/// A number for each class of behaviour, by the class's type. What a class is never changes, so what costs a
+/// walk or a comparison of names is worked out once for each class and kept here.
+class ClassTable {
+public:
+    /// Null for a class not seen yet.
+    [[nodiscard]] const std::ptrdiff_t* Find(const std::type_info& type) const;
+    void Set(const std::type_info& type, std::ptrdiff_t value);
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t value = 0;
+    };
+
+    [[nodiscard]] size_t SlotOf(const std::type_info& type) const;
+
+    std::vector<Slot> _slots = std::vector<Slot>(64);  // open addressing; a power of two
+    size_t _used = 0;
+};
+
+/// Where each class of behaviour keeps its part of one class `T`, if it has one. Parts are looked up by class
+/// all the time, and `dynamic_cast` compares the names of the classes on its way up, which made it a third of
+/// the cost of building a list's rows.
+class CastTable {
+public:
+    using Cast = void* (*)(Behaviour*);
+
+    /// `cast` is `dynamic_cast` to `T`, asked once for each class of behaviour.
+    void* Apply(Behaviour& behaviour, Cast cast);
+
+private:
+    static constexpr std::ptrdiff_t NONE = PTRDIFF_MIN;
+
+    ClassTable _offsets;
+};
+
+/// What `dynamic_cast<T*>` gives, also for an interface, read from the entry of the behaviour's class.
+template <class T>
+T* CastTo(Behaviour* behaviour) {
+    if (!behaviour) {
+        return nullptr;
+    }
+    thread_local CastTable table;
+    return static_cast<T*>(table.Apply(*behaviour, [](Behaviour* any) -> void* { return dynamic_cast<T*>(any); }));
+}
+template <class T>
+const T* CastTo(const Behaviour* behaviour) {
+    return CastTo<T>(const_cast<Behaviour*>(behaviour));
+}
 
 template <class T>
 base::Ref<Behaviour> MakeBehaviour() {

@@ -348,7 +348,7 @@ void Node::Hold(const base::Ref<Behaviour>& behaviour, Behaviour::Factory factor
     behaviour->_factory = factory;
     _behaviours.push_back(behaviour);
     if (!_placer) {
-        _placer = dynamic_cast<Placer*>(behaviour.Get());
+        _placer = CastTo<Placer>(behaviour.Get());
     }
 }
 

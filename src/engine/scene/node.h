@@ -166,7 +166,7 @@ private:
     using Match = bool (*)(const Behaviour*);
     template <class T>
     static bool Is(const Behaviour* behaviour) {
-        return dynamic_cast<const T*>(behaviour) != nullptr;
+        return CastTo<T>(behaviour) != nullptr;
     }
     static Behaviour* FirstInScenes(Match match);
     [[nodiscard]] Behaviour* FirstBelow(Match match, Search search) const;
@@ -217,7 +217,7 @@ base::Ref<T> Clone(const base::Ref<T>& original, const base::Ref<Node>& parent =
 
 template <class T>
 base::Ref<T> Node::FindInScenes() {
-    return dynamic_cast<T*>(FirstInScenes(&Is<T>));
+    return CastTo<T>(FirstInScenes(&Is<T>));
 }
 
 template <class T, class... Args>
@@ -234,7 +234,7 @@ base::Ref<T> Node::Add(Args&&... args) {
 template <class T>
 T* Node::GetRaw() const {
     for (const base::Ref<Behaviour>& behaviour : _behaviours) {
-        if (T* found = dynamic_cast<T*>(behaviour.Get())) {
+        if (T* found = CastTo<T>(behaviour.Get())) {
             return found;
         }
     }
@@ -245,7 +245,7 @@ template <class T>
 std::vector<base::Ref<T>> Node::GetAll() const {
     std::vector<base::Ref<T>> all;
     for (const base::Ref<Behaviour>& behaviour : _behaviours) {
-        if (T* found = dynamic_cast<T*>(behaviour.Get())) {
+        if (T* found = CastTo<T>(behaviour.Get())) {
             all.emplace_back(found);
         }
     }
@@ -264,7 +264,7 @@ base::Ref<T> Node::GetInParents() const {
 
 template <class T>
 base::Ref<T> Node::GetInChildren(Search search) const {
-    return dynamic_cast<T*>(FirstBelow(&Is<T>, search));
+    return CastTo<T>(FirstBelow(&Is<T>, search));
 }
 
 template <class T>
@@ -273,7 +273,7 @@ std::vector<base::Ref<T>> Node::GetAllInChildren(Search search) const {
     CollectBelow(&Is<T>, search, found);
     std::vector<base::Ref<T>> all;
     for (Behaviour* behaviour : found) {
-        all.emplace_back(dynamic_cast<T*>(behaviour));
+        all.emplace_back(CastTo<T>(behaviour));
     }
     return all;
 }

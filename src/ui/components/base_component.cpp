@@ -4,7 +4,6 @@
 
 #include "base/globals.h"
 #include "base/log.h"
-#include "base/text.h"
 #include "core/coroutine_manager.h"
 #include "engine/canvas/rect_transform.h"
 #include "ui/components/switch_board.h"
@@ -20,7 +19,7 @@ auto& Interactables() {
 
 template <class... Interfaces>
 bool ImplementsAny(const BaseComponent* component) {
-    return (dynamic_cast<const Interfaces*>(component) || ...);
+    return (engine::CastTo<Interfaces>(component) || ...);
 }
 
 engine::Behaviour* FindPartFrom(const engine::Node& node, bool (*match)(const engine::Behaviour*), bool ownOnly) {
@@ -38,6 +37,21 @@ engine::Behaviour* FindPartFrom(const engine::Node& node, bool (*match)(const en
         }
     }
     return nullptr;
+}
+
+/// What follows the symbol's full path ("Root/Scroll/Rows") at the start of `path`; nothing when it does not begin so.
+std::optional<std::string_view> AfterFullName(const PaxSymbol& symbol, std::string_view path) {
+    if (symbol.parent) {
+        const std::optional<std::string_view> rest = AfterFullName(*symbol.parent, path);
+        if (!rest || !rest->starts_with('/')) {
+            return std::nullopt;
+        }
+        path = rest->substr(1);
+    }
+    if (!path.starts_with(symbol.id)) {
+        return std::nullopt;
+    }
+    return path.substr(symbol.id.size());
 }
 
 }  // namespace
@@ -250,26 +264,35 @@ ComponentRef BaseComponent::GetChild(std::string_view name) const {
 }
 
 ComponentRef BaseComponent::GetDescendant(std::string_view path) {
-    const std::vector<std::string> segments = base::Split(path, "/");
-    if (path.empty() || segments.front() != ID()) {
+    const size_t slash = path.find('/');
+    if (path.empty() || path.substr(0, slash) != ID()) {
         return nullptr;
     }
+    return slash == std::string_view::npos ? ComponentRef(this) : WalkDown(path.substr(slash + 1));
+}
+
+ComponentRef BaseComponent::WalkDown(std::string_view path) {
     ComponentRef current = this;
-    for (size_t index = 1; index < segments.size(); ++index) {
-        current = current->GetChild(segments[index]);
+    for (;;) {
+        const size_t slash = path.find('/');
+        current = current->GetChild(path.substr(0, slash));
+        if (slash == std::string_view::npos) {
+            return current;
+        }
+        path.remove_prefix(slash + 1);
     }
-    return current;
 }
 
 ComponentRef BaseComponent::Find(std::string_view path) {
-    const std::string ownPath = _symbol->GetFullName("/");
-    if (path == ownPath) {
-        return this;
+    if (const std::optional<std::string_view> rest = AfterFullName(*_symbol, path)) {
+        if (rest->empty()) {
+            return this;
+        }
+        if (rest->starts_with('/')) {
+            path = rest->substr(1);
+        }
     }
-    if (path.starts_with(ownPath + "/")) {
-        path.remove_prefix(ownPath.size() + 1);
-    }
-    return GetDescendant(fmt::format("{}/{}", ID(), path));
+    return WalkDown(path);
 }
 
 engine::Behaviour* BaseComponent::FindPart(PartMatch match) const {

@@ -92,7 +92,7 @@ public:
     /// none. An element built at run time, as rows are, falls back on those of its children.
     template <class T>
     [[nodiscard]] T* FindComponent() const {
-        return static_cast<T*>(FindPart([](const Behaviour* part) { return dynamic_cast<const T*>(part) != nullptr; }));
+        return static_cast<T*>(FindPart([](const Behaviour* part) { return engine::CastTo<T>(part) != nullptr; }));
     }
     /// Destroys that part; false when there is none.
     template <class T>
@@ -239,6 +239,8 @@ private:
     void RegisterChild(const ComponentRef& child);
     void BindPrebuiltChild(const base::Ref<PaxSymbol>& childSymbol);
     static BaseComponent* FindChildRecursive(const engine::Node& node, std::string_view name);
+    /// Child by child along "Icon/Level". Fails like `GetChild`.
+    ComponentRef WalkDown(std::string_view path);
     [[nodiscard]] Behaviour* FindPart(PartMatch match) const;
     bool RemovePart(Behaviour* part);
     [[nodiscard]] engine::Graphic* FindDrawnGraphic() const;

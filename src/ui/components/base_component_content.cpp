@@ -152,6 +152,10 @@ BaseComponent* BaseComponent::SetImageAsync(const SpriteConfig* sprite, std::opt
     if (!sprite) {
         return this;
     }
+    if (const base::Ref<engine::Sprite> known = Sprites::KnownSprite(sprite->Path())) {
+        DoOnSpriteLoaded(known);  // as the request would at once, without making it
+        return this;
+    }
     const base::Weak<BaseComponent> self = this;
     const auto isStillNeeded = [self, ticket](const SpriteRequest&) {
         return self && self->_latestImageRequest == ticket;
