@@ -1,4 +1,5 @@
 // The water round the island: paler towards the shore, with surf that runs in and crests that come and go.
+#pragma time_step 0.1
 uniform sampler2D _Chart;  // the square root of the distance to land (assets/art/City/ground.py)
 
 const float CHART_SIDE = 440.0;

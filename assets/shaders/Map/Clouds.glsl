@@ -1,4 +1,5 @@
 // Clouds that drift over the map, and thin out as the camera comes down through them.
+#pragma time_step 0.2
 uniform float _MapZoom;
 
 vec4 Shade() {

@@ -1,4 +1,5 @@
 // The surf round an island, which swells and fades along the shore.
+#pragma time_step 0.1
 vec4 Shade() {
     vec4 color = Sample();
     float white = smoothstep(0.7, 1.0, color.r / max(color.a, 0.01));

@@ -26,6 +26,9 @@ constexpr int CELLS_A_RECTANGLE = 12;
 /// Beyond this many pieces the damage is taken as one block, which it nearly is.
 constexpr size_t MOST_PIECES = 200;
 
+/// Where a cell starts again under a drawing that hides it.
+constexpr size_t HIDDEN = 0x5EED;
+
 size_t Mix(size_t hash, size_t part) {
     return (hash ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (hash >> 29);
 }
@@ -121,6 +124,7 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
     std::vector<size_t> times(batches.size());
     std::ranges::transform(batches, times.begin(), timeOf);
     constexpr float TO_CELLS = 1.0F / CELL;
+    const Rect screen = Rect::FromCorners(Vec2(0), _pixels);
     for (const DrawList::Record& record : list.Records()) {
         if (record.area.IsEmpty()) {
             continue;
@@ -131,7 +135,11 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         for (int row = first.y; row <= last.y; ++row) {
             for (int column = first.x; column <= last.x; ++column) {
                 size_t& cell = _now[static_cast<size_t>(row) * _cells.x + column];
-                cell = Mix(cell, look);
+                const Rect pixels = Rect{float(column * CELL), float(row * CELL), CELL, CELL}.Intersection(screen);
+                // A cell that the drawing hides no longer shows anything drawn before it.
+                const bool hides =
+                    record.cover && record.cover->pixels.Intersection(pixels) == pixels && record.cover->Hides(pixels);
+                cell = Mix(hides ? Mix(HIDDEN, key) : cell, look);
             }
         }
     }

@@ -180,7 +180,13 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         Scissor(rectangles.back());
         ClearSelected(Color::BLACK, true);
     }
-    for (const Pass& pass : passes) {
+    // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
+    std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
+    for (size_t index = 0; index < within.size(); ++index) {
+        hiddenBefore[index] = LastToHide(within[index], passes);
+    }
+    for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
+        const Pass& pass = passes[passIndex];
         const DrawList& list = *pass.list;
         const std::span<const DrawList::Batch> batches = list.Batches();
         // Each rectangle's share of each batch, in the order of the batches.
@@ -193,9 +199,14 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         std::vector<Piece> pieces;
         _indices.clear();
         _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
-        for (const Rect rectangle : rectangles) {
-            for (const DrawList::Record& record : list.Records()) {
-                if (record.area.Overlaps(rectangle)) {
+        for (size_t index = 0; index < within.size(); ++index) {
+            const auto [hidingPass, hidingRecord] = hiddenBefore[index];
+            const std::span<const DrawList::Record> records = list.Records();
+            for (size_t at = 0; at < records.size() && passIndex >= hidingPass; ++at) {
+                const DrawList::Record& record = records[at];
+                const bool hidden = passIndex == hidingPass && at < hidingRecord &&
+                                    batches[record.batch].state.stencil == DrawList::Stencil::Test;
+                if (!hidden && record.area.Overlaps(within[index])) {
                     const std::vector<std::uint32_t>& from = batches[record.batch].indices;
                     const auto first = from.begin() + record.firstIndex;
                     _indicesOfBatch[record.batch].insert(_indicesOfBatch[record.batch].end(), first,
@@ -218,7 +229,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
         glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
         for (size_t index = 0; index < rectangles.size(); ++index) {
-            if (pass.clear) {
+            if (pass.clear && passIndex >= hiddenBefore[index].first) {
                 glDisable(GL_STENCIL_TEST);
                 Scissor(rectangles[index]);
                 ClearSelected(*pass.clear, true);
@@ -234,6 +245,19 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
+}
+
+std::pair<size_t, size_t> Device::LastToHide(Rect rectangle, std::span<const Pass> passes) {
+    for (size_t pass = passes.size(); pass-- > 0;) {
+        const std::span<const DrawList::Record> records = passes[pass].list->Records();
+        for (size_t record = records.size(); record-- > 0;) {
+            const std::optional<DrawList::Cover>& cover = records[record].cover;
+            if (cover && cover->pixels.Intersection(rectangle) == rectangle && cover->Hides(rectangle)) {
+                return {pass, record};
+            }
+        }
+    }
+    return {0, 0};
 }
 
 void Device::Present(Rect area, IVec2 windowPixels) {
@@ -385,7 +409,9 @@ void Device::Store(Texture& texture, Stored& stored) {
         glBindFramebuffer(GL_FRAMEBUFFER, inUse);
     } else {
         base::CatchAndLog([&] {
-            UploadPicture(texture.Decode());
+            const std::vector<Bitmap> levels = texture.Decode();
+            texture.FindOpaqueBlocks(levels.front());
+            UploadPicture(levels);
             texture.LetGoOfFile();
         });
         _decodedSinceTrim = true;

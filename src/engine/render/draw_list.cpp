@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -115,9 +116,72 @@ void DrawList::Remember(const Drawing& drawing, size_t firstVertex, const Batch&
     // Pixels are touched where their centres fall, within a pixel of the corners' bounds.
     const Rect target = Rect::FromCorners(Vec2(0), _pixels);
     area = Rect::FromCorners(glm::floor(area.Min()) - 1.0F, glm::ceil(area.Max()) + 1.0F).Intersection(target);
-    _records.push_back({area, look, static_cast<std::uint32_t>(&batch - _batches.data()),
-                        static_cast<std::uint32_t>(firstIndex),
-                        static_cast<std::uint32_t>(batch.indices.size() - firstIndex)});
+    _records.push_back(
+        {area, look, static_cast<std::uint32_t>(&batch - _batches.data()), static_cast<std::uint32_t>(firstIndex),
+         static_cast<std::uint32_t>(batch.indices.size() - firstIndex), CoverOf(drawing, firstVertex, state, texture)});
+}
+
+std::optional<DrawList::Cover> DrawList::CoverOf(const Drawing& drawing, size_t firstVertex, const State& state,
+                                                 const Texture* texture) const {
+    const Material* material = drawing.material;
+    const bool plain = !material || (!material->GetShader() && material->GetBlend() == Blend::Alpha);
+    const std::span<const Vertex> corners = std::span(_vertices).subspan(firstVertex);
+    if (!plain || !drawing.indices.empty() || corners.size() != 4 || state.maskDepth != 0 ||
+        state.stencil != Stencil::Test ||
+        std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color.a != 255; })) {
+        return std::nullopt;
+    }
+    // An upright rectangle, with one texture coordinate along each of its sides.
+    constexpr float NEAR = 0.01F;
+    const Vec2 half = Vec2(_pixels) / 2.0F;
+    std::array<Vec2, 4> places{};
+    std::ranges::transform(corners, places.begin(), [&](const Vertex& corner) {
+        return (Vec2(TransformPoint(_toClip, corner.position)) + 1.0F) * half;
+    });
+    const auto sum = [](Vec2 place) { return place.x + place.y; };
+    const Vec2 min = std::ranges::min(places, {}, sum);
+    const Vec2 max = std::ranges::max(places, {}, sum);
+    Cover cover{.corners = Rect::FromCorners(min, max), .texture = texture};
+    int seen = 0;
+    std::array<bool, 4> given{};  // for the two sides of each axis
+    for (size_t index = 0; index < 4; ++index) {
+        const glm::bvec2 atMax = glm::greaterThan(places[index], (min + max) / 2.0F);
+        if (glm::any(glm::greaterThan(glm::abs(places[index] - glm::mix(min, max, Vec2(atMax))), Vec2(NEAR)))) {
+            return std::nullopt;
+        }
+        seen |= 1 << (int(atMax.x) + 2 * int(atMax.y));
+        for (int axis = 0; axis < 2; ++axis) {
+            float& side = atMax[axis] ? cover.uvAtMax[axis] : cover.uvAtMin[axis];
+            const float uv = corners[index].uv[axis];
+            if (std::exchange(given[axis * 2 + int(atMax[axis])], true) && std::abs(side - uv) > 1e-6F) {
+                return std::nullopt;
+            }
+            side = uv;
+        }
+    }
+    if (seen != 0b1111) {
+        return std::nullopt;
+    }
+    // Pixels on its edges may be left to what is under them.
+    cover.pixels = Rect::FromCorners(min + 1.0F, glm::max(min + 1.0F, max - 1.0F))
+                       .Intersection(state.clip)
+                       .Intersection(Rect::FromCorners(Vec2(0), _pixels));
+    return cover;
+}
+
+bool DrawList::Cover::Hides(Rect area) const {
+    if (!texture) {
+        return true;
+    }
+    // Beyond the pixels that it samples, the filtering of its smallest copy reads half as far as this.
+    constexpr float REACH = 4 << Texture::MIPMAP_LEVELS;
+    const Vec2 size = texture->Size();
+    const auto uvAt = [&](Vec2 place) {
+        return glm::mix(uvAtMin, uvAtMax, (place - corners.Min()) / corners.Size()) * size;
+    };
+    const Vec2 one = uvAt(area.Min());
+    const Vec2 other = uvAt(area.Max());
+    return texture->IsOpaque(Rect::FromCorners(glm::min(one, other) - REACH, glm::max(one, other) + REACH));
 }
 
 Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {

@@ -50,6 +50,19 @@ public:
         std::vector<std::uint32_t> indices;
     };
 
+    /// An upright rectangle of a texture, drawn opaque wherever the texture is: what it covers no longer
+    /// shows what was drawn before.
+    struct Cover {
+        Rect pixels;   // within which it is drawn whole
+        Rect corners;  // the rectangle drawn, in pixels
+        Vec2 uvAtMin;  // at the corners' bottom left
+        Vec2 uvAtMax;
+        const Texture* texture = nullptr;  // null is white
+
+        /// Whether it is opaque over all of `area`, which lies within `pixels`.
+        [[nodiscard]] bool Hides(Rect area) const;
+    };
+
     /// One drawing, or one mask's shape, as the redrawing of what changed sees it.
     struct Record {
         Rect area;        // whole pixels that it may touch, within its clip
@@ -57,6 +70,7 @@ public:
         std::uint32_t batch = 0;
         std::uint32_t firstIndex = 0;  // among its batch's
         std::uint32_t indexCount = 0;
+        std::optional<Cover> cover{};
     };
 
     DrawList();
@@ -92,6 +106,8 @@ private:
     void AddWith(const Drawing& drawing, Stencil stencil);
     Batch& BatchFor(const State& state, const Texture* texture, Rect area);
     void Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area);
+    [[nodiscard]] std::optional<Cover> CoverOf(const Drawing& drawing, size_t firstVertex, const State& state,
+                                               const Texture* texture) const;
 
     Mat4 _toClip{1};
     IVec2 _pixels{1};

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+/// The side of a block of pixels whose opacity is kept.
+constexpr int OPAQUE_BLOCK = 8;
 
 std::uint64_t NextVersion() {
     static std::atomic<std::uint64_t> last = 0;
@@ -89,6 +91,7 @@ base::Ref<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
         throw std::invalid_argument("A bitmap's pixels do not fit its size");
     }
     texture->_data.assign(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color32));
+    texture->FindOpaqueBlocks(bitmap);
     return texture;
 }
 
@@ -122,6 +125,40 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
 
 void Texture::Changed() {
     _version = NextVersion();
+}
+
+void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
+    if (!_opaqueBlocks.empty()) {
+        return;
+    }
+    const IVec2 blocks = (_size + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    _opaqueBlocks.assign(static_cast<size_t>(blocks.x) * blocks.y, true);
+    for (int y = 0; y < _size.y; ++y) {
+        for (int x = 0; x < _size.x; ++x) {
+            if (pixels.pixels[static_cast<size_t>(y) * _size.x + x].a != 255) {
+                _opaqueBlocks[static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x + x / OPAQUE_BLOCK] = false;
+            }
+        }
+    }
+}
+
+bool Texture::IsOpaque(Rect pixels) const {
+    // Drawing reads the pixels on the edge for what lies beyond them.
+    pixels = pixels.Intersection(Rect::FromCorners(Vec2(0), _size));
+    if (_opaqueBlocks.empty() || pixels.IsEmpty()) {
+        return false;
+    }
+    const int across = (_size.x + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    const IVec2 first = IVec2(glm::floor(pixels.Min())) / OPAQUE_BLOCK;
+    const IVec2 last = (IVec2(glm::ceil(pixels.Max())) - 1) / OPAQUE_BLOCK;
+    for (int row = first.y; row <= last.y; ++row) {
+        for (int column = first.x; column <= last.x; ++column) {
+            if (!_opaqueBlocks[static_cast<size_t>(row) * across + column]) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::vector<Bitmap> Texture::Levels(Bitmap picture) {

@@ -45,6 +45,8 @@ public:
 
     /// Differs for every texture, and rises whenever its pixels change: a write, or a drawing into a target.
     [[nodiscard]] std::uint64_t Version() const { return _version; }
+    /// Whether all of these pixels (from the top left) are opaque; not known before the pixels are decoded.
+    [[nodiscard]] bool IsOpaque(Rect pixels) const;
 
 private:
     friend class Device;
@@ -54,6 +56,7 @@ private:
     /// Once the device holds the pixels, the PNG is not read again.
     void LetGoOfFile();
     void Changed();
+    void FindOpaqueBlocks(const Bitmap& pixels);
 
     Kind _kind;
     IVec2 _size;
@@ -62,6 +65,7 @@ private:
     int _staleTop = 0;  // the rows that the device has not seen
     int _staleBottom = 0;
     std::uint64_t _version = 0;
+    std::vector<bool> _opaqueBlocks;  // by rows, from the top left; empty until the pixels are decoded
 };
 
 }  // namespace engine

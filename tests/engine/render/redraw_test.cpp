@@ -75,6 +75,15 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     Image& masked = Panel(shape.GetRect(), {-20, 30, 200, 40}, {1, 0, 1, 1});
     base::Ref<SpriteRenderer> blue;
     const base::Ref<Texture> glyphs = Texture::Coverage({2, 2});
+    // Opaque but for a window in its middle, through which the green square shows.
+    const base::Ref<SpriteRenderer> framed = Square({-0.5F, 0.2F}, {}, 3);
+    Bitmap pane{{4, 4}, std::vector(16, Color32{90, 60, 30, 255})};
+    for (const int pixel : {5, 6, 9, 10}) {
+        pane.pixels[pixel] = {0, 0, 0, 0};
+    }
+    framed->SetSprite(
+        base::Make<Sprite>(Texture::FromBitmap(pane), Sprite::Shape{.rect = {0, 0, 4, 4}, .pixelsPerUnit = 4}));
+    framed->GetNode().SetLocalScale(Vec3(3));
     const base::Ref<SpriteRenderer> written = Square({1, 1.5F}, {});
     written->SetSprite(base::Make<Sprite>(glyphs, Sprite::Shape{.rect = {0, 0, 2, 2}, .pixelsPerUnit = 2}));
 
@@ -117,6 +126,21 @@ TEST_F(RedrawTest, AStillSceneDrawsNothingAndAMovingSpriteOnlyAroundItself) {
     EXPECT_EQ(Differences(), 0);
     EXPECT_GT(RedrawnShare(), 0);
     EXPECT_LT(RedrawnShare(), 0.1F);
+}
+
+TEST_F(RedrawTest, WhatMovesUnderAnOpaqueSpriteRedrawsNothing) {
+    Square({0, 0}, {255, 255, 255, 255})->SetMaterial(Pulsing());
+    const base::Ref<SpriteRenderer> cover = Square({0, 0}, {0, 128, 0, 255}, 1);
+    cover->GetNode().SetLocalScale(Vec3(3));
+    loop.Step();
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
+
+    cover->GetNode().SetPosition({1.2F, 0.3F, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Differences(), 0) << "frame " << frame;
+        EXPECT_GT(RedrawnShare(), 0) << "frame " << frame;
+    }
 }
 
 TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
