@@ -94,17 +94,19 @@ TEST(Bench, Screens) {
 TEST(Bench, Lists) {
     std::vector<double> cpu;
     std::vector<double> real;
-    const double growth = bench::InterleavedRatio(RUNS, [] { return FillList(ROWS).cpu; }, [&] {
-        const Fill fill = FillList(10 * ROWS);
-        cpu.push_back(fill.cpu);
-        real.push_back(fill.real);
-        return fill.cpu;
-    });
+    const double growth = bench::InterleavedRatio(
+        RUNS, [] { return FillList(ROWS).cpu; },
+        [&] {
+            const Fill fill = FillList(10 * ROWS);
+            cpu.push_back(fill.cpu);
+            real.push_back(fill.real);
+            return fill.cpu;
+        });
     // The first of each went to warming the caches.
     const double fill = bench::Median({cpu.begin() + 1, cpu.end()});
-    bench::Report("list.fill", 1000 * fill, 10, "ms", bench::Goal::AtMost,
-                  fmt::format("main thread CPU time; real time {:.1f} ms",
-                              1000 * bench::Median({real.begin() + 1, real.end()})));
+    bench::Report(
+        "list.fill", 1000 * fill, 10, "ms", bench::Goal::AtMost,
+        fmt::format("main thread CPU time; real time {:.1f} ms", 1000 * bench::Median({real.begin() + 1, real.end()})));
     bench::Report("list.growth", growth, 11, "x");
 }
 

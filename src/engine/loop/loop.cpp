@@ -261,6 +261,14 @@ void Loop::Step(double seconds) {
     ReadInput();
     Simulate();
     base::CatchAndLog([this] { Draw(); });
+    if (_state->device) {
+        // One picture a frame, which a worker has decoded, reaches the device before a frame draws it.
+        base::CatchAndLog([this] {
+            if (const base::Ref<Texture> ready = PictureDecoder::Ready()) {
+                _state->device->Prepare(*ready);
+            }
+        });
+    }
     base::tasks::StepEndOfFrame();
     RaiseAndLog(Events().OnEndOfFrame);
     if (Asked().quitStatus) {

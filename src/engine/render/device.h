@@ -38,6 +38,8 @@ public:
     void Draw(const Surface& surface, const DrawList& list);
     /// Compiles the shader of a material ahead of its first drawing. Throws when it cannot be used.
     void Prepare(Material& material) { ProgramFor({.state = {}, .material = &material}); }
+    /// Hands a texture's picture to the device ahead of its first drawing.
+    void Prepare(Texture& texture) { Bind(&texture); }
     [[nodiscard]] Bitmap ReadBack(Texture& target);
 
     /// Keeps the screen's picture between frames in a framebuffer of its own, for a window whose own picture

@@ -84,7 +84,7 @@ base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
 
 base::Ref<Texture> Texture::FromPng(std::string bytes, std::string file) {
     base::Ref<Texture> texture = base::Make<Texture>(Kind::File, PngSize(bytes, file));
-    PictureDecoder::Offer(file, bytes);
+    PictureDecoder::Offer(file, bytes, texture);
     texture->_data = std::move(bytes);
     texture->_file = std::move(file);
     return texture;
