@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/picture_decoder.h"
+#include "engine/resources/resources.h"
 #include "engine_fixture.h"
 
 namespace engine {
@@ -91,10 +92,13 @@ TEST(PictureDecoder, ReadsWhatItExpectsOfTheBuiltInResourcesAtOnce) {
     PictureDecoder decoder;
     PictureDecoder::Expect({"Textures/Start0.png", "Textures/Missing.png"});
     AwaitWorkers();
-    // The texture that reads the file later does not have it decoded twice.
-    PictureDecoder::Offer("Textures/Start0.png", test::PlainPng({4, 4}));
+    EXPECT_FALSE(PictureDecoder::Ready()) << "no texture has read it yet";
+    // The texture that reads the file later does not have it decoded twice, and is ready for the device.
+    const base::Ref<Texture> texture = Resources::Load<Texture>("Textures/Start0");
     EXPECT_FALSE(PictureDecoder::IsBusy());
+    EXPECT_EQ(PictureDecoder::Ready(), texture);
     EXPECT_TRUE(PictureDecoder::Take("Textures/Start0.png"));
+    EXPECT_FALSE(PictureDecoder::Ready());
     EXPECT_FALSE(PictureDecoder::Take("Textures/Missing.png"));
 }
 

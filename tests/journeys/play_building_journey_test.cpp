@@ -10,11 +10,13 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/timers/timers_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
 #include "layouts/BuildingInfoPanel.h"
 #include "layouts/BuildingsListPanel.h"
+#include "layouts/ChoicePopUp.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/DestroyConfirmationPopup.h"
 #include "layouts/DestructionModePanel.h"
@@ -305,6 +307,13 @@ TEST(PlayJourney, ACancelRefundsAndARefusedOneLeavesTheButtonsWorking) {
 
     sandbox.Force({.path = "/building/cancel", .code = REFUSED});
     player.Tap(CANCEL_JOB);
+    player.WaitForScreen(PaxUINames::CHOICE_POP_UP);
+    const auto button = [](const char* path) {
+        return UI().TryGetPopup(PaxUINames::CHOICE_POP_UP)->Find(path)->FindComponent<engine::Image>()->GetSprite();
+    };
+    const base::Ref<engine::Sprite> red = Sprites::GetSprite(Sprites::Button_Red_x246->Path());
+    EXPECT_EQ(button(CNST_ChoicePopUp::PATH_BUTTON_LEFT), red) << "the work is lost";
+    EXPECT_NE(button(CNST_ChoicePopUp::PATH_BUTTON_RIGHT), red);
     player.TapText("Yes");
     ASSERT_TRUE(RunningJob());
     EXPECT_TRUE(IsEnabled("Root/TaskContainer/Task/ProgressButtonSpeedUp"));

@@ -121,6 +121,9 @@ void LoadingScreenManager::CloseLoadingScreen() {
     if (IsShown() && !GameFlow::Instance().IsRestarting()) {
         std::exchange(_currentRestartScreen, nullptr)->Close();
         SafeArenaHelper::SetLoadingState(false);
+        if (engine::Loop::Exists()) {
+            engine::Loop::Current().ReleaseUndrawnPictures();  // the loading art
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "economy/statistics_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/loop/loop.h"
 #include "events/game_event_manager.h"
 #include "events/quests/quests_manager.h"
 #include "events/timed_reward_manager.h"
@@ -89,6 +90,10 @@ void GameState::Enter() {
     if (GameFlow::Instance().LastState() == GameFlowState::LOAD_USER_DATA) {
         base::Global<InteractionDelay>().secondsLeft = INTERRACTION_DELAY;
         CoroutineManager::Instance().StartCoroutine(LogFirstDrawnFrame(GameFlow::Instance().CurrentState()));
+    }
+    // The city and the sea are never shown together, and each holds tens of megabytes of pictures.
+    if (engine::Loop::Exists()) {
+        engine::Loop::Current().ReleaseUndrawnPictures();
     }
 }
 

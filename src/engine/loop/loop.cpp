@@ -157,6 +157,7 @@ struct Loop::State {
     bool keepPicture = false;
     double lastFrameAt = 0;
     bool hasQuit = false;
+    bool releaseUndrawn = false;  // after the next drawing
 };
 
 Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
@@ -260,6 +261,14 @@ void Loop::Step(double seconds) {
     ReadInput();
     Simulate();
     base::CatchAndLog([this] { Draw(); });
+    if (_state->device) {
+        // One picture a frame, which a worker has decoded, reaches the device before a frame draws it.
+        base::CatchAndLog([this] {
+            if (const base::Ref<Texture> ready = PictureDecoder::Ready()) {
+                _state->device->Prepare(*ready);
+            }
+        });
+    }
     base::tasks::StepEndOfFrame();
     RaiseAndLog(Events().OnEndOfFrame);
     if (Asked().quitStatus) {
@@ -325,6 +334,7 @@ void Loop::Draw() {
     }
     const Rect screen = inWindow ? *area : Rect::FromCorners(Vec2(0), Screen::Size());
     DrawChanges(device, passes, _state->lastDrawn.redrawn, {.area = screen});
+    AfterDrawing();
     _state->lastDrawn.drawCalls = device.TakeCallCount();
     for (const Drawn& pass : passes) {
         _state->lastDrawn.vertices += static_cast<int>(pass.list->Vertices().size());
@@ -380,12 +390,27 @@ void Loop::DrawInto(Texture& target) {
     if (_state->device) {
         RaiseAndLog(Events().OnLayout);
         DrawWhole(*_state->device, Collect(_state->lists), {&target});
+        AfterDrawing();
+    }
+}
+
+void Loop::AfterDrawing() {
+    if (std::exchange(_state->releaseUndrawn, false)) {
+        _state->device->ReleaseUndrawnPictures();
     }
 }
 
 void Loop::WarmUp(Material& material) {
     if (_state->device) {
         _state->device->Prepare(material);
+    }
+}
+
+void Loop::ReleaseUndrawnPictures() {
+    if (_state->device) {
+        _state->device->ForgetWhatWasDrawn();
+        _state->releaseUndrawn = true;
+        _state->damage.Forget();  // so that the next frame draws all that is shown
     }
 }
 

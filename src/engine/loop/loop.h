@@ -113,6 +113,9 @@ public:
     void DrawInto(Texture& target);
     /// Compiles the shader of a material now, so that its first frame does not stall. Does nothing when undrawn.
     void WarmUp(Material& material);
+    /// The pictures that the next drawn frame leaves out leave the graphics device after it, to be read again from
+    /// their files when they are shown once more: for a change of scene, after which much that was shown is not.
+    void ReleaseUndrawnPictures();
     /// Does all the work of drawing a frame short of the graphics device, in any mode.
     DrawStats MeasureDrawing();
 
@@ -130,6 +133,7 @@ private:
     void ReadInput();
     void Simulate();
     void Draw();
+    void AfterDrawing();
 
     std::unique_ptr<State> _state;
 };

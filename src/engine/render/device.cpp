@@ -372,6 +372,7 @@ Device::Stored& Device::Bind(Texture* texture) {
         Store(*texture, stored);
     }
     glBindTexture(GL_TEXTURE_2D, stored.texture);
+    stored.drawn = true;
     if (const int top = texture->_staleTop; top < texture->_staleBottom) {
         const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top, GL_RED,
@@ -425,6 +426,27 @@ void Device::ReleaseUnowned() {
         }
         return !entry.second.owner;
     });
+}
+
+void Device::ForgetWhatWasDrawn() {
+    for (auto& [texture, stored] : _stored) {
+        stored.drawn = false;
+    }
+}
+
+void Device::ReleaseUndrawnPictures() {
+    const size_t before = _stored.size();
+    std::erase_if(_stored, [](const auto& entry) {
+        const Stored& stored = entry.second;
+        const bool release = !stored.drawn && stored.owner && stored.owner->CanReadAgain();
+        if (release) {
+            Release(stored);
+        }
+        return release;
+    });
+    if (_stored.size() != before) {
+        ReturnFreedMemory();
+    }
 }
 
 void Device::ReturnFreedMemory() {

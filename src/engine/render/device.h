@@ -38,6 +38,8 @@ public:
     void Draw(const Surface& surface, const DrawList& list);
     /// Compiles the shader of a material ahead of its first drawing. Throws when it cannot be used.
     void Prepare(Material& material) { ProgramFor({.state = {}, .material = &material}); }
+    /// Hands a texture's picture to the device ahead of its first drawing.
+    void Prepare(Texture& texture) { Bind(&texture); }
     [[nodiscard]] Bitmap ReadBack(Texture& target);
 
     /// Keeps the screen's picture between frames in a framebuffer of its own, for a window whose own picture
@@ -59,6 +61,12 @@ public:
     /// Draw calls and clears since the last call.
     int TakeCallCount() { return std::exchange(_calls, 0); }
 
+    /// Starts over the account of which pictures are drawn.
+    void ForgetWhatWasDrawn();
+    /// Lets go of the pictures that were not drawn since `ForgetWhatWasDrawn`, where they can be read again from
+    /// their files when they are drawn once more.
+    void ReleaseUndrawnPictures();
+
 private:
     /// A texture's counterpart on the device.
     struct Stored {
@@ -66,6 +74,7 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned stencil = 0;
+        bool drawn = false;
     };
 
     void Select(const Surface& surface);

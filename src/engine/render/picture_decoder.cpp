@@ -48,6 +48,7 @@ void PictureDecoder::Expect(const std::vector<std::string>& files) {
         std::erase_if(current->_jobs, [](const Job& job) { return !current->_expected.contains(job.file); });
         std::erase_if(current->_finished, [](const auto& entry) { return !current->_expected.contains(entry.first); });
     }
+    std::erase_if(current->_textures, [](const auto& entry) { return !current->_expected.contains(entry.first); });
     for (const std::string& file : files) {
         // One that cannot be read now is offered when its texture reads it, or reports its fault then.
         std::optional<AssetSource::File> read;
@@ -77,9 +78,12 @@ bool PictureDecoder::IsBusy() {
     return !current->_jobs.empty() || !current->_underWay.empty();
 }
 
-void PictureDecoder::Offer(const std::string& file, const std::string& png) {
+void PictureDecoder::Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture) {
     if (!current || !current->_expected.contains(file)) {
         return;
+    }
+    if (texture) {
+        current->_textures[file] = texture;
     }
     current->StartWorkers();
     {
@@ -92,10 +96,25 @@ void PictureDecoder::Offer(const std::string& file, const std::string& png) {
     current->_changed.notify_one();
 }
 
+base::Ref<Texture> PictureDecoder::Ready() {
+    if (!current) {
+        return nullptr;
+    }
+    std::erase_if(current->_textures, [](const auto& entry) { return !entry.second; });
+    const std::scoped_lock lock(current->_mutex);
+    for (const auto& [file, texture] : current->_textures) {
+        if (current->_finished.contains(file)) {
+            return texture.Lock();
+        }
+    }
+    return nullptr;
+}
+
 std::optional<std::vector<Bitmap>> PictureDecoder::Take(const std::string& file) {
     if (!current) {
         return std::nullopt;
     }
+    current->_textures.erase(file);
     if (current->_takenOnce.insert(file).second) {
         current->_taken.push_back(file);
     }

@@ -11,9 +11,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/ref.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
+
+class Texture;
 
 /// Decodes pictures on worker threads ahead of the frame that first draws them, so that this frame only hands them
 /// to the graphics device. It decodes the files that it has been told to expect as soon as their textures are read,
@@ -38,7 +41,9 @@ public:
     [[nodiscard]] static bool IsBusy();
 
     /// For textures: starts decoding `png` when `file` is expected and not decoded or under way already.
-    static void Offer(const std::string& file, const std::string& png);
+    static void Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture = nullptr);
+    /// For the loop, between frames: a texture whose picture is decoded and waits for the device, if any.
+    [[nodiscard]] static base::Ref<Texture> Ready();
     /// For the device: the picture of `file` as `Texture::Levels` gives it, once decoded, or none when it was not
     /// decoded ahead. Waits for a picture that a worker has begun. Throws what the decoding of that file threw.
     [[nodiscard]] static std::optional<std::vector<Bitmap>> Take(const std::string& file);
@@ -60,6 +65,7 @@ private:
     [[nodiscard]] bool Knows(const std::string& file) const;
 
     std::set<std::string> _expected;  // written under the lock
+    std::map<std::string, base::Weak<Texture>> _textures;
     std::vector<std::string> _taken;
     std::set<std::string> _takenOnce;
     int _takenAhead = 0;

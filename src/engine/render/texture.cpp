@@ -74,12 +74,17 @@ Texture::~Texture() = default;
 
 base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
     std::optional<AssetSource::File> file = source.Open(path, {".png"});
-    return file ? FromPng(std::move(file->content), std::move(file->name)) : nullptr;
+    if (!file) {
+        return nullptr;
+    }
+    base::Ref<Texture> texture = FromPng(std::move(file->content), std::move(file->name));
+    texture->_source = &source;
+    return texture;
 }
 
 base::Ref<Texture> Texture::FromPng(std::string bytes, std::string file) {
     base::Ref<Texture> texture = base::Make<Texture>(Kind::File, PngSize(bytes, file));
-    PictureDecoder::Offer(file, bytes);
+    PictureDecoder::Offer(file, bytes, texture);
     texture->_data = std::move(bytes);
     texture->_file = std::move(file);
     return texture;
@@ -172,9 +177,17 @@ std::vector<Bitmap> Texture::Levels(Bitmap picture) {
     return levels;
 }
 
+bool Texture::CanReadAgain() const {
+    return _kind == Kind::File && _source;
+}
+
 std::vector<Bitmap> Texture::Decode() const {
     if (_kind == Kind::File && _data.empty()) {
-        throw AssetError(_file, "its file was let go once another graphics device held it");
+        const std::optional<AssetSource::File> file = _source ? _source->Open(_file, {".png"}) : std::nullopt;
+        if (!file) {
+            throw AssetError(_file, "its file was let go, and what it came from is gone");
+        }
+        return Levels(Bitmap::FromPng(file->content, _file));
     }
     if (_kind == Kind::File) {
         std::optional<std::vector<Bitmap>> ahead = PictureDecoder::Take(_file);

@@ -48,12 +48,15 @@ public:
     /// Whether all of these pixels (from the top left) are opaque; not known before the pixels are decoded.
     [[nodiscard]] bool IsOpaque(Rect pixels) const;
 
+    /// Whether the device may let go of the pixels and have them again from the file that they came from.
+    [[nodiscard]] bool CanReadAgain() const;
+
 private:
     friend class Device;
 
     /// Of a file or of pixels, as `Levels` gives them. Throws `AssetError`.
     [[nodiscard]] std::vector<Bitmap> Decode() const;
-    /// Once the device holds the pixels, the PNG is not read again.
+    /// Once the device holds the pixels, the PNG is not kept: it is read again if the device lets go of them.
     void LetGoOfFile();
     void Changed();
     void FindOpaqueBlocks(const Bitmap& pixels);
@@ -61,8 +64,9 @@ private:
     Kind _kind;
     IVec2 _size;
     std::string _file;
-    std::string _data;  // the PNG until the device holds it, or the pixels
-    int _staleTop = 0;  // the rows that the device has not seen
+    base::Weak<AssetSource> _source;  // of the file, for `Read`
+    std::string _data;                // the PNG until the device holds it, or the pixels
+    int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
     std::uint64_t _version = 0;
     std::vector<bool> _opaqueBlocks;  // by rows, from the top left; empty until the pixels are decoded

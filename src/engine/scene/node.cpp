@@ -192,14 +192,16 @@ void Node::SetParent(const base::Ref<Node>& parent, Keep keep) {
     }
     const base::Ref<Node> self = this;
     const base::Ref<Node> former = _parent;
-    const Vec3 position = Position();
-    const Quat rotation = Rotation();
-    const Vec3 scale = WorldScale();
+    // Only a move that keeps the world placement needs it, and working it out is most of placing a new node.
+    const bool keepWorld = keep == Keep::World;
+    const Vec3 position = keepWorld ? Position() : Vec3(0);
+    const Quat rotation = keepWorld ? Rotation() : NO_ROTATION;
+    const Vec3 scale = keepWorld ? WorldScale() : Vec3(1);
 
     Unlink();
     Link(parent.Get());
     NotifyParentChanged();
-    if (keep == Keep::World) {
+    if (keepWorld) {
         const Vec3 above = parent ? parent->WorldScale() : Vec3(1);
         SetLocalScale(scale / glm::mix(above, Vec3(1), glm::equal(above, Vec3(0))));
         SetRotation(rotation);
@@ -346,6 +348,9 @@ void Node::Attach(const base::Ref<Behaviour>& behaviour, Behaviour::Factory fact
 void Node::Hold(const base::Ref<Behaviour>& behaviour, Behaviour::Factory factory) {
     behaviour->_node = this;
     behaviour->_factory = factory;
+    if (_behaviours.empty()) {
+        _behaviours.reserve(4);  // most nodes get two to four, which would otherwise take up to three allocations
+    }
     _behaviours.push_back(behaviour);
     if (!_placer) {
         _placer = CastTo<Placer>(behaviour.Get());

@@ -61,8 +61,8 @@ base::Ref<SceneLoad> Scenes::LoadInBackground(std::string name, SceneMode mode) 
     return load;
 }
 
+// The scene is read at once, and comes in from the next frame on: a start waits for it frame by frame.
 base::Task Scenes::LoadInSteps(base::Ref<SceneLoad> load, std::string name, SceneMode mode) {
-    co_await base::NextFrame();
     const base::Ref<Template> content = ReadScene(name);
     load->_progress = 0.9F;
     do {

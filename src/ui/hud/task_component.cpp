@@ -16,6 +16,7 @@
 #include "social/alliance/alliance_manager.h"
 #include "ui/hud/task_cancel.h"
 #include "ui/hud/task_labels.h"
+#include "ui/popups/message_popups.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
 
@@ -285,7 +286,9 @@ void TaskComponent::OnButtonProgressSpeedUp() {
 void TaskComponent::OnButtonProgressCancel() {
     PaxUIManager::ShowChoice(LM::_("POP_UP_WARNING_TITLE"), TaskCancel::Question(*_timerCalv), LM::_("YES_BUTTON"),
                              base::Bind(this, &TaskComponent::OnProceedProgressCancel), LM::_("NO_BUTTON"), nullptr,
-                             ControllerParameters::Empty()->AddBoolParameter("CanBeClosed", false));
+                             ControllerParameters::Empty()
+                                 ->AddBoolParameter("CanBeClosed", false)
+                                 ->AddBoolParameter(ChoicePopUpController::PARAM_ACTION_LOSES, true));
 }
 
 void TaskComponent::OnProceedProgressCancel() {

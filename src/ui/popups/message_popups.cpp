@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/registry/sprites.h"
 #include "core/flow/game_flow.h"
 #include "core/text/lm.h"
 #include "engine/canvas/canvas.h"
@@ -54,9 +55,13 @@ void ChoicePopUpController::InitObjects() {
     right->SubscribeOnPressEvent(this, &ChoicePopUpController::OnButtonRight)->SetText(rightText);
     // The layout colours the right button. Whichever side a caller puts the action on, the action is the coloured
     // button and the way back is the plain one.
-    if (IsWayBack(rightText) && !IsWayBack(leftText)) {
+    const bool actionOnTheLeft = IsWayBack(rightText) && !IsWayBack(leftText);
+    if (actionOnTheLeft) {
         left->SetImage(right->Symbol().image);
         right->SetImage(left->Symbol().image);
+    }
+    if (Parameters()->IsTrue(PARAM_ACTION_LOSES)) {
+        (actionOnTheLeft ? left : right)->SetImage(Sprites::Button_Red_x246);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr const char* PARAM_LEFT_BUTTON_ACTION = "LeftButtonAction";
     static constexpr const char* PARAM_RIGHT_BUTTON_TEXT = "RightButtonText";
     static constexpr const char* PARAM_RIGHT_BUTTON_ACTION = "RightButtonAction";
+    /// True when the action destroys or loses something: it is then red rather than green.
+    static constexpr const char* PARAM_ACTION_LOSES = "ActionLoses";
 
     void InitObjects() override;
 

@@ -1,7 +1,10 @@
+#include "base/files.h"
 #include "canvas_fixture.h"
+#include "engine/engine_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
 #include "engine/text/world_text.h"
 
 namespace engine {
@@ -9,6 +12,7 @@ namespace {
 
 constexpr Color RED{1, 0, 0, 1};
 constexpr Color32 OPAQUE_RED{255, 0, 0, 255};
+constexpr Color32 OPAQUE_GREEN{0, 255, 0, 255};
 constexpr Color32 OPAQUE_WHITE{};
 constexpr Color32 NOTHING{0, 0, 0, 255};
 
@@ -148,6 +152,27 @@ TEST_F(CanvasPixelTest, AFigureBelowAScreenCanvasIsDrawnAmongItsPicturesNotByCam
     const Bitmap picture = loop.Screenshot();
     EXPECT_EQ(CountIn(picture, {0, 0, 600, 800}, OPAQUE_RED), 20 * 40);  // once, and only its left half
     EXPECT_EQ(CountIn(picture, {130, 130, 20, 40}, OPAQUE_RED), 20 * 40);
+}
+
+TEST_F(CanvasPixelTest, APictureThatAFrameLeavesOutLeavesTheDeviceAndComesBackFromItsFile) {
+    for (const bool shownMeanwhile : {true, false}) {
+        SCOPED_TRACE(shownMeanwhile ? "shown in the frame after the release" : "left out of that frame");
+        const std::filesystem::path file = test::TempDir() / "Flag.png";
+        base::WriteFile(file, test::PlainPng({8, 8}, OPAQUE_RED));
+        Resources::Mount({test::TempDir()});
+        Image& flag = Panel(root, {0, 0, 100, 100});
+        flag.SetSprite(base::Make<Sprite>(Resources::Require<Texture>("Flag")));
+        EXPECT_EQ(loop.Screenshot().At(50, 50), OPAQUE_RED);
+
+        base::WriteFile(file, test::PlainPng({8, 8}, OPAQUE_GREEN));
+        EXPECT_EQ(loop.Screenshot().At(50, 50), OPAQUE_RED) << "the device holds the pixels";
+        loop.ReleaseUndrawnPictures();
+        flag.GetNode().SetActive(shownMeanwhile);
+        static_cast<void>(loop.Screenshot());
+        flag.GetNode().SetActive(true);
+        EXPECT_EQ(loop.Screenshot().At(50, 50), shownMeanwhile ? OPAQUE_RED : OPAQUE_GREEN);
+        flag.GetNode().Destroy();
+    }
 }
 
 }  // namespace
