@@ -51,10 +51,10 @@ std::string PlainBase64(std::string_view bytes) {
 }
 
 /// Real seconds from handing the answer to the pipeline's own worker, which has read the game's answers before it,
-/// until its records are there for the main thread. The pipeline hands over the text that it unscrambled, without
-/// copying it, so the copy of the answer is made before.
-double ReadOnTheWorker(const std::string& answer, size_t& tiles) {
-    std::string text = answer;
+/// until its records are there for the main thread. The pipeline hands over the text that it unscrambled, as it
+/// lies, so the text is unscrambled before.
+double ReadOnTheWorker(const std::string& scrambled, size_t& tiles) {
+    std::string text = *Security::Encryptor::Decrypt(scrambled);
     const bench::Stopwatch stopwatch;
     const auto item = std::make_shared<ResponseTextAndType>(std::move(text), &MakeResponse<WorldItemsResponseData>);
     RequestsDeserializingThreadManager::EnqueueServerResponse(item);
@@ -80,10 +80,12 @@ TEST(Bench, Answers) {
     ASSERT_GE(answer.size(), ANSWER_SIZE);
 
     size_t tiles = 0;
+    const std::string scrambled = Security::Encryptor::Encrypt(answer);
+    ASSERT_EQ(Security::Encryptor::Decrypt(scrambled), answer);
     const simdjson::padded_string padded(answer);
     simdjson::dom::parser bare;
     const std::vector<double> medians = bench::InterleavedMedians(
-        RUNS, {[&] { return ReadOnTheWorker(answer, tiles); },
+        RUNS, {[&] { return ReadOnTheWorker(scrambled, tiles); },
                [&] {
                    return bench::TimeOf([&] {
                        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(answer);
@@ -103,7 +105,6 @@ TEST(Bench, Answers) {
     bench::Report("json.limit", ours / medians[2], 2, "x", bench::Goal::AtMost,
                   fmt::format("simdjson alone {:.1f} ms", 1000 * medians[2]));
 
-    const std::string scrambled = Security::Encryptor::Encrypt(answer);
     const double unscrambling = bench::MedianTimeOf(RUNS, [&] {
         const std::optional<std::string> text = Security::Encryptor::Decrypt(scrambled);
         ASSERT_EQ(text->size(), answer.size());

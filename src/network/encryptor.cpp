@@ -6,6 +6,7 @@
 #include <random>
 
 #include "base/encoding.h"
+#include "base/json/stream.h"
 #include "core/game_settings.h"
 
 namespace tidecrown::Security {
@@ -39,7 +40,9 @@ std::optional<std::string> Decode(std::string_view text, std::string_view alphab
                                                                                : 0;
     last.replace(4 - padding, padding, padding, alphabet.front());
 
-    std::string bytes(text.size() / 4 * 3, '\0');
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3 + base::json::PARSING_ROOM);  // so that the answer is parsed where it lies
+    bytes.resize(text.size() / 4 * 3);
     auto* out = reinterpret_cast<unsigned char*>(bytes.data());
     const auto decode = [&](std::string_view group) {
         const auto* in = reinterpret_cast<const unsigned char*>(group.data());

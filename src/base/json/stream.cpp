@@ -140,7 +140,9 @@ struct Document::Storage {
     simdjson::dom::parser parser;
 };
 
-Document::Document(std::string_view text, Strictness strictness) {
+static_assert(PARSING_ROOM >= simdjson::SIMDJSON_PADDING);
+
+Document::Document(std::string_view text, Strictness strictness, size_t room) {
     constexpr size_t MAX_DEPTH = 128;
 
     if (Storage::Spare().empty()) {
@@ -154,7 +156,8 @@ Document::Document(std::string_view text, Strictness strictness) {
     }
 
     element root;
-    const auto error = text.empty() ? simdjson::EMPTY : _storage->parser.parse(text.data(), text.size()).get(root);
+    const auto error = text.empty() ? simdjson::EMPTY
+                                    : _storage->parser.parse(text.data(), text.size(), room < PARSING_ROOM).get(root);
     if (error != simdjson::SUCCESS) {
         throw Error(std::string("malformed JSON: ") + simdjson::error_message(error));
     }

@@ -82,10 +82,15 @@ private:
     Strictness _strictness = Strictness::Lenient;
 };
 
+/// Bytes after a text that the parser may read, so that it parses the text where it lies and not in a copy.
+inline constexpr size_t PARSING_ROOM = 64;
+
 /// Parsed text. Throws `Error` for malformed JSON, invalid UTF-8 or nesting deeper than 128.
 class Document {
 public:
-    explicit Document(std::string_view text, Strictness strictness = Strictness::Lenient);
+    /// `room` is how many bytes after the text may be read, such as the spare capacity of its string. With
+    /// `PARSING_ROOM` or more, the text is parsed where it lies; else it is copied first.
+    explicit Document(std::string_view text, Strictness strictness = Strictness::Lenient, size_t room = 0);
     Document(Document&& other) noexcept;
     ~Document();
 

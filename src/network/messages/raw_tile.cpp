@@ -89,10 +89,11 @@ std::string RawTile::ValueOr(std::string_view key, std::string_view fallback) co
 void RawTile::ReadJson(base::json::Node node) {
     // Packed first where the room is kept, then copied once, so that a tile holds no more than it needs:
     // an answer of the whole sea has tens of thousands of them.
-    thread_local Packing packing;
+    thread_local Packing kept;
+    Packing& packing = kept;
     packing.Clear();
     if (!node.IsNull()) {
-        node.ForEachMember([](std::string_view key, const base::json::Node& value) {
+        node.ForEachMember([&packing](std::string_view key, const base::json::Node& value) {
             if (!value.IsNull()) {
                 packing.Add(key, value.AsString());
             }

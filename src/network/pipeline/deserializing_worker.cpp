@@ -65,7 +65,7 @@ private:
         while (const Item item = AwaitServerResponse(stop)) {
             try {
                 std::unique_ptr<ServerEnvelope> response = item->type();
-                response->Read(item->data);
+                response->Read(item->data, item->data.capacity() - item->data.size());
                 const std::scoped_lock lock(_mutex);
                 item->_result = std::move(response);
                 _inHand = false;

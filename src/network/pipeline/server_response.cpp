@@ -53,8 +53,8 @@ void ResponseCapabilities::ApplyToPlayer() const {
 ServerEnvelope::ServerEnvelope(int resultCode, std::string errorText)
     : code(resultCode), server_error_message(std::move(errorText)) {}
 
-void ServerEnvelope::Read(std::string_view text) {
-    const base::json::Document document(text);
+void ServerEnvelope::Read(std::string_view text, size_t room) {
+    const base::json::Document document(text, base::json::Strictness::Lenient, room);
     std::optional<base::json::Node> data;
     document.Root().ForEachMember([&](std::string_view key, base::json::Node value) {
         if (key == "code") {

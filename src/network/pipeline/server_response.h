@@ -51,8 +51,8 @@ public:
     virtual ~ServerEnvelope() = default;
 
     /// The payload is read only on success: a refusal's `data` is its error text, or details of any
-    /// shape. Throws `json::Error`. Safe on any thread.
-    void Read(std::string_view text);
+    /// shape. Throws `json::Error`. Safe on any thread. `room` is as for `json::Document`.
+    void Read(std::string_view text, size_t room = 0);
 
     [[nodiscard]] bool isErrorResponse() const { return code != 0; }
     [[nodiscard]] const std::string& GetServerError() const { return server_error_message; }
