@@ -45,6 +45,26 @@ TEST(TextureLevels, EachLevelHalvesTheOneBeforeAndMeansItsPremultipliedPixels) {
     }
 }
 
+TEST(TextureOpacity, IsKnownToThePixelOnceDecoded) {
+    // Opaque within (1, 1) to (7, 7) of eight by eight, clear around it.
+    std::vector<Color32> pixels(64, Color32{0, 0, 0, 0});
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 7; ++x) {
+            pixels[static_cast<size_t>(y) * 8 + x] = {10, 20, 30, 255};
+        }
+    }
+    const base::Ref<Texture> texture = Texture::FromBitmap({{8, 8}, pixels});
+    for (const auto& [area, opaque] : {std::pair(Rect{1, 1, 6, 6}, true),
+                                       {Rect{1.5F, 2, 5, 4.5F}, true},
+                                       {Rect{0, 1, 6, 6}, false},
+                                       {Rect{1, 1, 6.5F, 6}, false},
+                                       {Rect{1, 0.5F, 2, 2}, false},
+                                       {Rect{-5, -5, 100, 100}, false},
+                                       {Rect{3, 3, 0, 0}, false}}) {
+        EXPECT_EQ(texture->IsOpaque(area), opaque) << area.x << ", " << area.y << ", " << area.width;
+    }
+}
+
 void AwaitWorkers() {
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (PictureDecoder::IsBusy()) {

@@ -183,6 +183,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
     for (size_t index = 0; index < within.size(); ++index) {
+        LearnWhatHides(within[index], passes);
         hiddenBefore[index] = LastToHide(within[index], passes);
     }
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
@@ -244,6 +245,22 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
+    }
+}
+
+void Device::LearnWhatHides(Rect rectangle, std::span<const Pass> passes) {
+    for (const Pass& pass : passes) {
+        for (const DrawList::Record& record : pass.list->Records()) {
+            const std::optional<DrawList::Cover>& cover = record.cover;
+            if (cover && cover->texture && cover->texture->_opaqueRows.empty() &&
+                cover->pixels.Intersection(rectangle) == rectangle) {
+                for (const base::Ref<Texture>& texture : pass.list->Batches()[record.batch].textures) {
+                    if (texture.Get() == cover->texture) {
+                        Bind(texture.Get());
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -411,7 +428,7 @@ void Device::Store(Texture& texture, Stored& stored) {
     } else {
         base::CatchAndLog([&] {
             const std::vector<Bitmap> levels = texture.Decode();
-            texture.FindOpaqueBlocks(levels.front());
+            texture.FindOpaqueRuns(levels.front());
             UploadPicture(levels);
             texture.LetGoOfFile();
         });

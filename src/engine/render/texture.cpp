@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
-/// The side of a block of pixels whose opacity is kept.
-constexpr int OPAQUE_BLOCK = 8;
 
 std::uint64_t NextVersion() {
     static std::atomic<std::uint64_t> last = 0;
@@ -96,7 +94,7 @@ base::Ref<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
         throw std::invalid_argument("A bitmap's pixels do not fit its size");
     }
     texture->_data.assign(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color32));
-    texture->FindOpaqueBlocks(bitmap);
+    texture->FindOpaqueRuns(bitmap);
     return texture;
 }
 
@@ -132,35 +130,44 @@ void Texture::Changed() {
     _version = NextVersion();
 }
 
-void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
-    if (!_opaqueBlocks.empty()) {
+void Texture::FindOpaqueRuns(const Bitmap& pixels) {
+    if (!_opaqueRows.empty()) {
         return;
     }
-    const IVec2 blocks = (_size + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    _opaqueBlocks.assign(static_cast<size_t>(blocks.x) * blocks.y, true);
+    _opaqueRows.reserve(static_cast<size_t>(_size.y) + 1);
     for (int y = 0; y < _size.y; ++y) {
-        for (int x = 0; x < _size.x; ++x) {
-            if (pixels.pixels[static_cast<size_t>(y) * _size.x + x].a != 255) {
-                _opaqueBlocks[static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x + x / OPAQUE_BLOCK] = false;
+        _opaqueRows.push_back(static_cast<std::uint32_t>(_opaqueRuns.size()));
+        const Color32* row = &pixels.pixels[static_cast<size_t>(y) * _size.x];
+        for (int x = 0; x < _size.x;) {
+            if (row[x].a != 255) {
+                ++x;
+                continue;
             }
+            const int begin = x;
+            while (x < _size.x && row[x].a == 255) {
+                ++x;
+            }
+            _opaqueRuns.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
         }
     }
+    _opaqueRows.push_back(static_cast<std::uint32_t>(_opaqueRuns.size()));
+    _opaqueRuns.shrink_to_fit();
 }
 
 bool Texture::IsOpaque(Rect pixels) const {
     // Drawing reads the pixels on the edge for what lies beyond them.
     pixels = pixels.Intersection(Rect::FromCorners(Vec2(0), _size));
-    if (_opaqueBlocks.empty() || pixels.IsEmpty()) {
+    if (_opaqueRows.empty() || pixels.IsEmpty()) {
         return false;
     }
-    const int across = (_size.x + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    const IVec2 first = IVec2(glm::floor(pixels.Min())) / OPAQUE_BLOCK;
-    const IVec2 last = (IVec2(glm::ceil(pixels.Max())) - 1) / OPAQUE_BLOCK;
-    for (int row = first.y; row <= last.y; ++row) {
-        for (int column = first.x; column <= last.x; ++column) {
-            if (!_opaqueBlocks[static_cast<size_t>(row) * across + column]) {
-                return false;
-            }
+    const IVec2 first = glm::floor(pixels.Min());
+    const IVec2 end = glm::ceil(pixels.Max());
+    for (int row = first.y; row < end.y; ++row) {
+        const auto runs = std::span(_opaqueRuns).subspan(_opaqueRows[row], _opaqueRows[row + 1] - _opaqueRows[row]);
+        // The last run that begins at or before the first column must reach past the last.
+        const auto after = std::ranges::upper_bound(runs, first.x, {}, &OpaqueRun::begin);
+        if (after == runs.begin() || std::prev(after)->end < end.x) {
+            return false;
         }
     }
     return true;

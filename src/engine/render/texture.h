@@ -59,7 +59,7 @@ private:
     /// Once the device holds the pixels, the PNG is not kept: it is read again if the device lets go of them.
     void LetGoOfFile();
     void Changed();
-    void FindOpaqueBlocks(const Bitmap& pixels);
+    void FindOpaqueRuns(const Bitmap& pixels);
 
     Kind _kind;
     IVec2 _size;
@@ -69,7 +69,13 @@ private:
     int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
     std::uint64_t _version = 0;
-    std::vector<bool> _opaqueBlocks;  // by rows, from the top left; empty until the pixels are decoded
+    /// Columns from `begin` up to `end` of one row, whose pixels are all opaque.
+    struct OpaqueRun {
+        std::uint16_t begin;
+        std::uint16_t end;
+    };
+    std::vector<OpaqueRun> _opaqueRuns;      // row by row, from the top left, in order
+    std::vector<std::uint32_t> _opaqueRows;  // where each row's runs begin, and the end; empty until decoded
 };
 
 }  // namespace engine
