@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+/// The side of a block of pixels whose opacity is kept.
+constexpr int OPAQUE_BLOCK = 8;
 
 std::uint64_t NextVersion() {
     static std::atomic<std::uint64_t> last = 0;
@@ -94,7 +96,7 @@ base::Ref<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
         throw std::invalid_argument("A bitmap's pixels do not fit its size");
     }
     texture->_data.assign(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color32));
-    texture->FindOpaqueRuns(bitmap);
+    texture->FindOpaqueBlocks(bitmap);
     return texture;
 }
 
@@ -130,10 +132,34 @@ void Texture::Changed() {
     _version = NextVersion();
 }
 
-void Texture::FindOpaqueRuns(const Bitmap& pixels) {
-    if (!_opaqueRows.empty()) {
+void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
+    if (!_clearBlocksBefore.empty()) {
         return;
     }
+    const IVec2 blocks = (_size + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    std::vector<bool> clear(static_cast<size_t>(blocks.x) * blocks.y);
+    for (int y = 0; y < _size.y; ++y) {
+        for (int x = 0; x < _size.x; ++x) {
+            if (pixels.pixels[static_cast<size_t>(y) * _size.x + x].a != 255) {
+                clear[static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x + x / OPAQUE_BLOCK] = true;
+            }
+        }
+    }
+    // Each entry counts the blocks that are not opaque above and to the left of it, so that any rectangle of
+    // blocks is known from four of them.
+    const size_t across = static_cast<size_t>(blocks.x) + 1;
+    _clearBlocksBefore.assign(across * (blocks.y + 1), 0);
+    for (int row = 0; row < blocks.y; ++row) {
+        std::uint32_t inRow = 0;
+        for (int column = 0; column < blocks.x; ++column) {
+            inRow += clear[static_cast<size_t>(row) * blocks.x + column] ? 1 : 0;
+            _clearBlocksBefore[(row + 1) * across + column + 1] = _clearBlocksBefore[row * across + column + 1] + inRow;
+        }
+    }
+    FindOpaqueRuns(pixels);
+}
+
+void Texture::FindOpaqueRuns(const Bitmap& pixels) {
     _opaqueRows.reserve(static_cast<size_t>(_size.y) + 1);
     for (int y = 0; y < _size.y; ++y) {
         _opaqueRows.push_back(static_cast<std::uint32_t>(_opaqueRuns.size()));
@@ -157,16 +183,24 @@ void Texture::FindOpaqueRuns(const Bitmap& pixels) {
 bool Texture::IsOpaque(Rect pixels) const {
     // Drawing reads the pixels on the edge for what lies beyond them.
     pixels = pixels.Intersection(Rect::FromCorners(Vec2(0), _size));
-    if (_opaqueRows.empty() || pixels.IsEmpty()) {
+    if (_clearBlocksBefore.empty() || pixels.IsEmpty()) {
         return false;
     }
-    const IVec2 first = glm::floor(pixels.Min());
-    const IVec2 end = glm::ceil(pixels.Max());
-    for (int row = first.y; row < end.y; ++row) {
+    const size_t across = static_cast<size_t>((_size.x + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK) + 1;
+    const IVec2 first = IVec2(glm::floor(pixels.Min())) / OPAQUE_BLOCK;
+    const IVec2 end = (IVec2(glm::ceil(pixels.Max())) - 1) / OPAQUE_BLOCK + 1;
+    const auto before = [&](int column, int row) { return _clearBlocksBefore[row * across + column]; };
+    if (before(end.x, end.y) - before(first.x, end.y) - before(end.x, first.y) + before(first.x, first.y) == 0) {
+        return true;
+    }
+    // Blocks on the edge of a sprite also hold its atlas's clear padding: such are known to the pixel.
+    const IVec2 firstPixel = glm::floor(pixels.Min());
+    const IVec2 endPixel = glm::ceil(pixels.Max());
+    for (int row = firstPixel.y; row < endPixel.y; ++row) {
         const auto runs = std::span(_opaqueRuns).subspan(_opaqueRows[row], _opaqueRows[row + 1] - _opaqueRows[row]);
         // The last run that begins at or before the first column must reach past the last.
-        const auto after = std::ranges::upper_bound(runs, first.x, {}, &OpaqueRun::begin);
-        if (after == runs.begin() || std::prev(after)->end < end.x) {
+        const auto after = std::ranges::upper_bound(runs, firstPixel.x, {}, &OpaqueRun::begin);
+        if (after == runs.begin() || std::prev(after)->end < endPixel.x) {
             return false;
         }
     }

@@ -59,6 +59,7 @@ private:
     /// Once the device holds the pixels, the PNG is not kept: it is read again if the device lets go of them.
     void LetGoOfFile();
     void Changed();
+    void FindOpaqueBlocks(const Bitmap& pixels);
     void FindOpaqueRuns(const Bitmap& pixels);
 
     Kind _kind;
@@ -69,6 +70,9 @@ private:
     int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
     std::uint64_t _version = 0;
+    /// Of the blocks of pixels that are not wholly opaque, those above and left of each corner of a block, by rows
+    /// from the top left; empty until the pixels are decoded.
+    std::vector<std::uint32_t> _clearBlocksBefore;
     /// Columns from `begin` up to `end` of one row, whose pixels are all opaque.
     struct OpaqueRun {
         std::uint16_t begin;
