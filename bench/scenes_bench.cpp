@@ -38,12 +38,14 @@ constexpr int OUT_OF_VIEW = 90;
 struct Frames {
     std::vector<double> mainThread;  // seconds
     double process = 0;              // seconds
-    int mostDrawCalls = 0;
+    int mostDrawCalls = 0;           // and clears
+    int mostBatches = 0;             // of a frame drawn whole
 
     void Add(const Frames& more) {
         mainThread.insert(mainThread.end(), more.mainThread.begin(), more.mainThread.end());
         process += more.process;
         mostDrawCalls = std::max(mostDrawCalls, more.mostDrawCalls);
+        mostBatches = std::max(mostBatches, more.mostBatches);
     }
     /// Milliseconds.
     [[nodiscard]] double ProcessPerFrame() const { return 1000 * process / static_cast<double>(mainThread.size()); }
@@ -66,7 +68,9 @@ public:
             loop.Step(test::Player::FRAME);
             const double after = bench::ThreadCpuSeconds();
             frames.mainThread.push_back(after - before);
-            frames.mostDrawCalls = std::max(frames.mostDrawCalls, loop.MeasureDrawing().drawCalls);
+            // What the device was given, each call as often as the rectangles drawn again repeat it.
+            frames.mostDrawCalls = std::max(frames.mostDrawCalls, loop.LastDrawn().drawCalls);
+            frames.mostBatches = std::max(frames.mostBatches, loop.MeasureDrawing().drawCalls);
             uncounted += bench::ThreadCpuSeconds() - after;
         }
         frames.process += bench::ProcessCpuSeconds() - process - uncounted;
@@ -177,7 +181,10 @@ TEST(Bench, Scenes) {
         }
     }
     bench::Report("frame.map.growth", bench::Median(crowded.mainThread) / bench::Median(map.mainThread), 1.2, "x");
-    bench::Report("draw.calls", std::max({city.mostDrawCalls, map.mostDrawCalls, crowded.mostDrawCalls}), 60, "");
+    bench::Report(
+        "draw.calls", std::max({city.mostDrawCalls, map.mostDrawCalls, crowded.mostDrawCalls}), 60, "",
+        bench::Goal::AtMost,
+        fmt::format("{} in a frame drawn whole", std::max({city.mostBatches, map.mostBatches, crowded.mostBatches})));
 }
 
 }  // namespace

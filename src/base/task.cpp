@@ -90,6 +90,9 @@ private:
     }
 
     [[nodiscard]] bool IsDue(bool endOfFrame) const {
+        if (_wait.kind == Wait::Kind::Soon) {
+            return !_wait.condition || _wait.condition();
+        }
         if (endOfFrame || _wait.kind == Wait::Kind::EndOfFrame) {
             return endOfFrame && _wait.kind == Wait::Kind::EndOfFrame;
         }
@@ -156,6 +159,14 @@ Wait Until(std::function<bool()> condition) {
     return {.kind = Wait::Kind::Condition, .condition = std::move(condition)};
 }
 
+Wait Shortly() {
+    return {.kind = Wait::Kind::Soon};
+}
+
+Wait AsSoonAs(std::function<bool()> condition) {
+    return {.kind = Wait::Kind::Soon, .condition = std::move(condition)};
+}
+
 bool TaskHandle::IsRunning() const {
     return _run && _run->IsRunning();
 }
@@ -173,7 +184,7 @@ void Task::Suspension::await_resume() const {
 }
 
 Task::Suspension Task::promise_type::await_transform(Wait wait) {
-    if (wait.kind == Wait::Kind::Condition && wait.condition()) {
+    if ((wait.kind == Wait::Kind::Condition || wait.kind == Wait::Kind::Soon) && wait.condition && wait.condition()) {
         return {.ready = true};
     }
     _run->WaitFor(std::move(wait));

@@ -16,7 +16,7 @@ struct TaskRun;
 
 /// What a task is waiting for. Made by the functions below.
 struct Wait {
-    enum class Kind { Frame, EndOfFrame, GameTime, RealTime, Condition };
+    enum class Kind { Frame, EndOfFrame, GameTime, RealTime, Condition, Soon };
 
     Kind kind = Kind::Frame;
     double until = 0;
@@ -30,6 +30,11 @@ struct Wait {
 [[nodiscard]] Wait RealSeconds(double seconds);
 /// Asks at once, then once a frame.
 [[nodiscard]] Wait Until(std::function<bool()> condition);
+/// The next step of the tasks: at the start or at the end of a frame, whichever comes first.
+[[nodiscard]] Wait Shortly();
+/// Asks at once, then at the start and at the end of every frame: for what another thread finishes at any moment,
+/// such as an answer that comes while a frame is drawn, which can then be taken before the frame ends.
+[[nodiscard]] Wait AsSoonAs(std::function<bool()> condition);
 
 /// A started task. Copies name the same task; an empty handle is not running.
 class TaskHandle {

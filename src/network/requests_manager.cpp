@@ -38,7 +38,7 @@ base::Task RequestsManager::RequestDesingDataCoroutine(std::string url, OnSucces
         serverConn
             .CreateHTTPRequest(platform::HttpMethod::Get, url, std::nullopt, RequestType::NonAutentificatedRequest)
             .exchange;
-    co_await base::NextFrame();
+    co_await base::Shortly();
     co_await exchange->Done();
     if (exchange->IsSuccess()) {
         base::CallIfSet(onSuccess, exchange->Body());

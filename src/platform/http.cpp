@@ -391,7 +391,7 @@ void HttpExchange::Abort() {
 }
 
 base::Wait HttpExchange::Done() {
-    return base::Until([self = base::Ref(this)] { return self->IsDone(); });
+    return base::AsSoonAs([self = base::Ref(this)] { return self->IsDone(); });
 }
 
 int HttpExchange::StatusCode() const {

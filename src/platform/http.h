@@ -56,7 +56,7 @@ public:
     [[nodiscard]] size_t ReceivedBytes() const;
     void Abort();
 
-    /// For `co_await exchange->Done()`.
+    /// For `co_await exchange->Done()`, which goes on at the first start or end of a frame that finds the answer.
     [[nodiscard]] base::Wait Done();
 
     // These are zero or empty until the exchange is done.

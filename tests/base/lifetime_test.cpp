@@ -154,6 +154,24 @@ TEST(Task, EachKindOfWaitEndsInItsOwnFrame) {
     EXPECT_THAT(trace, ElementsAre("met0", "next1", "end1", "game2", "until3", "real4", "nested5", "outer"));
 }
 
+TEST(Task, AnAnswerThatComesWhileAFrameIsDrawnIsTakenBeforeItEnds) {
+    Trace trace;
+    TaskHolder holder;
+    bool answered = false;
+    holder.Start(Note(&trace, Shortly(), "shortly"));
+    holder.Start(Note(&trace, AsSoonAs([&] { return answered; }), "soon"));
+    holder.Start(Note(&trace, Until([&] { return answered; }), "until"));
+    const auto frameStart = [] {
+        Clock::BeginFrame(0.25);
+        tasks::StepFrame();
+    };
+    frameStart();
+    answered = true;  // by another thread, while the frame is drawn
+    tasks::StepEndOfFrame();
+    frameStart();
+    EXPECT_THAT(trace, ElementsAre("shortly1", "soon1", "until2"));
+}
+
 TEST(Task, OneThatDestroysItsOwnHolderRunsOnToItsNextWait) {
     Trace trace;
     auto holder = std::make_unique<TaskHolder>();

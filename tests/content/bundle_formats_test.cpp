@@ -1,3 +1,4 @@
+#include "base/clock.h"
 #include "base/globals.h"
 #include "content/bundles/brackwell_manifest.h"
 #include "content/bundles/bundle.h"
@@ -91,6 +92,28 @@ TEST(DefaultCoroutiner, ReportsOnlyTheStopOfARoutineThatHadJoined) {
     EXPECT_EQ(stops, 1);
     EXPECT_LE(firstFrames, 2);
     EXPECT_EQ(secondFrames, 0);
+    base::ResetGlobals();
+}
+
+base::Task StartWhenEnding(DefaultCoroutiner* runner, base::Ref<Routine> next) {
+    co_await base::NextFrame();
+    runner->StartCoroutine(next);
+}
+
+base::Task NoteFrame(std::int64_t* frame) {
+    *frame = base::Clock::FrameCount();
+    co_return;
+}
+
+// As a loader that completes starts the next download: that goes out in the frame that saw the first end.
+TEST(DefaultCoroutiner, ARoutineStartedByOneThatEndsTakesItsFirstStepInTheSameFrame) {
+    DefaultCoroutiner& runner = DefaultCoroutiner::Instance();
+    std::int64_t secondFrame = -1;
+    const auto second = base::Make<Routine>(NoteFrame(&secondFrame));
+    runner.StartCoroutine(base::Make<Routine>(StartWhenEnding(&runner, second)));
+    const std::int64_t first = base::Clock::FrameCount();
+    test::RunFrames(3);
+    EXPECT_EQ(secondFrame, first + 1);
     base::ResetGlobals();
 }
 

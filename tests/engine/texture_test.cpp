@@ -53,6 +53,22 @@ void AwaitWorkers() {
     }
 }
 
+TEST(TextureOpacity, KnowsEachRectangleOpaqueOnlyWhereNoPixelOfItIsClear) {
+    // 40 x 24: one clear pixel at (21, 9), from the top left, and every pixel opaque but that one.
+    Bitmap picture{{40, 24}, std::vector(40 * 24, Color32{10, 20, 30, 255})};
+    picture.pixels[9 * 40 + 21].a = 254;
+    const base::Ref<Texture> texture = Texture::FromBitmap(picture);
+    const std::pair<Rect, bool> cases[] = {
+        {{0, 0, 16, 8}, true},      {{0, 0, 40, 24}, false},   {{16, 8, 8, 8}, false}, {{24, 0, 16, 24}, true},
+        {{0, 16, 40, 8}, true},     {{0, 0, 16, 24}, true},    {{17, 7, 2, 4}, false}, {{-8, -8, 16, 16}, true},
+        {{30, 16, 100, 100}, true}, {{100, 100, 8, 8}, false}, {{5, 5, 0, 3}, false},
+    };
+    for (const auto& [pixels, opaque] : cases) {
+        EXPECT_EQ(texture->IsOpaque(pixels), opaque)
+            << pixels.x << ", " << pixels.y << ", " << pixels.width << " x " << pixels.height;
+    }
+}
+
 TEST(PictureDecoder, HandsOverWhatItExpectedAndLeavesTheRestToTheDevice) {
     const std::string green = test::PlainPng({6, 4}, {0, 255, 0, 128});
     PictureDecoder decoder;

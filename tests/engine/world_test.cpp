@@ -38,10 +38,10 @@ base::Ref<SpriteRenderer> AddSprite(const base::Ref<Sprite>& sprite, Vec3 positi
     return renderer;
 }
 
-void AddRect(DrawList& list, Rect rect, Color color, bool asMask = false) {
+void AddRect(DrawList& list, Rect rect, Color color, bool asMask = false, Texture* texture = nullptr) {
     const std::array<Vertex, 4> corners{
         {{{rect.Min(), 0}}, {{rect.x, rect.Max().y, 0}}, {{rect.Max(), 0}}, {{rect.Max().x, rect.y, 0}}}};
-    const Drawing drawing{.vertices = corners, .tint = color};
+    const Drawing drawing{.vertices = corners, .texture = texture, .tint = color};
     asMask ? list.PushMask(drawing) : list.Add(drawing);
 }
 
@@ -128,6 +128,31 @@ TEST(Batching, ACrowdOfMixedTexturesAndTintsTakesFewDrawCalls) {
     const DrawStats stats = loop.MeasureDrawing();
     EXPECT_EQ(stats.vertices, 2300 * 4);
     EXPECT_LE(stats.drawCalls, 60);
+}
+
+TEST(Batching, ALargeDrawingKeepsACallToItsOwnTextureInItsPlace) {
+    Loop loop({.mode = LoopMode::OffScreen, .size = IVec2(200, 200)});
+    const std::array colors{RED, GREEN, BLUE};
+    std::vector<base::Ref<Texture>> textures;
+    for (const Color color : colors) {
+        textures.push_back(Texture::FromBitmap({{1, 1}, {color.ToBytes()}}));
+    }
+    const auto [red, green, blue] = std::array{textures[0].Get(), textures[1].Get(), textures[2].Get()};
+    Loop::Events().OnDrawOverlay.Add([&](DrawList& list) {
+        AddRect(list, {0, 0, 10, 10}, Color::WHITE, false, red);
+        AddRect(list, {20, 0, 10, 10}, Color::WHITE, false, blue);
+        AddRect(list, {0, 0, 200, 200}, Color::WHITE, false, green);
+        AddRect(list, {50, 50, 10, 10}, Color::WHITE, false, green);
+        AddRect(list, {80, 80, 10, 10}, Color::WHITE, false, red);
+        AddRect(list, {100, 100, 10, 10}, Color::WHITE, false, blue);
+    });
+    // The small ones beneath share a call, the large one takes a call with the small one of its texture, and the
+    // small ones above share a third.
+    EXPECT_EQ(loop.MeasureDrawing().drawCalls, 3);
+    const Bitmap shot = loop.Screenshot();
+    for (const auto& [x, y, color] : {std::tuple(5, 5, GREEN), {25, 5, GREEN}, {85, 85, RED}, {105, 105, BLUE}}) {
+        EXPECT_THAT(shot.At(x, y), Shows(color)) << x;
+    }
 }
 
 TEST(Loop, ASecondOffScreenLoopDrawsToo) {

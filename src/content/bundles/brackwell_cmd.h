@@ -68,7 +68,7 @@ private:
         request->Send();
         base::CallIfSet(_onStarted, *this);
         while (!request->Poll()) {
-            co_await base::NextFrame();
+            co_await base::Shortly();
         }
         if (!request->HasError()) {
             Accept(*request);

@@ -50,29 +50,36 @@ void DefaultCoroutiner::TryRunMainCoroutine() {
 
 // Not a method, which would keep the runner from ever going: the runner stops it when it goes.
 base::Task DefaultCoroutiner::MainCoroutine(DefaultCoroutiner* runner) {
+    // At the end of a frame too, so that a download that a finished one starts goes out before the frame's pause.
     while (!runner->_activeCoroutines.empty() || !runner->_toAdd.empty()) {
         runner->Step();
-        co_await base::NextFrame();
+        co_await base::Shortly();
     }
     runner->_mainCoroutineRuns = false;
 }
 
-// Once started, a routine is resumed by the frame loop like any other task.
+// Once started, a routine is resumed by the frame loop like any other task. So a routine that another started
+// since the last step, as a loader does its successor when it completes, joins first and takes its first step in
+// this one, as it would had its starter been advanced in the step before.
 void DefaultCoroutiner::Step() {
+    Join();
     for (const base::Ref<Routine>& routine : _activeCoroutines) {
         if (std::optional<base::Task> task = std::exchange(routine->_task, std::nullopt)) {
             routine->_handle = _tasks.Start(std::move(*task));
         }
     }
     std::erase_if(_activeCoroutines, [](const base::Ref<Routine>& routine) { return !routine->_handle.IsRunning(); });
-
-    for (base::Ref<Routine>& routine : std::exchange(_toAdd, {})) {
-        _activeCoroutines.push_back(std::move(routine));
-    }
+    Join();
     for (const base::Ref<Routine>& routine : std::exchange(_toRemove, {})) {
         std::erase(_activeCoroutines, routine);
         routine->_handle.Stop();
         OnCoroutineStopped.Raise(*this, {routine});
+    }
+}
+
+void DefaultCoroutiner::Join() {
+    for (base::Ref<Routine>& routine : std::exchange(_toAdd, {})) {
+        _activeCoroutines.push_back(std::move(routine));
     }
 }
 

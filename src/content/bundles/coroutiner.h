@@ -52,6 +52,8 @@ private:
     void TryRunMainCoroutine();
     static base::Task MainCoroutine(DefaultCoroutiner* runner);
     void Step();
+    /// The routines that wait to join go to the end of the active ones, oldest first.
+    void Join();
 
     base::TaskHolder _tasks;
     std::vector<base::Ref<Routine>> _activeCoroutines;

@@ -83,7 +83,7 @@ private:
         }
         while (IsRequestInProgress()) {
             this->SetProgress01(_loadingRequest->Progress());
-            co_await base::NextFrame();
+            co_await base::Shortly();
         }
         if (const base::Ref<WebRequest> request = _loadingRequest) {
             DoOnRequestDone(*request);

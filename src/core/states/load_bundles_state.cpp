@@ -91,7 +91,7 @@ void LoadBundlesState::LoadBundles() {
 }
 
 base::Task LoadBundlesState::WaitBundles() {
-    co_await base::Until([] { return !Bundles::Instance().InProcess(); });
+    co_await base::AsSoonAs([] { return !Bundles::Instance().InProcess(); });
     if (Bundles::Instance().IsCompleted()) {
         _errorsCount = 0;
         GameFlow::Instance().ChangeState(GameFlowState::DOWNLOAD_DESING_DATA);

@@ -65,7 +65,7 @@ base::Task LoadMainScene::LoadSceneCoroutine(std::string sceneName) {
     const double startTime = base::Clock::Time();
     if (!Scenes::IsLoaded(sceneName)) {
         _async = Scenes::LoadInBackground(sceneName, engine::SceneMode::Additive);
-        co_await base::Until([this] { return _async->IsDone(); });
+        co_await base::AsSoonAs([this] { return _async->IsDone(); });
     }
     _sceneIsLoaded = true;
     _sceneLoadEndTime = base::Clock::Time();

@@ -155,7 +155,7 @@ void DownloadDesignDataState::OnDesignDataWasLoaded(const DesignDataSource& sour
 base::Task DownloadDesignDataState::UpdateRoutine(base::Weak<DownloadDesignDataState> state) {
     while (state) {
         state->ApplyParsedSources();
-        co_await base::NextFrame();
+        co_await base::Shortly();  // what the worker reads while a frame is drawn is taken before it ends
     }
 }
 

@@ -116,10 +116,17 @@ void DrawWhole(Device& device, std::span<const Drawn> passes, const Surface& scr
 /// Follows what the passes on the screen change, and gives the rectangles that differ from the last frame.
 /// `device` tells what time does to a batch; without one nothing changes with time.
 std::vector<Rect> FindDamage(Damage& damage, std::span<const Drawn> passes, Device* device) {
-    damage.Begin(Screen::Size());
+    std::vector<const Drawn*> onScreen;
+    std::vector<size_t> keys;
     for (const Drawn& pass : passes) {
         if (!pass.camera || !pass.camera->target) {
-            damage.Add(pass.Key(), *pass.list,
+            onScreen.push_back(&pass);
+            keys.push_back(pass.Key());
+        }
+    }
+    if (damage.Begin(Screen::Size(), keys)) {
+        for (size_t index = 0; index < onScreen.size(); ++index) {
+            damage.Add(keys[index], *onScreen[index]->list,
                        [device](const DrawList::Batch& batch) { return device ? device->TimeOf(batch) : 0; });
         }
     }

@@ -107,16 +107,24 @@ void Merge(std::vector<Block>& blocks) {
 
 }  // namespace
 
-void Damage::Begin(IVec2 pixels) {
+bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
     if (pixels != _pixels) {
         _pixels = pixels;
         _cells = (pixels + CELL - 1) / CELL;
         _whole = true;
     }
-    _now.assign(static_cast<size_t>(_cells.x) * _cells.y, 1);
+    _moved = !_keys.empty() && keys != _keys;
+    _keys = std::move(keys);
+    if (!_moved) {
+        _now.assign(static_cast<size_t>(_cells.x) * _cells.y, 1);
+    }
+    return !_moved;
 }
 
 void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(const DrawList::Batch&)>& timeOf) {
+    if (_moved) {
+        return;
+    }
     for (size_t& cell : _now) {
         cell = Mix(cell, key);
     }
@@ -124,7 +132,9 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
     std::vector<size_t> times(batches.size());
     std::ranges::transform(batches, times.begin(), timeOf);
     constexpr float TO_CELLS = 1.0F / CELL;
-    const Rect screen = Rect::FromCorners(Vec2(0), _pixels);
+    // The pixels of a cell, along one axis: the last cells may end at the screen's edge.
+    const auto start = [](int cell) { return float(cell * CELL); };
+    const auto end = [](int cell, int pixels) { return float(std::min((cell + 1) * CELL, pixels)); };
     for (const DrawList::Record& record : list.Records()) {
         if (record.area.IsEmpty()) {
             continue;
@@ -132,20 +142,52 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         const size_t look = Mix(record.look, times[record.batch]);
         const IVec2 first = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_CELLS)), IVec2(0), _cells - 1);
         const IVec2 last = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_CELLS)) - 1, IVec2(0), _cells - 1);
+        // The cells that the drawing's cover holds whole, which it may hide: from `held` up to `heldEnd`.
+        IVec2 held = first;
+        IVec2 heldEnd = first;
+        bool hidesAll = false;
+        if (const std::optional<DrawList::Cover>& cover = record.cover) {
+            const Vec2 min = cover->pixels.Min();
+            const Vec2 max = cover->pixels.Max();
+            for (int axis = 0; axis < 2; ++axis) {
+                while (held[axis] <= last[axis] && start(held[axis]) < min[axis]) {
+                    ++held[axis];
+                }
+                heldEnd[axis] = held[axis];
+                while (heldEnd[axis] <= last[axis] && end(heldEnd[axis], _pixels[axis]) <= max[axis]) {
+                    ++heldEnd[axis];
+                }
+            }
+            // Hiding all of them hides each of them, for a cover whose picture lies within its texture.
+            const bool within = !cover->texture ||
+                                (glm::all(glm::greaterThanEqual(glm::min(cover->uvAtMin, cover->uvAtMax), Vec2(0))) &&
+                                 glm::all(glm::lessThanEqual(glm::max(cover->uvAtMin, cover->uvAtMax), Vec2(1))));
+            hidesAll = within && glm::all(glm::lessThan(held, heldEnd)) &&
+                       cover->Hides(Rect::FromCorners({start(held.x), start(held.y)},
+                                                      {end(heldEnd.x - 1, _pixels.x), end(heldEnd.y - 1, _pixels.y)}));
+        }
         for (int row = first.y; row <= last.y; ++row) {
+            const bool heldRow = row >= held.y && row < heldEnd.y;
+            size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
             for (int column = first.x; column <= last.x; ++column) {
-                size_t& cell = _now[static_cast<size_t>(row) * _cells.x + column];
-                const Rect pixels = Rect{float(column * CELL), float(row * CELL), CELL, CELL}.Intersection(screen);
                 // A cell that the drawing hides no longer shows anything drawn before it.
-                const bool hides =
-                    record.cover && record.cover->pixels.Intersection(pixels) == pixels && record.cover->Hides(pixels);
-                cell = Mix(hides ? Mix(HIDDEN, key) : cell, look);
+                bool hides = heldRow && column >= held.x && column < heldEnd.x;
+                if (hides && !hidesAll) {
+                    hides = record.cover->Hides(
+                        Rect::FromCorners({start(column), start(row)}, {end(column, _pixels.x), end(row, _pixels.y)}));
+                }
+                cells[column] = Mix(hides ? Mix(HIDDEN, key) : cells[column], look);
             }
         }
     }
 }
 
 std::vector<Rect> Damage::End() {
+    const Rect screen = Rect::FromCorners(Vec2(0), _pixels);
+    if (_moved) {
+        _whole = true;  // for the cells of the next frame are compared with none
+        return {screen};
+    }
     std::vector<Block> blocks;
     if (std::exchange(_whole, false) || _before.size() != _now.size()) {
         blocks.push_back({IVec2(0), _cells});
@@ -164,7 +206,6 @@ std::vector<Rect> Damage::End() {
     std::swap(_before, _now);
 
     std::vector<Rect> rectangles;
-    const Rect screen = Rect::FromCorners(Vec2(0), _pixels);
     for (const Block& block : blocks) {
         rectangles.push_back(Rect::FromCorners(Vec2(block.min * CELL), Vec2(block.max * CELL)).Intersection(screen));
     }

@@ -16,10 +16,14 @@ public:
     /// More rectangles than this are merged, for each costs every draw call that meets it again.
     static constexpr size_t MOST_RECTANGLES = 32;
 
-    /// Starts a frame over a screen of `pixels`.
-    void Begin(IVec2 pixels);
-    /// A pass over the whole screen. `key` stands for all that it does to every cell (its camera, its clearing);
-    /// `timeOf` gives what the time does to the pixels of a batch, 0 when nothing.
+    /// Starts a frame over a screen of `pixels`, whose passes over the whole screen are `keys`, each standing for all
+    /// that its pass does to every cell (its camera, its clearing). Gives whether the frame needs the drawings of
+    /// the passes: not when a key differs from the frame before (short of the first frame), as when a camera moves,
+    /// which damages all of the screen. The frame after such a frame is damaged all over as well, and learns the cells
+    /// again.
+    bool Begin(IVec2 pixels, std::vector<size_t> keys);
+    /// The next of the passes, in the order of their keys. `timeOf` gives what the time does to the pixels of a
+    /// batch, 0 when nothing.
     void Add(size_t key, const DrawList& list, const std::function<size_t(const DrawList::Batch&)>& timeOf);
     /// The rectangles of pixels, apart from one another, that differ from the last frame that ended. All of the
     /// screen at first, after `Forget` and after a change of its size.
@@ -32,7 +36,9 @@ private:
     IVec2 _cells{0};
     std::vector<size_t> _now;
     std::vector<size_t> _before;
+    std::vector<size_t> _keys;
     bool _whole = true;
+    bool _moved = false;  // this frame, which follows no cells
 };
 
 }  // namespace engine

@@ -182,16 +182,18 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     ReleaseUnowned();
     Select(screen);
     const Rect area = AreaOf(screen).value();
-    std::vector<Rect> rectangles;
-    for (const Rect rectangle : within) {
-        rectangles.push_back({rectangle.x + area.x, rectangle.y + area.y, rectangle.width, rectangle.height});
-        Scissor(rectangles.back());
-        ClearSelected(Color::BLACK, true);
-    }
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
+    std::vector<Rect> rectangles;
     for (size_t index = 0; index < within.size(); ++index) {
         hiddenBefore[index] = LastToHide(within[index], passes);
+        const Rect rectangle = within[index];
+        rectangles.push_back({rectangle.x + area.x, rectangle.y + area.y, rectangle.width, rectangle.height});
+        // A pass that clears, first of those drawn here, clears it as well.
+        if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
+            Scissor(rectangles.back());
+            ClearSelected(Color::BLACK, true);
+        }
     }
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes[passIndex];

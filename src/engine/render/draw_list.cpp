@@ -10,6 +10,8 @@ namespace {
 
 /// The target is divided into cells, each of which knows the last draw call that touches it.
 constexpr IVec2 CELLS{48, 80};
+/// Pixels beyond which a drawing is not worth the reading of other textures at each of them.
+constexpr float LARGE_DRAWING = 128 * 128;
 
 Color32 Tinted(Color32 color, Color32 tint) {
     const auto times = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t((a * b + 127) / 255); };
@@ -84,8 +86,9 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
         return;
     }
     Texture* texture = look.mainTexture ? look.mainTexture : drawing.texture;
-    const State state{look.needsOneTexture ? texture : nullptr, look.stateKey, Clip(), static_cast<int>(_masks.size()),
-                      stencil};
+    const bool alone = look.needsOneTexture || area.width * area.height > LARGE_DRAWING;
+    const State state{alone,  alone ? texture : nullptr,       look.stateKey,
+                      Clip(), static_cast<int>(_masks.size()), stencil};
     Batch& batch = BatchFor(state, texture, area);
     if (batch.indices.empty()) {
         batch.material = drawing.material;
@@ -227,8 +230,20 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Texture* texture, 
     for (int row = first.y; row <= last.y; ++row) {
         index = std::max(index, std::ranges::max(cellsOfRow(row)));
     }
+    // A call that holds one texture alone takes any drawing of it; a large drawing takes a call that holds no other
+    // texture yet, and keeps it so.
     const auto fits = [&](const Batch& batch) {
-        return batch.state == state && SlotOf(batch, texture) < TEXTURES_IN_A_BATCH;
+        State alike = batch.state;
+        alike.alone = state.alone;
+        alike.onlyTexture = state.onlyTexture;
+        if (alike != state) {
+            return false;
+        }
+        if (batch.state.alone) {
+            return batch.state.onlyTexture == texture;
+        }
+        return state.alone ? std::ranges::all_of(batch.textures, [&](const auto& own) { return own.Get() == texture; })
+                           : SlotOf(batch, texture) < TEXTURES_IN_A_BATCH;
     };
     while (index < _batchCount && !fits(_batches[index])) {
         ++index;
@@ -240,6 +255,9 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Texture* texture, 
     if (index == _batchCount) {
         _batches.resize(std::max(_batches.size(), ++_batchCount));
         _batches[index].state = state;
+    } else if (state.alone) {
+        _batches[index].state.alone = true;
+        _batches[index].state.onlyTexture = state.onlyTexture;
     }
     return _batches[index];
 }

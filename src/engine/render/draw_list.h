@@ -33,7 +33,10 @@ public:
     enum class Stencil : std::uint8_t { Test, Raise, Lower };
 
     struct State {
-        Texture* onlyTexture = nullptr;  // for a shader that cannot take several
+        /// The call holds `onlyTexture` alone: for a shader that cannot take several, and for a large drawing, since
+        /// the rasteriser reads every texture of a call at each pixel that it draws.
+        bool alone = false;
+        Texture* onlyTexture = nullptr;  // null is white
         size_t materialKey = 0;
         Rect clip;  // pixels
         int maskDepth = 0;

@@ -133,16 +133,27 @@ void Texture::Changed() {
 }
 
 void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
-    if (!_opaqueBlocks.empty()) {
+    if (!_clearBlocksBefore.empty()) {
         return;
     }
     const IVec2 blocks = (_size + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
-    _opaqueBlocks.assign(static_cast<size_t>(blocks.x) * blocks.y, true);
+    std::vector<bool> clear(static_cast<size_t>(blocks.x) * blocks.y);
     for (int y = 0; y < _size.y; ++y) {
         for (int x = 0; x < _size.x; ++x) {
             if (pixels.pixels[static_cast<size_t>(y) * _size.x + x].a != 255) {
-                _opaqueBlocks[static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x + x / OPAQUE_BLOCK] = false;
+                clear[static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x + x / OPAQUE_BLOCK] = true;
             }
+        }
+    }
+    // Each entry counts the blocks that are not opaque above and to the left of it, so that any rectangle of
+    // blocks is known from four of them.
+    const size_t across = static_cast<size_t>(blocks.x) + 1;
+    _clearBlocksBefore.assign(across * (blocks.y + 1), 0);
+    for (int row = 0; row < blocks.y; ++row) {
+        std::uint32_t inRow = 0;
+        for (int column = 0; column < blocks.x; ++column) {
+            inRow += clear[static_cast<size_t>(row) * blocks.x + column] ? 1 : 0;
+            _clearBlocksBefore[(row + 1) * across + column + 1] = _clearBlocksBefore[row * across + column + 1] + inRow;
         }
     }
 }
@@ -150,20 +161,14 @@ void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
 bool Texture::IsOpaque(Rect pixels) const {
     // Drawing reads the pixels on the edge for what lies beyond them.
     pixels = pixels.Intersection(Rect::FromCorners(Vec2(0), _size));
-    if (_opaqueBlocks.empty() || pixels.IsEmpty()) {
+    if (_clearBlocksBefore.empty() || pixels.IsEmpty()) {
         return false;
     }
-    const int across = (_size.x + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
+    const size_t across = static_cast<size_t>((_size.x + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK) + 1;
     const IVec2 first = IVec2(glm::floor(pixels.Min())) / OPAQUE_BLOCK;
-    const IVec2 last = (IVec2(glm::ceil(pixels.Max())) - 1) / OPAQUE_BLOCK;
-    for (int row = first.y; row <= last.y; ++row) {
-        for (int column = first.x; column <= last.x; ++column) {
-            if (!_opaqueBlocks[static_cast<size_t>(row) * across + column]) {
-                return false;
-            }
-        }
-    }
-    return true;
+    const IVec2 end = (IVec2(glm::ceil(pixels.Max())) - 1) / OPAQUE_BLOCK + 1;
+    const auto before = [&](int column, int row) { return _clearBlocksBefore[row * across + column]; };
+    return before(end.x, end.y) - before(first.x, end.y) - before(end.x, first.y) + before(first.x, first.y) == 0;
 }
 
 std::vector<Bitmap> Texture::Levels(Bitmap picture) {

@@ -69,7 +69,9 @@ private:
     int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
     std::uint64_t _version = 0;
-    std::vector<bool> _opaqueBlocks;  // by rows, from the top left; empty until the pixels are decoded
+    /// Of the blocks of pixels that are not wholly opaque, those above and left of each corner of a block, by rows
+    /// from the top left; empty until the pixels are decoded.
+    std::vector<std::uint32_t> _clearBlocksBefore;
 };
 
 }  // namespace engine

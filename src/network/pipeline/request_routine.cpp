@@ -73,8 +73,9 @@ base::Task RequestRoutine::Attempt() {
     const ServerConnection::SentRequest sent =
         _manager->serverConn.CreateHTTPRequest(_request.method, _request.url, _request.body, _request.requestType);
     _manager->onServerRequest.Raise(sent.id, Now());
-    // An answer is never handled within the wrapper's call, however fast it comes.
-    co_await base::NextFrame();
+    // An answer is never handled within the wrapper's call, however fast it comes, but is in the frame that
+    // finds it.
+    co_await base::Shortly();
     co_await sent.exchange->Done();
     _endTime = Now();
     _manager->OnServerRequestComplete.Raise(_request.url);
@@ -135,7 +136,7 @@ base::Task RequestRoutine::ReadAnswer(base::Ref<platform::HttpExchange> exchange
     Worker::EnqueueServerResponse(_workItem);
     do {
         Worker::TryStartDeserialization();
-        co_await base::NextFrame();
+        co_await base::Shortly();  // a small answer is read while the frame is drawn
         _response = Worker::GetResult(*_workItem);
         if (const std::exception_ptr failure = Worker::TryGetException(*_workItem)) {
             _response = Salvage(failure, AnswerText());

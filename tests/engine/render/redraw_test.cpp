@@ -132,6 +132,27 @@ TEST_F(RedrawTest, AStillSceneDrawsNothingAndAMovingSpriteOnlyAroundItself) {
     EXPECT_LT(RedrawnShare(), 0.1F);
 }
 
+TEST_F(RedrawTest, AMovingCameraRedrawsAllUntilTheFrameAfterItStops) {
+    const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 0, 0, 255});
+    Panel(root, {0, 0, 600, 60}, {0.2F, 0.2F, 0.2F, 1});
+    loop.Step();
+    loop.Step();
+    for (int frame = 1; frame <= 3; ++frame) {
+        camera->GetNode().SetPosition({0.2F * static_cast<float>(frame), 0, -10});
+        EXPECT_EQ(Differences(), 0) << "moving, frame " << frame;
+        EXPECT_EQ(RedrawnShare(), 1) << "moving, frame " << frame;
+    }
+    EXPECT_EQ(Differences(), 0) << "the first frame still";
+    EXPECT_EQ(RedrawnShare(), 1) << "the first frame still, which learns the screen again";
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
+
+    square->GetNode().SetPosition({0.1F, 0, 0});
+    EXPECT_EQ(Differences(), 0) << "a sprite moves after the camera stopped";
+    EXPECT_GT(RedrawnShare(), 0);
+    EXPECT_LT(RedrawnShare(), 0.1F);
+}
+
 TEST_F(RedrawTest, WhatMovesUnderAnOpaqueSpriteRedrawsNothing) {
     Square({0, 0}, {255, 255, 255, 255})->SetMaterial(Pulsing());
     const base::Ref<SpriteRenderer> cover = Square({0, 0}, {0, 128, 0, 255}, 1);
