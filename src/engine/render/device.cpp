@@ -58,11 +58,14 @@ void ApplyBlend(Blend blend) {
     glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void ApplyStencil(const DrawList::State& state) {
+/// `base` stands in the stencil's highest bit where drawing may go, 0 when it may go anywhere; the bits below
+/// it count the masks.
+void ApplyStencil(const DrawList::State& state, int base) {
     const bool shown = state.stencil == DrawList::Stencil::Test;
-    shown&& state.maskDepth == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
+    shown&& state.maskDepth == 0 && base == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
     glColorMask(shown, shown, shown, shown);
-    glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
+    glStencilMask(base == 0 ? 0xFF : base - 1);
+    glStencilFunc(GL_EQUAL, base | state.maskDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : (state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR));
 }
 
@@ -143,6 +146,8 @@ void Device::Clear(const Surface& surface, Color color) {
 
 void Device::ClearSelected(Color color, bool opaque) {
     glColorMask(true, true, true, true);
+    glStencilMask(0xFF);
+    glClearStencil(_stencilBase);
     const float alpha = opaque ? 1 : color.a;
     glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -182,6 +187,13 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     ReleaseUnowned();
     Select(screen);
     const Rect area = AreaOf(screen).value();
+    // The rectangles are marked in the stencil buffer, so that each batch is drawn once for all of them.
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    _stencilBase = REDRAWN;
+    ++_calls;
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
     std::vector<Rect> rectangles;
@@ -189,7 +201,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         hiddenBefore[index] = LastToHide(within[index], passes);
         const Rect rectangle = within[index];
         rectangles.push_back({rectangle.x + area.x, rectangle.y + area.y, rectangle.width, rectangle.height});
-        // A pass that clears, first of those drawn here, clears it as well.
+        // A pass that clears, first of those drawn here, marks it as well.
         if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
             Scissor(rectangles.back());
             ClearSelected(Color::BLACK, true);
@@ -199,40 +211,54 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         const Pass& pass = passes[passIndex];
         const DrawList& list = *pass.list;
         const std::span<const DrawList::Batch> batches = list.Batches();
-        // Each rectangle's share of each batch, in the order of the batches.
+        _indices.clear();
+        _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
+        const std::span<const DrawList::Record> records = list.Records();
+        // What of each batch the rectangles show, and around it.
+        std::vector<std::optional<Rect>> shown(batches.size());
+        // A drawing that some rectangle shows: where another hides it, what hides it is drawn over it there.
+        for (size_t at = 0; at < records.size(); ++at) {
+            const DrawList::Record& record = records[at];
+            const bool test = batches[record.batch].state.stencil == DrawList::Stencil::Test;
+            std::optional<Rect>& around = shown[record.batch];
+            bool taken = false;
+            for (size_t index = 0; index < within.size(); ++index) {
+                const auto [hidingPass, hidingRecord] = hiddenBefore[index];
+                const bool hidden = passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test);
+                if (!hidden && record.area.Overlaps(within[index])) {
+                    const Rect part = record.area.Intersection(within[index]);
+                    around = around ? Rect::FromCorners(glm::min(around->Min(), part.Min()),
+                                                        glm::max(around->Max(), part.Max()))
+                                    : part;
+                    taken = true;
+                }
+            }
+            if (taken) {
+                const std::vector<std::uint32_t>& from = batches[record.batch].indices;
+                const auto first = from.begin() + record.firstIndex;
+                _indicesOfBatch[record.batch].insert(_indicesOfBatch[record.batch].end(), first,
+                                                     first + record.indexCount);
+            }
+        }
         struct Piece {
             size_t batch;
             size_t firstIndex;
             size_t count;
+            Rect around;  // of the window
         };
-        std::vector<std::pair<size_t, size_t>> piecesOfRectangle;  // first piece and the end
         std::vector<Piece> pieces;
-        _indices.clear();
-        _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
-        for (size_t index = 0; index < within.size(); ++index) {
-            const auto [hidingPass, hidingRecord] = hiddenBefore[index];
-            const std::span<const DrawList::Record> records = list.Records();
-            for (size_t at = 0; at < records.size() && passIndex >= hidingPass; ++at) {
-                const DrawList::Record& record = records[at];
-                const bool hidden = passIndex == hidingPass && at < hidingRecord &&
-                                    batches[record.batch].state.stencil == DrawList::Stencil::Test;
-                if (!hidden && record.area.Overlaps(within[index])) {
-                    const std::vector<std::uint32_t>& from = batches[record.batch].indices;
-                    const auto first = from.begin() + record.firstIndex;
-                    _indicesOfBatch[record.batch].insert(_indicesOfBatch[record.batch].end(), first,
-                                                         first + record.indexCount);
-                }
+        for (size_t batch = 0; batch < batches.size(); ++batch) {
+            std::vector<std::uint32_t>& indices = _indicesOfBatch[batch];
+            if (!indices.empty()) {
+                // Whole pixels, as the rectangles are.
+                const Rect part = Rect::FromCorners(glm::floor(shown[batch]->Min()), glm::ceil(shown[batch]->Max()));
+                pieces.push_back({batch,
+                                  _indices.size(),
+                                  indices.size(),
+                                  {part.x + area.x, part.y + area.y, part.width, part.height}});
+                _indices.insert(_indices.end(), indices.begin(), indices.end());
+                indices.clear();
             }
-            const size_t firstPiece = pieces.size();
-            for (size_t batch = 0; batch < batches.size(); ++batch) {
-                std::vector<std::uint32_t>& indices = _indicesOfBatch[batch];
-                if (!indices.empty()) {
-                    pieces.push_back({batch, _indices.size(), indices.size()});
-                    _indices.insert(_indices.end(), indices.begin(), indices.end());
-                    indices.clear();
-                }
-            }
-            piecesOfRectangle.emplace_back(firstPiece, pieces.size());
         }
         Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(list.Vertices()));
         Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(list.TextureSlots()));
@@ -244,14 +270,14 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
                 Scissor(rectangles[index]);
                 ClearSelected(*pass.clear, true);
             }
-            for (size_t piece = piecesOfRectangle[index].first; piece < piecesOfRectangle[index].second; ++piece) {
-                const Piece& each = pieces[piece];
-                base::CatchAndLog([&] {
-                    DrawBatch(batches[each.batch], screen, list, each.firstIndex, each.count, rectangles[index]);
-                });
-            }
+        }
+        for (const Piece& each : pieces) {
+            base::CatchAndLog(
+                [&] { DrawBatch(batches[each.batch], screen, list, each.firstIndex, each.count, each.around); });
         }
     }
+    _stencilBase = 0;
+    glClearStencil(0);
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
@@ -352,7 +378,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     const Rect scissor{area.x + clip.x, area.y + clip.y, clip.width, clip.height};
     Scissor(within ? RoundedIntersection(scissor, *within) : scissor);
     ApplyBlend(batch.material ? batch.material->GetBlend() : Blend::Alpha);
-    ApplyStencil(batch.state);
+    ApplyStencil(batch.state, _stencilBase);
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
     ++_calls;
 }

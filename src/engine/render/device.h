@@ -92,6 +92,9 @@ private:
     /// After a draw that decoded pictures.
     static void ReturnFreedMemory();
 
+    /// The stencil's bit that marks the rectangles drawn again.
+    static constexpr int REDRAWN = 0x80;
+
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _slotBuffer = 0;
@@ -99,10 +102,11 @@ private:
     unsigned _repeatingSampler = 0;
     bool _decodedSinceTrim = false;
     int _calls = 0;
+    int _stencilBase = 0;  // `REDRAWN` while drawing again, which every drawing then tests
     base::Ref<Texture> _white;
     base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
-    std::vector<std::vector<std::uint32_t>> _indicesOfBatch;  // for each rectangle that is redrawn
+    std::vector<std::vector<std::uint32_t>> _indicesOfBatch;  // of the rectangles that are redrawn
     std::unordered_map<const Texture*, Stored> _stored;
     std::map<std::pair<size_t, std::string>, std::unique_ptr<Program>> _programs;  // by code and macros
 };
