@@ -51,10 +51,12 @@ std::string PlainBase64(std::string_view bytes) {
 }
 
 /// Real seconds from handing the answer to the pipeline's own worker, which has read the game's answers before it,
-/// until its records are there for the main thread.
+/// until its records are there for the main thread. The pipeline hands over the text that it unscrambled, without
+/// copying it, so the copy of the answer is made before.
 double ReadOnTheWorker(const std::string& answer, size_t& tiles) {
+    std::string text = answer;
     const bench::Stopwatch stopwatch;
-    const auto item = std::make_shared<ResponseTextAndType>(answer, &MakeResponse<WorldItemsResponseData>);
+    const auto item = std::make_shared<ResponseTextAndType>(std::move(text), &MakeResponse<WorldItemsResponseData>);
     RequestsDeserializingThreadManager::EnqueueServerResponse(item);
     RequestsDeserializingThreadManager::TryStartDeserialization();
     std::unique_ptr<ServerEnvelope> response;

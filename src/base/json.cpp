@@ -24,7 +24,7 @@ int MemberNamed(std::string_view name, const EnumTable& table) {
     throw Error(fmt::format("expected a member of {}, found \"{}\"", table.TypeName(), name));
 }
 
-void RequireEveryField(Node node, std::span<const Field> fields) {
+void RequireEveryField(const Node& node, std::span<const Field> fields) {
     for (const Field& field : fields) {
         const std::optional<Node> value = node.Find(field.key);
         if (!field.codec->optional && (!value || value->IsNull())) {
@@ -44,10 +44,10 @@ void AddField(std::vector<Field>& fields, std::string_view key, std::ptrdiff_t o
     fields.push_back({key, offset, codec});
 }
 
-void ReadRecord(Node node, void* record, std::span<const Field> fields) {
+void ReadRecord(const Node& node, void* record, std::span<const Field> fields) {
     // Keys mostly come in declaration order, so each search starts after the last hit.
     size_t next = 0;
-    node.ForEachMember([&](std::string_view key, Node value) {
+    node.ForEachMember([&](std::string_view key, const Node& value) {
         for (size_t tried = 0; tried < fields.size(); ++tried) {
             const Field& field = fields[next];
             next = next + 1 == fields.size() ? 0 : next + 1;
@@ -74,7 +74,7 @@ void WriteRecord(Writer& writer, const void* record, std::span<const Field> fiel
     writer.EndObject();
 }
 
-void ReadValue(Node node, Value& target) {
+void ReadValue(const Node& node, Value& target) {
     switch (node.GetKind()) {
         case Kind::Null:
             target = nullptr;
@@ -93,11 +93,11 @@ void ReadValue(Node node, Value& target) {
             break;
         case Kind::Array:
             target = Value::Array();
-            node.ForEachElement([&](Node element) { ReadValue(element, target.AsArray().emplace_back()); });
+            node.ForEachElement([&](const Node& element) { ReadValue(element, target.AsArray().emplace_back()); });
             break;
         case Kind::Object:
             target = Value::Object();
-            node.ForEachMember([&](std::string_view key, Node member) {
+            node.ForEachMember([&](std::string_view key, const Node& member) {
                 ReadValue(member, target.AsObject().emplace_back(key, Value()).second);
             });
             break;
@@ -128,11 +128,11 @@ void WriteValue(Writer& writer, const Value& value) {
     }
 }
 
-std::int64_t ReadInteger(Node node, std::int64_t min, std::int64_t max) {
+std::int64_t ReadInteger(const Node& node, std::int64_t min, std::int64_t max) {
     return InRange(node.AsInt64(), min, max);
 }
 
-int ReadEnum(Node node, const EnumTable& table) {
+int ReadEnum(const Node& node, const EnumTable& table) {
     return node.GetKind() == Kind::Integer ? static_cast<int>(ReadInteger(node, INT32_MIN, INT32_MAX))
                                            : MemberNamed(node.AsString(), table);
 }
@@ -153,7 +153,7 @@ int ReadEnumKey(std::string_view key, const EnumTable& table) {
     return number ? *number : MemberNamed(key, table);
 }
 
-void RequireSize(Node node, size_t size) {
+void RequireSize(const Node& node, size_t size) {
     if (node.Size() != size) {
         throw Error(fmt::format("expected an array of {} values", size));
     }

@@ -57,13 +57,13 @@ template <class T>
 struct Tag {};
 
 template <class T>
-void Read(Node node, T& target);
+void Read(const Node& node, T& target);
 template <class T>
 void Write(Writer& writer, const T& value);
 
 /// Reads and writes one type through untyped pointers.
 struct Codec {
-    void (*read)(Node node, void* target);
+    void (*read)(const Node& node, void* target);
     void (*write)(Writer& writer, const void* value);
     bool optional;
 };
@@ -83,23 +83,23 @@ inline constexpr bool IS<Template<Args...>, Template> = true;
 
 template <class T>
 inline constexpr Codec CODEC = {
-    [](Node node, void* target) { Read(node, *static_cast<T*>(target)); },
+    [](const Node& node, void* target) { Read(node, *static_cast<T*>(target)); },
     [](Writer& writer, const void* value) { Write(writer, *static_cast<const T*>(value)); },
     IS<T, std::optional>,
 };
 
 std::string_view KeyOfField(std::string_view name);
 void AddField(std::vector<Field>& fields, std::string_view key, std::ptrdiff_t offset, const Codec* codec);
-void ReadRecord(Node node, void* record, std::span<const Field> fields);
+void ReadRecord(const Node& node, void* record, std::span<const Field> fields);
 void WriteRecord(Writer& writer, const void* record, std::span<const Field> fields);
-void ReadValue(Node node, Value& target);
+void ReadValue(const Node& node, Value& target);
 void WriteValue(Writer& writer, const Value& value);
-std::int64_t ReadInteger(Node node, std::int64_t min, std::int64_t max);
-int ReadEnum(Node node, const EnumTable& table);
+std::int64_t ReadInteger(const Node& node, std::int64_t min, std::int64_t max);
+int ReadEnum(const Node& node, const EnumTable& table);
 void WriteEnum(Writer& writer, int value, const EnumTable& table);
 std::int64_t ReadIntegerKey(std::string_view key, std::int64_t min, std::int64_t max);
 int ReadEnumKey(std::string_view key, const EnumTable& table);
-void RequireSize(Node node, size_t size);
+void RequireSize(const Node& node, size_t size);
 
 }  // namespace detail
 
@@ -164,7 +164,7 @@ void WriteKey(Writer& writer, const Key& key) {
 }
 
 template <class T>
-void ReadContainer(Node node, T& target) {
+void ReadContainer(const Node& node, T& target) {
     target.clear();
     if (node.IsNull()) {
         return;
@@ -174,15 +174,16 @@ void ReadContainer(Node node, T& target) {
     }
     if constexpr (requires { typename T::mapped_type; }) {
         node.ForEachMember(
-            [&](std::string_view key, Node value) { Read(value, target[ReadKey<typename T::key_type>(key)]); });
+            [&](std::string_view key, const Node& value) { Read(value, target[ReadKey<typename T::key_type>(key)]); });
     } else {
-        node.ForEachElement([&](Node element) {
-            typename T::value_type value{};
-            Read(element, value);
+        node.ForEachElement([&](const Node& element) {
             if constexpr (requires { typename T::key_type; }) {
+                typename T::value_type value{};
+                Read(element, value);
                 target.insert(std::move(value));
             } else {
-                target.push_back(std::move(value));
+                // Read where it will stay: a record moved into place would be made twice.
+                Read(element, target.emplace_back());
             }
         });
     }
@@ -191,7 +192,7 @@ void ReadContainer(Node node, T& target) {
 }  // namespace detail
 
 template <class T>
-void Read(Node node, T& target) {
+void Read(const Node& node, T& target) {
     if constexpr (requires { target.ReadJson(node); }) {
         target.ReadJson(node);
     } else if constexpr (std::is_same_v<T, Value>) {
@@ -221,7 +222,7 @@ void Read(Node node, T& target) {
     } else if constexpr (requires { target.fill(target[0]); }) {
         detail::RequireSize(node, target.size());
         size_t index = 0;
-        node.ForEachElement([&](Node element) { Read(element, target[index++]); });
+        node.ForEachElement([&](const Node& element) { Read(element, target[index++]); });
     } else if constexpr (requires { ReadJson(Tag<T>{}, node, target); }) {
         // For a library's types: declare the pair of functions in `base::json`, taking a `Tag` first.
         ReadJson(Tag<T>{}, node, target);

@@ -19,10 +19,46 @@ struct NodeAccess {
 
     static element Of(const Node& node) { return std::bit_cast<element>(node._handle); }
 
-    static Node From(element value, Strictness strictness) {
+    // Inlined into the walks, where it runs for every value.
+    [[gnu::always_inline]] static Node From(element value, Strictness strictness) {
         Node node;
         std::ranges::copy(std::bit_cast<Handle>(value), node._handle);
         node._strictness = strictness;
+        switch (value.type()) {
+            case element_type::ARRAY:
+                node._kind = Kind::Array;
+                break;
+            case element_type::OBJECT:
+                node._kind = Kind::Object;
+                break;
+            case element_type::INT64:
+                node._kind = Kind::Integer;
+                node._scalar = static_cast<std::uint64_t>(value.get_int64().value_unsafe());
+                break;
+            case element_type::UINT64:
+                // Beyond a signed whole number, so it is read as the nearest double.
+                node._kind = Kind::Double;
+                node._scalar = std::bit_cast<std::uint64_t>(static_cast<double>(value.get_uint64().value_unsafe()));
+                break;
+            case element_type::DOUBLE:
+                node._kind = Kind::Double;
+                node._scalar = std::bit_cast<std::uint64_t>(value.get_double().value_unsafe());
+                break;
+            case element_type::STRING: {
+                const std::string_view text = value.get_string().value_unsafe();
+                node._kind = Kind::String;
+                node._text = text.data();
+                node._scalar = text.size();
+                break;
+            }
+            case element_type::BOOL:
+                node._kind = Kind::Bool;
+                node._scalar = value.get_bool().value_unsafe() ? 1 : 0;
+                break;
+            case element_type::NULL_VALUE:
+                node._kind = Kind::Null;
+                break;
+        }
         return node;
     }
 
@@ -36,40 +72,15 @@ struct NodeAccess {
     }
 };
 
-Kind Node::GetKind() const {
-    switch (NodeAccess::Of(*this).type()) {
-        case element_type::ARRAY:
-            return Kind::Array;
-        case element_type::OBJECT:
-            return Kind::Object;
-        case element_type::INT64:
-            return Kind::Integer;
-        case element_type::UINT64:
-        case element_type::DOUBLE:
-            return Kind::Double;
-        case element_type::STRING:
-            return Kind::String;
-        case element_type::BOOL:
-            return Kind::Bool;
-        default:
-            return Kind::Null;
+void Node::WrongKind(Kind expected) const {
+    ThrowWrongKind(expected, _kind);
+}
+
+std::int64_t Node::WholeNumberOrThrow() const {
+    if (_kind != Kind::Double) {
+        WrongKind(Kind::Integer);
     }
-}
-
-bool Node::AsBool() const {
-    return NodeAccess::Get<bool>(*this, Kind::Bool);
-}
-
-std::int64_t Node::AsInt64() const {
-    return GetKind() == Kind::Double ? WholeNumber(AsDouble()) : NodeAccess::Get<std::int64_t>(*this, Kind::Integer);
-}
-
-double Node::AsDouble() const {
-    return NodeAccess::Get<double>(*this, Kind::Double);
-}
-
-std::string_view Node::AsString() const {
-    return NodeAccess::Get<std::string_view>(*this, Kind::String);
+    return WholeNumber(std::bit_cast<double>(_scalar));
 }
 
 size_t Node::Size() const {
@@ -95,7 +106,7 @@ std::string Node::ToText() const {
     return simdjson::minify(NodeAccess::Of(*this));
 }
 
-void Node::VisitElements(void (*visit)(void*, Node), void* visitor) const {
+void Node::VisitElements(void (*visit)(void*, const Node&), void* visitor) const {
     size_t index = 0;
     for (const element value : NodeAccess::Get<simdjson::dom::array>(*this, Kind::Array)) {
         try {
@@ -108,7 +119,7 @@ void Node::VisitElements(void (*visit)(void*, Node), void* visitor) const {
     }
 }
 
-void Node::VisitMembers(void (*visit)(void*, std::string_view, Node), void* visitor) const {
+void Node::VisitMembers(void (*visit)(void*, std::string_view, const Node&), void* visitor) const {
     for (const auto [key, value] : NodeAccess::Get<simdjson::dom::object>(*this, Kind::Object)) {
         try {
             visit(visitor, key, NodeAccess::From(value, _strictness));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,18 +18,33 @@ enum class Strictness {
     Exact,          // and every field that is not a `std::optional` must be there, and not null
 };
 
-/// A view of one value of a `Document`. Asking for the wrong kind throws `Error`.
+/// A view of one value of a `Document`. Asking for the wrong kind throws `Error`. A scalar is decoded once, when
+/// the node is made, so that reading it costs no more than a check of its kind.
 class Node {
 public:
-    [[nodiscard]] Kind GetKind() const;
-    [[nodiscard]] bool IsNull() const { return GetKind() == Kind::Null; }
+    [[nodiscard]] Kind GetKind() const { return _kind; }
+    [[nodiscard]] bool IsNull() const { return _kind == Kind::Null; }
     [[nodiscard]] Strictness GetStrictness() const { return _strictness; }
 
-    [[nodiscard]] bool AsBool() const;
+    [[nodiscard]] bool AsBool() const {
+        Expect(Kind::Bool);
+        return _scalar != 0;
+    }
     /// Takes 3.0 too, but not 3.5.
-    [[nodiscard]] std::int64_t AsInt64() const;
-    [[nodiscard]] double AsDouble() const;
-    [[nodiscard]] std::string_view AsString() const;
+    [[nodiscard]] std::int64_t AsInt64() const {
+        return _kind == Kind::Integer ? static_cast<std::int64_t>(_scalar) : WholeNumberOrThrow();
+    }
+    [[nodiscard]] double AsDouble() const {
+        if (_kind == Kind::Integer) {
+            return static_cast<double>(static_cast<std::int64_t>(_scalar));
+        }
+        Expect(Kind::Double);
+        return std::bit_cast<double>(_scalar);
+    }
+    [[nodiscard]] std::string_view AsString() const {
+        Expect(Kind::String);
+        return {_text, _scalar};
+    }
     /// Of an array or an object.
     [[nodiscard]] size_t Size() const;
     /// None when the object lacks the key.
@@ -38,20 +54,31 @@ public:
     /// An `Error` from the visitor gets the index or key added to its path.
     template <class Visitor>
     void ForEachElement(Visitor visitor) const {
-        VisitElements([](void* self, Node element) { (*static_cast<Visitor*>(self))(element); }, &visitor);
+        VisitElements([](void* self, const Node& element) { (*static_cast<Visitor*>(self))(element); }, &visitor);
     }
     template <class Visitor>
     void ForEachMember(Visitor visitor) const {
-        VisitMembers([](void* self, std::string_view key, Node value) { (*static_cast<Visitor*>(self))(key, value); },
-                     &visitor);
+        VisitMembers(
+            [](void* self, std::string_view key, const Node& value) { (*static_cast<Visitor*>(self))(key, value); },
+            &visitor);
     }
 
 private:
     friend struct NodeAccess;
-    void VisitElements(void (*visit)(void*, Node), void* visitor) const;
-    void VisitMembers(void (*visit)(void*, std::string_view, Node), void* visitor) const;
+    void VisitElements(void (*visit)(void*, const Node&), void* visitor) const;
+    void VisitMembers(void (*visit)(void*, std::string_view, const Node&), void* visitor) const;
+    void Expect(Kind kind) const {
+        if (_kind != kind) {
+            WrongKind(kind);
+        }
+    }
+    [[noreturn]] void WrongKind(Kind expected) const;
+    [[nodiscard]] std::int64_t WholeNumberOrThrow() const;
 
     const void* _handle[2] = {};
+    const char* _text = nullptr;  // of a string
+    std::uint64_t _scalar = 0;    // a string's length, or the bits of a bool, a whole number or a double
+    Kind _kind = Kind::Null;
     Strictness _strictness = Strictness::Lenient;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/device.h"
 
 #include <bit>
+#include <utility>
 
 #include <epoxy/gl.h>
 
@@ -27,9 +28,16 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
 }
 
+/// A buffer grows to the next power of two and is written in place after that, so that the driver does not make, clear
+/// and free its storage in every frame.
 void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
     glBindBuffer(kind, buffer);
-    glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    GLint capacity = 0;
+    glGetBufferParameteriv(kind, GL_BUFFER_SIZE, &capacity);
+    if (std::cmp_less(capacity, bytes.size())) {
+        glBufferData(kind, static_cast<GLsizeiptr>(std::bit_ceil(bytes.size())), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 /// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws.
