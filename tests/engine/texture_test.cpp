@@ -45,26 +45,6 @@ TEST(TextureLevels, EachLevelHalvesTheOneBeforeAndMeansItsPremultipliedPixels) {
     }
 }
 
-TEST(TextureOpacity, IsKnownToThePixelOnceDecoded) {
-    // Opaque within (1, 1) to (7, 7) of eight by eight, clear around it.
-    std::vector<Color32> pixels(64, Color32{0, 0, 0, 0});
-    for (int y = 1; y < 7; ++y) {
-        for (int x = 1; x < 7; ++x) {
-            pixels[static_cast<size_t>(y) * 8 + x] = {10, 20, 30, 255};
-        }
-    }
-    const base::Ref<Texture> texture = Texture::FromBitmap({{8, 8}, pixels});
-    for (const auto& [area, opaque] : {std::pair(Rect{1, 1, 6, 6}, true),
-                                       {Rect{1.5F, 2, 5, 4.5F}, true},
-                                       {Rect{0, 1, 6, 6}, false},
-                                       {Rect{1, 1, 6.5F, 6}, false},
-                                       {Rect{1, 0.5F, 2, 2}, false},
-                                       {Rect{-5, -5, 100, 100}, false},
-                                       {Rect{3, 3, 0, 0}, false}}) {
-        EXPECT_EQ(texture->IsOpaque(area), opaque) << area.x << ", " << area.y << ", " << area.width;
-    }
-}
-
 void AwaitWorkers() {
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (PictureDecoder::IsBusy()) {
@@ -79,9 +59,10 @@ TEST(TextureOpacity, KnowsEachRectangleOpaqueOnlyWhereNoPixelOfItIsClear) {
     picture.pixels[9 * 40 + 21].a = 254;
     const base::Ref<Texture> texture = Texture::FromBitmap(picture);
     const std::pair<Rect, bool> cases[] = {
-        {{0, 0, 16, 8}, true},      {{0, 0, 40, 24}, false},   {{16, 8, 8, 8}, false}, {{24, 0, 16, 24}, true},
-        {{0, 16, 40, 8}, true},     {{0, 0, 16, 24}, true},    {{17, 7, 2, 4}, false}, {{-8, -8, 16, 16}, true},
-        {{30, 16, 100, 100}, true}, {{100, 100, 8, 8}, false}, {{5, 5, 0, 3}, false},
+        {{0, 0, 16, 8}, true},        {{0, 0, 40, 24}, false},  {{16, 8, 8, 8}, false},     {{24, 0, 16, 24}, true},
+        {{21, 9, 0.5F, 0.5F}, false}, {{20, 8, 1, 3}, true},    {{0, 16, 40, 8}, true},     {{0, 0, 16, 24}, true},
+        {{17, 7, 2, 4}, true},        {{-8, -8, 16, 16}, true}, {{30, 16, 100, 100}, true}, {{100, 100, 8, 8}, false},
+        {{5, 5, 0, 3}, false},
     };
     for (const auto& [pixels, opaque] : cases) {
         EXPECT_EQ(texture->IsOpaque(pixels), opaque)

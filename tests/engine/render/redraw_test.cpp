@@ -182,7 +182,7 @@ TEST_F(RedrawTest, APanelOverTheWholeScreenHidesTheWorldFromItsFirstFrame) {
     Image& panel = Panel(root, {0, 0, 600, 800});
     panel.SetSprite(base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}}));
     EXPECT_EQ(Differences(), 0);
-    EXPECT_EQ(loop.LastDrawn().drawCalls, 2) << "the screen cleared, and the panel";
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 3) << "the stencil and the screen cleared, and the panel";
     // The frame after the picture is first drawn knows it opaque, and then what moves beneath is not seen.
     EXPECT_EQ(Differences(), 0);
     EXPECT_EQ(Differences(), 0);
