@@ -4,6 +4,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "measure.h"
 #include "support/player.h"
+#include "support/test_support.h"
 
 namespace tidecrown {
 namespace {
@@ -56,6 +57,7 @@ TEST(Bench, Restarts) {
     for (int restart = 1; restart <= MANY_RESTARTS; ++restart) {
         player.PauseAndResume();
         player.WaitUntilPlaying();
+        test::ForgetLoggedInfo();  // the player's log goes to a file, not to memory
         if (restart == FEW_RESTARTS) {
             residentAfterFew = bench::ResidentMemory();
             heapAfterFew = bench::HeapInUse();

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <malloc.h>
+
 #include "app/behaviour_table.h"
 #include "base/globals.h"
 #include "core/custom_log_handler.h"
@@ -29,6 +31,21 @@ std::filesystem::path SettingsFile(const ApplicationOptions& options) {
     return std::filesystem::exists(usersOwn) ? usersOwn : GameSettings::DefaultFile();
 }
 
+/// Blocks of a quarter megabyte or more (decoded pictures, the driver's textures and targets, the texts of design data
+/// and answers) get mappings of their own, which go back to the system when they are freed. Left to itself, the C
+/// library raises that bound to the largest block freed so far, tens of megabytes after the first pictures, and a
+/// restart's megabytes then land in the heap among small objects that outlive them: the heap grows with every restart.
+/// The heap's top goes back by itself only past 32 MB, and otherwise when the device returns freed memory after
+/// drawing: the buffers that a frame makes and frees would else be handed back and faulted in again in every frame.
+void KeepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+    constexpr int OWN_MAPPING_FROM = 256 * 1024;
+    constexpr int TRIMMED_FROM = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
+    mallopt(M_TRIM_THRESHOLD, TRIMMED_FROM);
+#endif
+}
+
 }  // namespace
 
 Application::Application(const ApplicationOptions& options) {
@@ -46,6 +63,7 @@ Application::~Application() {
 }
 
 void Application::Start(const ApplicationOptions& options) {
+    KeepLargeBlocksOutOfTheHeap();
     Folders::UseDataDir(options.dataDir);
     GameSettings::Use(GameSettings::Load(SettingsFile(options)));
     platform::Http::SetTrustedCertificate(GameSettings::Current().trusted_certificate);

@@ -59,9 +59,10 @@ TEST(TextureOpacity, KnowsEachRectangleOpaqueOnlyWhereNoPixelOfItIsClear) {
     picture.pixels[9 * 40 + 21].a = 254;
     const base::Ref<Texture> texture = Texture::FromBitmap(picture);
     const std::pair<Rect, bool> cases[] = {
-        {{0, 0, 16, 8}, true},      {{0, 0, 40, 24}, false},   {{16, 8, 8, 8}, false}, {{24, 0, 16, 24}, true},
-        {{0, 16, 40, 8}, true},     {{0, 0, 16, 24}, true},    {{17, 7, 2, 4}, false}, {{-8, -8, 16, 16}, true},
-        {{30, 16, 100, 100}, true}, {{100, 100, 8, 8}, false}, {{5, 5, 0, 3}, false},
+        {{0, 0, 16, 8}, true},        {{0, 0, 40, 24}, false},  {{16, 8, 8, 8}, false},     {{24, 0, 16, 24}, true},
+        {{21, 9, 0.5F, 0.5F}, false}, {{20, 8, 1, 3}, true},    {{0, 16, 40, 8}, true},     {{0, 0, 16, 24}, true},
+        {{17, 7, 2, 4}, true},        {{-8, -8, 16, 16}, true}, {{30, 16, 100, 100}, true}, {{100, 100, 8, 8}, false},
+        {{5, 5, 0, 3}, false},
     };
     for (const auto& [pixels, opaque] : cases) {
         EXPECT_EQ(texture->IsOpaque(pixels), opaque)

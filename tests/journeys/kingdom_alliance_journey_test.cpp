@@ -70,6 +70,7 @@ TEST_F(KingdomJourney, AnAllyJoinsARallyThatSailsAndAnotherIsCalledOffForBoth) {
     Rallies().CancelRallyRequest(
         *second, [&](const std::string&) { calledOff = true; }, [this](int code) { refusals.push_back(code); });
     player.WaitUntil([&] { return calledOff && !Rallies().GetRallyById(second->rally_id); }, "the rally to go");
+    player.Settle();  // the fleet's turn comes in an update of its own, after the rally's end
     EXPECT_TRUE(second->WasCanceledInWaiting());
     const auto joins = [&](bool returning) {
         return std::ranges::count_if(Game().kingdom->GetUserData(crew.self)->marches, [&](const auto& entry) {

@@ -115,6 +115,13 @@ std::vector<std::string> Logged(base::LogType type) {
     return texts;
 }
 
+void ForgetLoggedInfo() {
+    const std::scoped_lock lock(linesMutex);
+    std::erase_if(lines, [](const Line& line) {
+        return line.type != base::LogType::Error && line.type != base::LogType::Exception;
+    });
+}
+
 void RunFrames(int count, double delta) {
     for (int frame = 0; frame < count; ++frame) {
         base::RunBareFrame(delta);

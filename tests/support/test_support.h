@@ -29,6 +29,9 @@ void AllowLoggedError(std::string part);
 /// What has been logged so far in this test, on any thread.
 std::vector<std::string> Logged();
 std::vector<std::string> Logged(base::LogType type);
+/// Lets go of what has been logged so far but the errors and exceptions that the end of the test checks, for a long
+/// run that measures its own memory.
+void ForgetLoggedInfo();
 
 /// Runs frames without an engine.
 void RunFrames(int count, double delta = 1.0 / 30);

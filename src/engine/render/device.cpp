@@ -1,6 +1,7 @@
 #include "engine/render/device.h"
 
 #include <bit>
+#include <utility>
 
 #include <epoxy/gl.h>
 
@@ -27,9 +28,16 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
 }
 
+/// A buffer grows to the next power of two and is written in place after that, so that the driver does not make, clear
+/// and free its storage in every frame.
 void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
     glBindBuffer(kind, buffer);
-    glBufferData(kind, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    GLint capacity = 0;
+    glGetBufferParameteriv(kind, GL_BUFFER_SIZE, &capacity);
+    if (std::cmp_less(capacity, bytes.size())) {
+        glBufferData(kind, static_cast<GLsizeiptr>(std::bit_ceil(bytes.size())), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
 /// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws.
@@ -190,6 +198,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
     std::vector<Rect> rectangles;
     for (size_t index = 0; index < within.size(); ++index) {
+        LearnWhatHides(within[index], passes);
         hiddenBefore[index] = LastToHide(within[index], passes);
         const Rect rectangle = within[index];
         rectangles.push_back({rectangle.x + area.x, rectangle.y + area.y, rectangle.width, rectangle.height});
@@ -272,6 +281,22 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     glClearStencil(0);
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
+    }
+}
+
+void Device::LearnWhatHides(Rect rectangle, std::span<const Pass> passes) {
+    for (const Pass& pass : passes) {
+        for (const DrawList::Record& record : pass.list->Records()) {
+            const std::optional<DrawList::Cover>& cover = record.cover;
+            if (cover && cover->texture && cover->texture->_opaqueRows.empty() &&
+                cover->pixels.Intersection(rectangle) == rectangle) {
+                for (const base::Ref<Texture>& texture : pass.list->Batches()[record.batch].textures) {
+                    if (texture.Get() == cover->texture) {
+                        Bind(texture.Get());
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -82,6 +82,8 @@ private:
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
                    size_t count, std::optional<Rect> within = {});
     void ClearSelected(Color color, bool opaque);
+    /// Decodes the pictures of the drawings that may hide all of `rectangle`, whose opacity is not known before.
+    void LearnWhatHides(Rect rectangle, std::span<const Pass> passes);
     /// The pass and the record of the last drawing that hides all of `rectangle`; the first of all if none does.
     [[nodiscard]] static std::pair<size_t, size_t> LastToHide(Rect rectangle, std::span<const Pass> passes);
     Program* ProgramFor(const DrawList::Batch& batch);

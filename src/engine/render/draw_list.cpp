@@ -146,9 +146,12 @@ std::optional<DrawList::Cover> DrawList::CoverOf(const Drawing& drawing, size_t 
         }
     }
     if (largest) {
-        // Pixels on its edges may be left to what is under them.
-        const Vec2 min = largest->corners.Min() + 1.0F;
-        largest->pixels = Rect::FromCorners(min, glm::max(min, largest->corners.Max() - 1.0F))
+        // Pixels on its edges may be left to what is under them, but for an edge at or beyond the target's.
+        const Vec2 corner = largest->corners.Min();
+        const Vec2 far = largest->corners.Max();
+        const Vec2 min = glm::mix(corner + 1.0F, corner, Vec2(glm::lessThanEqual(corner, Vec2(0))));
+        const Vec2 max = glm::mix(far - 1.0F, far, Vec2(glm::greaterThanEqual(far, Vec2(_pixels))));
+        largest->pixels = Rect::FromCorners(min, glm::max(min, max))
                               .Intersection(state.clip)
                               .Intersection(Rect::FromCorners(Vec2(0), _pixels));
     }
@@ -191,15 +194,18 @@ bool DrawList::Cover::Hides(Rect area) const {
     if (!texture) {
         return true;
     }
-    // Beyond the pixels that it samples, the filtering of its smallest copy reads half as far as this.
+    // Beyond the pixels that it samples, the filtering of its smallest copy reads half as far as this; drawn at its
+    // size or larger, only its largest is read, a pixel at most beyond.
     constexpr float REACH = 4 << Texture::MIPMAP_LEVELS;
     const Vec2 size = texture->Size();
+    const Vec2 readPerPixel = glm::abs(uvAtMax - uvAtMin) * size / corners.Size();
+    const float reach = glm::all(glm::lessThanEqual(readPerPixel, Vec2(1))) ? 1.0F : REACH;
     const auto uvAt = [&](Vec2 place) {
         return glm::mix(uvAtMin, uvAtMax, (place - corners.Min()) / corners.Size()) * size;
     };
     const Vec2 one = uvAt(area.Min());
     const Vec2 other = uvAt(area.Max());
-    return texture->IsOpaque(Rect::FromCorners(glm::min(one, other) - REACH, glm::max(one, other) + REACH));
+    return texture->IsOpaque(Rect::FromCorners(glm::min(one, other) - reach, glm::max(one, other) + reach));
 }
 
 Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {

@@ -156,6 +156,28 @@ void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
             _clearBlocksBefore[(row + 1) * across + column + 1] = _clearBlocksBefore[row * across + column + 1] + inRow;
         }
     }
+    FindOpaqueRuns(pixels);
+}
+
+void Texture::FindOpaqueRuns(const Bitmap& pixels) {
+    _opaqueRows.reserve(static_cast<size_t>(_size.y) + 1);
+    for (int y = 0; y < _size.y; ++y) {
+        _opaqueRows.push_back(static_cast<std::uint32_t>(_opaqueRuns.size()));
+        const Color32* row = &pixels.pixels[static_cast<size_t>(y) * _size.x];
+        for (int x = 0; x < _size.x;) {
+            if (row[x].a != 255) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < _size.x && row[x].a == 255) {
+                ++x;
+            }
+            _opaqueRuns.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
+        }
+    }
+    _opaqueRows.push_back(static_cast<std::uint32_t>(_opaqueRuns.size()));
+    _opaqueRuns.shrink_to_fit();
 }
 
 bool Texture::IsOpaque(Rect pixels) const {
@@ -168,7 +190,21 @@ bool Texture::IsOpaque(Rect pixels) const {
     const IVec2 first = IVec2(glm::floor(pixels.Min())) / OPAQUE_BLOCK;
     const IVec2 end = (IVec2(glm::ceil(pixels.Max())) - 1) / OPAQUE_BLOCK + 1;
     const auto before = [&](int column, int row) { return _clearBlocksBefore[row * across + column]; };
-    return before(end.x, end.y) - before(first.x, end.y) - before(end.x, first.y) + before(first.x, first.y) == 0;
+    if (before(end.x, end.y) - before(first.x, end.y) - before(end.x, first.y) + before(first.x, first.y) == 0) {
+        return true;
+    }
+    // Blocks on the edge of a sprite also hold its atlas's clear padding: such are known to the pixel.
+    const IVec2 firstPixel = glm::floor(pixels.Min());
+    const IVec2 endPixel = glm::ceil(pixels.Max());
+    for (int row = firstPixel.y; row < endPixel.y; ++row) {
+        const auto runs = std::span(_opaqueRuns).subspan(_opaqueRows[row], _opaqueRows[row + 1] - _opaqueRows[row]);
+        // The last run that begins at or before the first column must reach past the last.
+        const auto after = std::ranges::upper_bound(runs, firstPixel.x, {}, &OpaqueRun::begin);
+        if (after == runs.begin() || std::prev(after)->end < endPixel.x) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<Bitmap> Texture::Levels(Bitmap picture) {

@@ -60,6 +60,7 @@ private:
     void LetGoOfFile();
     void Changed();
     void FindOpaqueBlocks(const Bitmap& pixels);
+    void FindOpaqueRuns(const Bitmap& pixels);
 
     Kind _kind;
     IVec2 _size;
@@ -72,6 +73,13 @@ private:
     /// Of the blocks of pixels that are not wholly opaque, those above and left of each corner of a block, by rows
     /// from the top left; empty until the pixels are decoded.
     std::vector<std::uint32_t> _clearBlocksBefore;
+    /// Columns from `begin` up to `end` of one row, whose pixels are all opaque.
+    struct OpaqueRun {
+        std::uint16_t begin;
+        std::uint16_t end;
+    };
+    std::vector<OpaqueRun> _opaqueRuns;      // row by row, from the top left, in order
+    std::vector<std::uint32_t> _opaqueRows;  // where each row's runs begin, and the end; empty until decoded
 };
 
 }  // namespace engine

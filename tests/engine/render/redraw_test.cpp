@@ -168,6 +168,27 @@ TEST_F(RedrawTest, WhatMovesUnderAnOpaqueSpriteRedrawsNothing) {
     }
 }
 
+TEST_F(RedrawTest, APanelOverTheWholeScreenHidesTheWorldFromItsFirstFrame) {
+    Square({0, 0}, {255, 255, 255, 255})->SetMaterial(Pulsing());
+    loop.Step();
+    // A small picture drawn larger, the pixel around it opaque too and clear beyond, as an atlas has them.
+    std::vector<Color32> pixels(64, Color32{0, 0, 0, 0});
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 7; ++x) {
+            pixels[static_cast<size_t>(y) * 8 + x] = {200, 180, 120, 255};
+        }
+    }
+    const auto picture = Texture::FromPng(Bitmap{{8, 8}, pixels}.ToPng(), "Parchment.png");
+    Image& panel = Panel(root, {0, 0, 600, 800});
+    panel.SetSprite(base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}}));
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 3) << "the stencil and the screen cleared, and the panel";
+    // The frame after the picture is first drawn knows it opaque, and then what moves beneath is not seen.
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
+}
+
 TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
     const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 255, 255, 255});
     square->SetMaterial(Pulsing("#pragma time_step 0.25"));
