@@ -332,6 +332,8 @@ void Player::TapNode(const base::Ref<Node>& node) {
 }
 
 void Player::TapAt(Vec2 point) {
+    // While a request is out the game ignores taps for a moment, and a player taps once it has settled.
+    Settle();
     Input::Click(point);
     FinishInput();
 }
