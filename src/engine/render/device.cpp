@@ -212,55 +212,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         const Pass& pass = passes[passIndex];
         const DrawList& list = *pass.list;
         const std::span<const DrawList::Batch> batches = list.Batches();
-        _indices.clear();
-        _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
-        const std::span<const DrawList::Record> records = list.Records();
-        // What of each batch the rectangles show, and around it.
-        std::vector<std::optional<Rect>> shown(batches.size());
-        // A drawing that some rectangle shows: where another hides it, what hides it is drawn over it there.
-        for (size_t at = 0; at < records.size(); ++at) {
-            const DrawList::Record& record = records[at];
-            const bool test = batches[record.batch].state.stencil == DrawList::Stencil::Test;
-            std::optional<Rect>& around = shown[record.batch];
-            bool taken = false;
-            for (size_t index = 0; index < within.size(); ++index) {
-                const auto [hidingPass, hidingRecord] = hiddenBefore[index];
-                const bool hidden = passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test);
-                if (!hidden && record.area.Overlaps(within[index])) {
-                    const Rect part = record.area.Intersection(within[index]);
-                    around = around ? Rect::FromCorners(glm::min(around->Min(), part.Min()),
-                                                        glm::max(around->Max(), part.Max()))
-                                    : part;
-                    taken = true;
-                }
-            }
-            if (taken) {
-                const std::vector<std::uint32_t>& from = batches[record.batch].indices;
-                const auto first = from.begin() + record.firstIndex;
-                _indicesOfBatch[record.batch].insert(_indicesOfBatch[record.batch].end(), first,
-                                                     first + record.indexCount);
-            }
-        }
-        struct Piece {
-            size_t batch;
-            size_t firstIndex;
-            size_t count;
-            Rect around;  // of the window
-        };
-        std::vector<Piece> pieces;
-        for (size_t batch = 0; batch < batches.size(); ++batch) {
-            std::vector<std::uint32_t>& indices = _indicesOfBatch[batch];
-            if (!indices.empty()) {
-                // Whole pixels, as the rectangles are.
-                const Rect part = Rect::FromCorners(glm::floor(shown[batch]->Min()), glm::ceil(shown[batch]->Max()));
-                pieces.push_back({batch,
-                                  _indices.size(),
-                                  indices.size(),
-                                  {part.x + area.x, part.y + area.y, part.width, part.height}});
-                _indices.insert(_indices.end(), indices.begin(), indices.end());
-                indices.clear();
-            }
-        }
+        const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, area);
         Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(list.Vertices()));
         Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(list.TextureSlots()));
         Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
@@ -282,6 +234,52 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
+}
+
+std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
+                                               std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area) {
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    _indices.clear();
+    _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
+    const std::span<const DrawList::Record> records = list.Records();
+    // What of each batch the rectangles show, and around it.
+    std::vector<std::optional<Rect>> shown(batches.size());
+    // A drawing that some rectangle shows: where another hides it, what hides it is drawn over it there.
+    for (size_t at = 0; at < records.size(); ++at) {
+        const DrawList::Record& record = records[at];
+        const bool test = batches[record.batch].state.stencil == DrawList::Stencil::Test;
+        std::optional<Rect>& around = shown[record.batch];
+        bool taken = false;
+        for (size_t index = 0; index < within.size(); ++index) {
+            const auto [hidingPass, hidingRecord] = hiddenBefore[index];
+            const bool hidden = passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test);
+            if (!hidden && record.area.Overlaps(within[index])) {
+                const Rect part = record.area.Intersection(within[index]);
+                around =
+                    around ? Rect::FromCorners(glm::min(around->Min(), part.Min()), glm::max(around->Max(), part.Max()))
+                           : part;
+                taken = true;
+            }
+        }
+        if (taken) {
+            const std::vector<std::uint32_t>& from = batches[record.batch].indices;
+            const auto first = from.begin() + record.firstIndex;
+            _indicesOfBatch[record.batch].insert(_indicesOfBatch[record.batch].end(), first, first + record.indexCount);
+        }
+    }
+    std::vector<Piece> pieces;
+    for (size_t batch = 0; batch < batches.size(); ++batch) {
+        std::vector<std::uint32_t>& indices = _indicesOfBatch[batch];
+        if (!indices.empty()) {
+            // Whole pixels, as the rectangles are.
+            const Rect part = Rect::FromCorners(glm::floor(shown[batch]->Min()), glm::ceil(shown[batch]->Max()));
+            pieces.push_back(
+                {batch, _indices.size(), indices.size(), {part.x + area.x, part.y + area.y, part.width, part.height}});
+            _indices.insert(_indices.end(), indices.begin(), indices.end());
+            indices.clear();
+        }
+    }
+    return pieces;
 }
 
 void Device::LearnWhatHides(Rect rectangle, std::span<const Pass> passes) {

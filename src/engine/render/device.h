@@ -82,6 +82,17 @@ private:
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
                    size_t count, std::optional<Rect> within = {});
     void ClearSelected(Color color, bool opaque);
+    /// What of a batch a redraw draws: its indices in `_indices`, and the part of the window around them.
+    struct Piece {
+        size_t batch;
+        size_t firstIndex;
+        size_t count;
+        Rect around;
+    };
+    /// Gathers into `_indices` the drawings of a pass that the rectangles `within` show, less those that the last
+    /// drawing to hide each rectangle (`hiddenBefore`, a pass and a record) hides there.
+    std::vector<Piece> GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
+                                   std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area);
     /// Decodes the pictures of the drawings that may hide all of `rectangle`, whose opacity is not known before.
     void LearnWhatHides(Rect rectangle, std::span<const Pass> passes);
     /// The pass and the record of the last drawing that hides all of `rectangle`; the first of all if none does.
