@@ -79,13 +79,14 @@ TEST(PictureDecoder, HandsOverWhatItExpectedAndLeavesTheRestToTheDevice) {
     PictureDecoder::Offer("Unexpected.png", green);
     AwaitWorkers();
 
-    const std::optional<std::vector<Bitmap>> levels = PictureDecoder::Take("Green.png");
-    ASSERT_TRUE(levels);
+    const std::optional<DecodedPicture> picture = PictureDecoder::Take("Green.png");
+    ASSERT_TRUE(picture);
+    const std::vector<Bitmap>& levels = picture->levels;
     const std::vector<Bitmap> expected = Texture::Levels(Bitmap::FromPng(green, "Green.png"));
-    ASSERT_EQ(levels->size(), expected.size());
+    ASSERT_EQ(levels.size(), expected.size());
     for (size_t level = 0; level < expected.size(); ++level) {
-        EXPECT_EQ(levels->at(level).size, expected[level].size);
-        EXPECT_EQ(std::memcmp(levels->at(level).pixels.data(), expected[level].pixels.data(),
+        EXPECT_EQ(levels.at(level).size, expected[level].size);
+        EXPECT_EQ(std::memcmp(levels.at(level).pixels.data(), expected[level].pixels.data(),
                               expected[level].pixels.size() * sizeof(Color32)),
                   0);
     }
@@ -102,6 +103,27 @@ TEST(PictureDecoder, HandsOverWhatItExpectedAndLeavesTheRestToTheDevice) {
     EXPECT_EQ(PictureDecoder::Taken(),
               std::vector<std::string>({"Green.png", "Unexpected.png", "Torn.png", "Dropped.png"}));
     EXPECT_EQ(PictureDecoder::TakenAhead(), 1);
+}
+
+TEST(PictureDecoder, DecodesWhatAFrameNeedsAndDropsWhatItDidNotTake) {
+    const std::string clear = test::PlainPng({8, 8}, {0, 255, 0, 128});
+    const std::string opaque = test::PlainPng({8, 8}, {0, 255, 0, 255});
+    PictureDecoder decoder;
+    PictureDecoder::Need("Clear.png", clear, {8, 8});
+    PictureDecoder::Need("Opaque.png", opaque, {8, 8});
+    PictureDecoder::Need("Unused.png", opaque, {8, 8});
+    AwaitWorkers();
+    const std::optional<DecodedPicture> seen = PictureDecoder::Take("Clear.png");
+    const std::optional<DecodedPicture> hiding = PictureDecoder::Take("Opaque.png");
+    ASSERT_TRUE(seen && hiding) << "needed, though never expected";
+    EXPECT_EQ(seen->levels.size(), Texture::MIPMAP_LEVELS + 1);
+    // What a picture hides is known as soon as the device has it.
+    EXPECT_FALSE(seen->opacity.Covers({0, 0, 8, 8}));
+    EXPECT_TRUE(hiding->opacity.Covers({0, 0, 8, 8}));
+
+    PictureDecoder::ForgetNeeded();
+    EXPECT_FALSE(PictureDecoder::Take("Unused.png"));
+    EXPECT_EQ(PictureDecoder::TakenAhead(), 2);
 }
 
 TEST(PictureDecoder, ReadsWhatItExpectsOfTheBuiltInResourcesAtOnce) {
