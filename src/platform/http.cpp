@@ -406,6 +406,10 @@ const std::string& HttpExchange::Body() const {
     return IsDone() ? _transfer->body : NOTHING;
 }
 
+std::string HttpExchange::TakeBody() {
+    return IsDone() ? std::move(_transfer->body) : std::string();
+}
+
 std::string HttpExchange::Header(std::string_view name) const {
     if (IsDone()) {
         for (const auto& [key, value] : _transfer->headers) {

@@ -64,6 +64,8 @@ public:
     /// Finished with a 2xx status or 304.
     [[nodiscard]] bool IsSuccess() const;
     [[nodiscard]] const std::string& Body() const;
+    /// Moves the body out, so that a large answer is not copied; `Body()` is empty after.
+    [[nodiscard]] std::string TakeBody();
     [[nodiscard]] std::string Header(std::string_view name) const;
     /// Why there is no answer.
     [[nodiscard]] const std::string& ErrorText() const;

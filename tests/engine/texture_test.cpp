@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/render/picture_decoder.h"
 #include "engine/resources/resources.h"
@@ -45,6 +46,54 @@ TEST(TextureLevels, EachLevelHalvesTheOneBeforeAndMeansItsPremultipliedPixels) {
     }
 }
 
+/// `pixels` in the form of a PNG of `format` (of the simplified writer's), one byte a channel.
+std::string PngOf(std::uint32_t format, IVec2 size, const std::vector<std::uint8_t>& pixels,
+                  const std::vector<std::uint8_t>& colours = {}) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = std::uint32_t(size.x), .height = std::uint32_t(size.y)};
+    image.format = format;
+    image.colormap_entries = std::uint32_t(colours.size() / 4);
+    size_t bytes = 0;
+    png_image_write_to_memory(&image, nullptr, &bytes, 0, pixels.data(), 0, colours.data());
+    std::string png(bytes, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, png.data(), &bytes, 0, pixels.data(), 0, colours.data()));
+    return png;
+}
+
+TEST(Bitmap, ReadsEveryKindOfPngAsFourBytesAPixel) {
+    const std::vector<std::uint8_t> palette = {10, 20, 30, 255, 200, 100, 50, 0};
+    const struct {
+        const char* what;
+        std::string png;
+        std::vector<Color32> pixels;
+    } cases[] = {
+        {"with opacity",
+         PngOf(PNG_FORMAT_RGBA, {2, 1}, {1, 2, 3, 4, 250, 251, 252, 253}),
+         {{1, 2, 3, 4}, {250, 251, 252, 253}}},
+        {"without", PngOf(PNG_FORMAT_RGB, {2, 1}, {1, 2, 3, 7, 8, 9}), {{1, 2, 3, 255}, {7, 8, 9, 255}}},
+        {"grey", PngOf(PNG_FORMAT_GRAY, {2, 1}, {0, 90}), {{0, 0, 0, 255}, {90, 90, 90, 255}}},
+        {"grey with opacity", PngOf(PNG_FORMAT_GA, {1, 1}, {90, 40}), {{90, 90, 90, 40}}},
+        {"of a palette with a clear colour",
+         PngOf(PNG_FORMAT_RGBA_COLORMAP, {2, 1}, {1, 0}, palette),
+         {{200, 100, 50, 0}, {10, 20, 30, 255}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Bitmap bitmap = Bitmap::FromPng(each.png, "Kind.png");
+        EXPECT_EQ(bitmap.size, IVec2(int(each.pixels.size()), 1));
+        ASSERT_EQ(bitmap.pixels.size(), each.pixels.size());
+        for (size_t pixel = 0; pixel < each.pixels.size(); ++pixel) {
+            const Color32 read = bitmap.pixels[pixel];
+            const Color32 wanted = each.pixels[pixel];
+            EXPECT_EQ(std::vector<int>({read.r, read.g, read.b, read.a}),
+                      std::vector<int>({wanted.r, wanted.g, wanted.b, wanted.a}));
+        }
+    }
+    const std::string whole = PngOf(PNG_FORMAT_RGB, {2, 1}, {1, 2, 3, 7, 8, 9});
+    for (const std::string& broken : {whole.substr(0, 40), whole.substr(0, whole.size() - 20), std::string("PNG")}) {
+        EXPECT_THROW(static_cast<void>(Bitmap::FromPng(broken, "Broken.png")), AssetError);
+    }
+}
+
 void AwaitWorkers() {
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (PictureDecoder::IsBusy()) {
@@ -79,13 +128,14 @@ TEST(PictureDecoder, HandsOverWhatItExpectedAndLeavesTheRestToTheDevice) {
     PictureDecoder::Offer("Unexpected.png", green);
     AwaitWorkers();
 
-    const std::optional<std::vector<Bitmap>> levels = PictureDecoder::Take("Green.png");
-    ASSERT_TRUE(levels);
+    const std::optional<DecodedPicture> picture = PictureDecoder::Take("Green.png");
+    ASSERT_TRUE(picture);
+    const std::vector<Bitmap>& levels = picture->levels;
     const std::vector<Bitmap> expected = Texture::Levels(Bitmap::FromPng(green, "Green.png"));
-    ASSERT_EQ(levels->size(), expected.size());
+    ASSERT_EQ(levels.size(), expected.size());
     for (size_t level = 0; level < expected.size(); ++level) {
-        EXPECT_EQ(levels->at(level).size, expected[level].size);
-        EXPECT_EQ(std::memcmp(levels->at(level).pixels.data(), expected[level].pixels.data(),
+        EXPECT_EQ(levels.at(level).size, expected[level].size);
+        EXPECT_EQ(std::memcmp(levels.at(level).pixels.data(), expected[level].pixels.data(),
                               expected[level].pixels.size() * sizeof(Color32)),
                   0);
     }
@@ -102,6 +152,27 @@ TEST(PictureDecoder, HandsOverWhatItExpectedAndLeavesTheRestToTheDevice) {
     EXPECT_EQ(PictureDecoder::Taken(),
               std::vector<std::string>({"Green.png", "Unexpected.png", "Torn.png", "Dropped.png"}));
     EXPECT_EQ(PictureDecoder::TakenAhead(), 1);
+}
+
+TEST(PictureDecoder, DecodesWhatAFrameNeedsAndDropsWhatItDidNotTake) {
+    const std::string clear = test::PlainPng({8, 8}, {0, 255, 0, 128});
+    const std::string opaque = test::PlainPng({8, 8}, {0, 255, 0, 255});
+    PictureDecoder decoder;
+    PictureDecoder::Need("Clear.png", clear, {8, 8});
+    PictureDecoder::Need("Opaque.png", opaque, {8, 8});
+    PictureDecoder::Need("Unused.png", opaque, {8, 8});
+    AwaitWorkers();
+    const std::optional<DecodedPicture> seen = PictureDecoder::Take("Clear.png");
+    const std::optional<DecodedPicture> hiding = PictureDecoder::Take("Opaque.png");
+    ASSERT_TRUE(seen && hiding) << "needed, though never expected";
+    EXPECT_EQ(seen->levels.size(), Texture::MIPMAP_LEVELS + 1);
+    // What a picture hides is known as soon as the device has it.
+    EXPECT_FALSE(seen->opacity.Covers({0, 0, 8, 8}));
+    EXPECT_TRUE(hiding->opacity.Covers({0, 0, 8, 8}));
+
+    PictureDecoder::ForgetNeeded();
+    EXPECT_FALSE(PictureDecoder::Take("Unused.png"));
+    EXPECT_EQ(PictureDecoder::TakenAhead(), 2);
 }
 
 TEST(PictureDecoder, ReadsWhatItExpectsOfTheBuiltInResourcesAtOnce) {

@@ -1,3 +1,7 @@
+#include <thread>
+
+#include <fmt/format.h>
+
 #include "economy/timers/timers_manager.h"
 #include "kingdom/rallies/rally_data.h"
 #include "network/events/online_event.h"
@@ -119,6 +123,33 @@ TEST(WorldItems, AreFilledFromTextsOrSkipped) {
     EXPECT_TRUE(DictionaryBased::Create<EncampmentItem>(raw)->is_hero_present);
 
     EXPECT_FALSE(TileResponseData<VillageItem>::Create({{"type", "1"}, {"maptile_id", "99999999999"}}));
+}
+
+TEST(WorldItems, KeepTheirTextsAfterTheirListAndTheThreadThatReadThem) {
+    // Enough tiles to fill several rooms, texts of every length, and one tile larger than a room.
+    std::string answer = "[";
+    for (int tile = 0; tile < 3000; ++tile) {
+        answer +=
+            fmt::format(R"({{"maptile_id":"{}","code":"{}","lair_id":null}},)", tile, std::string(tile % 300, 'x'));
+    }
+    answer += fmt::format(R"({{"user_info":"{}","type":"4"}}])", std::string(100'000, 'u'));
+    std::vector<RawTile> kept;
+    std::thread([&] {
+        const auto tiles = Decode<std::vector<RawTile>>(answer);
+        kept = {tiles[0], tiles[299], tiles[2999], tiles[3000]};
+        // A tile that fails halfway leaves nothing of itself in the next.
+        EXPECT_THROW((void)Decode<RawTile>(R"({"maptile_id":"1","type":4})"), base::json::Error);
+        kept.push_back(Decode<RawTile>(R"({"type":"2"})"));
+    }).join();
+
+    EXPECT_EQ(kept[0].ValueOr("maptile_id"), "0");
+    EXPECT_EQ(kept[0].ValueOr("code", "none"), "");
+    EXPECT_EQ(kept[1].ValueOr("code"), std::string(299, 'x'));
+    EXPECT_EQ(kept[2].ValueOr("maptile_id"), "2999");
+    EXPECT_FALSE(kept[2].contains("lair_id"));
+    EXPECT_EQ(kept[3].ValueOr("user_info").size(), 100'000U);
+    EXPECT_EQ(Encode(kept[4]), R"({"type":"2"})");
+    EXPECT_TRUE(RawTile().empty());
 }
 
 TEST(GameEvent, ReadsItsCategoryAndItsAudience) {

@@ -14,6 +14,9 @@ PAGE_SIDE = 2048
 SMALL_PAGE_SIDE = 512
 GUTTER = 4  # pixels around each picture, enough for two smaller levels of the texture
 BLEED = 3  # how far its edge is repeated into them
+# Rows left unfiltered and deflated as tightly as it goes: flat-shaded art packs smaller so than with a filter chosen
+# for each row, and the game decodes it in half the time. The pixels are the same.
+REPACK = ["optipng", "-quiet", "-force", "-nx", "-f0", "-zc9", "-zm9", "-zs0"]
 
 
 class Renderer:
@@ -23,7 +26,7 @@ class Renderer:
         cache.mkdir(parents=True, exist_ok=True)
 
     def png_of(self, picture):
-        return self._cache / f"{digest(picture.svg)}.png"
+        return self._cache / f"{digest(' '.join(REPACK) + picture.svg)}.png"
 
     def render(self, pictures):
         """`pictures` maps each picture to where it came from."""
@@ -41,9 +44,10 @@ class Renderer:
         # A page can only show files that lie beside its source.
         source, aside = png.with_suffix(".svg"), png.with_suffix(".part")
         source.write_text(picture.svg)
-        result = subprocess.run(["rsvg-convert", "--output", aside, source], capture_output=True, text=True)
-        if result.returncode != 0:
-            raise SourceError(origin, result.stderr.strip())
+        for command in (["rsvg-convert", "--output", aside, source], [*REPACK, aside]):
+            result = subprocess.run(command, capture_output=True, text=True)
+            if result.returncode != 0:
+                raise SourceError(origin, result.stderr.strip())
         aside.replace(png)
         source.unlink()
 

@@ -12,54 +12,62 @@
 namespace base::json {
 
 using simdjson::dom::element;
-using simdjson::dom::element_type;
+
+using simdjson::internal::tape_ref;
+using simdjson::internal::tape_type;
 
 struct NodeAccess {
     using Handle = std::array<const void*, 2>;
 
     static element Of(const Node& node) { return std::bit_cast<element>(node._handle); }
+    static tape_ref Tape(const Node& node) { return std::bit_cast<tape_ref>(node._handle); }
 
-    // Inlined into the walks, where it runs for every value.
-    [[gnu::always_inline]] static Node From(element value, Strictness strictness) {
+    static Node From(element value, Strictness strictness) {
         Node node;
-        std::ranges::copy(std::bit_cast<Handle>(value), node._handle);
+        Decode(std::bit_cast<tape_ref>(value), strictness, node);
+        return node;
+    }
+
+    /// Makes `node` the value at `tape` and returns where the value after it starts. The walks run it for every
+    /// value, reading the tape once.
+    [[gnu::always_inline]] static size_t Decode(tape_ref tape, Strictness strictness, Node& node) {
+        std::ranges::copy(std::bit_cast<Handle>(tape), node._handle);
         node._strictness = strictness;
-        switch (value.type()) {
-            case element_type::ARRAY:
-                node._kind = Kind::Array;
-                break;
-            case element_type::OBJECT:
-                node._kind = Kind::Object;
-                break;
-            case element_type::INT64:
+        switch (tape.tape_ref_type()) {
+            case tape_type::STRING:
+                node._kind = Kind::String;
+                node._text = tape.get_c_str();
+                node._scalar = tape.get_string_length();
+                return tape.json_index + 1;
+            case tape_type::INT64:
                 node._kind = Kind::Integer;
-                node._scalar = static_cast<std::uint64_t>(value.get_int64().value_unsafe());
-                break;
-            case element_type::UINT64:
+                node._scalar = tape.next_tape_value<std::uint64_t>();
+                return tape.json_index + 2;
+            case tape_type::UINT64:
                 // Beyond a signed whole number, so it is read as the nearest double.
                 node._kind = Kind::Double;
-                node._scalar = std::bit_cast<std::uint64_t>(static_cast<double>(value.get_uint64().value_unsafe()));
-                break;
-            case element_type::DOUBLE:
+                node._scalar = std::bit_cast<std::uint64_t>(static_cast<double>(tape.next_tape_value<std::uint64_t>()));
+                return tape.json_index + 2;
+            case tape_type::DOUBLE:
                 node._kind = Kind::Double;
-                node._scalar = std::bit_cast<std::uint64_t>(value.get_double().value_unsafe());
-                break;
-            case element_type::STRING: {
-                const std::string_view text = value.get_string().value_unsafe();
-                node._kind = Kind::String;
-                node._text = text.data();
-                node._scalar = text.size();
-                break;
-            }
-            case element_type::BOOL:
+                node._scalar = tape.next_tape_value<std::uint64_t>();
+                return tape.json_index + 2;
+            case tape_type::TRUE_VALUE:
+            case tape_type::FALSE_VALUE:
                 node._kind = Kind::Bool;
-                node._scalar = value.get_bool().value_unsafe() ? 1 : 0;
-                break;
-            case element_type::NULL_VALUE:
+                node._scalar = tape.tape_ref_type() == tape_type::TRUE_VALUE ? 1 : 0;
+                return tape.json_index + 1;
+            case tape_type::START_ARRAY:
+                node._kind = Kind::Array;
+                return tape.matching_brace_index();
+            case tape_type::START_OBJECT:
+                node._kind = Kind::Object;
+                return tape.matching_brace_index();
+            default:
                 node._kind = Kind::Null;
-                break;
+                node._scalar = 0;
+                return tape.json_index + 1;
         }
-        return node;
     }
 
     template <class T>
@@ -107,22 +115,33 @@ std::string Node::ToText() const {
 }
 
 void Node::VisitElements(void (*visit)(void*, const Node&), void* visitor) const {
+    Expect(Kind::Array);
+    const tape_ref array = NodeAccess::Tape(*this);
+    const size_t end = array.matching_brace_index() - 1;  // where the array closes
+    Node element;
     size_t index = 0;
-    for (const element value : NodeAccess::Get<simdjson::dom::array>(*this, Kind::Array)) {
+    for (size_t at = array.json_index + 1; at < end; ++index) {
+        at = NodeAccess::Decode(tape_ref(array.doc, at), _strictness, element);
         try {
-            visit(visitor, NodeAccess::From(value, _strictness));
+            visit(visitor, element);
         } catch (Error& error) {
             error.Within(index);
             throw;
         }
-        ++index;
     }
 }
 
 void Node::VisitMembers(void (*visit)(void*, std::string_view, const Node&), void* visitor) const {
-    for (const auto [key, value] : NodeAccess::Get<simdjson::dom::object>(*this, Kind::Object)) {
+    Expect(Kind::Object);
+    const tape_ref object = NodeAccess::Tape(*this);
+    const size_t end = object.matching_brace_index() - 1;  // where the object closes
+    Node value;
+    for (size_t at = object.json_index + 1; at < end;) {
+        const tape_ref keyOnTape(object.doc, at);
+        const std::string_view key(keyOnTape.get_c_str(), keyOnTape.get_string_length());
+        at = NodeAccess::Decode(tape_ref(object.doc, at + 1), _strictness, value);
         try {
-            visit(visitor, key, NodeAccess::From(value, _strictness));
+            visit(visitor, key, value);
         } catch (Error& error) {
             error.Within(key);
             throw;

@@ -16,7 +16,7 @@ public:
     /// Null unless the window's current context can.
     static std::optional<WindowCopy> For(SDL_Window* window);
 
-    /// `areas` are pixels from the window's bottom left.
+    /// Shows at least `areas`, pixels from the window's bottom left, in one copy.
     void Show(std::span<const Rect> areas) const;
 
 private:

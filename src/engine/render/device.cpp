@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/program.h"
 #include "engine/render/texture.h"
 
@@ -158,6 +159,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     if (list.Batches().empty()) {
         return;
     }
+    DecodeAhead(list);
     Select(surface);
     const Rect area = AreaOf(surface).value();
     glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
@@ -167,6 +169,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
         base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex, batch.indices.size()); });
         firstIndex += batch.indices.size();
     }
+    PictureDecoder::ForgetNeeded();
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
@@ -185,6 +188,9 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         return;
     }
     ReleaseUnowned();
+    for (const Pass& pass : passes) {
+        DecodeAhead(*pass.list);
+    }
     Select(screen);
     const Rect area = AreaOf(screen).value();
     // The rectangles are marked in the stencil buffer, so that each batch is drawn once for all of them.
@@ -231,6 +237,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     _stencilBase = 0;
     glClearStencil(0);
+    PictureDecoder::ForgetNeeded();
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
@@ -286,7 +293,7 @@ void Device::LearnWhatHides(Rect rectangle, std::span<const Pass> passes) {
     for (const Pass& pass : passes) {
         for (const DrawList::Record& record : pass.list->Records()) {
             const std::optional<DrawList::Cover>& cover = record.cover;
-            if (cover && cover->texture && cover->texture->_opaqueRows.empty() &&
+            if (cover && cover->texture && !cover->texture->IsOpacityKnown() &&
                 cover->pixels.Intersection(rectangle) == rectangle) {
                 for (const base::Ref<Texture>& texture : pass.list->Batches()[record.batch].textures) {
                     if (texture.Get() == cover->texture) {
@@ -398,6 +405,29 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     ++_calls;
 }
 
+void Device::DecodeAhead(const DrawList& list) {
+    std::vector<const Texture*> asked;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (const base::Ref<Texture>& texture : batch.textures) {
+            if (!texture.Get() || texture->GetKind() != Texture::Kind::File || Holds(*texture) ||
+                std::ranges::find(asked, texture.Get()) != asked.end()) {
+                continue;
+            }
+            asked.push_back(texture.Get());
+            try {
+                PictureDecoder::Need(texture->_file, texture->PngToDecode(), texture->Size());
+            } catch (const AssetError&) {
+                // Its drawing reports it.
+            }
+        }
+    }
+}
+
+bool Device::Holds(const Texture& texture) const {
+    const auto found = _stored.find(&texture);
+    return found != _stored.end() && found->second.owner.Get() == &texture;
+}
+
 Program* Device::ProgramFor(const DrawList::Batch& batch) {
     const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
     std::string macros = fmt::format("#define TEXTURES {}\n", std::bit_ceil(batch.textures.size()));
@@ -461,9 +491,11 @@ void Device::Store(Texture& texture, Stored& stored) {
         glBindFramebuffer(GL_FRAMEBUFFER, inUse);
     } else {
         base::CatchAndLog([&] {
-            const std::vector<Bitmap> levels = texture.Decode();
-            texture.FindOpaqueBlocks(levels.front());
-            UploadPicture(levels);
+            DecodedPicture picture = texture.Decode();
+            if (!texture._opacity.IsKnown()) {
+                texture._opacity = std::move(picture.opacity);
+            }
+            UploadPicture(picture.levels);
             texture.LetGoOfFile();
         });
         _decodedSinceTrim = true;

@@ -97,6 +97,9 @@ private:
     void LearnWhatHides(Rect rectangle, std::span<const Pass> passes);
     /// The pass and the record of the last drawing that hides all of `rectangle`; the first of all if none does.
     [[nodiscard]] static std::pair<size_t, size_t> LastToHide(Rect rectangle, std::span<const Pass> passes);
+    /// Has the pictures that `list` draws and the device does not hold decoded at once, on the decoder's workers.
+    void DecodeAhead(const DrawList& list);
+    [[nodiscard]] bool Holds(const Texture& texture) const;
     Program* ProgramFor(const DrawList::Batch& batch);
     Stored& Bind(Texture* texture);
     void Store(Texture& texture, Stored& stored);

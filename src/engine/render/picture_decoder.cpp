@@ -13,6 +13,9 @@ namespace {
 
 /// A start decodes a handful of large pictures; more threads would only take cores from the rasteriser.
 constexpr unsigned MOST_WORKERS = 3;
+/// Pixels of needed pictures under way or waiting for the device, past which no other is begun: two large pages, with
+/// their smaller levels some 40 MB. One is always begun.
+constexpr std::int64_t MOST_NEEDED_AHEAD = 2 * 2048 * 2048;
 
 PictureDecoder* current = nullptr;
 
@@ -30,6 +33,7 @@ PictureDecoder::~PictureDecoder() {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
         _jobs.clear();
+        _neededJobs.clear();
     }
     _changed.notify_all();
     for (std::thread& worker : _workers) {
@@ -46,7 +50,13 @@ void PictureDecoder::Expect(const std::vector<std::string>& files) {
         const std::scoped_lock lock(current->_mutex);
         current->_expected = {files.begin(), files.end()};
         std::erase_if(current->_jobs, [](const Job& job) { return !current->_expected.contains(job.file); });
-        std::erase_if(current->_finished, [](const auto& entry) { return !current->_expected.contains(entry.first); });
+        for (auto entry = current->_finished.begin(); entry != current->_finished.end();) {
+            const auto next = std::next(entry);
+            if (!current->IsWanted(entry->first)) {
+                current->Drop(entry);
+            }
+            entry = next;
+        }
     }
     std::erase_if(current->_textures, [](const auto& entry) { return !current->_expected.contains(entry.first); });
     for (const std::string& file : files) {
@@ -75,7 +85,7 @@ bool PictureDecoder::IsBusy() {
         return false;
     }
     const std::scoped_lock lock(current->_mutex);
-    return !current->_jobs.empty() || !current->_underWay.empty();
+    return !current->_jobs.empty() || !current->_neededJobs.empty() || !current->_underWay.empty();
 }
 
 void PictureDecoder::Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture) {
@@ -96,6 +106,55 @@ void PictureDecoder::Offer(const std::string& file, const std::string& png, cons
     current->_changed.notify_one();
 }
 
+void PictureDecoder::Need(const std::string& file, std::string png, IVec2 size) {
+    if (!current) {
+        return;
+    }
+    current->StartWorkers();
+    {
+        const std::scoped_lock lock(current->_mutex);
+        current->_needed.insert(file);
+        const auto expected = std::ranges::find(current->_jobs, file, &Job::file);
+        const std::int64_t pixels = std::int64_t(size.x) * size.y;
+        if (expected != current->_jobs.end()) {
+            current->_neededJobs.push_back({file, std::move(expected->png), pixels});
+            current->_jobs.erase(expected);
+        } else if (current->Knows(file)) {
+            return;
+        } else {
+            current->_neededJobs.push_back({file, std::move(png), pixels});
+        }
+    }
+    current->_changed.notify_one();
+}
+
+void PictureDecoder::ForgetNeeded() {
+    if (!current) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(current->_mutex);
+        current->_neededJobs.clear();
+        current->_needed.clear();
+        for (auto entry = current->_finished.begin(); entry != current->_finished.end();) {
+            const auto next = std::next(entry);
+            if (!current->_expected.contains(entry->first)) {
+                current->Drop(entry);
+            } else {
+                // Expected still: it waits for its texture, as the others do.
+                current->_neededAhead -= std::exchange(entry->second.pixels, 0);
+            }
+            entry = next;
+        }
+    }
+    current->_changed.notify_all();
+}
+
+void PictureDecoder::Drop(std::map<std::string, Result>::iterator finished) {
+    _neededAhead -= finished->second.pixels;
+    _finished.erase(finished);
+}
+
 base::Ref<Texture> PictureDecoder::Ready() {
     if (!current) {
         return nullptr;
@@ -110,7 +169,7 @@ base::Ref<Texture> PictureDecoder::Ready() {
     return nullptr;
 }
 
-std::optional<std::vector<Bitmap>> PictureDecoder::Take(const std::string& file) {
+std::optional<DecodedPicture> PictureDecoder::Take(const std::string& file) {
     if (!current) {
         return std::nullopt;
     }
@@ -121,25 +180,37 @@ std::optional<std::vector<Bitmap>> PictureDecoder::Take(const std::string& file)
     std::unique_lock lock(current->_mutex);
     // One that no worker has begun is quicker decoded here than waited for behind the others.
     std::erase_if(current->_jobs, [&](const Job& job) { return job.file == file; });
+    std::erase_if(current->_neededJobs, [&](const Job& job) { return job.file == file; });
     current->_changed.wait(lock, [&] { return !current->_underWay.contains(file); });
     const auto found = current->_finished.find(file);
     if (found == current->_finished.end()) {
         return std::nullopt;
     }
     Result result = std::move(found->second);
-    current->_finished.erase(found);
+    current->Drop(found);
     lock.unlock();
+    current->_changed.notify_all();  // room for another needed one
 
     if (result.error) {
         std::rethrow_exception(result.error);
     }
     ++current->_takenAhead;
-    return std::move(result.levels);
+    return std::move(result.picture);
 }
 
 bool PictureDecoder::Knows(const std::string& file) const {
-    return _underWay.contains(file) || _finished.contains(file) ||
-           std::ranges::any_of(_jobs, [&](const Job& job) { return job.file == file; });
+    const auto isOf = [&](const Job& job) { return job.file == file; };
+    return _underWay.contains(file) || _finished.contains(file) || std::ranges::any_of(_jobs, isOf) ||
+           std::ranges::any_of(_neededJobs, isOf);
+}
+
+bool PictureDecoder::IsWanted(const std::string& file) const {
+    return _expected.contains(file) || _needed.contains(file);
+}
+
+bool PictureDecoder::MayBeginNeeded() const {
+    return !_neededJobs.empty() &&
+           (_neededAhead == 0 || _neededAhead + _neededJobs.front().pixels <= MOST_NEEDED_AHEAD);
 }
 
 void PictureDecoder::StartWorkers() {
@@ -157,27 +228,31 @@ void PictureDecoder::StartWorkers() {
 void PictureDecoder::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        _changed.wait(lock, [this] { return _stopping || MayBeginNeeded() || !_jobs.empty(); });
         if (_stopping) {
             SDL_TLSCleanup();  // the reader's error texts, kept for each thread
             return;
         }
-        Job job = std::move(_jobs.front());
-        _jobs.pop_front();
+        std::deque<Job>& from = MayBeginNeeded() ? _neededJobs : _jobs;
+        Job job = std::move(from.front());
+        from.pop_front();
         _underWay.insert(job.file);
+        _neededAhead += job.pixels;
         lock.unlock();
 
-        Result result;
+        Result result{.pixels = job.pixels};
         try {
-            result.levels = Texture::Levels(Bitmap::FromPng(job.png, job.file));
+            result.picture = DecodedPicture::FromPng(job.png, job.file);
         } catch (...) {
             result.error = std::current_exception();
         }
 
         lock.lock();
         _underWay.erase(job.file);
-        if (_expected.contains(job.file)) {
+        if (IsWanted(job.file)) {
             _finished[job.file] = std::move(result);
+        } else {
+            _neededAhead -= job.pixels;
         }
         _changed.notify_all();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <map>
@@ -12,16 +13,15 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
-class Texture;
-
 /// Decodes pictures on worker threads ahead of the frame that first draws them, so that this frame only hands them
 /// to the graphics device. It decodes the files that it has been told to expect as soon as their textures are read,
-/// and notes every file that the device decodes, for a later start to expect. The threads hand each picture back
-/// through a queue and are joined when the decoder goes. The loop keeps one while it draws. Main thread only.
+/// and those that a frame about to be drawn needs, all at once; and notes every file that the device decodes, for a
+/// later start to expect. The threads hand each picture back through a queue and are joined when the decoder goes.
+/// The loop keeps one while it draws. Main thread only.
 class PictureDecoder {
 public:
     PictureDecoder();
@@ -42,27 +42,38 @@ public:
 
     /// For textures: starts decoding `png` when `file` is expected and not decoded or under way already.
     static void Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture = nullptr);
+    /// For the device, before it draws: `file`, a picture of `size`, is drawn now and the device does not hold it,
+    /// so it is decoded before the others, expected or not. Workers begin another such picture only while those
+    /// begun or waiting for the device are few: the device takes them one after another.
+    static void Need(const std::string& file, std::string png, IVec2 size);
+    /// For the device, once it has drawn: the pictures that it needed and did not take are dropped.
+    static void ForgetNeeded();
     /// For the loop, between frames: a texture whose picture is decoded and waits for the device, if any.
     [[nodiscard]] static base::Ref<Texture> Ready();
-    /// For the device: the picture of `file` as `Texture::Levels` gives it, once decoded, or none when it was not
-    /// decoded ahead. Waits for a picture that a worker has begun. Throws what the decoding of that file threw.
-    [[nodiscard]] static std::optional<std::vector<Bitmap>> Take(const std::string& file);
+    /// For the device: the picture of `file`, once decoded, or none when it was not decoded ahead. Waits for a
+    /// picture that a worker has begun. Throws what the decoding of that file threw.
+    [[nodiscard]] static std::optional<DecodedPicture> Take(const std::string& file);
 
 private:
     struct Job {
         std::string file;
         std::string png;
+        std::int64_t pixels = 0;  // of a needed one
     };
     /// A picture, or why there is none.
     struct Result {
-        std::vector<Bitmap> levels;
+        DecodedPicture picture;
         std::exception_ptr error;
+        std::int64_t pixels = 0;  // counted in `_neededAhead`
     };
 
     void Run();
     void StartWorkers();
     /// Under the lock.
     [[nodiscard]] bool Knows(const std::string& file) const;
+    [[nodiscard]] bool IsWanted(const std::string& file) const;
+    [[nodiscard]] bool MayBeginNeeded() const;
+    void Drop(std::map<std::string, Result>::iterator finished);
 
     std::set<std::string> _expected;  // written under the lock
     std::map<std::string, base::Weak<Texture>> _textures;
@@ -73,6 +84,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Job> _jobs;
+    std::deque<Job> _neededJobs;  // before the others
+    std::set<std::string> _needed;
+    std::int64_t _neededAhead = 0;            // pixels of needed pictures begun, or decoded and not yet taken
     std::set<std::string> _underWay;          // begun by a worker
     std::map<std::string, Result> _finished;  // handed back, not yet taken
     bool _stopping = false;

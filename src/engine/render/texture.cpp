@@ -96,7 +96,7 @@ base::Ref<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
         throw std::invalid_argument("A bitmap's pixels do not fit its size");
     }
     texture->_data.assign(reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color32));
-    texture->FindOpaqueBlocks(bitmap);
+    texture->_opacity = Opacity(bitmap);
     return texture;
 }
 
@@ -132,19 +132,28 @@ void Texture::Changed() {
     _version = NextVersion();
 }
 
-void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
-    if (!_clearBlocksBefore.empty()) {
-        return;
-    }
+Opacity::Opacity(const Bitmap& pixels) : _size(pixels.size) {
     const IVec2 blocks = (_size + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK;
     std::vector<bool> clear(static_cast<size_t>(blocks.x) * blocks.y);
+    _rows.reserve(static_cast<size_t>(_size.y) + 1);
     for (int y = 0; y < _size.y; ++y) {
-        for (int x = 0; x < _size.x; ++x) {
-            if (pixels.pixels[static_cast<size_t>(y) * _size.x + x].a != 255) {
+        _rows.push_back(static_cast<std::uint32_t>(_runs.size()));
+        const Color32* row = &pixels.pixels[static_cast<size_t>(y) * _size.x];
+        for (int x = 0; x < _size.x;) {
+            if (row[x].a != 255) {
                 clear[static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x + x / OPAQUE_BLOCK] = true;
+                ++x;
+                continue;
             }
+            const int begin = x;
+            while (x < _size.x && row[x].a == 255) {
+                ++x;
+            }
+            _runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
         }
     }
+    _rows.push_back(static_cast<std::uint32_t>(_runs.size()));
+    _runs.shrink_to_fit();
     // Each entry counts the blocks that are not opaque above and to the left of it, so that any rectangle of
     // blocks is known from four of them.
     const size_t across = static_cast<size_t>(blocks.x) + 1;
@@ -156,34 +165,12 @@ void Texture::FindOpaqueBlocks(const Bitmap& pixels) {
             _clearBlocksBefore[(row + 1) * across + column + 1] = _clearBlocksBefore[row * across + column + 1] + inRow;
         }
     }
-    FindOpaqueRuns(pixels);
 }
 
-void Texture::FindOpaqueRuns(const Bitmap& pixels) {
-    _opaqueRows.reserve(static_cast<size_t>(_size.y) + 1);
-    for (int y = 0; y < _size.y; ++y) {
-        _opaqueRows.push_back(static_cast<std::uint32_t>(_opaqueRuns.size()));
-        const Color32* row = &pixels.pixels[static_cast<size_t>(y) * _size.x];
-        for (int x = 0; x < _size.x;) {
-            if (row[x].a != 255) {
-                ++x;
-                continue;
-            }
-            const int begin = x;
-            while (x < _size.x && row[x].a == 255) {
-                ++x;
-            }
-            _opaqueRuns.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
-        }
-    }
-    _opaqueRows.push_back(static_cast<std::uint32_t>(_opaqueRuns.size()));
-    _opaqueRuns.shrink_to_fit();
-}
-
-bool Texture::IsOpaque(Rect pixels) const {
+bool Opacity::Covers(Rect pixels) const {
     // Drawing reads the pixels on the edge for what lies beyond them.
     pixels = pixels.Intersection(Rect::FromCorners(Vec2(0), _size));
-    if (_clearBlocksBefore.empty() || pixels.IsEmpty()) {
+    if (!IsKnown() || pixels.IsEmpty()) {
         return false;
     }
     const size_t across = static_cast<size_t>((_size.x + OPAQUE_BLOCK - 1) / OPAQUE_BLOCK) + 1;
@@ -197,14 +184,20 @@ bool Texture::IsOpaque(Rect pixels) const {
     const IVec2 firstPixel = glm::floor(pixels.Min());
     const IVec2 endPixel = glm::ceil(pixels.Max());
     for (int row = firstPixel.y; row < endPixel.y; ++row) {
-        const auto runs = std::span(_opaqueRuns).subspan(_opaqueRows[row], _opaqueRows[row + 1] - _opaqueRows[row]);
+        const auto runs = std::span(_runs).subspan(_rows[row], _rows[row + 1] - _rows[row]);
         // The last run that begins at or before the first column must reach past the last.
-        const auto after = std::ranges::upper_bound(runs, firstPixel.x, {}, &OpaqueRun::begin);
+        const auto after = std::ranges::upper_bound(runs, firstPixel.x, {}, &Run::begin);
         if (after == runs.begin() || std::prev(after)->end < endPixel.x) {
             return false;
         }
     }
     return true;
+}
+
+DecodedPicture DecodedPicture::FromPng(std::string_view png, std::string_view file) {
+    Bitmap picture = Bitmap::FromPng(png, file);
+    Opacity opacity(picture);
+    return {Texture::Levels(std::move(picture)), std::move(opacity)};
 }
 
 std::vector<Bitmap> Texture::Levels(Bitmap picture) {
@@ -222,21 +215,27 @@ bool Texture::CanReadAgain() const {
     return _kind == Kind::File && _source;
 }
 
-std::vector<Bitmap> Texture::Decode() const {
-    if (_kind == Kind::File && _data.empty()) {
-        const std::optional<AssetSource::File> file = _source ? _source->Open(_file, {".png"}) : std::nullopt;
-        if (!file) {
-            throw AssetError(_file, "its file was let go, and what it came from is gone");
-        }
-        return Levels(Bitmap::FromPng(file->content, _file));
-    }
+DecodedPicture Texture::Decode() const {
     if (_kind == Kind::File) {
-        std::optional<std::vector<Bitmap>> ahead = PictureDecoder::Take(_file);
-        return ahead ? std::move(*ahead) : Levels(Bitmap::FromPng(_data, _file));
+        if (std::optional<DecodedPicture> ahead = PictureDecoder::Take(_file)) {
+            return std::move(*ahead);
+        }
+        return _data.empty() ? DecodedPicture::FromPng(PngToDecode(), _file) : DecodedPicture::FromPng(_data, _file);
     }
     Bitmap bitmap{_size, std::vector<Color32>(_data.size() / sizeof(Color32))};
     std::memcpy(bitmap.pixels.data(), _data.data(), _data.size());
-    return Levels(std::move(bitmap));
+    return {Levels(std::move(bitmap)), {}};  // known already
+}
+
+std::string Texture::PngToDecode() const {
+    if (_kind != Kind::File || !_data.empty()) {
+        return _kind == Kind::File ? _data : std::string();
+    }
+    std::optional<AssetSource::File> file = _source ? _source->Open(_file, {".png"}) : std::nullopt;
+    if (!file) {
+        throw AssetError(_file, "its file was let go, and what it came from is gone");
+    }
+    return std::move(file->content);
 }
 
 void Texture::LetGoOfFile() {

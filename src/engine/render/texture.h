@@ -9,6 +9,40 @@
 
 namespace engine {
 
+/// Which pixels of a picture are wholly opaque, so that a drawing of it is known to hide what lies beneath.
+class Opacity {
+public:
+    /// Not known: no pixel counts as opaque.
+    Opacity() = default;
+    explicit Opacity(const Bitmap& pixels);
+
+    [[nodiscard]] bool IsKnown() const { return !_rows.empty(); }
+    /// Whether all of these pixels (from the top left) are opaque.
+    [[nodiscard]] bool Covers(Rect pixels) const;
+
+private:
+    IVec2 _size{0};
+    /// Of the blocks of pixels that are not wholly opaque, those above and left of each corner of a block, by rows
+    /// from the top left.
+    std::vector<std::uint32_t> _clearBlocksBefore;
+    /// Columns from `begin` up to `end` of one row, whose pixels are all opaque.
+    struct Run {
+        std::uint16_t begin;
+        std::uint16_t end;
+    };
+    std::vector<Run> _runs;            // row by row, from the top left, in order
+    std::vector<std::uint32_t> _rows;  // where each row's runs begin, and the end
+};
+
+/// A picture as the device takes it: its levels, as `Texture::Levels` gives them, and what of it is opaque.
+struct DecodedPicture {
+    std::vector<Bitmap> levels;
+    Opacity opacity;
+
+    /// Throws `AssetError`, which names `file`.
+    static DecodedPicture FromPng(std::string_view png, std::string_view file);
+};
+
 /// A picture to draw with. Texture coordinates run from (0, 0) at the TOP left, the first pixel in
 /// memory, to (1, 1). It reaches the graphics device when it is first drawn, so all of this works undrawn.
 class Texture final : public Asset {
@@ -46,7 +80,8 @@ public:
     /// Differs for every texture, and rises whenever its pixels change: a write, or a drawing into a target.
     [[nodiscard]] std::uint64_t Version() const { return _version; }
     /// Whether all of these pixels (from the top left) are opaque; not known before the pixels are decoded.
-    [[nodiscard]] bool IsOpaque(Rect pixels) const;
+    [[nodiscard]] bool IsOpaque(Rect pixels) const { return _opacity.Covers(pixels); }
+    [[nodiscard]] bool IsOpacityKnown() const { return _opacity.IsKnown(); }
 
     /// Whether the device may let go of the pixels and have them again from the file that they came from.
     [[nodiscard]] bool CanReadAgain() const;
@@ -54,13 +89,14 @@ public:
 private:
     friend class Device;
 
-    /// Of a file or of pixels, as `Levels` gives them. Throws `AssetError`.
-    [[nodiscard]] std::vector<Bitmap> Decode() const;
+    /// Of a file or of pixels. Throws `AssetError`.
+    [[nodiscard]] DecodedPicture Decode() const;
+    /// Of a file whose picture the device does not hold, for decoding it ahead; empty for other textures. Throws
+    /// `AssetError`.
+    [[nodiscard]] std::string PngToDecode() const;
     /// Once the device holds the pixels, the PNG is not kept: it is read again if the device lets go of them.
     void LetGoOfFile();
     void Changed();
-    void FindOpaqueBlocks(const Bitmap& pixels);
-    void FindOpaqueRuns(const Bitmap& pixels);
 
     Kind _kind;
     IVec2 _size;
@@ -70,16 +106,7 @@ private:
     int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
     std::uint64_t _version = 0;
-    /// Of the blocks of pixels that are not wholly opaque, those above and left of each corner of a block, by rows
-    /// from the top left; empty until the pixels are decoded.
-    std::vector<std::uint32_t> _clearBlocksBefore;
-    /// Columns from `begin` up to `end` of one row, whose pixels are all opaque.
-    struct OpaqueRun {
-        std::uint16_t begin;
-        std::uint16_t end;
-    };
-    std::vector<OpaqueRun> _opaqueRuns;      // row by row, from the top left, in order
-    std::vector<std::uint32_t> _opaqueRows;  // where each row's runs begin, and the end; empty until decoded
+    Opacity _opacity;  // not known until the pixels are decoded
 };
 
 }  // namespace engine

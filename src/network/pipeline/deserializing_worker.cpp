@@ -5,7 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "base/globals.h"
+#include "network/encryptor.h"
 #include "network/pipeline/server_response.h"
 
 namespace tidecrown {
@@ -64,8 +67,9 @@ private:
     void Serve(const std::stop_token& stop) {
         while (const Item item = AwaitServerResponse(stop)) {
             try {
+                Unscramble(*item);
                 std::unique_ptr<ServerEnvelope> response = item->type();
-                response->Read(item->data, item->data.capacity() - item->data.size());
+                response->Read(item->_text, item->_text.capacity() - item->_text.size());
                 const std::scoped_lock lock(_mutex);
                 item->_result = std::move(response);
                 _inHand = false;
@@ -74,6 +78,14 @@ private:
                 item->_exception = std::current_exception();
                 _inHand = false;
             }
+        }
+    }
+
+    /// A damaged text becomes one that says so, which fails to read.
+    static void Unscramble(ResponseTextAndType& item) {
+        if (std::exchange(item._scrambled, false)) {
+            std::optional<std::string> text = Security::Encryptor::Decrypt(item._text);
+            item._text = text ? std::move(*text) : fmt::format("({} bytes that do not unscramble)", item._text.size());
         }
     }
 
@@ -105,7 +117,8 @@ DeserializingWorker& Worker() {
 
 }  // namespace
 
-ResponseTextAndType::ResponseTextAndType(std::string text, Factory factory) : data(std::move(text)), type(factory) {}
+ResponseTextAndType::ResponseTextAndType(std::string text, Factory factory, bool scrambled)
+    : type(factory), _text(std::move(text)), _scrambled(scrambled) {}
 
 ResponseTextAndType::~ResponseTextAndType() = default;
 

@@ -14,14 +14,20 @@ class ResponseTextAndType {
 public:
     using Factory = std::unique_ptr<ServerEnvelope> (*)();
 
-    ResponseTextAndType(std::string text, Factory factory);
+    /// A scrambled text is unscrambled by the worker, as a map of the sea is megabytes of it.
+    ResponseTextAndType(std::string text, Factory factory, bool scrambled = false);
     ~ResponseTextAndType();
 
-    const std::string data;
+    /// The answer as read, unscrambled; for the main thread once the item has its outcome.
+    [[nodiscard]] const std::string& Text() const { return _text; }
+
     const Factory type;
 
 private:
     friend class DeserializingWorker;
+
+    std::string _text;
+    bool _scrambled;
 
     std::unique_ptr<ServerEnvelope> _result;
     std::exception_ptr _exception;

@@ -29,6 +29,17 @@ struct MaintenanceWindow {
 };
 JSON_FIELDS(MaintenanceWindow, start_time, duration);
 
+/// Masks only what is logged, so that a map of the whole sea costs the frame no more than a small answer. A secret
+/// that the cut ends is masked to its end.
+std::string AnswerExcerpt(std::string_view text) {
+    size_t cut = std::min(text.size(), LOGGED_ANSWER_BYTES);
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;  // a character is not cut in two
+    }
+    std::string excerpt = base::EscapeControls(MaskSecrets(text.substr(0, cut)));
+    return cut == text.size() ? excerpt : fmt::format("{}... ({} bytes)", excerpt, text.size());
+}
+
 float Now() {
     return static_cast<float>(base::Clock::RealTime());
 }
@@ -127,12 +138,7 @@ bool RequestRoutine::HandleTransportFailure(const platform::HttpExchange& exchan
 }
 
 base::Task RequestRoutine::ReadAnswer(base::Ref<platform::HttpExchange> exchange) {
-    // A damaged body is not logged: scrambling would not protect a ticket inside it.
-    std::string text = Security::Encryptor::Decrypt(exchange->Body())
-                           .value_or(fmt::format("({} bytes that do not unscramble)", exchange->Body().size()));
-    LogResponse(base::LogExcerpt(MaskSecrets(text), LOGGED_ANSWER_BYTES));
-
-    _workItem = std::make_shared<ResponseTextAndType>(std::move(text), _request.responseType);
+    _workItem = std::make_shared<ResponseTextAndType>(exchange->TakeBody(), _request.responseType, true);
     Worker::EnqueueServerResponse(_workItem);
     do {
         Worker::TryStartDeserialization();
@@ -142,6 +148,8 @@ base::Task RequestRoutine::ReadAnswer(base::Ref<platform::HttpExchange> exchange
             _response = Salvage(failure, AnswerText());
         }
     } while (!_response);
+    // A damaged body is not logged: scrambling would not protect a ticket inside it.
+    LogResponse(AnswerExcerpt(AnswerText()));
 }
 
 void RequestRoutine::Succeed() {
@@ -194,7 +202,7 @@ void RequestRoutine::HandleFinalCode() {
         case Codes::SERVER_JSON_ERROR:
             base::Log::Error("[RequestManager] failed deserialization  {} to <color=red>{} </color> from  JSON = {}",
                              _request.url, base::ClassName(_request.responseType()->DataType()),
-                             base::LogExcerpt(MaskSecrets(AnswerText()), LOGGED_ANSWER_BYTES));
+                             AnswerExcerpt(AnswerText()));
             break;
         default:
             Fail();
@@ -243,7 +251,7 @@ void RequestRoutine::LogResponse(std::string_view outcome) const {
 }
 
 const std::string& RequestRoutine::AnswerText() const {
-    return _workItem->data;
+    return _workItem->Text();
 }
 
 }  // namespace tidecrown

@@ -1,7 +1,9 @@
 #include "../canvas/canvas_fixture.h"
+#include "../engine_fixture.h"
 #include "base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -187,6 +189,23 @@ TEST_F(RedrawTest, APanelOverTheWholeScreenHidesTheWorldFromItsFirstFrame) {
     EXPECT_EQ(Differences(), 0);
     EXPECT_EQ(Differences(), 0);
     EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
+}
+
+TEST_F(RedrawTest, PicturesThatAFrameDrawsFirstAreDecodedBeforeItAndLookTheSame) {
+    const auto picture = [](const std::string& file, Color32 color) {
+        return base::Make<Sprite>(Texture::FromPng(test::PlainPng({4, 4}, color), file),
+                                  Sprite::Shape{.rect = {0, 0, 4, 4}});
+    };
+    Panel(root, {40, 40, 200, 200}).SetSprite(picture("Sand.png", {230, 200, 140, 255}));
+    Panel(root, {100, 100, 300, 80}).SetSprite(picture("Glass.png", {40, 120, 200, 100}));
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(PictureDecoder::Taken(), std::vector<std::string>({"Sand.png", "Glass.png"}));
+    EXPECT_FALSE(PictureDecoder::IsBusy()) << "nothing is left to decode or waiting";
+
+    Image& later = Panel(root, {300, 400, 100, 100});
+    later.SetSprite(picture("Reef.png", {10, 90, 90, 255}));
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(PictureDecoder::Taken().back(), "Reef.png");
 }
 
 TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
