@@ -139,7 +139,7 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         if (record.area.IsEmpty()) {
             continue;
         }
-        const size_t look = Mix(record.look, times[record.batch]);
+        const size_t look = Mix(list.LookOf(record), times[record.batch]);
         const IVec2 first = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_CELLS)), IVec2(0), _cells - 1);
         const IVec2 last = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_CELLS)) - 1, IVec2(0), _cells - 1);
         // The cells that the drawing's cover holds whole, which it may hide: from `held` up to `heldEnd`.

@@ -104,24 +104,42 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
 }
 
 void DrawList::Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area) {
-    const auto bytes = [](auto span) {
-        const std::span<const std::byte> raw = std::as_bytes(span);
-        return std::hash<std::string_view>()({reinterpret_cast<const char*>(raw.data()), raw.size()});
-    };
     const State& state = batch.state;
     const Texture* texture = batch.textures[_textureSlots[firstVertex]].Get();
-    size_t look = bytes(std::span(_vertices).subspan(firstVertex));
-    for (const size_t part : {bytes(drawing.indices), size_t(texture ? texture->Version() : 0), state.materialKey,
-                              drawing.material ? drawing.material->TexturesHash() : 0, bytes(std::span(&state.clip, 1)),
-                              size_t(state.maskDepth), size_t(state.stencil)}) {
-        look = (look ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (look >> 29);
-    }
     // Pixels are touched where their centres fall, within a pixel of the corners' bounds.
     const Rect target = Rect::FromCorners(Vec2(0), _pixels);
     area = Rect::FromCorners(glm::floor(area.Min()) - 1.0F, glm::ceil(area.Max()) + 1.0F).Intersection(target);
-    _records.push_back(
-        {area, look, static_cast<std::uint32_t>(&batch - _batches.data()), static_cast<std::uint32_t>(firstIndex),
-         static_cast<std::uint32_t>(batch.indices.size() - firstIndex), CoverOf(drawing, firstVertex, state, texture)});
+    _records.push_back({.area = area,
+                        .batch = static_cast<std::uint32_t>(&batch - _batches.data()),
+                        .firstIndex = static_cast<std::uint32_t>(firstIndex),
+                        .indexCount = static_cast<std::uint32_t>(batch.indices.size() - firstIndex),
+                        .firstVertex = static_cast<std::uint32_t>(firstVertex),
+                        .vertexCount = static_cast<std::uint32_t>(_vertices.size() - firstVertex),
+                        .quads = drawing.indices.empty(),
+                        .material = drawing.material,
+                        .cover = CoverOf(drawing, firstVertex, state, texture)});
+}
+
+size_t DrawList::LookOf(const Record& record) const {
+    const Batch& batch = _batches[record.batch];
+    const State& state = batch.state;
+    const Texture* texture = batch.textures[_textureSlots[record.firstVertex]].Get();
+    const std::span<const Vertex> vertices = std::span(_vertices).subspan(record.firstVertex, record.vertexCount);
+    const std::span<const std::byte> raw = std::as_bytes(vertices);
+    size_t look = std::hash<std::string_view>()({reinterpret_cast<const char*>(raw.data()), raw.size()});
+    const auto mix = [&look](size_t part) { look = (look ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (look >> 29); };
+    if (!record.quads) {
+        for (const std::uint32_t index : std::span(batch.indices).subspan(record.firstIndex, record.indexCount)) {
+            mix(index - record.firstVertex);
+        }
+    }
+    for (const size_t part : {size_t(texture ? texture->Version() : 0), state.materialKey,
+                              record.material ? record.material->TexturesHash() : 0, std::hash<float>()(state.clip.x),
+                              std::hash<float>()(state.clip.y), std::hash<float>()(state.clip.width),
+                              std::hash<float>()(state.clip.height), size_t(state.maskDepth), size_t(state.stencil)}) {
+        mix(part);
+    }
+    return look;
 }
 
 std::optional<DrawList::Cover> DrawList::CoverOf(const Drawing& drawing, size_t firstVertex, const State& state,

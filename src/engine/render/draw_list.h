@@ -68,11 +68,14 @@ public:
 
     /// One drawing, or one mask's shape, as the redrawing of what changed sees it.
     struct Record {
-        Rect area;        // whole pixels that it may touch, within its clip
-        size_t look = 0;  // equal for two drawings that give the same pixels, short of what time does to them
+        Rect area;  // whole pixels that it may touch, within its clip
         std::uint32_t batch = 0;
         std::uint32_t firstIndex = 0;  // among its batch's
         std::uint32_t indexCount = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        bool quads = false;  // its indices are those of `QUAD_TRIANGLES`
+        const Material* material = nullptr;
         std::optional<Cover> cover{};
     };
 
@@ -100,6 +103,9 @@ public:
     [[nodiscard]] std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
     /// In the order of drawing.
     [[nodiscard]] std::span<const Record> Records() const { return _records; }
+    /// Equal for two drawings that give the same pixels, short of what time does to them. Worked out when asked: a
+    /// frame whose camera moves asks for none.
+    [[nodiscard]] size_t LookOf(const Record& record) const;
 
 private:
     struct Mask;
