@@ -41,14 +41,20 @@ void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
     glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
-/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws.
+/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws. Room for all
+/// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
+/// when the texture is first drawn.
 void UploadPicture(const std::vector<Bitmap>& levels) {
-    for (size_t level = 0; level < levels.size(); ++level) {
+    const IVec2 size = levels.front().size;
+    // A level past one pixel a side is not drawn.
+    const int count = std::min(int(levels.size()), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+    for (int level = 0; level < count; ++level) {
         const Bitmap& picture = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, picture.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.pixels.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 

@@ -22,17 +22,27 @@ bool ImplementsAny(const BaseComponent* component) {
     return (engine::CastTo<Interfaces>(component) || ...);
 }
 
-engine::Behaviour* FindPartFrom(const engine::Node& node, bool (*match)(const engine::Behaviour*), bool ownOnly) {
-    for (const base::Ref<engine::Behaviour>& part : node.BehavioursView()) {
-        if (match(part.Get())) {
-            return part.Get();
+/// A node has one graphic at most, and its rectangle knows it, so a look for a picture or a text need not ask every
+/// behaviour of every node what it is.
+bool MayHold(const engine::Node& node, bool drawn) {
+    const engine::RectTransform* rect = drawn ? engine::RectTransform::Find(node) : nullptr;
+    return !drawn || (rect && rect->parts.graphic);
+}
+
+engine::Behaviour* FindPartFrom(const engine::Node& node, bool (*match)(const engine::Behaviour*), bool ownOnly,
+                                bool drawn) {
+    if (MayHold(node, drawn)) {
+        for (const base::Ref<engine::Behaviour>& part : node.BehavioursView()) {
+            if (match(part.Get())) {
+                return part.Get();
+            }
         }
     }
     for (const base::Ref<engine::Node>& child : node.ChildrenView()) {
         if (ownOnly && child->GetRaw<BaseComponent>()) {
             continue;
         }
-        if (engine::Behaviour* part = FindPartFrom(*child, match, ownOnly)) {
+        if (engine::Behaviour* part = FindPartFrom(*child, match, ownOnly, drawn)) {
             return part;
         }
     }
@@ -101,8 +111,17 @@ void BaseComponent::SetEventHandlingEnabled(bool eventHandlingEnabled) {
 }
 
 void BaseComponent::JoinInteractables() {
-    if (ImplementsAny<engine::IPointerDownHandler, engine::IPointerClickHandler, engine::IBeginDragHandler,
-                      engine::IDragHandler, engine::IEndDragHandler>(this)) {
+    // Asked of every element of every row, and a class's answer never changes.
+    static auto* answers = new engine::ClassTable;
+    const std::type_info& type = typeid(*this);
+    const std::ptrdiff_t* known = answers->Find(type);
+    if (!known) {
+        answers->Set(type,
+                     ImplementsAny<engine::IPointerDownHandler, engine::IPointerClickHandler, engine::IBeginDragHandler,
+                                   engine::IDragHandler, engine::IEndDragHandler>(this));
+        known = answers->Find(type);
+    }
+    if (*known != 0) {
         Interactables().Add(*this);
     }
 }
@@ -295,8 +314,8 @@ ComponentRef BaseComponent::Find(std::string_view path) {
     return WalkDown(path);
 }
 
-engine::Behaviour* BaseComponent::FindPart(PartMatch match) const {
-    return FindPartFrom(GetNode(), match, _isPrebuilt);
+engine::Behaviour* BaseComponent::FindPart(PartMatch match, bool drawn) const {
+    return FindPartFrom(GetNode(), match, _isPrebuilt, drawn);
 }
 
 const AnyValue& BaseComponent::CustomParameter(std::string_view name) const {

@@ -92,7 +92,8 @@ public:
     /// none. An element built at run time, as rows are, falls back on those of its children.
     template <class T>
     [[nodiscard]] T* FindComponent() const {
-        return static_cast<T*>(FindPart([](const Behaviour* part) { return engine::CastTo<T>(part) != nullptr; }));
+        return static_cast<T*>(FindPart([](const Behaviour* part) { return engine::CastTo<T>(part) != nullptr; },
+                                        std::is_base_of_v<engine::Graphic, T>));
     }
     /// Destroys that part; false when there is none.
     template <class T>
@@ -241,7 +242,8 @@ private:
     static BaseComponent* FindChildRecursive(const engine::Node& node, std::string_view name);
     /// Child by child along "Icon/Level". Fails like `GetChild`.
     ComponentRef WalkDown(std::string_view path);
-    [[nodiscard]] Behaviour* FindPart(PartMatch match) const;
+    /// `drawn` when only a node's graphic can match.
+    [[nodiscard]] Behaviour* FindPart(PartMatch match, bool drawn) const;
     bool RemovePart(Behaviour* part);
     [[nodiscard]] engine::Graphic* FindDrawnGraphic() const;
     void JoinInteractables();

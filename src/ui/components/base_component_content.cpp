@@ -231,9 +231,11 @@ BaseComponent* BaseComponent::SetVisible(bool isVisible) {
 }
 
 engine::Graphic* BaseComponent::FindDrawnGraphic() const {
-    return static_cast<engine::Graphic*>(FindPart([](const Behaviour* part) {
-        return dynamic_cast<const engine::Graphic*>(part) && !dynamic_cast<const TouchArea*>(part);
-    }));
+    return static_cast<engine::Graphic*>(FindPart(
+        [](const Behaviour* part) {
+            return dynamic_cast<const engine::Graphic*>(part) && !dynamic_cast<const TouchArea*>(part);
+        },
+        true));
 }
 
 BaseComponent* BaseComponent::SetTransparency(float alpha, bool includeChildren) {

@@ -1,6 +1,6 @@
 #include "ui/layout/element_templates.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "content/registry/fonts.h"
 #include "engine/canvas/controls/scroll_rect.h"
@@ -247,7 +247,7 @@ void AssembleHScrollView(Node& node, const PaxSymbol& symbol) {
 }  // namespace
 
 const ElementTemplate* GetTemplate(std::string_view name) {
-    static const std::map<std::string_view, ElementTemplate> templates = {
+    static const std::unordered_map<std::string_view, ElementTemplate> templates = {
         {"SimplePlaceholder", {AssembleContainer}},
         {"Container", {AssembleContainer}},
         {"Image", {AssembleImage}},

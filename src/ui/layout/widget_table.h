@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ui/components/base_component.h"
 
@@ -14,6 +14,11 @@ public:
     struct ComponentInfo {
         std::string PrefabPath;
         ComponentRef (*addWidget)(engine::Node& node);
+    };
+    /// Every element of every screen is looked up here, rows of lists a thousand at a time.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
 
     /// This run's table, which starts with every widget of the game.
@@ -33,7 +38,7 @@ private:
     /// In screens/game_widgets.cpp.
     void AddGameWidgets();
 
-    std::map<std::string, ComponentInfo, std::less<>> _rows;
+    std::unordered_map<std::string, ComponentInfo, Hash, std::equal_to<>> _rows;
 };
 
 }  // namespace tidecrown
