@@ -65,46 +65,90 @@ std::vector<Block> Runs(const std::vector<bool>& changed, IVec2 cells) {
     return blocks;
 }
 
-/// Joins what overlaps `blocks[index]` into it, again and again, and removes what was joined.
-void Absorb(std::vector<Block>& blocks, size_t index) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t other = 0; other < blocks.size(); ++other) {
-            if (other != index && blocks[other].Overlaps(blocks[index])) {
-                blocks[index] = blocks[index].Around(blocks[other]);
-                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(other));
-                index -= other < index ? 1 : 0;
-                joined = true;
-                break;
+/// Joins the pair that wastes the fewest cells, while that is cheaper than another rectangle or there are
+/// too many, and then whatever overlaps what they make. Of pairs that waste alike, the first in order goes first.
+void Merge(std::vector<Block>& blocks) {
+    // Blocks keep their places, those joined into others marked gone; each block knows which later one it wastes
+    // least with, so that a join works out again only the pairs that it changes.
+    const size_t count = blocks.size();
+    const auto wasteOf = [&](size_t a, size_t b) {
+        return blocks[a].Around(blocks[b]).Area() - blocks[a].Area() - blocks[b].Area();
+    };
+    std::vector<bool> gone(count, false);
+    std::vector<int> waste(count * count);  // of `a` with a later `b`, at `a * count + b`
+    struct Pair {
+        int waste = std::numeric_limits<int>::max();
+        size_t with = 0;
+    };
+    std::vector<Pair> best(count);
+    const auto findBest = [&](size_t a) {
+        best[a] = {};
+        best[a].with = count;
+        for (size_t b = a + 1; b < count; ++b) {
+            if (!gone[b] && waste[a * count + b] < best[a].waste) {
+                best[a] = {waste[a * count + b], b};
             }
         }
+    };
+    for (size_t a = 0; a < count; ++a) {
+        for (size_t b = a + 1; b < count; ++b) {
+            waste[a * count + b] = wasteOf(a, b);
+        }
     }
-}
-
-/// Joins the pair that wastes the fewest cells, while that is cheaper than another rectangle or there are
-/// too many.
-void Merge(std::vector<Block>& blocks) {
-    while (blocks.size() > 1) {
-        size_t first = 0;
-        size_t second = 1;
-        int leastWaste = std::numeric_limits<int>::max();
-        for (size_t a = 0; a < blocks.size(); ++a) {
-            for (size_t b = a + 1; b < blocks.size(); ++b) {
-                const int waste = blocks[a].Around(blocks[b]).Area() - blocks[a].Area() - blocks[b].Area();
-                if (waste < leastWaste) {
-                    leastWaste = waste;
-                    first = a;
-                    second = b;
+    for (size_t a = 0; a < count; ++a) {
+        findBest(a);
+    }
+    for (size_t left = count; left > 1;) {
+        size_t first = count;
+        for (size_t a = 0; a < count; ++a) {
+            if (!gone[a] && best[a].with < count && (first == count || best[a].waste < best[first].waste)) {
+                first = a;
+            }
+        }
+        if (best[first].waste > CELLS_A_RECTANGLE && left <= Damage::MOST_RECTANGLES) {
+            break;
+        }
+        const auto join = [&](size_t other) {
+            blocks[first] = blocks[first].Around(blocks[other]);
+            gone[other] = true;
+            --left;
+        };
+        join(best[first].with);
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t other = 0; other < count && !joined; ++other) {
+                if (other != first && !gone[other] && blocks[other].Overlaps(blocks[first])) {
+                    join(other);
+                    joined = true;
                 }
             }
         }
-        if (leastWaste > CELLS_A_RECTANGLE && blocks.size() <= Damage::MOST_RECTANGLES) {
-            return;
+        for (size_t a = 0; a < count; ++a) {
+            if (!gone[a] && a != first) {
+                waste[std::min(a, first) * count + std::max(a, first)] =
+                    wasteOf(std::min(a, first), std::max(a, first));
+            }
         }
-        blocks[first] = blocks[first].Around(blocks[second]);
-        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(second));
-        Absorb(blocks, first);
+        findBest(first);
+        for (size_t a = 0; a < count; ++a) {
+            if (gone[a] || a == first) {
+                continue;
+            }
+            if (best[a].with < count && (gone[best[a].with] || best[a].with == first)) {
+                findBest(a);
+            } else if (a < first && (waste[a * count + first] < best[a].waste ||
+                                     (waste[a * count + first] == best[a].waste && first < best[a].with))) {
+                best[a] = {waste[a * count + first], first};
+            }
+        }
     }
+    size_t kept = 0;
+    for (size_t index = 0; index < count; ++index) {
+        if (!gone[index]) {
+            blocks[kept++] = blocks[index];
+        }
+    }
+    blocks.resize(kept);
 }
 
 }  // namespace
