@@ -51,8 +51,8 @@ std::string PlainBase64(std::string_view bytes) {
 }
 
 /// Real seconds from handing the answer to the pipeline's own worker, which has read the game's answers before it,
-/// until its records are there for the main thread. The pipeline hands over the text that it unscrambled, as it
-/// lies, so the text is unscrambled before.
+/// until its records are there for the main thread. The worker unscrambles an answer before it reads it, which
+/// `unscramble` measures, so this hands it the text as unscrambling makes it, and times the reading alone.
 double ReadOnTheWorker(const std::string& scrambled, size_t& tiles) {
     std::string text = *Security::Encryptor::Decrypt(scrambled);
     const bench::Stopwatch stopwatch;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "engine/render/picture_decoder.h"
 #include "engine/resources/resources.h"
@@ -42,6 +43,54 @@ TEST(TextureLevels, EachLevelHalvesTheOneBeforeAndMeansItsPremultipliedPixels) {
         const Color32 smallest = levels.back().pixels.front();
         EXPECT_EQ(std::vector<int>({smallest.r, smallest.g, smallest.b, smallest.a}),
                   std::vector<int>({each.smallest.r, each.smallest.g, each.smallest.b, each.smallest.a}));
+    }
+}
+
+/// `pixels` in the form of a PNG of `format` (of the simplified writer's), one byte a channel.
+std::string PngOf(std::uint32_t format, IVec2 size, const std::vector<std::uint8_t>& pixels,
+                  const std::vector<std::uint8_t>& colours = {}) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = std::uint32_t(size.x), .height = std::uint32_t(size.y)};
+    image.format = format;
+    image.colormap_entries = std::uint32_t(colours.size() / 4);
+    size_t bytes = 0;
+    png_image_write_to_memory(&image, nullptr, &bytes, 0, pixels.data(), 0, colours.data());
+    std::string png(bytes, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&image, png.data(), &bytes, 0, pixels.data(), 0, colours.data()));
+    return png;
+}
+
+TEST(Bitmap, ReadsEveryKindOfPngAsFourBytesAPixel) {
+    const std::vector<std::uint8_t> palette = {10, 20, 30, 255, 200, 100, 50, 0};
+    const struct {
+        const char* what;
+        std::string png;
+        std::vector<Color32> pixels;
+    } cases[] = {
+        {"with opacity",
+         PngOf(PNG_FORMAT_RGBA, {2, 1}, {1, 2, 3, 4, 250, 251, 252, 253}),
+         {{1, 2, 3, 4}, {250, 251, 252, 253}}},
+        {"without", PngOf(PNG_FORMAT_RGB, {2, 1}, {1, 2, 3, 7, 8, 9}), {{1, 2, 3, 255}, {7, 8, 9, 255}}},
+        {"grey", PngOf(PNG_FORMAT_GRAY, {2, 1}, {0, 90}), {{0, 0, 0, 255}, {90, 90, 90, 255}}},
+        {"grey with opacity", PngOf(PNG_FORMAT_GA, {1, 1}, {90, 40}), {{90, 90, 90, 40}}},
+        {"of a palette with a clear colour",
+         PngOf(PNG_FORMAT_RGBA_COLORMAP, {2, 1}, {1, 0}, palette),
+         {{200, 100, 50, 0}, {10, 20, 30, 255}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Bitmap bitmap = Bitmap::FromPng(each.png, "Kind.png");
+        EXPECT_EQ(bitmap.size, IVec2(int(each.pixels.size()), 1));
+        ASSERT_EQ(bitmap.pixels.size(), each.pixels.size());
+        for (size_t pixel = 0; pixel < each.pixels.size(); ++pixel) {
+            const Color32 read = bitmap.pixels[pixel];
+            const Color32 wanted = each.pixels[pixel];
+            EXPECT_EQ(std::vector<int>({read.r, read.g, read.b, read.a}),
+                      std::vector<int>({wanted.r, wanted.g, wanted.b, wanted.a}));
+        }
+    }
+    const std::string whole = PngOf(PNG_FORMAT_RGB, {2, 1}, {1, 2, 3, 7, 8, 9});
+    for (const std::string& broken : {whole.substr(0, 40), whole.substr(0, whole.size() - 20), std::string("PNG")}) {
+        EXPECT_THROW(static_cast<void>(Bitmap::FromPng(broken, "Broken.png")), AssetError);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,17 @@ struct Seen {
 
     auto operator<=>(const Seen&) const = default;
 };
+
+/// Renderers ahead of the one read, in a walk over many of them.
+constexpr size_t AHEAD = 4;
+
+template <class T>
+void Prefetch(const T& object) {
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (size_t line = 0; line < sizeof(T); line += 64) {
+        __builtin_prefetch(bytes + line);
+    }
+}
 
 bool IsInView(const Renderer& renderer, const Mat4& toClip) {
     if (renderer.GetMaterial() && renderer.GetMaterial()->GetSummary().movesVertices) {
@@ -102,9 +114,19 @@ Mat4 Camera::WorldToClip() const {
 void Camera::Collect(DrawList& list) const {
     const Mat4 toClip = WorldToClip();
     const Vec3 forward = GetNode().Forward();
+    const std::span<Renderer* const> all = Renderer::All();
     std::vector<Seen> seen;
-    for (Renderer* renderer : Renderer::All()) {
-        const Node& node = renderer->GetNode();
+    seen.reserve(all.size());
+    for (size_t index = 0; index < all.size(); ++index) {
+        // The renderers and their nodes lie all over the heap, so each is asked for a few steps before it is read.
+        if (index + 2 * AHEAD < all.size()) {
+            Prefetch<Renderer>(*all[index + 2 * AHEAD]);
+        }
+        if (index + AHEAD < all.size()) {
+            Prefetch(all[index + AHEAD]->LiveNode());
+        }
+        Renderer* renderer = all[index];
+        const Node& node = renderer->LiveNode();
         if (layers >> node.Layer() & 1 && !renderer->OnScreenCanvas() && IsInView(*renderer, toClip)) {
             const float nearness = renderer->DepthBias() - glm::dot(node.Position(), forward);
             seen.push_back({renderer->Order(), std::isnan(nearness) ? 0 : nearness, renderer->Sequence(), renderer});
@@ -113,8 +135,11 @@ void Camera::Collect(DrawList& list) const {
     std::ranges::sort(seen, std::less());
 
     list.Begin(toClip, PixelSize());
-    for (const Seen& entry : seen) {
-        base::CatchAndLog([&] { entry.renderer->Draw(list); });
+    for (size_t index = 0; index < seen.size(); ++index) {
+        if (index + AHEAD < seen.size()) {
+            Prefetch<Renderer>(*seen[index + AHEAD].renderer);
+        }
+        base::CatchAndLog([&] { seen[index].renderer->Draw(list); });
     }
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -112,7 +114,11 @@ bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
         _pixels = pixels;
         _cells = (pixels + CELL - 1) / CELL;
         _whole = true;
+        _hiding.clear();
+        _hidingCells.clear();
     }
+    ++_frame;
+    _hidingCellsUsed = 0;
     _moved = !_keys.empty() && keys != _keys;
     _keys = std::move(keys);
     if (!_moved) {
@@ -166,6 +172,8 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
                        cover->Hides(Rect::FromCorners({start(held.x), start(held.y)},
                                                       {end(heldEnd.x - 1, _pixels.x), end(heldEnd.y - 1, _pixels.y)}));
         }
+        const bool holds = glm::all(glm::lessThan(held, heldEnd));
+        const std::uint8_t* hiding = holds && !hidesAll ? HidingCells(key, record, held, heldEnd) : nullptr;
         for (int row = first.y; row <= last.y; ++row) {
             const bool heldRow = row >= held.y && row < heldEnd.y;
             size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
@@ -173,13 +181,60 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
                 // A cell that the drawing hides no longer shows anything drawn before it.
                 bool hides = heldRow && column >= held.x && column < heldEnd.x;
                 if (hides && !hidesAll) {
-                    hides = record.cover->Hides(
-                        Rect::FromCorners({start(column), start(row)}, {end(column, _pixels.x), end(row, _pixels.y)}));
+                    hides = hiding[(row - held.y) * (heldEnd.x - held.x) + column - held.x] != 0;
                 }
                 cells[column] = Mix(hides ? Mix(HIDDEN, key) : cells[column], look);
             }
         }
     }
+}
+
+const std::uint8_t* Damage::HidingCells(size_t key, const DrawList::Record& record, IVec2 held, IVec2 heldEnd) {
+    const DrawList::Cover& cover = *record.cover;
+    const size_t known = cover.texture && cover.texture->IsOpacityKnown() ? 1 : 2;
+    const auto [entry, isNew] = _hiding.try_emplace(Mix(Mix(record.look, key), known));
+    Hiding& hiding = entry->second;
+    const IVec2 size = heldEnd - held;
+    if (!isNew && hiding.pixels == cover.pixels && hiding.held == held && hiding.heldEnd == heldEnd) {
+        if (hiding.frame != _frame) {
+            hiding.frame = _frame;
+            _hidingCellsUsed += static_cast<size_t>(size.x) * size.y;
+        }
+        return &_hidingCells[hiding.first];
+    }
+    hiding = {cover.pixels, held, heldEnd, static_cast<std::uint32_t>(_hidingCells.size()), _frame};
+    _hidingCellsUsed += static_cast<size_t>(size.x) * size.y;
+    const auto start = [](int cell) { return float(cell * CELL); };
+    const auto end = [this](int cell, int axis) { return float(std::min((cell + 1) * CELL, _pixels[axis])); };
+    for (int row = held.y; row < heldEnd.y; ++row) {
+        for (int column = held.x; column < heldEnd.x; ++column) {
+            _hidingCells.push_back(
+                cover.Hides(Rect::FromCorners({start(column), start(row)}, {end(column, 0), end(row, 1)})) ? 1 : 0);
+        }
+    }
+    return &_hidingCells[hiding.first];
+}
+
+void Damage::ForgetUnusedHiding() {
+    constexpr size_t FEWEST = 4096;  // cells, below which nothing is let go
+    if (_hidingCells.size() < FEWEST || _hidingCells.size() < 2 * _hidingCellsUsed) {
+        return;
+    }
+    std::vector<std::uint8_t> kept;
+    kept.reserve(2 * _hidingCellsUsed);
+    for (auto entry = _hiding.begin(); entry != _hiding.end();) {
+        Hiding& hiding = entry->second;
+        if (hiding.frame != _frame) {
+            entry = _hiding.erase(entry);
+            continue;
+        }
+        const IVec2 size = hiding.heldEnd - hiding.held;
+        const auto from = _hidingCells.begin() + hiding.first;
+        hiding.first = static_cast<std::uint32_t>(kept.size());
+        kept.insert(kept.end(), from, from + static_cast<std::ptrdiff_t>(size.x) * size.y);
+        ++entry;
+    }
+    _hidingCells = std::move(kept);
 }
 
 std::vector<Rect> Damage::End() {
@@ -204,6 +259,7 @@ std::vector<Rect> Damage::End() {
         Merge(blocks);
     }
     std::swap(_before, _now);
+    ForgetUnusedHiding();
 
     std::vector<Rect> rectangles;
     for (const Block& block : blocks) {

@@ -63,7 +63,7 @@ base::Ref<Material> Renderer::OwnMaterial() {
 }
 
 const Bounds& Renderer::WorldBounds() const {
-    const Node& node = GetNode();
+    const Node& node = _liveNode ? *_liveNode : GetNode();
     if (std::exchange(_boundsVersion, node.PlacementVersion()) != node.PlacementVersion()) {
         _worldBounds = LocalBounds().Transformed(node.LocalToWorld());
     }
@@ -82,11 +82,13 @@ void Renderer::WhenEnabled() {
     static std::uint64_t enabledSoFar = 0;
     _sequence = ++enabledSoFar;
     _onScreenCanvas = isOnScreenCanvas && isOnScreenCanvas(GetNode());
+    _liveNode = &GetNode();
     LiveList<Renderer>::Add(this, _slot);
 }
 
 void Renderer::WhenDisabled() {
     LiveList<Renderer>::Remove(_slot);
+    _liveNode = nullptr;
 }
 
 SpriteRenderer::SpriteRenderer() = default;

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] std::uint64_t Sequence() const { return _sequence; }
     /// Drawn by the screen's canvas that it was enabled below, not by cameras.
     [[nodiscard]] bool OnScreenCanvas() const { return _onScreenCanvas; }
+    /// Its node, read without the checks of a handle: a live renderer's node is alive.
+    [[nodiscard]] const Node& LiveNode() const { return *_liveNode; }
 
     [[nodiscard]] virtual Bounds LocalBounds() const = 0;
     [[nodiscard]] const Bounds& WorldBounds() const;
@@ -66,6 +68,7 @@ private:
     float _depthBias = 0;
     bool _ownsMaterial = false;
     bool _onScreenCanvas = false;
+    const Node* _liveNode = nullptr;  // while enabled
     size_t _slot = 0;
     std::uint64_t _sequence = 0;
     mutable Bounds _worldBounds;

@@ -11,10 +11,19 @@ const MapInfo& KingdomVisualInfo::Grid() {
 }
 
 void KingdomVisualInfo::PlaceAt(engine::Vec3 position, Objects objects) {
+    // The objects of a view share a parent mostly, whose placement in the world is worked out once for them.
+    const engine::Node* parent = nullptr;
+    engine::Vec3 local = position;
     for (const engine::Behaviour* object : objects) {
-        if (object) {
-            object->GetNode().SetPosition(position);
+        if (!object) {
+            continue;
         }
+        engine::Node& node = object->GetNode();
+        if (node.RawParent() != parent) {
+            parent = node.RawParent();
+            local = parent ? parent->ToLocal(position) : position;
+        }
+        node.SetLocalPosition(local);
     }
 }
 

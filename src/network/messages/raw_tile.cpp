@@ -116,7 +116,7 @@ public:
         if (_end > _start) {
             Room::Share(_room);
             packed._room = _room;
-            packed._packed = _room->Bytes() + _start;
+            packed._offset = static_cast<std::uint32_t>(_start);
             packed._size = static_cast<std::uint32_t>(_end - _start);
         }
         tile = std::move(packed);
@@ -158,24 +158,28 @@ RawTile::RawTile(std::initializer_list<std::pair<std::string_view, std::string_v
     packing.Finish(*this);
 }
 
-RawTile::RawTile(const RawTile& other) noexcept : _room(other._room), _packed(other._packed), _size(other._size) {
+RawTile::RawTile(const RawTile& other) noexcept : _room(other._room), _offset(other._offset), _size(other._size) {
     Room::Share(_room);
 }
 
 RawTile::RawTile(RawTile&& other) noexcept
     : _room(std::exchange(other._room, nullptr)),
-      _packed(std::exchange(other._packed, nullptr)),
+      _offset(std::exchange(other._offset, 0)),
       _size(std::exchange(other._size, 0)) {}
 
 RawTile& RawTile::operator=(RawTile other) noexcept {
     std::swap(_room, other._room);
-    std::swap(_packed, other._packed);
+    std::swap(_offset, other._offset);
     std::swap(_size, other._size);
     return *this;
 }
 
 RawTile::~RawTile() {
     Room::Leave(_room);
+}
+
+std::string_view RawTile::Packed() const {
+    return _room ? std::string_view(_room->Bytes() + _offset, _size) : std::string_view();
 }
 
 std::optional<std::string_view> RawTile::Find(std::string_view key) const {

@@ -39,10 +39,11 @@ private:
 
     /// Of the calling thread.
     static Packing& ThreadPacking();
-    [[nodiscard]] std::string_view Packed() const { return {_packed, _size}; }
+    [[nodiscard]] std::string_view Packed() const;
 
+    // Small, as an answer's list of tiles is a block of its own that is faulted in for every answer.
     Room* _room = nullptr;
-    const char* _packed = nullptr;  // keys and values in turn, each after its length
+    std::uint32_t _offset = 0;  // in the room, of the keys and values in turn, each after its length
     std::uint32_t _size = 0;
 };
 
