@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/log.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout/layout_groups.h"
 #include "engine/scene/fields.h"
@@ -10,6 +11,17 @@ namespace engine {
 namespace {
 
 constexpr Rect EVERYWHERE{-1e7F, -1e7F, 2e7F, 2e7F};
+
+/// The rectangles left to work out when the batches end.
+struct Batches {
+    int open = 0;
+    std::vector<base::Weak<RectTransform>> due;
+};
+
+Batches& OpenBatches() {
+    static auto* batches = new Batches;
+    return *batches;
+}
 
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
@@ -45,6 +57,24 @@ RectTransform* RectTransform::Find(const Node& node) {
 
 base::Ref<RectTransform> RectTransform::Create(std::string name, const base::Ref<Node>& parent) {
     return Node::Create(std::move(name), parent)->Add<RectTransform>();
+}
+
+RectTransform::Batch::Batch() {
+    ++OpenBatches().open;
+}
+
+RectTransform::Batch::~Batch() {
+    Batches& batches = OpenBatches();
+    if (--batches.open > 0) {
+        return;
+    }
+    // By index: working one out may leave another due, from a listener to its size.
+    for (size_t i = 0; i < batches.due.size(); ++i) {
+        if (RectTransform* rect = batches.due[i].Get()) {
+            base::CatchAndLog([rect] { rect->SettleIfDue(); });
+        }
+    }
+    batches.due.clear();
 }
 
 RectTransform* RectTransform::Parent() const {
@@ -182,7 +212,25 @@ Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
     return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
+void RectTransform::Settle() {
+    SettleIfDue();
+}
+
 void RectTransform::Refresh() {
+    Batches& batches = OpenBatches();
+    if (batches.open == 0) {
+        RefreshNow();
+    } else if (!_refreshDue) {
+        _refreshDue = true;
+        PlaceLater(true);
+        batches.due.emplace_back(this);
+    }
+}
+
+void RectTransform::RefreshNow() {
+    if (std::exchange(_refreshDue, false)) {
+        PlaceLater(false);
+    }
     const Rect parent = ParentRect();
     const Vec3 position(AnchorPoint(parent) + _anchoredPosition, GetNode().LocalPosition().z);
     if (position != GetNode().LocalPosition()) {

@@ -29,6 +29,17 @@ public:
     /// A new node with a rectangle.
     static base::Ref<RectTransform> Create(std::string name, const base::Ref<Node>& parent = nullptr);
 
+    /// While one lives, a rectangle that changes is worked out once, when it or what hangs on it is next read, or
+    /// else when the last of them ends, rather than at each anchor, size and offset that is set. Many rows of a
+    /// list are built so.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     [[nodiscard]] RectTransform* Parent() const;
 
     [[nodiscard]] Vec2 AnchorMin() const { return _anchorMin; }
@@ -53,16 +64,22 @@ public:
     /// Covers the parent, less a margin on every side.
     void Stretch(float margin = 0);
 
-    [[nodiscard]] Vec2 Size() const { return _size; }
-    [[nodiscard]] float Width() const { return _size.x; }
-    [[nodiscard]] float Height() const { return _size.y; }
+    [[nodiscard]] Vec2 Size() const {
+        SettleIfDue();
+        return _size;
+    }
+    [[nodiscard]] float Width() const { return Size().x; }
+    [[nodiscard]] float Height() const { return Size().y; }
     /// Whatever the anchors are.
     void SetSize(Axis axis, float size);
     /// Anchors it to the parent's top left, and puts its own left or top edge `inset` from there.
     void SetInsetAndSize(Axis axis, float inset, float size);
 
     /// Around the pivot.
-    [[nodiscard]] Rect LocalRect() const { return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y}; }
+    [[nodiscard]] Rect LocalRect() const {
+        SettleIfDue();
+        return {-_pivot.x * _size.x, -_pivot.y * _size.y, _size.x, _size.y};
+    }
     /// The box around it in the world, which for a screen canvas is screen pixels.
     [[nodiscard]] Rect ScreenRect() const { return ToScreen(LocalRect()); }
     [[nodiscard]] Rect ToScreen(const Rect& local) const;
@@ -98,10 +115,17 @@ private:
     void WhenEnabled() override { AnnouncePresence(); }
     void WhenDisabled() override { AnnouncePresence(); }
     void WhenPositionSet() override;
+    void Settle() override;
 
     [[nodiscard]] Rect ParentRect() const;
     [[nodiscard]] Vec2 AnchorPoint(const Rect& parent) const;
     void Refresh();
+    void RefreshNow();
+    void SettleIfDue() const {
+        if (_refreshDue) [[unlikely]] {
+            const_cast<RectTransform*>(this)->RefreshNow();
+        }
+    }
     void AnnounceNewRect(bool resized);
     void AnnouncePresence();
     void InvalidateParentReach();
@@ -116,6 +140,7 @@ private:
     mutable Rect _reach;
     mutable bool _reachStale = true;
     bool _layoutQueued = false;
+    bool _refreshDue = false;  // within a batch
 };
 
 /// A behaviour that needs its node to have a rectangle, and adds one if need be.

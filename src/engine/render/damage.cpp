@@ -4,6 +4,8 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -63,46 +65,90 @@ std::vector<Block> Runs(const std::vector<bool>& changed, IVec2 cells) {
     return blocks;
 }
 
-/// Joins what overlaps `blocks[index]` into it, again and again, and removes what was joined.
-void Absorb(std::vector<Block>& blocks, size_t index) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t other = 0; other < blocks.size(); ++other) {
-            if (other != index && blocks[other].Overlaps(blocks[index])) {
-                blocks[index] = blocks[index].Around(blocks[other]);
-                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(other));
-                index -= other < index ? 1 : 0;
-                joined = true;
-                break;
+/// Joins the pair that wastes the fewest cells, while that is cheaper than another rectangle or there are
+/// too many, and then whatever overlaps what they make. Of pairs that waste alike, the first in order goes first.
+void Merge(std::vector<Block>& blocks) {
+    // Blocks keep their places, those joined into others marked gone; each block knows which later one it wastes
+    // least with, so that a join works out again only the pairs that it changes.
+    const size_t count = blocks.size();
+    const auto wasteOf = [&](size_t a, size_t b) {
+        return blocks[a].Around(blocks[b]).Area() - blocks[a].Area() - blocks[b].Area();
+    };
+    std::vector<bool> gone(count, false);
+    std::vector<int> waste(count * count);  // of `a` with a later `b`, at `a * count + b`
+    struct Pair {
+        int waste = std::numeric_limits<int>::max();
+        size_t with = 0;
+    };
+    std::vector<Pair> best(count);
+    const auto findBest = [&](size_t a) {
+        best[a] = {};
+        best[a].with = count;
+        for (size_t b = a + 1; b < count; ++b) {
+            if (!gone[b] && waste[a * count + b] < best[a].waste) {
+                best[a] = {waste[a * count + b], b};
             }
         }
+    };
+    for (size_t a = 0; a < count; ++a) {
+        for (size_t b = a + 1; b < count; ++b) {
+            waste[a * count + b] = wasteOf(a, b);
+        }
     }
-}
-
-/// Joins the pair that wastes the fewest cells, while that is cheaper than another rectangle or there are
-/// too many.
-void Merge(std::vector<Block>& blocks) {
-    while (blocks.size() > 1) {
-        size_t first = 0;
-        size_t second = 1;
-        int leastWaste = std::numeric_limits<int>::max();
-        for (size_t a = 0; a < blocks.size(); ++a) {
-            for (size_t b = a + 1; b < blocks.size(); ++b) {
-                const int waste = blocks[a].Around(blocks[b]).Area() - blocks[a].Area() - blocks[b].Area();
-                if (waste < leastWaste) {
-                    leastWaste = waste;
-                    first = a;
-                    second = b;
+    for (size_t a = 0; a < count; ++a) {
+        findBest(a);
+    }
+    for (size_t left = count; left > 1;) {
+        size_t first = count;
+        for (size_t a = 0; a < count; ++a) {
+            if (!gone[a] && best[a].with < count && (first == count || best[a].waste < best[first].waste)) {
+                first = a;
+            }
+        }
+        if (best[first].waste > CELLS_A_RECTANGLE && left <= Damage::MOST_RECTANGLES) {
+            break;
+        }
+        const auto join = [&](size_t other) {
+            blocks[first] = blocks[first].Around(blocks[other]);
+            gone[other] = true;
+            --left;
+        };
+        join(best[first].with);
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t other = 0; other < count && !joined; ++other) {
+                if (other != first && !gone[other] && blocks[other].Overlaps(blocks[first])) {
+                    join(other);
+                    joined = true;
                 }
             }
         }
-        if (leastWaste > CELLS_A_RECTANGLE && blocks.size() <= Damage::MOST_RECTANGLES) {
-            return;
+        for (size_t a = 0; a < count; ++a) {
+            if (!gone[a] && a != first) {
+                waste[std::min(a, first) * count + std::max(a, first)] =
+                    wasteOf(std::min(a, first), std::max(a, first));
+            }
         }
-        blocks[first] = blocks[first].Around(blocks[second]);
-        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(second));
-        Absorb(blocks, first);
+        findBest(first);
+        for (size_t a = 0; a < count; ++a) {
+            if (gone[a] || a == first) {
+                continue;
+            }
+            if (best[a].with < count && (gone[best[a].with] || best[a].with == first)) {
+                findBest(a);
+            } else if (a < first && (waste[a * count + first] < best[a].waste ||
+                                     (waste[a * count + first] == best[a].waste && first < best[a].with))) {
+                best[a] = {waste[a * count + first], first};
+            }
+        }
     }
+    size_t kept = 0;
+    for (size_t index = 0; index < count; ++index) {
+        if (!gone[index]) {
+            blocks[kept++] = blocks[index];
+        }
+    }
+    blocks.resize(kept);
 }
 
 }  // namespace
@@ -112,7 +158,11 @@ bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
         _pixels = pixels;
         _cells = (pixels + CELL - 1) / CELL;
         _whole = true;
+        _hiding.clear();
+        _hidingCells.clear();
     }
+    ++_frame;
+    _hidingCellsUsed = 0;
     _moved = !_keys.empty() && keys != _keys;
     _keys = std::move(keys);
     if (!_moved) {
@@ -166,6 +216,8 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
                        cover->Hides(Rect::FromCorners({start(held.x), start(held.y)},
                                                       {end(heldEnd.x - 1, _pixels.x), end(heldEnd.y - 1, _pixels.y)}));
         }
+        const bool holds = glm::all(glm::lessThan(held, heldEnd));
+        const std::uint8_t* hiding = holds && !hidesAll ? HidingCells(key, record, held, heldEnd) : nullptr;
         for (int row = first.y; row <= last.y; ++row) {
             const bool heldRow = row >= held.y && row < heldEnd.y;
             size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
@@ -173,13 +225,60 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
                 // A cell that the drawing hides no longer shows anything drawn before it.
                 bool hides = heldRow && column >= held.x && column < heldEnd.x;
                 if (hides && !hidesAll) {
-                    hides = record.cover->Hides(
-                        Rect::FromCorners({start(column), start(row)}, {end(column, _pixels.x), end(row, _pixels.y)}));
+                    hides = hiding[(row - held.y) * (heldEnd.x - held.x) + column - held.x] != 0;
                 }
                 cells[column] = Mix(hides ? Mix(HIDDEN, key) : cells[column], look);
             }
         }
     }
+}
+
+const std::uint8_t* Damage::HidingCells(size_t key, const DrawList::Record& record, IVec2 held, IVec2 heldEnd) {
+    const DrawList::Cover& cover = *record.cover;
+    const size_t known = cover.texture && cover.texture->IsOpacityKnown() ? 1 : 2;
+    const auto [entry, isNew] = _hiding.try_emplace(Mix(Mix(record.look, key), known));
+    Hiding& hiding = entry->second;
+    const IVec2 size = heldEnd - held;
+    if (!isNew && hiding.pixels == cover.pixels && hiding.held == held && hiding.heldEnd == heldEnd) {
+        if (hiding.frame != _frame) {
+            hiding.frame = _frame;
+            _hidingCellsUsed += static_cast<size_t>(size.x) * size.y;
+        }
+        return &_hidingCells[hiding.first];
+    }
+    hiding = {cover.pixels, held, heldEnd, static_cast<std::uint32_t>(_hidingCells.size()), _frame};
+    _hidingCellsUsed += static_cast<size_t>(size.x) * size.y;
+    const auto start = [](int cell) { return float(cell * CELL); };
+    const auto end = [this](int cell, int axis) { return float(std::min((cell + 1) * CELL, _pixels[axis])); };
+    for (int row = held.y; row < heldEnd.y; ++row) {
+        for (int column = held.x; column < heldEnd.x; ++column) {
+            _hidingCells.push_back(
+                cover.Hides(Rect::FromCorners({start(column), start(row)}, {end(column, 0), end(row, 1)})) ? 1 : 0);
+        }
+    }
+    return &_hidingCells[hiding.first];
+}
+
+void Damage::ForgetUnusedHiding() {
+    constexpr size_t FEWEST = 4096;  // cells, below which nothing is let go
+    if (_hidingCells.size() < FEWEST || _hidingCells.size() < 2 * _hidingCellsUsed) {
+        return;
+    }
+    std::vector<std::uint8_t> kept;
+    kept.reserve(2 * _hidingCellsUsed);
+    for (auto entry = _hiding.begin(); entry != _hiding.end();) {
+        Hiding& hiding = entry->second;
+        if (hiding.frame != _frame) {
+            entry = _hiding.erase(entry);
+            continue;
+        }
+        const IVec2 size = hiding.heldEnd - hiding.held;
+        const auto from = _hidingCells.begin() + hiding.first;
+        hiding.first = static_cast<std::uint32_t>(kept.size());
+        kept.insert(kept.end(), from, from + static_cast<std::ptrdiff_t>(size.x) * size.y);
+        ++entry;
+    }
+    _hidingCells = std::move(kept);
 }
 
 std::vector<Rect> Damage::End() {
@@ -204,6 +303,7 @@ std::vector<Rect> Damage::End() {
         Merge(blocks);
     }
     std::swap(_before, _now);
+    ForgetUnusedHiding();
 
     std::vector<Rect> rectangles;
     for (const Block& block : blocks) {

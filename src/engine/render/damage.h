@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -32,6 +33,21 @@ public:
     void Forget() { _whole = true; }
 
 private:
+    /// Which cells of a drawing's cover hide what lies under them: from the cells that it holds whole, row by row.
+    struct Hiding {
+        Rect pixels;  // the cover's, to tell two drawings apart whose looks share a hash
+        IVec2 held;
+        IVec2 heldEnd;
+        std::uint32_t first = 0;  // in `_hidingCells`
+        std::uint64_t frame = 0;  // the last that drew it
+    };
+
+    /// Whether the cover of `record` in the pass of `key` hides each of its held cells, as known from an earlier
+    /// frame where it was drawn alike: working it out cell by cell reads its picture's opacity many times.
+    const std::uint8_t* HidingCells(size_t key, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
+    /// Lets go of what no drawing of the last frame uses, once that is most of it.
+    void ForgetUnusedHiding();
+
     IVec2 _pixels{0};
     IVec2 _cells{0};
     std::vector<size_t> _now;
@@ -39,6 +55,10 @@ private:
     std::vector<size_t> _keys;
     bool _whole = true;
     bool _moved = false;  // this frame, which follows no cells
+    std::uint64_t _frame = 0;
+    std::unordered_map<size_t, Hiding> _hiding;  // by the drawing's look and pass
+    std::vector<std::uint8_t> _hidingCells;
+    size_t _hidingCellsUsed = 0;  // this frame
 };
 
 }  // namespace engine

@@ -41,15 +41,26 @@ void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
     glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
-/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws.
+/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws. Room for all
+/// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
+/// when the texture is first drawn.
 void UploadPicture(const std::vector<Bitmap>& levels) {
-    for (size_t level = 0; level < levels.size(); ++level) {
+    const IVec2 size = levels.front().size;
+    // A level past one pixel a side is not drawn.
+    const int count = std::min(int(levels.size()), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
+    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+    for (int level = 0; level < count; ++level) {
         const Bitmap& picture = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, picture.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.pixels.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(levels.size()) - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+/// A channel as clearing writes it: the rasteriser rounds to the nearest byte, halves to even.
+std::uint8_t ClearedByte(float channel) {
+    return static_cast<std::uint8_t>(std::nearbyint(std::clamp(channel, 0.0F, 1.0F) * 255.0F));
 }
 
 /// Each keeps an opaque surface opaque.
@@ -183,6 +194,52 @@ bool Device::KeepPicture(IVec2 size) {
     return true;
 }
 
+void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area) {
+    if (rectangles.empty()) {
+        return;
+    }
+    const Color32 bytes{ClearedByte(color.r), ClearedByte(color.g), ClearedByte(color.b), 255};
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> indices;
+    for (const Rect& rectangle : rectangles) {
+        const Vec2 min = glm::round(rectangle.Min());
+        const Vec2 max = glm::round(rectangle.Max());
+        for (const std::uint32_t corner : QUAD_TRIANGLES) {
+            indices.push_back(static_cast<std::uint32_t>(corners.size()) + corner);
+        }
+        for (const Vec2 at : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}) {
+            corners.push_back({.position = Vec3(at, 0), .color = bytes});
+        }
+    }
+    const std::vector<std::uint8_t> slots(corners.size(), 0);
+    Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(corners)));
+    Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(std::span(slots)));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(indices)));
+    const DrawList::Batch plain;
+    const Program* program = ProgramFor(plain);
+    if (!program) {
+        return;
+    }
+    const Vec2 scale = 2.0F / area.Size();
+    program->Use(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), false, nullptr,
+                 [&](int unit, Texture* texture) {
+                     glActiveTexture(GL_TEXTURE0 + unit);
+                     Bind(texture);
+                 });
+    glActiveTexture(GL_TEXTURE0);
+    Bind(nullptr);
+    Scissor(area);
+    glDisable(GL_BLEND);
+    glColorMask(true, true, true, true);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, _stencilBase, 0xFF);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+    ++_calls;
+}
+
 void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::span<const Pass> passes) {
     if (within.empty()) {
         return;
@@ -202,34 +259,35 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     ++_calls;
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
-    std::vector<Rect> rectangles;
+    // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black.
+    std::vector<Rect> black;
     for (size_t index = 0; index < within.size(); ++index) {
         LearnWhatHides(within[index], passes);
         hiddenBefore[index] = LastToHide(within[index], passes);
-        const Rect rectangle = within[index];
-        rectangles.push_back({rectangle.x + area.x, rectangle.y + area.y, rectangle.width, rectangle.height});
-        // A pass that clears, first of those drawn here, marks it as well.
         if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
-            Scissor(rectangles.back());
-            ClearSelected(Color::BLACK, true);
+            black.push_back(within[index]);
         }
     }
+    glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
+    ClearRectangles(black, Color::BLACK, area);
+    std::vector<Rect> cleared;
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes[passIndex];
         const DrawList& list = *pass.list;
         const std::span<const DrawList::Batch> batches = list.Batches();
+        cleared.clear();
+        for (size_t index = 0; index < within.size(); ++index) {
+            if (pass.clear && passIndex >= hiddenBefore[index].first) {
+                cleared.push_back(within[index]);
+            }
+        }
+        if (pass.clear) {
+            ClearRectangles(cleared, *pass.clear, area);
+        }
         const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, area);
         Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(list.Vertices()));
         Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(list.TextureSlots()));
         Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
-        glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
-        for (size_t index = 0; index < rectangles.size(); ++index) {
-            if (pass.clear && passIndex >= hiddenBefore[index].first) {
-                glDisable(GL_STENCIL_TEST);
-                Scissor(rectangles[index]);
-                ClearSelected(*pass.clear, true);
-            }
-        }
         for (const Piece& each : pieces) {
             base::CatchAndLog(
                 [&] { DrawBatch(batches[each.batch], screen, list, each.firstIndex, each.count, each.around); });

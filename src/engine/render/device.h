@@ -82,6 +82,9 @@ private:
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
                    size_t count, std::optional<Rect> within = {});
     void ClearSelected(Color color, bool opaque);
+    /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the
+    /// stencil with `_stencilBase`, all in one draw call.
+    void ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area);
     /// What of a batch a redraw draws: its indices in `_indices`, and the part of the window around them.
     struct Piece {
         size_t batch;

@@ -39,6 +39,7 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original) {
 }
 
 base::Ref<Node> NodeAccess::CloneShape(const Node& original, Node* parent, Cloning& cloning) {
+    original.SettlePlacement();
     base::Ref<Node> copy = base::Make<Node>(original._name);
     copy->_active = original._active;
     copy->_layer = original._layer;

@@ -22,10 +22,14 @@ class Placer : public Behaviour {
 public:
     /// Somebody has set the node's position directly.
     virtual void WhenPositionSet() = 0;
+    /// Works out a placement that was left for later (see `PlaceLater`).
+    virtual void Settle() = 0;
 
 protected:
     /// Moves the node without `WhenPositionSet`.
     void Place(Vec3 localPosition);
+    /// The node's position is out of date until `Settle`, which the node asks for before it is read.
+    void PlaceLater(bool later);
 };
 
 /// A named place in the scene's tree, with ordered children and behaviours. The scene keeps a node
@@ -96,7 +100,10 @@ public:
     /// At any depth, depth first.
     [[nodiscard]] base::Ref<Node> FindDescendant(std::string_view name) const;
 
-    [[nodiscard]] Vec3 LocalPosition() const { return _position; }
+    [[nodiscard]] Vec3 LocalPosition() const {
+        SettlePlacement();
+        return _position;
+    }
     [[nodiscard]] Quat LocalRotation() const { return _rotation; }
     [[nodiscard]] Vec3 LocalEuler() const { return ToEuler(_rotation); }
     [[nodiscard]] Vec3 LocalScale() const { return _scale; }
@@ -116,6 +123,7 @@ public:
     void SetRotation(Quat rotation);
 
     [[nodiscard]] const Mat4& LocalToWorld() const {
+        SettlePlacement();
         if (_worldStale) {
             RefreshWorld();
         }
@@ -185,9 +193,16 @@ private:
     void MarkTreeDestroyed();
     void InvalidateWorld();
     void RefreshWorld() const;
+    void SettlePlacement() const {
+        if (_placementDue) [[unlikely]] {
+            SettleNow();
+        }
+    }
+    void SettleNow() const;
 
     mutable Mat4 _world{1};
     mutable bool _worldStale = true;
+    bool _placementDue = false;
     bool _active = true;
     bool _activeInScene = false;
     bool _isSceneRoot = false;

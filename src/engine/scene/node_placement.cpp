@@ -12,7 +12,20 @@ void Placer::Place(Vec3 localPosition) {
     }
 }
 
+void Placer::PlaceLater(bool later) {
+    GetNode()._placementDue = later;
+}
+
+void Node::SettleNow() const {
+    auto& self = const_cast<Node&>(*this);
+    self._placementDue = false;
+    if (_placer) {
+        _placer->Settle();
+    }
+}
+
 void Node::SetLocalPosition(Vec3 position) {
+    SettlePlacement();
     if (position == _position) {
         return;
     }
@@ -54,6 +67,7 @@ void Node::SetRotation(Quat rotation) {
 }
 
 Mat4 Node::WorldToLocal() const {
+    SettlePlacement();
     Mat4 shrink(1);
     for (int axis = 0; axis < 3; ++axis) {
         shrink[axis][axis] = _scale[axis] == 0 ? 0 : 1 / _scale[axis];

@@ -5,6 +5,7 @@
 #include "base/globals.h"
 #include "base/log.h"
 #include "core/coroutine_manager.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "ui/components/switch_board.h"
 #include "ui/layout/pax_ui_builder.h"
@@ -24,19 +25,24 @@ bool ImplementsAny(const BaseComponent* component) {
 
 /// A node has one graphic at most, and its rectangle knows it, so a look for a picture or a text need not ask every
 /// behaviour of every node what it is.
-bool MayHold(const engine::Node& node, bool drawn) {
-    const engine::RectTransform* rect = drawn ? engine::RectTransform::Find(node) : nullptr;
-    return !drawn || (rect && rect->parts.graphic);
+engine::Behaviour* OwnPart(const engine::Node& node, bool (*match)(const engine::Behaviour*), bool drawn) {
+    if (drawn) {
+        const engine::RectTransform* rect = engine::RectTransform::Find(node);
+        engine::Graphic* graphic = rect ? rect->parts.graphic.Get() : nullptr;
+        return graphic && match(graphic) ? graphic : nullptr;
+    }
+    for (const base::Ref<engine::Behaviour>& part : node.BehavioursView()) {
+        if (match(part.Get())) {
+            return part.Get();
+        }
+    }
+    return nullptr;
 }
 
 engine::Behaviour* FindPartFrom(const engine::Node& node, bool (*match)(const engine::Behaviour*), bool ownOnly,
                                 bool drawn) {
-    if (MayHold(node, drawn)) {
-        for (const base::Ref<engine::Behaviour>& part : node.BehavioursView()) {
-            if (match(part.Get())) {
-                return part.Get();
-            }
-        }
+    if (engine::Behaviour* part = OwnPart(node, match, drawn)) {
+        return part;
     }
     for (const base::Ref<engine::Node>& child : node.ChildrenView()) {
         if (ownOnly && child->GetRaw<BaseComponent>()) {

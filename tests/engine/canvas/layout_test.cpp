@@ -1,3 +1,6 @@
+#include <optional>
+#include <tuple>
+
 #include "canvas_fixture.h"
 #include "engine/canvas/layout/layout_groups.h"
 #include "engine/loop/screen.h"
@@ -31,6 +34,33 @@ TEST_F(LayoutTest, RectanglesFollowTheirAnchorsAndTellOfNewSizes) {
     EXPECT_EQ(bar.AnchoredPosition(), Vec2(15, -15));
     bar.GetNode().SetParent(&root.GetNode(), Keep::Local);
     EXPECT_EQ(bar.ScreenRect(), (Rect{15, 735, 580, 50}));
+}
+
+TEST_F(LayoutTest, ABatchOfChangesEndsWhereTheSameChangesOneByOneDo) {
+    // What the bar reads on the way, where it ends on the screen and in the world, and whether it told of a new size.
+    const auto build = [&](bool batched) {
+        std::optional<RectTransform::Batch> batch;
+        if (batched) {
+            batch.emplace();
+        }
+        RectTransform& parent = Box(root, {100, 100, 400, 300});
+        RectTransform& bar = Box(parent, {});
+        int notices = 0;
+        bar.OnSizeChanged.Add([&] { ++notices; });
+        bar.SetAnchors({0, 1}, {1, 1});
+        bar.SetPivot({0, 1});
+        bar.SetSizeDelta({-20, 50});
+        // What is read within a batch is already worked out, the node's placement too.
+        const Vec2 size = bar.Size();
+        const Vec3 placed = bar.GetNode().LocalPosition();
+        bar.SetAnchoredPosition({10, -20});
+        parent.SetOffsetMax({600, 500});
+        batch.reset();
+        return std::tuple(size, placed, bar.ScreenRect(), bar.GetNode().Position(), notices > 0);
+    };
+    EXPECT_EQ(build(true), build(false));
+    EXPECT_EQ(std::get<0>(build(true)), Vec2(380, 50));
+    EXPECT_EQ(std::get<2>(build(true)), (Rect{110, 430, 480, 50}));
 }
 
 TEST_F(LayoutTest, TheScalerAndTheCameraFollowTheScreen) {

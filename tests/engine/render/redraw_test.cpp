@@ -170,6 +170,31 @@ TEST_F(RedrawTest, WhatMovesUnderAnOpaqueSpriteRedrawsNothing) {
     }
 }
 
+TEST_F(RedrawTest, APictureWithAClearWindowHidesWhatMovesUnderTheRestOfItOnceItIsKnown) {
+    const base::Ref<SpriteRenderer> beneath = Square({-1.1F, -1.1F}, {255, 255, 255, 255});
+    beneath->SetMaterial(Pulsing());
+    beneath->GetNode().SetLocalScale(Vec3(0.4F));
+    std::vector<Color32> pixels(64, Color32{90, 60, 30, 255});
+    for (const int pixel : {27, 28, 35, 36}) {
+        pixels[pixel] = {0, 0, 0, 0};
+    }
+    const base::Ref<SpriteRenderer> framed = Square({0, 0}, {}, 1);
+    framed->SetSprite(base::Make<Sprite>(Texture::FromPng(Bitmap{{8, 8}, pixels}.ToPng(), "Pane.png"),
+                                         Sprite::Shape{.rect = {0, 0, 8, 8}, .pixelsPerUnit = 8}));
+    framed->GetNode().SetLocalScale(Vec3(3));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Differences(), 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(loop.LastDrawn().redrawn.empty()) << "what pulses lies under the opaque part";
+
+    beneath->GetNode().SetPosition({0, 0, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Differences(), 0) << "frame " << frame;
+        EXPECT_GT(RedrawnShare(), 0) << "what pulses shows through the window, frame " << frame;
+        EXPECT_LT(RedrawnShare(), 0.05F) << "frame " << frame;
+    }
+}
+
 TEST_F(RedrawTest, APanelOverTheWholeScreenHidesTheWorldFromItsFirstFrame) {
     Square({0, 0}, {255, 255, 255, 255})->SetMaterial(Pulsing());
     loop.Step();
@@ -218,6 +243,16 @@ TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
     }
     EXPECT_LE(redrawn, 6);  // the first frame, and one a quarter of a second
     EXPECT_GE(redrawn, 4);
+}
+
+TEST_F(RedrawTest, ACameraClearsTheRectanglesThatItRedrawsToTheColourThatClearingAllGives) {
+    Square({-1, 0}, {255, 0, 0, 255});
+    // Halves of a byte too, which round to even.
+    for (int halves = 0; halves < 64; ++halves) {
+        const float channel = static_cast<float>(halves) / 2 / 255;
+        camera->background = {channel, 1 - channel, channel / 2, 1};
+        EXPECT_EQ(Differences(), 0) << "with " << halves << " halves of a byte";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/canvas/layout/layout_groups.h"
+#include "engine/canvas/rect_transform.h"
 
 namespace tidecrown {
 
@@ -17,6 +18,7 @@ ComponentRef ListComponent::AddRow() {
     if (!pattern) {
         return nullptr;
     }
+    const engine::RectTransform::Batch batch;
     ComponentRef row = GetRow(_rowIDCounter);
     if (!row) {
         row = BuildChildSymbol(pattern, BuildMode::Runtime);
@@ -103,6 +105,7 @@ ComponentRef GridComponent::AddChild() {
     if (!pattern) {
         return nullptr;
     }
+    const engine::RectTransform::Batch batch;
     ComponentRef cell = BuildChildSymbol(pattern, BuildMode::Runtime);
     CompleteRow(*cell, fmt::format("GridChild_{}", childrenIDCounter++));
     return cell;
