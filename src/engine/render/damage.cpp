@@ -189,7 +189,8 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         if (record.area.IsEmpty()) {
             continue;
         }
-        const size_t look = Mix(list.LookOf(record), times[record.batch]);
+        const size_t drawn = list.LookOf(record);
+        const size_t look = Mix(drawn, times[record.batch]);
         const IVec2 first = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_CELLS)), IVec2(0), _cells - 1);
         const IVec2 last = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_CELLS)) - 1, IVec2(0), _cells - 1);
         // The cells that the drawing's cover holds whole, which it may hide: from `held` up to `heldEnd`.
@@ -217,7 +218,7 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
                                                       {end(heldEnd.x - 1, _pixels.x), end(heldEnd.y - 1, _pixels.y)}));
         }
         const bool holds = glm::all(glm::lessThan(held, heldEnd));
-        const std::uint8_t* hiding = holds && !hidesAll ? HidingCells(key, record, held, heldEnd) : nullptr;
+        const std::uint8_t* hiding = holds && !hidesAll ? HidingCells(key, drawn, record, held, heldEnd) : nullptr;
         for (int row = first.y; row <= last.y; ++row) {
             const bool heldRow = row >= held.y && row < heldEnd.y;
             size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
@@ -233,10 +234,11 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
     }
 }
 
-const std::uint8_t* Damage::HidingCells(size_t key, const DrawList::Record& record, IVec2 held, IVec2 heldEnd) {
+const std::uint8_t* Damage::HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held,
+                                        IVec2 heldEnd) {
     const DrawList::Cover& cover = *record.cover;
     const size_t known = cover.texture && cover.texture->IsOpacityKnown() ? 1 : 2;
-    const auto [entry, isNew] = _hiding.try_emplace(Mix(Mix(record.look, key), known));
+    const auto [entry, isNew] = _hiding.try_emplace(Mix(Mix(look, key), known));
     Hiding& hiding = entry->second;
     const IVec2 size = heldEnd - held;
     if (!isNew && hiding.pixels == cover.pixels && hiding.held == held && hiding.heldEnd == heldEnd) {

@@ -42,9 +42,9 @@ private:
         std::uint64_t frame = 0;  // the last that drew it
     };
 
-    /// Whether the cover of `record` in the pass of `key` hides each of its held cells, as known from an earlier
-    /// frame where it was drawn alike: working it out cell by cell reads its picture's opacity many times.
-    const std::uint8_t* HidingCells(size_t key, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
+    /// Whether the cover of `record`, drawn as `look` in the pass of `key`, hides each of its held cells, as known from
+    /// an earlier frame where it was drawn alike: working it out cell by cell reads its picture's opacity many times.
+    const std::uint8_t* HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
     /// Lets go of what no drawing of the last frame uses, once that is most of it.
     void ForgetUnusedHiding();
 
