@@ -511,9 +511,11 @@ Device::Stored& Device::Bind(Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, stored.texture);
     stored.drawn = true;
     if (const int top = texture->_staleTop; top < texture->_staleBottom) {
-        const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top, GL_RED,
-                        GL_UNSIGNED_BYTE, rows);
+        const bool painted = texture->GetKind() == Texture::Kind::Painted;
+        const size_t pixel = painted ? sizeof(Color32) : 1;
+        const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width() * pixel;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top,
+                        painted ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows);
         texture->_staleTop = texture->_staleBottom = 0;
     }
     return stored;
@@ -533,6 +535,8 @@ void Device::Store(Texture& texture, Stored& stored) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
+    } else if (texture.GetKind() == Texture::Kind::Painted) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture._data.data());
     } else if (texture.GetKind() == Texture::Kind::Target) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glGenRenderbuffers(1, &stored.stencil);

@@ -106,6 +106,12 @@ base::Ref<Texture> Texture::Coverage(IVec2 size) {
     return texture;
 }
 
+base::Ref<Texture> Texture::Painted(IVec2 size) {
+    base::Ref<Texture> texture = base::Make<Texture>(Kind::Painted, size);
+    texture->_data.resize(static_cast<size_t>(texture->Width()) * texture->Height() * sizeof(Color32));
+    return texture;
+}
+
 base::Ref<Texture> Texture::Target(IVec2 size) {
     return base::Make<Texture>(Kind::Target, size);
 }
@@ -115,17 +121,25 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
         return;
     }
     const IVec2 end = topLeft + size;
-    if (_kind != Kind::Coverage || topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y ||
-        rows.size() < static_cast<size_t>(size.x) * size.y) {
+    const size_t pixel = _kind == Kind::Painted ? sizeof(Color32) : 1;
+    if ((_kind != Kind::Coverage && _kind != Kind::Painted) || topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x ||
+        end.y > _size.y || rows.size() < static_cast<size_t>(size.x) * size.y * pixel) {
         throw std::invalid_argument("The block does not fit the texture");
     }
     for (int row = 0; row < size.y; ++row) {
-        std::memcpy(&_data[static_cast<size_t>(topLeft.y + row) * _size.x + topLeft.x],
-                    &rows[static_cast<size_t>(row) * size.x], size.x);
+        std::memcpy(&_data[(static_cast<size_t>(topLeft.y + row) * _size.x + topLeft.x) * pixel],
+                    &rows[static_cast<size_t>(row) * size.x * pixel], size.x * pixel);
     }
     _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, topLeft.y) : topLeft.y;
     _staleBottom = std::max(_staleBottom, end.y);
     Changed();
+}
+
+std::span<const std::uint8_t> Texture::Written() const {
+    if (_kind != Kind::Coverage && _kind != Kind::Painted) {
+        return {};
+    }
+    return {reinterpret_cast<const std::uint8_t*>(_data.data()), _data.size()};
 }
 
 void Texture::Changed() {

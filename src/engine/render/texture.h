@@ -47,7 +47,7 @@ struct DecodedPicture {
 /// memory, to (1, 1). It reaches the graphics device when it is first drawn, so all of this works undrawn.
 class Texture final : public Asset {
 public:
-    enum class Kind { File, Pixels, Coverage, Target };
+    enum class Kind { File, Pixels, Coverage, Painted, Target };
 
     /// Atlases leave room between their sprites for this many halvings.
     static constexpr int MIPMAP_LEVELS = 2;
@@ -59,6 +59,9 @@ public:
     static base::Ref<Texture> FromBitmap(const Bitmap& bitmap);
     /// One byte a pixel, all 0 at first, drawn as white of that opacity: for glyphs.
     static base::Ref<Texture> Coverage(IVec2 size);
+    /// Four bytes a pixel, their colour multiplied by their opacity, all clear at first: for pictures that are
+    /// composed here, such as whole texts.
+    static base::Ref<Texture> Painted(IVec2 size);
     /// For a camera or the loop to draw into.
     static base::Ref<Texture> Target(IVec2 size);
 
@@ -70,8 +73,10 @@ public:
     [[nodiscard]] int Width() const { return _size.x; }
     [[nodiscard]] int Height() const { return _size.y; }
 
-    /// Replaces a block of a coverage texture; `rows` is tightly packed, top row first.
+    /// Replaces a block of a coverage or painted texture; `rows` is tightly packed, top row first.
     void Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> rows);
+    /// The pixels of a coverage or painted texture, top row first.
+    [[nodiscard]] std::span<const std::uint8_t> Written() const;
 
     /// A picture as the device takes it: its pixels multiplied by their opacity, then each of the
     /// `MIPMAP_LEVELS` smaller copies, half the size of the one before and each pixel the mean of four.

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/text_picture.h"
 #include "engine/text/typeface.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ base::Ref<Texture> GlyphAtlas::BuildQuads(const ShapedText& text, const TextLayo
         quads.clear();
         return nullptr;
     }
-    QuadBuilder builder(text, layout, std::min(pixelsPerUnit, MAX_PIXEL_SIZE / layout.FontSize()), quads);
+    QuadBuilder builder(text, layout, PixelsPerUnit(layout.FontSize(), pixelsPerUnit), quads);
     std::optional<Page>& page = CurrentPage();
     if (!page || !builder.Build(*page)) {
         builder.Build(page.emplace());
@@ -163,8 +164,13 @@ base::Ref<Texture> GlyphAtlas::BuildQuads(const ShapedText& text, const TextLayo
     return page->texture;
 }
 
+float GlyphAtlas::PixelsPerUnit(float fontSize, float pixelsPerUnit) {
+    return std::min(pixelsPerUnit, MAX_PIXEL_SIZE / fontSize);
+}
+
 void GlyphAtlas::Reset() {
     CurrentPage().reset();
+    TextPicture::Reset();
 }
 
 float GlyphScaleInWorld(const DrawList& list, const Mat4& localToWorld) {

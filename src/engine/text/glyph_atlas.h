@@ -20,6 +20,9 @@ public:
     /// `pixelsPerUnit` they lie on whole pixels. Gives the page that they are on.
     static base::Ref<Texture> BuildQuads(const ShapedText& text, const TextLayout& layout, float pixelsPerUnit,
                                          std::vector<Vertex>& quads);
+    /// The glyphs' pixels to a unit of the quads that `BuildQuads` gives for these.
+    [[nodiscard]] static float PixelsPerUnit(float fontSize, float pixelsPerUnit);
+    /// Lets go of the page, and of the pictures made from glyphs.
     static void Reset();
 };
 

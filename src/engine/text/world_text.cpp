@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/text_picture.h"
 
 namespace engine {
 namespace {
@@ -57,20 +58,38 @@ Bounds WorldText::LocalBounds() const {
 void WorldText::Draw(DrawList& list) {
     const Mat4 emToWorld = glm::scale(GetNode().LocalToWorld(), Vec3(_size));
     const float em = GlyphScaleInWorld(list, emToWorld);
-    if (_text.empty() || em == 0) {
+    const Color color = GetColor();
+    if (_text.empty() || em == 0 || color.a <= 0) {
         return;
     }
     if (std::exchange(_quadsEm, em) != em) {
         const TextLayout layout(Shaped(),
                                 {.fontSize = em, .alignment = _anchor, .horizontal = HorizontalWrap::Overflow});
         _glyphPage = GlyphAtlas::BuildQuads(Shaped(), layout, 1, _quads);
+        _picture = nullptr;
     }
-    const Drawing drawing{_quads,    {}, glm::scale(emToWorld, Vec3(1 / em)), _glyphPage.Get(), GetMaterial().Get(),
-                          GetColor()};
-    if (_shadowColor.a > 0) {
+    const Color shadowColor = _shadowColor.a > 0 ? _shadowColor.WithAlpha(_shadowColor.a * color.a) : Color::CLEAR;
+    const Mat4 quadsToWorld = glm::scale(emToWorld, Vec3(1 / em));
+    // A material of its own may read the glyphs' page itself, so only plain text is drawn from a picture.
+    if (!GetMaterial() && _glyphPage && (!_picture || _pictureColor != color || _pictureShadow != shadowColor)) {
+        _picture = TextPicture::Of({.quads = _quads,
+                                    .glyphPage = _glyphPage,
+                                    .pixelsPerUnit = GlyphAtlas::PixelsPerUnit(em, 1),
+                                    .color = color,
+                                    .shadowColor = shadowColor,
+                                    .shadowDrop = SHADOW_DROP * em});
+        _pictureColor = color;
+        _pictureShadow = shadowColor;
+    }
+    if (_picture && !GetMaterial()) {
+        list.Add({_picture->Quad(), {}, quadsToWorld, _picture->GetTexture(), nullptr, Color::WHITE});
+        return;
+    }
+    const Drawing drawing{_quads, {}, quadsToWorld, _glyphPage.Get(), GetMaterial().Get(), color};
+    if (shadowColor.a > 0) {
         Drawing shadow = drawing;
         shadow.transform[3] -= emToWorld[1] * SHADOW_DROP;
-        shadow.tint = _shadowColor.WithAlpha(_shadowColor.a * GetColor().a);
+        shadow.tint = shadowColor;
         list.Add(shadow);
     }
     list.Add(drawing);

@@ -9,6 +9,7 @@ namespace engine {
 
 class Font;
 class Texture;
+class TextPicture;
 
 /// Unwrapped text in its node's x-y plane, drawn by the cameras and sharp at every zoom.
 /// Fields: text, font, style, size, anchor, shadowColor, and those of `Renderer`.
@@ -49,6 +50,9 @@ private:
     std::vector<Vertex> _quads;  // in pixels of `_quadsEm`
     float _quadsEm = 0;
     base::Ref<Texture> _glyphPage;
+    base::Ref<TextPicture> _picture;  // of `_quads`, when it can stand for them
+    Color _pictureColor = Color::CLEAR;
+    Color _pictureShadow = Color::CLEAR;
 };
 
 }  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/text/world_text.h"
+
+#include <set>
+
+#include <glm/ext/quaternion_trigonometric.hpp>
+
+#include "engine/canvas/canvas_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_picture.h"
+
+namespace engine {
+namespace {
+
+constexpr Color NAVY_SHADOW{0.024F, 0.094F, 0.173F, 0.816F};
+
+/// World texts under a camera of 100 pixels to a unit.
+class WorldTextTest : public CanvasTest {
+protected:
+    WorldTextTest() : CanvasTest(LoopMode::OffScreen) {
+        camera->size = 4;
+        camera->background = {0.1F, 0.5F, 0.7F, 1};
+        camera->GetNode().SetPosition({0, 0, -10});
+    }
+
+    static base::Ref<WorldText> Add(std::string content, Vec3 at, float size, Color color, Color shadow) {
+        const base::Ref<WorldText> text = Node::Create("Text")->Add<WorldText>();
+        text->SetText(std::move(content));
+        text->GetNode().SetPosition(at);
+        text->SetSize(size);
+        text->SetColor(color);
+        text->SetShadowColor(shadow);
+        return text;
+    }
+
+    base::Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
+};
+
+/// The largest difference of any channel within `area` (from the top left), and how many pixels differ by more than
+/// `noticed` in one.
+std::pair<int, int> Difference(const Bitmap& one, const Bitmap& other, int noticed, Rect area = {0, 0, 600, 800}) {
+    int largest = 0;
+    int differing = 0;
+    for (int y = int(area.y); y < int(area.Max().y); ++y) {
+        for (int x = int(area.x); x < int(area.Max().x); ++x) {
+            const Color32 a = one.At(x, y);
+            const Color32 b = other.At(x, y);
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            largest = std::max(largest, most);
+            differing += most > noticed ? 1 : 0;
+        }
+    }
+    return {largest, differing};
+}
+
+TEST_F(WorldTextTest, ATextWithItsShadowIsOneQuadThatShowsWhatItsGlyphsWould) {
+    // Off whole pixels, turned, large and small, faded: as the sea's labels are.
+    const std::vector<base::Ref<WorldText>> texts = {
+        Add("Nausicaa", {-2.13F, 2.27F, 0}, 0.37F, {0.55F, 0.9F, 0.5F, 1}, NAVY_SHADOW),
+        Add("31", {1.05F, 1.5F, 0}, 0.21F, Color::WHITE, NAVY_SHADOW),
+        Add("Port 143", {-1.7F, -0.33F, 0}, 0.83F, {1, 0.8F, 0.2F, 1}, {0, 0, 0, 0.5F}),
+        Add("Idomeneus", {0.4F, -2.61F, 0}, 0.29F, {0.9F, 0.3F, 0.25F, 0.6F}, NAVY_SHADOW),
+        Add("Thalassa", {-0.5F, 3.3F, 0}, 0.5F, Color::WHITE, Color::CLEAR),
+    };
+    texts[2]->GetNode().SetRotation(glm::angleAxis(glm::radians(8.0F), Vec3(0, 0, 1)));
+    const Bitmap pictures = loop.Screenshot();
+    const int drawnFromPictures = loop.MeasureDrawing().vertices;
+
+    for (const base::Ref<WorldText>& text : texts) {
+        text->SetMaterial(base::Make<Material>());  // which draws the glyphs themselves
+    }
+    const Bitmap glyphs = loop.Screenshot();
+    EXPECT_EQ(drawnFromPictures, 4 * std::ssize(texts));
+    EXPECT_GT(loop.MeasureDrawing().vertices, 4 * 2 * 25);
+
+    // The shadow lies a fraction of a pixel below the glyphs, so its picture is read between two of its rows, and
+    // filtering it again on the way to the screen softens its edges a little.
+    const auto [largest, differing] = Difference(pictures, glyphs, 10);
+    EXPECT_LE(largest, 32);
+    EXPECT_LE(differing, 800);
+    EXPECT_EQ(Difference(pictures, glyphs, 0, {130, 30, 240, 80}).first, 0) << "where there is no shadow";
+}
+
+TEST_F(WorldTextTest, TextsThatComeAndGoReuseTheRoomOfTheirPicturesAndAHugeOneDrawsItsGlyphs) {
+    const auto pages = [this] {
+        DrawList list;
+        camera->Collect(list);
+        std::set<const Texture*> drawn;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (const base::Ref<Texture>& texture : batch.textures) {
+                drawn.insert(texture.Get());
+            }
+        }
+        return drawn;
+    };
+    const base::Ref<WorldText> kept = Add("Harbour", {0, 3, 0}, 0.4F, Color::WHITE, NAVY_SHADOW);
+    const std::set<const Texture*> first = pages();
+    ASSERT_EQ(first.size(), 1U);
+    ASSERT_EQ((*first.begin())->GetKind(), Texture::Kind::Painted);
+    // Far more names than one page holds at once.
+    for (int count = 0; count < 1500; ++count) {
+        const base::Ref<WorldText> passing =
+            Add(fmt::format("Port {}", count), {0, -1, 0}, 0.4F, Color::WHITE, NAVY_SHADOW);
+        ASSERT_EQ(loop.MeasureDrawing().vertices, 8);
+        passing->GetNode().Destroy();
+        loop.Step();
+    }
+    loop.Step();
+    const base::Ref<WorldText> later = Add("Anchorage", {0, -3, 0}, 0.4F, Color::WHITE, NAVY_SHADOW);
+    EXPECT_EQ(pages(), first);
+    EXPECT_EQ(loop.MeasureDrawing().vertices, 8);
+
+    kept->SetText(std::string(400, 'W'));
+    later->GetNode().Destroy();
+    loop.Step();
+    EXPECT_EQ(loop.MeasureDrawing().vertices, 4 * 2 * 400) << "wider than a page, so drawn as glyphs";
+}
+
+}  // namespace
+}  // namespace engine
