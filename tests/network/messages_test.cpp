@@ -152,6 +152,30 @@ TEST(WorldItems, KeepTheirTextsAfterTheirListAndTheThreadThatReadThem) {
     EXPECT_TRUE(RawTile().empty());
 }
 
+TEST(WorldItems, NameTheMemberThatIsNoText) {
+    const struct {
+        const char* answer;
+        const char* path;
+    } cases[] = {
+        {R"([{"type":"1"},{"maptile_id":"7","type":4}])", "[1].type"},
+        {R"([{"a":"1","b":null,"c":true}])", "[0].c"},
+        {R"([{"a":"1","code":{"x":"y"}}])", "[0].code"},
+        {R"([{"a":"1","code":["x"]}])", "[0].code"},
+        {R"([{"a":"1"},"tile"])", "[1]"},
+        {R"([{"a":"1"},{"b":"2"])", ""},  // malformed after the last tile
+    };
+    for (const auto& [answer, path] : cases) {
+        try {
+            (void)Decode<std::vector<RawTile>>(answer);
+            ADD_FAILURE() << answer;
+        } catch (const base::json::Error& error) {
+            EXPECT_EQ(error.Path(), path) << answer;
+        }
+    }
+    // What failed leaves nothing of itself in the tile read after it.
+    EXPECT_EQ(Encode(Decode<std::vector<RawTile>>(R"([{"type":"2","c":null}])")), R"([{"type":"2"}])");
+}
+
 TEST(GameEvent, ReadsItsCategoryAndItsAudience) {
     auto event =
         Decode<GameEventResponseData>(R"({"category":"So lo ","target":{"Difficulty":"Inferno","MinLevel":10}})");

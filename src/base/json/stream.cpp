@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include "base/json/kinds.h"
+#include "base/json/packed_texts.h"
 #include "base/text.h"
 
 namespace base::json {
@@ -68,6 +69,20 @@ struct NodeAccess {
                 node._scalar = 0;
                 return tape.json_index + 1;
         }
+    }
+
+    /// The error that `AsString` gives for the value of the member whose key is at `keyAt`, with the key.
+    [[noreturn, gnu::cold]] static void ThrowNotText(tape_ref object, size_t keyAt, Strictness strictness) {
+        const tape_ref keyOnTape(object.doc, keyAt);
+        Node value;
+        Decode(tape_ref(object.doc, keyAt + 1), strictness, value);
+        try {
+            (void)value.AsString();
+        } catch (Error& error) {
+            error.Within(std::string_view(keyOnTape.get_c_str(), keyOnTape.get_string_length()));
+            throw;
+        }
+        throw Error("expected a text");  // not reached: only a text or null is packed, and both are skipped
     }
 
     template <class T>
@@ -147,6 +162,50 @@ void Node::VisitMembers(void (*visit)(void*, std::string_view, const Node&), voi
             throw;
         }
     }
+}
+
+void Node::PackTexts(TextPacker& packer) const {
+    using simdjson::internal::JSON_VALUE_MASK;
+    constexpr int TYPE_SHIFT = 56;
+
+    Expect(Kind::Object);
+    const tape_ref object = NodeAccess::Tape(*this);
+    const std::uint64_t* const tape = object.doc->tape.get();
+    // Each text after its length in four bytes; the parser leaves more than `packed::SLACK` bytes after the last.
+    const char* const texts = reinterpret_cast<const char*>(object.doc->string_buf.get());
+    const auto text = [texts](std::uint64_t word, std::uint32_t& size) {
+        const char* const at = texts + (word & JSON_VALUE_MASK);
+        std::memcpy(&size, at, sizeof(size));
+        return at + sizeof(size);
+    };
+
+    const size_t end = object.matching_brace_index() - 1;  // where the object closes
+    char* at = packer.at;
+    const char* roomEnd =
+        packer.end;  // read once: the bytes written could be the packer's, as far as the compiler knows
+    for (size_t member = object.json_index + 1; member < end; member += 2) {
+        const std::uint64_t valueWord = tape[member + 1];
+        if (const auto type = static_cast<tape_type>(valueWord >> TYPE_SHIFT); type != tape_type::STRING) [[unlikely]] {
+            if (type == tape_type::NULL_VALUE) {
+                continue;
+            }
+            packer.at = at;
+            NodeAccess::ThrowNotText(object, member, _strictness);
+        }
+        std::uint32_t keySize = 0;
+        std::uint32_t valueSize = 0;
+        const char* const key = text(tape[member], keySize);
+        const char* const value = text(valueWord, valueSize);
+        if (const size_t most = packed::MostRoomFor(keySize) + packed::MostRoomFor(valueSize);
+            static_cast<size_t>(roomEnd - at) < most) [[unlikely]] {
+            packer.at = at;
+            packer.MakeRoom(most);
+            at = packer.at;
+            roomEnd = packer.end;
+        }
+        at = packed::PackReadingOn(packed::PackReadingOn(at, key, keySize), value, valueSize);
+    }
+    packer.at = at;
 }
 
 struct Document::Storage {

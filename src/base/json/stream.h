@@ -18,6 +18,19 @@ enum class Strictness {
     Exact,          // and every field that is not a `std::optional` must be there, and not null
 };
 
+/// Room that `Node::PackTexts` fills from `at`, as `packed_texts.h` says, and asks for more when it runs short.
+class TextPacker {
+public:
+    char* at = nullptr;
+    char* end = nullptr;
+
+    /// Makes `end - at` at least `bytes`, which may move `at`.
+    virtual void MakeRoom(size_t bytes) = 0;
+
+protected:
+    ~TextPacker() = default;
+};
+
 /// A view of one value of a `Document`. Asking for the wrong kind throws `Error`. A scalar is decoded once, when
 /// the node is made, so that reading it costs no more than a check of its kind.
 class Node {
@@ -50,6 +63,11 @@ public:
     /// None when the object lacks the key.
     [[nodiscard]] std::optional<Node> Find(std::string_view key) const;
     [[nodiscard]] std::string ToText() const;
+
+    /// Of an object whose values are texts: packs each key and its value in turn into `packer`, and skips a null
+    /// value with its key. Throws as `ForEachMember` and `AsString` would for a value of another kind. It reads
+    /// the parsed texts where they lie, with no call for a member.
+    void PackTexts(TextPacker& packer) const;
 
     /// An `Error` from the visitor gets the index or key added to its path.
     template <class Visitor>

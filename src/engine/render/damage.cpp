@@ -36,7 +36,7 @@ size_t Mix(size_t hash, size_t part) {
 }
 
 /// Runs of changed cells along each row, with runs of equal span in neighbouring rows joined.
-std::vector<Block> Runs(const std::vector<bool>& changed, IVec2 cells) {
+std::vector<Block> Runs(const std::vector<std::uint8_t>& changed, IVec2 cells) {
     std::vector<Block> blocks;
     std::vector<size_t> open;  // of the previous row
     for (int row = 0; row < cells.y; ++row) {
@@ -74,8 +74,8 @@ void Merge(std::vector<Block>& blocks) {
     const auto wasteOf = [&](size_t a, size_t b) {
         return blocks[a].Around(blocks[b]).Area() - blocks[a].Area() - blocks[b].Area();
     };
-    std::vector<bool> gone(count, false);
-    std::vector<int> waste(count * count);  // of `a` with a later `b`, at `a * count + b`
+    std::vector<std::uint8_t> gone(count, 0);  // bytes, read in every step of the joining
+    std::vector<int> waste(count * count);     // of `a` with a later `b`, at `a * count + b`
     struct Pair {
         int waste = std::numeric_limits<int>::max();
         size_t with = 0;
@@ -110,7 +110,7 @@ void Merge(std::vector<Block>& blocks) {
         }
         const auto join = [&](size_t other) {
             blocks[first] = blocks[first].Around(blocks[other]);
-            gone[other] = true;
+            gone[other] = 1;
             --left;
         };
         join(best[first].with);
@@ -219,17 +219,29 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         }
         const bool holds = glm::all(glm::lessThan(held, heldEnd));
         const std::uint8_t* hiding = holds && !hidesAll ? HidingCells(key, drawn, record, held, heldEnd) : nullptr;
-        for (int row = first.y; row <= last.y; ++row) {
-            const bool heldRow = row >= held.y && row < heldEnd.y;
-            size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
-            for (int column = first.x; column <= last.x; ++column) {
-                // A cell that the drawing hides no longer shows anything drawn before it.
-                bool hides = heldRow && column >= held.x && column < heldEnd.x;
-                if (hides && !hidesAll) {
-                    hides = hiding[(row - held.y) * (heldEnd.x - held.x) + column - held.x] != 0;
-                }
-                cells[column] = Mix(hides ? Mix(HIDDEN, key) : cells[column], look);
+        // A cell that the drawing hides no longer shows anything drawn before it.
+        const size_t hidden = Mix(Mix(HIDDEN, key), look);
+        const auto over = [look](size_t* cells, int from, int to) {
+            for (int column = from; column < to; ++column) {
+                cells[column] = Mix(cells[column], look);
             }
+        };
+        for (int row = first.y; row <= last.y; ++row) {
+            size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
+            if (row < held.y || row >= heldEnd.y || held.x >= heldEnd.x) {
+                over(cells, first.x, last.x + 1);
+                continue;
+            }
+            over(cells, first.x, held.x);
+            if (hidesAll) {
+                std::fill(cells + held.x, cells + heldEnd.x, hidden);
+            } else {
+                const std::uint8_t* hides = &hiding[(row - held.y) * (heldEnd.x - held.x)];
+                for (int column = held.x; column < heldEnd.x; ++column) {
+                    cells[column] = hides[column - held.x] != 0 ? hidden : Mix(cells[column], look);
+                }
+            }
+            over(cells, heldEnd.x, last.x + 1);
         }
     }
 }
@@ -293,9 +305,9 @@ std::vector<Rect> Damage::End() {
     if (std::exchange(_whole, false) || _before.size() != _now.size()) {
         blocks.push_back({IVec2(0), _cells});
     } else {
-        std::vector<bool> changed(_now.size());
+        std::vector<std::uint8_t> changed(_now.size());
         for (size_t cell = 0; cell < _now.size(); ++cell) {
-            changed[cell] = _now[cell] != _before[cell];
+            changed[cell] = _now[cell] != _before[cell] ? 1 : 0;
         }
         blocks = Runs(changed, _cells);
         if (blocks.size() > MOST_PIECES) {

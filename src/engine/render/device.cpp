@@ -180,7 +180,6 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
         base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex, batch.indices.size()); });
         firstIndex += batch.indices.size();
     }
-    PictureDecoder::ForgetNeeded();
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
@@ -261,9 +260,10 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
     // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black.
     std::vector<Rect> black;
+    FindCovers(passes);
     for (size_t index = 0; index < within.size(); ++index) {
         LearnWhatHides(within[index], passes);
-        hiddenBefore[index] = LastToHide(within[index], passes);
+        hiddenBefore[index] = LastToHide(within[index]);
         if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
             black.push_back(within[index]);
         }
@@ -285,8 +285,8 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
             ClearRectangles(cleared, *pass.clear, area);
         }
         const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, area);
-        Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(list.Vertices()));
-        Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(list.TextureSlots()));
+        Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(_shownVertices)));
+        Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(std::span(_shownSlots)));
         Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
         for (const Piece& each : pieces) {
             base::CatchAndLog(
@@ -295,7 +295,6 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     _stencilBase = 0;
     glClearStencil(0);
-    PictureDecoder::ForgetNeeded();
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
@@ -305,20 +304,34 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
                                                std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area) {
     const std::span<const DrawList::Batch> batches = list.Batches();
     _indices.clear();
+    _shownVertices.clear();
+    _shownSlots.clear();
     _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
     const std::span<const DrawList::Record> records = list.Records();
     // What of each batch the rectangles show, and around it.
     std::vector<std::optional<Rect>> shown(batches.size());
-    // A drawing that some rectangle shows: where another hides it, what hides it is drawn over it there.
+    // A drawing that some rectangle shows: where another hides it, what hides it is drawn over it there. Each
+    // drawing meets few of the rectangles, which are told apart by their corners first.
+    _corners.clear();
+    for (const Rect& rectangle : within) {
+        _corners.emplace_back(rectangle.Min(), rectangle.Max());
+    }
     for (size_t at = 0; at < records.size(); ++at) {
         const DrawList::Record& record = records[at];
         const bool test = batches[record.batch].state.stencil == DrawList::Stencil::Test;
         std::optional<Rect>& around = shown[record.batch];
         bool taken = false;
+        const Vec2 min = record.area.Min();
+        const Vec2 max = record.area.Max();
         for (size_t index = 0; index < within.size(); ++index) {
+            const auto& [rectangleMin, rectangleMax] = _corners[index];
+            if (!(min.x < rectangleMax.x && rectangleMin.x < max.x && min.y < rectangleMax.y &&
+                  rectangleMin.y < max.y)) {
+                continue;
+            }
             const auto [hidingPass, hidingRecord] = hiddenBefore[index];
             const bool hidden = passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test);
-            if (!hidden && record.area.Overlaps(within[index])) {
+            if (!hidden) {
                 const Rect part = record.area.Intersection(within[index]);
                 around =
                     around ? Rect::FromCorners(glm::min(around->Min(), part.Min()), glm::max(around->Max(), part.Max()))
@@ -327,9 +340,19 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
             }
         }
         if (taken) {
+            // Its vertices go beside those of the other drawings shown, for the driver shades every vertex between
+            // the least and the greatest index of a call.
+            const auto base = static_cast<std::uint32_t>(_shownVertices.size());
+            const std::span<const Vertex> vertices = list.Vertices().subspan(record.firstVertex, record.vertexCount);
+            _shownVertices.insert(_shownVertices.end(), vertices.begin(), vertices.end());
+            const std::span<const std::uint8_t> slots =
+                list.TextureSlots().subspan(record.firstVertex, record.vertexCount);
+            _shownSlots.insert(_shownSlots.end(), slots.begin(), slots.end());
             const std::vector<std::uint32_t>& from = batches[record.batch].indices;
-            const auto first = from.begin() + record.firstIndex;
-            _indicesOfBatch[record.batch].insert(_indicesOfBatch[record.batch].end(), first, first + record.indexCount);
+            std::vector<std::uint32_t>& to = _indicesOfBatch[record.batch];
+            for (size_t index = record.firstIndex; index < record.firstIndex + record.indexCount; ++index) {
+                to.push_back(from[index] - record.firstVertex + base);
+            }
         }
     }
     std::vector<Piece> pieces;
@@ -347,30 +370,38 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
     return pieces;
 }
 
+void Device::FindCovers(std::span<const Pass> passes) {
+    _covers.clear();
+    for (size_t pass = 0; pass < passes.size(); ++pass) {
+        const std::span<const DrawList::Record> records = passes[pass].list->Records();
+        for (size_t record = 0; record < records.size(); ++record) {
+            if (const std::optional<DrawList::Cover>& cover = records[record].cover) {
+                const bool unknown = cover->texture && !cover->texture->IsOpacityKnown();
+                _covers.push_back({pass, record, &*cover, unknown});
+            }
+        }
+    }
+}
+
 void Device::LearnWhatHides(Rect rectangle, std::span<const Pass> passes) {
-    for (const Pass& pass : passes) {
-        for (const DrawList::Record& record : pass.list->Records()) {
-            const std::optional<DrawList::Cover>& cover = record.cover;
-            if (cover && cover->texture && !cover->texture->IsOpacityKnown() &&
-                cover->pixels.Intersection(rectangle) == rectangle) {
-                for (const base::Ref<Texture>& texture : pass.list->Batches()[record.batch].textures) {
-                    if (texture.Get() == cover->texture) {
-                        Bind(texture.Get());
-                    }
+    for (const Covering& covering : _covers) {
+        const DrawList::Cover& cover = *covering.cover;
+        if (covering.unknown && !cover.texture->IsOpacityKnown() && cover.pixels.Intersection(rectangle) == rectangle) {
+            const DrawList& list = *passes[covering.pass].list;
+            for (const base::Ref<Texture>& texture : list.Batches()[list.Records()[covering.record].batch].textures) {
+                if (texture.Get() == cover.texture) {
+                    Bind(texture.Get());
                 }
             }
         }
     }
 }
 
-std::pair<size_t, size_t> Device::LastToHide(Rect rectangle, std::span<const Pass> passes) {
-    for (size_t pass = passes.size(); pass-- > 0;) {
-        const std::span<const DrawList::Record> records = passes[pass].list->Records();
-        for (size_t record = records.size(); record-- > 0;) {
-            const std::optional<DrawList::Cover>& cover = records[record].cover;
-            if (cover && cover->pixels.Intersection(rectangle) == rectangle && cover->Hides(rectangle)) {
-                return {pass, record};
-            }
+std::pair<size_t, size_t> Device::LastToHide(Rect rectangle) const {
+    for (size_t index = _covers.size(); index-- > 0;) {
+        const DrawList::Cover& cover = *_covers[index].cover;
+        if (cover.pixels.Intersection(rectangle) == rectangle && cover.Hides(rectangle)) {
+            return {_covers[index].pass, _covers[index].record};
         }
     }
     return {0, 0};
@@ -473,7 +504,7 @@ void Device::DecodeAhead(const DrawList& list) {
             }
             asked.push_back(texture.Get());
             try {
-                PictureDecoder::Need(texture->_file, texture->PngToDecode(), texture->Size());
+                PictureDecoder::Need(texture->_file, [texture] { return texture->PngToDecode(); }, texture->Size());
             } catch (const AssetError&) {
                 // Its drawing reports it.
             }
@@ -559,6 +590,8 @@ void Device::Store(Texture& texture, Stored& stored) {
             }
             UploadPicture(picture.levels);
             texture.LetGoOfFile();
+            texture._held = true;
+            PictureDecoder::Discard(std::move(picture));
         });
         _decodedSinceTrim = true;
     }
@@ -602,6 +635,9 @@ void Device::ReturnFreedMemory() {
 }
 
 void Device::Release(const Stored& stored) {
+    if (Texture* owner = stored.owner.Get()) {
+        owner->_held = false;
+    }
     glDeleteFramebuffers(1, &stored.framebuffer);
     glDeleteRenderbuffers(1, &stored.stencil);
     glDeleteTextures(1, &stored.texture);

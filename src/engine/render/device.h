@@ -96,10 +96,12 @@ private:
     /// drawing to hide each rectangle (`hiddenBefore`, a pass and a record) hides there.
     std::vector<Piece> GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
                                    std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area);
+    /// Lists the drawings of `passes` that may hide what lies under them, in the order of drawing.
+    void FindCovers(std::span<const Pass> passes);
     /// Decodes the pictures of the drawings that may hide all of `rectangle`, whose opacity is not known before.
     void LearnWhatHides(Rect rectangle, std::span<const Pass> passes);
     /// The pass and the record of the last drawing that hides all of `rectangle`; the first of all if none does.
-    [[nodiscard]] static std::pair<size_t, size_t> LastToHide(Rect rectangle, std::span<const Pass> passes);
+    [[nodiscard]] std::pair<size_t, size_t> LastToHide(Rect rectangle) const;
     /// Has the pictures that `list` draws and the device does not hold decoded at once, on the decoder's workers.
     void DecodeAhead(const DrawList& list);
     [[nodiscard]] bool Holds(const Texture& texture) const;
@@ -126,6 +128,17 @@ private:
     base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
     std::vector<std::vector<std::uint32_t>> _indicesOfBatch;  // of the rectangles that are redrawn
+    std::vector<Vertex> _shownVertices;                       // of the drawings that they show
+    std::vector<std::uint8_t> _shownSlots;
+    std::vector<std::pair<Vec2, Vec2>> _corners;  // of the rectangles, their least and their greatest
+    /// A drawing that may hide what lies under it.
+    struct Covering {
+        size_t pass;
+        size_t record;
+        const DrawList::Cover* cover;
+        bool unknown;  // its picture's opacity, when it was listed
+    };
+    std::vector<Covering> _covers;  // of the passes drawn again
     std::unordered_map<const Texture*, Stored> _stored;
     std::map<std::pair<size_t, std::string>, std::unique_ptr<Program>> _programs;  // by code and macros
 };

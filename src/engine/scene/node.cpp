@@ -75,7 +75,15 @@ Node::~Node() {
 
 base::Ref<Node> Node::Create(std::string name, const base::Ref<Node>& parent) {
     base::Ref<Node> node = base::Make<Node>(std::move(name));
-    node->SetParent(parent, Keep::Local);
+    if (!parent || parent->_ending) {
+        node->SetParent(parent, Keep::Local);
+        return node;
+    }
+    // What `SetParent` does for a node that has no behaviours, children or parent yet, which is how most nodes
+    // begin: there is nobody below it to tell, and nothing above it to leave.
+    node->Link(parent.Get());
+    parent->Notify(&Behaviour::WhenChildrenChanged);
+    node->RefreshActivity();
     return node;
 }
 
@@ -219,6 +227,9 @@ void Node::Link(Node* parent) {
     _parent = parent;
     _isSceneRoot = !parent;
     if (parent) {
+        if (parent->_children.empty()) {
+            parent->_children.reserve(4);  // as for behaviours
+        }
         parent->_children.emplace_back(this);
     } else {
         _scene = SceneTree::Current().activeScene;

@@ -5,35 +5,16 @@
 #include <cstring>
 #include <new>
 
+#include "base/json/packed_texts.h"
+
 namespace tidecrown {
 namespace {
 
-/// A text shorter than this has its length in one byte; a longer one has this byte and four more.
-constexpr unsigned char LONG_TEXT = 0xFF;
-
-/// The most room that a key and its value take packed.
-size_t PackedSize(std::string_view key, std::string_view value) {
-    return 2 * (1 + sizeof(std::uint32_t)) + key.size() + value.size();
-}
-
-/// Copies `size` bytes, from one to two words of them, as the first and the last word, which may overlap.
-template <class Word>
-[[gnu::always_inline]] inline void CopyEnds(char* to, const char* from, size_t size) {
-    Word head{};
-    Word tail{};
-    std::memcpy(&head, from, sizeof(Word));
-    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
-    std::memcpy(to, &head, sizeof(Word));
-    std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
-}
+namespace packed = base::json::packed;
 
 /// A copy of a few bytes without a call: most keys and values of a tile are shorter than 16 bytes.
 [[gnu::always_inline]] inline void CopyShort(char* to, const char* from, size_t size) {
-    if (size >= 8 && size <= 16) {
-        CopyEnds<std::uint64_t>(to, from, size);
-    } else if (size >= 4 && size < 8) {
-        CopyEnds<std::uint32_t>(to, from, size);
-    } else if (size < 4) {
+    if (size <= packed::SLACK) {
         for (size_t at = 0; at < size; ++at) {
             to[at] = from[at];
         }
@@ -43,31 +24,10 @@ template <class Word>
 }
 
 /// Writes the text after its length and returns the end; the room was made before.
-[[gnu::always_inline]] inline char* Pack(char* at, std::string_view text) {
-    if (text.size() < LONG_TEXT) [[likely]] {
-        *at++ = static_cast<char>(text.size());
-    } else {
-        const auto length = static_cast<std::uint32_t>(text.size());
-        *at++ = static_cast<char>(LONG_TEXT);
-        std::memcpy(at, &length, sizeof(length));
-        at += sizeof(length);
-    }
-    CopyShort(at, text.data(), text.size());
-    return at + text.size();
-}
-
-std::string_view Unpack(std::string_view& packed) {
-    size_t length = static_cast<unsigned char>(packed.front());
-    packed.remove_prefix(1);
-    if (length == LONG_TEXT) {
-        std::uint32_t longer = 0;
-        std::memcpy(&longer, packed.data(), sizeof(longer));
-        packed.remove_prefix(sizeof(longer));
-        length = longer;
-    }
-    const std::string_view text = packed.substr(0, length);
-    packed.remove_prefix(length);
-    return text;
+char* Pack(char* at, std::string_view text) {
+    char* const bytes = packed::PackLength(at, text.size());
+    CopyShort(bytes, text.data(), text.size());
+    return bytes + text.size();
 }
 
 }  // namespace
@@ -97,51 +57,52 @@ struct RawTile::Room {
 };
 
 /// Packs one tile after another into the room of its thread, and starts a new room when one is full.
-class RawTile::Packing {
+class RawTile::Packing final : public base::json::TextPacker {
 public:
     ~Packing() { Room::Leave(_room); }
 
-    void Begin() { _start = _end; }
-    [[gnu::always_inline]] void Add(std::string_view key, std::string_view value) {
-        if (const size_t most = PackedSize(key, value); _room == nullptr || _room->capacity - _end < most)
-            [[unlikely]] {
-            MoveTo(most);
+    void Begin() { _start = at; }
+    void Add(std::string_view key, std::string_view value) {
+        if (const size_t most = packed::MostRoomFor(key.size()) + packed::MostRoomFor(value.size());
+            static_cast<size_t>(end - at) < most) {
+            MakeRoom(most);
         }
-        char* const bytes = _room->Bytes();
-        _end = static_cast<size_t>(Pack(Pack(bytes + _end, key), value) - bytes);
+        at = Pack(Pack(at, key), value);
     }
     /// Hands the texts packed since `Begin` to the tile.
     void Finish(RawTile& tile) {
         RawTile packed;
-        if (_end > _start) {
+        if (at > _start) {
             Room::Share(_room);
             packed._room = _room;
-            packed._offset = static_cast<std::uint32_t>(_start);
-            packed._size = static_cast<std::uint32_t>(_end - _start);
+            packed._offset = static_cast<std::uint32_t>(_start - _room->Bytes());
+            packed._size = static_cast<std::uint32_t>(at - _start);
         }
         tile = std::move(packed);
+    }
+    /// Drops what was packed since `Begin`.
+    void Abandon() { at = _start; }
+
+    /// Moves to a new room, with the tile in hand and room for `more` bytes after it.
+    void MakeRoom(size_t more) override {
+        const auto inHand = static_cast<size_t>(at - _start);
+        Room* const room = Room::Make(std::max(ROOM_SIZE, 2 * (inHand + more)));
+        if (inHand > 0) {
+            std::memcpy(room->Bytes(), _start, inHand);
+        }
+        Room::Leave(_room);
+        _room = room;
+        _start = room->Bytes();
+        at = _start + inHand;
+        end = room->Bytes() + room->capacity;
     }
 
 private:
     /// A room of 32 KB takes about 500 tiles of the sea.
     static constexpr size_t ROOM_SIZE = size_t{32} << 10;
 
-    /// To a new room, with the tile in hand and room for `more` bytes after it.
-    void MoveTo(size_t more) {
-        const size_t inHand = _end - _start;
-        Room* const room = Room::Make(std::max(ROOM_SIZE, 2 * (inHand + more)));
-        if (inHand > 0) {
-            std::memcpy(room->Bytes(), _room->Bytes() + _start, inHand);
-        }
-        Room::Leave(_room);
-        _room = room;
-        _start = 0;
-        _end = inHand;
-    }
-
     Room* _room = nullptr;
-    size_t _start = 0;  // of the tile in hand
-    size_t _end = 0;
+    char* _start = nullptr;  // of the tile in hand
 };
 
 RawTile::Packing& RawTile::ThreadPacking() {
@@ -184,8 +145,8 @@ std::string_view RawTile::Packed() const {
 
 std::optional<std::string_view> RawTile::Find(std::string_view key) const {
     for (std::string_view rest = Packed(); !rest.empty();) {
-        const bool found = Unpack(rest) == key;
-        const std::string_view value = Unpack(rest);
+        const bool found = packed::Unpack(rest) == key;
+        const std::string_view value = packed::Unpack(rest);
         if (found) {
             return value;
         }
@@ -201,11 +162,12 @@ void RawTile::ReadJson(base::json::Node node) {
     Packing& packing = ThreadPacking();
     packing.Begin();
     if (!node.IsNull()) {
-        node.ForEachMember([&packing](std::string_view key, const base::json::Node& value) {
-            if (!value.IsNull()) {
-                packing.Add(key, value.AsString());
-            }
-        });
+        try {
+            node.PackTexts(packing);
+        } catch (...) {
+            packing.Abandon();
+            throw;
+        }
     }
     packing.Finish(*this);
 }
@@ -213,8 +175,8 @@ void RawTile::ReadJson(base::json::Node node) {
 void RawTile::WriteJson(base::json::Writer& writer) const {
     writer.BeginObject();
     for (std::string_view rest = Packed(); !rest.empty();) {
-        writer.Key(Unpack(rest));
-        writer.String(Unpack(rest));
+        writer.Key(packed::Unpack(rest));
+        writer.String(packed::Unpack(rest));
     }
     writer.EndObject();
 }

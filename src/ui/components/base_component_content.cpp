@@ -34,7 +34,9 @@ void BaseComponent::ConfigureText(const PaxSymbol& symbol) {
     } else if (!IsDynamicComponent()) {
         text->SetEnabled(false);
     }
-    SetFont(symbol.font);
+    if (symbol.font) {
+        ApplyFont(*text, *symbol.font);
+    }
     text->SetAlignment(symbol.align);
 }
 
@@ -135,7 +137,9 @@ void BaseComponent::ConfigureImage(const PaxSymbol& symbol) {
         image->SetFillOrigin(symbol.fillOrigin);
         image->SetFillClockwise(symbol.fillClockwise);
     }
-    SetColor(symbol.color);
+    if (symbol.color) {
+        image->SetColor(symbol.color->Color());
+    }
 }
 
 BaseComponent* BaseComponent::SetImage(const SpriteConfig* sprite, std::optional<bool> setPreserveAspect) {

@@ -28,6 +28,14 @@ ComponentRef ListComponent::AddRow() {
     return row;
 }
 
+void ListComponent::KeepReach(const ComponentRef& row) {
+    // The drawing asks each row how far it reaches, to leave out those out of sight, and working that out reads every
+    // part of the row; it costs least while the row is still in the caches from being made.
+    if (row.IsAlive()) {
+        static_cast<void>(row->GetRect().Reach());
+    }
+}
+
 ComponentRef ListComponent::AddRowOnTop() {
     return ChangeSiblingIndex(AddRow(), 0);
 }
@@ -35,7 +43,9 @@ ComponentRef ListComponent::AddRowOnTop() {
 void ListComponent::ForEach(int childCount, const base::Action<const ComponentRef&, int>& callback) {
     for (int index = 0; index < childCount; ++index) {
         _rowIDCounter = index;
-        callback(AddRow(), index);
+        const ComponentRef row = AddRow();
+        callback(row, index);
+        KeepReach(row);
     }
     const int count = std::clamp(childCount, 0, static_cast<int>(Children().size()));
     for (int index = count; index < std::ssize(Children()); ++index) {

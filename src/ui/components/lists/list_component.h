@@ -50,6 +50,8 @@ protected:
     void RebuildElement() override;
 
 private:
+    static void KeepReach(const ComponentRef& row);
+
     int _rowIDCounter = 0;
 };
 
