@@ -158,9 +158,11 @@ TEST(PictureDecoder, DecodesWhatAFrameNeedsAndDropsWhatItDidNotTake) {
     const std::string clear = test::PlainPng({8, 8}, {0, 255, 0, 128});
     const std::string opaque = test::PlainPng({8, 8}, {0, 255, 0, 255});
     PictureDecoder decoder;
-    PictureDecoder::Need("Clear.png", clear, {8, 8});
-    PictureDecoder::Need("Opaque.png", opaque, {8, 8});
-    PictureDecoder::Need("Unused.png", opaque, {8, 8});
+    PictureDecoder::Need("Clear.png", [&] { return clear; }, {8, 8});
+    PictureDecoder::Need("Opaque.png", [&] { return opaque; }, {8, 8});
+    PictureDecoder::Need("Unused.png", [&] { return opaque; }, {8, 8});
+    // Every image of a picture asks for it; its file is read once.
+    PictureDecoder::Need("Clear.png", []() -> std::string { throw std::logic_error("read again"); }, {8, 8});
     AwaitWorkers();
     const std::optional<DecodedPicture> seen = PictureDecoder::Take("Clear.png");
     const std::optional<DecodedPicture> hiding = PictureDecoder::Take("Opaque.png");

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/mesh_modifier.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -60,9 +61,21 @@ void Graphic::WhenAttached() {
     GetRect().parts.graphic = this;
 }
 
+void Graphic::WhenEnabled() {
+    Layout::MarkContentChanged(GetRect());
+    ShowsPicture();
+}
+
 void Graphic::WhenFieldsChanged() {
     InvalidateContent();
     InvalidateMaterial();
+    ShowsPicture();
+}
+
+void Graphic::ShowsPicture() const {
+    if (Texture* texture = GetTexture(); texture && IsLive()) {
+        texture->DrawnSoon();
+    }
 }
 
 void Mask::DescribeFields(Fields& fields) {

@@ -64,9 +64,11 @@ protected:
     void InvalidateContent();
 
     void WhenAttached() override;
-    void WhenEnabled() override { Layout::MarkContentChanged(GetRect()); }
+    void WhenEnabled() override;
     void WhenDisabled() override { Layout::MarkContentChanged(GetRect()); }
     void WhenFieldsChanged() override;
+    /// A graphic that is shown has its picture decoded before the frame that draws it.
+    void ShowsPicture() const;
 
 private:
     Color _color;

@@ -140,6 +140,7 @@ void Image::SetSprite(base::Ref<Sprite> sprite) {
     if (sprite != _sprite) {
         _sprite = std::move(sprite);
         InvalidateContent();
+        ShowsPicture();
     }
 }
 
@@ -271,6 +272,7 @@ TextureImage::~TextureImage() = default;
 
 void TextureImage::SetTexture(base::Ref<Texture> texture) {
     _texture = std::move(texture);
+    ShowsPicture();
 }
 
 void TextureImage::DescribeFields(Fields& fields) {

@@ -402,6 +402,7 @@ void Loop::DrawInto(Texture& target) {
 }
 
 void Loop::AfterDrawing() {
+    PictureDecoder::ForgetNeeded();
     if (std::exchange(_state->releaseUndrawn, false)) {
         _state->device->ReleaseUndrawnPictures();
     }

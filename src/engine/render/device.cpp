@@ -180,7 +180,6 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
         base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex, batch.indices.size()); });
         firstIndex += batch.indices.size();
     }
-    PictureDecoder::ForgetNeeded();
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
@@ -296,7 +295,6 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     _stencilBase = 0;
     glClearStencil(0);
-    PictureDecoder::ForgetNeeded();
     if (std::exchange(_decodedSinceTrim, false)) {
         ReturnFreedMemory();
     }
@@ -506,7 +504,7 @@ void Device::DecodeAhead(const DrawList& list) {
             }
             asked.push_back(texture.Get());
             try {
-                PictureDecoder::Need(texture->_file, texture->PngToDecode(), texture->Size());
+                PictureDecoder::Need(texture->_file, [texture] { return texture->PngToDecode(); }, texture->Size());
             } catch (const AssetError&) {
                 // Its drawing reports it.
             }
@@ -592,6 +590,8 @@ void Device::Store(Texture& texture, Stored& stored) {
             }
             UploadPicture(picture.levels);
             texture.LetGoOfFile();
+            texture._held = true;
+            PictureDecoder::Discard(std::move(picture));
         });
         _decodedSinceTrim = true;
     }
@@ -635,6 +635,9 @@ void Device::ReturnFreedMemory() {
 }
 
 void Device::Release(const Stored& stored) {
+    if (Texture* owner = stored.owner.Get()) {
+        owner->_held = false;
+    }
     glDeleteFramebuffers(1, &stored.framebuffer);
     glDeleteRenderbuffers(1, &stored.stencil);
     glDeleteTextures(1, &stored.texture);

@@ -106,24 +106,50 @@ void PictureDecoder::Offer(const std::string& file, const std::string& png, cons
     current->_changed.notify_one();
 }
 
-void PictureDecoder::Need(const std::string& file, std::string png, IVec2 size) {
+void PictureDecoder::Need(const std::string& file, const std::function<std::string()>& png, IVec2 size) {
     if (!current) {
         return;
     }
     current->StartWorkers();
+    const std::int64_t pixels = std::int64_t(size.x) * size.y;
     {
         const std::scoped_lock lock(current->_mutex);
         current->_needed.insert(file);
         const auto expected = std::ranges::find(current->_jobs, file, &Job::file);
-        const std::int64_t pixels = std::int64_t(size.x) * size.y;
         if (expected != current->_jobs.end()) {
             current->_neededJobs.push_back({file, std::move(expected->png), pixels});
             current->_jobs.erase(expected);
-        } else if (current->Knows(file)) {
+            current->_changed.notify_one();
             return;
-        } else {
-            current->_neededJobs.push_back({file, std::move(png), pixels});
         }
+        if (current->Knows(file)) {
+            return;
+        }
+    }
+    // Read unlocked: only this thread adds jobs, so none for the file comes meanwhile.
+    std::string bytes = png();
+    {
+        const std::scoped_lock lock(current->_mutex);
+        current->_neededJobs.push_back({file, std::move(bytes), pixels});
+    }
+    current->_changed.notify_one();
+}
+
+bool PictureDecoder::HasBegun(const std::string& file) {
+    if (!current) {
+        return false;
+    }
+    const std::scoped_lock lock(current->_mutex);
+    return current->Knows(file);
+}
+
+void PictureDecoder::Discard(DecodedPicture picture) {
+    if (!current) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(current->_mutex);
+        current->_discarded.push_back(std::move(picture));
     }
     current->_changed.notify_one();
 }
@@ -228,10 +254,18 @@ void PictureDecoder::StartWorkers() {
 void PictureDecoder::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _stopping || MayBeginNeeded() || !_jobs.empty(); });
+        _changed.wait(lock, [this] { return _stopping || MayBeginNeeded() || !_jobs.empty() || !_discarded.empty(); });
         if (_stopping) {
             SDL_TLSCleanup();  // the reader's error texts, kept for each thread
             return;
+        }
+        if (!MayBeginNeeded() && _jobs.empty()) {
+            std::optional<DecodedPicture> freed(std::move(_discarded.back()));
+            _discarded.pop_back();
+            lock.unlock();
+            freed.reset();
+            lock.lock();
+            continue;
         }
         std::deque<Job>& from = MayBeginNeeded() ? _neededJobs : _jobs;
         Job job = std::move(from.front());

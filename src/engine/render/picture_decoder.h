@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -42,12 +43,18 @@ public:
 
     /// For textures: starts decoding `png` when `file` is expected and not decoded or under way already.
     static void Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture = nullptr);
-    /// For the device, before it draws: `file`, a picture of `size`, is drawn now and the device does not hold it,
-    /// so it is decoded before the others, expected or not. Workers begin another such picture only while those
-    /// begun or waiting for the device are few: the device takes them one after another.
-    static void Need(const std::string& file, std::string png, IVec2 size);
-    /// For the device, once it has drawn: the pictures that it needed and did not take are dropped.
+    /// For the device, before it draws, and for textures about to be drawn: `file`, a picture of `size`, is drawn
+    /// by the next frame and the device does not hold it, so it is decoded before the others, expected or not; `png`
+    /// reads its file, and only when it is not under way already. Workers begin another such picture only while
+    /// those begun or waiting for the device are few: the device takes them one after another.
+    static void Need(const std::string& file, const std::function<std::string()>& png, IVec2 size);
+    /// For the loop, once a frame is drawn: the pictures that were needed and not taken are dropped.
     static void ForgetNeeded();
+    /// Whether the picture of `file` waits for a worker, is being decoded or waits for the device.
+    [[nodiscard]] static bool HasBegun(const std::string& file);
+    /// For the device, once it holds the pixels: they are freed on a worker when none has a picture to decode,
+    /// rather than on the thread that draws.
+    static void Discard(DecodedPicture picture);
     /// For the loop, between frames: a texture whose picture is decoded and waits for the device, if any.
     [[nodiscard]] static base::Ref<Texture> Ready();
     /// For the device: the picture of `file`, once decoded, or none when it was not decoded ahead. Waits for a
@@ -88,6 +95,7 @@ private:
     std::set<std::string> _needed;
     std::int64_t _neededAhead = 0;            // pixels of needed pictures begun, or decoded and not yet taken
     std::set<std::string> _underWay;          // begun by a worker
+    std::vector<DecodedPicture> _discarded;   // to free
     std::map<std::string, Result> _finished;  // handed back, not yet taken
     bool _stopping = false;
     std::vector<std::thread> _workers;

@@ -229,6 +229,16 @@ bool Texture::CanReadAgain() const {
     return _kind == Kind::File && _source;
 }
 
+void Texture::DrawnSoon() {
+    if (_kind == Kind::File && !_held) {
+        try {
+            PictureDecoder::Need(_file, [this] { return PngToDecode(); }, _size);
+        } catch (const AssetError&) {
+            // Its drawing reports it.
+        }
+    }
+}
+
 DecodedPicture Texture::Decode() const {
     if (_kind == Kind::File) {
         if (std::optional<DecodedPicture> ahead = PictureDecoder::Take(_file)) {

@@ -91,6 +91,10 @@ public:
     /// Whether the device may let go of the pixels and have them again from the file that they came from.
     [[nodiscard]] bool CanReadAgain() const;
 
+    /// For what shows it, as it is about to be drawn: a picture of a file that the device does not hold starts
+    /// decoding now, so that the frame that draws it finds it ready or under way.
+    void DrawnSoon();
+
 private:
     friend class Device;
 
@@ -108,6 +112,7 @@ private:
     std::string _file;
     base::Weak<AssetSource> _source;  // of the file, for `Read`
     std::string _data;                // the PNG until the device holds it, or the pixels
+    bool _held = false;               // by the device, of a file
     int _staleTop = 0;                // the rows that the device has not seen
     int _staleBottom = 0;
     std::uint64_t _version = 0;

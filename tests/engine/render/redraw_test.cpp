@@ -233,6 +233,22 @@ TEST_F(RedrawTest, PicturesThatAFrameDrawsFirstAreDecodedBeforeItAndLookTheSame)
     EXPECT_EQ(PictureDecoder::Taken().back(), "Reef.png");
 }
 
+TEST_F(RedrawTest, AnImageShownWithAPictureHasItDecodedFromThenOn) {
+    const auto sprite = base::Make<Sprite>(Texture::FromPng(test::PlainPng({4, 4}, {230, 200, 140, 255}), "Sand.png"),
+                                           Sprite::Shape{.rect = {0, 0, 4, 4}});
+    Image& hidden = Panel(root, {40, 40, 200, 200});
+    hidden.SetEnabled(false);
+    hidden.SetSprite(sprite);
+    EXPECT_FALSE(PictureDecoder::HasBegun("Sand.png")) << "nothing shows it yet";
+    Panel(root, {100, 100, 300, 80}).SetSprite(sprite);
+    EXPECT_TRUE(PictureDecoder::HasBegun("Sand.png")) << "before any frame";
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(PictureDecoder::TakenAhead(), 1);
+    hidden.SetEnabled(true);
+    EXPECT_FALSE(PictureDecoder::HasBegun("Sand.png")) << "the device holds it";
+    EXPECT_EQ(Differences(), 0);
+}
+
 TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
     const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 255, 255, 255});
     square->SetMaterial(Pulsing("#pragma time_step 0.25"));
