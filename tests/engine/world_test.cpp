@@ -197,6 +197,24 @@ TEST_F(Pixels, SpritesAreUprightAndCoverOneAnotherByOrderThenDepth) {
     EXPECT_THAT(shot.At(30, 10), Shows(Color{1, 0, 1}));
 }
 
+TEST_F(Pixels, TheOrderFollowsWhatMovesAndWhatComesAndGoesFromFrameToFrame) {
+    const auto plain = MakeSprite();
+    const auto red = AddSprite(plain, {0, 0, 1}, 8, RED);
+    const auto green = AddSprite(plain, {0, 0, 2}, 8, GREEN);
+    base::Ref<SpriteRenderer> blue;
+    const auto shown = [&] { return Bitmap::FromPng(loop.Screenshot().ToPng(), "shot").At(20, 30); };
+    EXPECT_THAT(shown(), Shows(RED));
+    red->GetNode().SetPosition({0, 0, 3});
+    EXPECT_THAT(shown(), Shows(GREEN)) << "the near one moved behind";
+    blue = AddSprite(plain, {0, 0, 2.5F}, 8, BLUE);
+    EXPECT_THAT(shown(), Shows(GREEN)) << "a new one behind";
+    green->GetNode().SetActive(false);
+    EXPECT_THAT(shown(), Shows(BLUE)) << "the front one gone";
+    green->GetNode().SetActive(true);
+    red->GetNode().SetPosition({0, 0, 0});
+    EXPECT_THAT(shown(), Shows(RED)) << "one enabled again, and the back one brought to the front";
+}
+
 TEST_F(Pixels, EachOfManyTexturesKeepsItsOwnPicture) {
     const auto shade = [](int index) { return Color{float(index) / 10, 1, 0}; };
     for (int index = 0; index < 10; ++index) {

@@ -42,6 +42,20 @@ constexpr size_t MostRoomFor(size_t size) {
     return bytes + size;
 }
 
+/// `PackReadingOn` for a key and its value that are both `SLACK` bytes or shorter.
+[[gnu::always_inline]] inline char* PackShortPair(char* at, const char* key, size_t keySize, const char* value,
+                                                  size_t valueSize) {
+    std::uint64_t words[2];
+    *at = static_cast<char>(keySize);
+    std::memcpy(words, key, SLACK);
+    std::memcpy(at + 1, words, SLACK);
+    at += 1 + keySize;
+    *at = static_cast<char>(valueSize);
+    std::memcpy(words, value, SLACK);
+    std::memcpy(at + 1, words, SLACK);
+    return at + 1 + valueSize;
+}
+
 /// Takes the next text off the front of `rest`.
 inline std::string_view Unpack(std::string_view& rest) {
     size_t length = static_cast<unsigned char>(rest.front());

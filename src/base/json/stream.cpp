@@ -203,7 +203,11 @@ void Node::PackTexts(TextPacker& packer) const {
             at = packer.at;
             roomEnd = packer.end;
         }
-        at = packed::PackReadingOn(packed::PackReadingOn(at, key, keySize), value, valueSize);
+        if ((keySize | valueSize) <= packed::SLACK) [[likely]] {
+            at = packed::PackShortPair(at, key, keySize, value, valueSize);
+        } else {
+            at = packed::PackReadingOn(packed::PackReadingOn(at, key, keySize), value, valueSize);
+        }
     }
     packer.at = at;
 }

@@ -10,6 +10,18 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+
+/// A renderer that a camera sees, by what decides the order of drawing.
+struct Seen {
+    int order;
+    float nearness;
+    std::uint64_t sequence;  // which no two share, so that the order is whole
+    Renderer* renderer;
+    std::uint32_t slot;  // among the live renderers
+
+    auto operator<=>(const Seen&) const = default;
+};
+
 namespace {
 
 /// In the order in which they were enabled.
@@ -18,14 +30,27 @@ std::vector<Camera*>& LiveCameras() {
     return *cameras;
 }
 
-struct Seen {
-    int order;
-    float nearness;
-    std::uint64_t sequence;
-    Renderer* renderer;
-
-    auto operator<=>(const Seen&) const = default;
-};
+/// Sorts a list that is nearly in order, as the last frame's order leaves it; one that is far from it is sorted anew.
+void SortNearlySorted(std::vector<Seen>& seen) {
+    const size_t mostMoves = 8 * seen.size() + 64;
+    size_t moves = 0;
+    for (size_t index = 1; index < seen.size(); ++index) {
+        if (!(seen[index] < seen[index - 1])) {
+            continue;
+        }
+        const Seen moving = seen[index];
+        size_t place = index;
+        for (; place > 0 && moving < seen[place - 1]; --place) {
+            seen[place] = seen[place - 1];
+        }
+        seen[place] = moving;
+        moves += index - place;
+        if (moves > mostMoves) {
+            std::ranges::sort(seen, std::less());
+            return;
+        }
+    }
+}
 
 /// Renderers ahead of the one read, in a walk over many of them.
 constexpr size_t AHEAD = 4;
@@ -129,10 +154,11 @@ void Camera::Collect(DrawList& list) const {
         const Node& node = renderer->LiveNode();
         if (layers >> node.Layer() & 1 && !renderer->OnScreenCanvas() && IsInView(*renderer, toClip)) {
             const float nearness = renderer->DepthBias() - glm::dot(node.Position(), forward);
-            seen.push_back({renderer->Order(), std::isnan(nearness) ? 0 : nearness, renderer->Sequence(), renderer});
+            seen.push_back({renderer->Order(), std::isnan(nearness) ? 0 : nearness, renderer->Sequence(), renderer,
+                            static_cast<std::uint32_t>(index)});
         }
     }
-    std::ranges::sort(seen, std::less());
+    Sort(seen, all.size());
 
     list.Begin(toClip, PixelSize());
     for (size_t index = 0; index < seen.size(); ++index) {
@@ -141,6 +167,36 @@ void Camera::Collect(DrawList& list) const {
         }
         base::CatchAndLog([&] { seen[index].renderer->Draw(list); });
     }
+}
+
+void Camera::Sort(std::vector<Seen>& seen, size_t live) const {
+    // In the order that the last frame left them in, then those that it did not see, each part sorted.
+    std::vector<Seen> known;
+    std::vector<Seen> fresh;
+    known.reserve(seen.size());
+    std::vector<std::uint32_t> byRank(_lastSeen, UINT32_MAX);
+    for (size_t index = 0; index < seen.size(); ++index) {
+        const Seen& one = seen[index];
+        if (one.slot < _lastRanks.size() && _lastRanks[one.slot].renderer == one.renderer) {
+            byRank[_lastRanks[one.slot].rank] = static_cast<std::uint32_t>(index);
+        } else {
+            fresh.push_back(one);
+        }
+    }
+    for (const std::uint32_t index : byRank) {
+        if (index != UINT32_MAX) {
+            known.push_back(seen[index]);
+        }
+    }
+    SortNearlySorted(known);
+    std::ranges::sort(fresh, std::less());
+    std::ranges::merge(known, fresh, seen.begin(), std::less());
+
+    _lastRanks.assign(live, {});
+    for (size_t rank = 0; rank < seen.size(); ++rank) {
+        _lastRanks[seen[rank].slot] = {seen[rank].renderer, static_cast<std::uint32_t>(rank)};
+    }
+    _lastSeen = seen.size();
 }
 
 void Camera::TrackVelocity() {

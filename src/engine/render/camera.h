@@ -9,7 +9,9 @@
 namespace engine {
 
 class DrawList;
+class Renderer;
 class Texture;
+struct Seen;
 
 NAMED_ENUM(ClearMode, Color, Nothing);
 
@@ -63,6 +65,16 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     [[nodiscard]] Mat4 WorldToClip() const;
+    void Sort(std::vector<Seen>& seen, size_t live) const;
+
+    /// Where each live renderer, by its slot among them, stood in the order of the last frame: a frame sorts what it
+    /// sees from there, and a pan hardly changes it.
+    struct Rank {
+        const Renderer* renderer = nullptr;
+        std::uint32_t rank = 0;
+    };
+    mutable std::vector<Rank> _lastRanks;
+    mutable size_t _lastSeen = 0;
 
     Vec3 _lastPosition{0};
     Vec3 _velocity{0};

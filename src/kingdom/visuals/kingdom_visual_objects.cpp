@@ -165,6 +165,7 @@ void KingdomVisualObjects::Reset() {
     DropAll(villageDict);
     DropAll(encampmentDict);
     DropAll(marchDict);
+    marchByTimer.clear();
     DropAll(gatheringTileDict);
     DropAll(npcDict);
     BookmarkController::Instance().Reset();
@@ -225,19 +226,41 @@ void KingdomVisualObjects::RemoveView(const base::Ref<TileData>& element) {
         case MapElementType::GATHERING:
             return DropView(gatheringTileDict, element->TileIndex());
         case MapElementType::MARCH:
-            return DropView(marchDict, element.As<MarchData>()->timerId);
+            return DropMarchView(element.As<MarchData>()->timerId);
         default:
             return;
     }
 }
 
+void KingdomVisualObjects::DropMarchView(const std::string& timerId) {
+    if (const auto view = TryGetMarchView(timerId)) {
+        marchByTimer.erase(view->TimerKey());
+    }
+    DropView(marchDict, timerId);
+}
+
 void KingdomVisualObjects::OnTimerUpdate(const base::Ref<TimerCalv>& timer) {
-    if (!container || !container->IsActiveInScene()) {
+    if (timer->timerType() != TimerType::march || !container || !container->IsActiveInScene()) {
         return;
     }
-    if (const auto view = timer->timerType() == TimerType::march ? TryGetMarchView(timer->TimerId()) : nullptr) {
-        view->UpdatePosition(*timer);
+    base::Ref<MarchVisualInfo> view;
+    if (const auto known = marchByTimer.find(timer.Get()); known != marchByTimer.end()) {
+        if (known->second->Follows(*timer)) {
+            view = known->second;
+        } else {
+            marchByTimer.erase(known);
+        }
     }
+    if (!view) {
+        view = TryGetMarchView(timer->TimerId());
+        if (!view) {
+            return;
+        }
+        marchByTimer.erase(view->TimerKey());
+        view->Follow(timer);
+        marchByTimer[timer.Get()] = view;
+    }
+    view->UpdatePosition(*timer);
 }
 
 void KingdomVisualObjects::PlaceMarches() {

@@ -66,6 +66,7 @@ private:
     void GenerateIslandsMesh(const std::vector<SerializableIslandData>& islands);
     void Process(Queue& queue, void (KingdomVisualObjects::*step)(const base::Ref<TileData>&));
     void OnTimerUpdate(const base::Ref<TimerCalv>& timer);
+    void DropMarchView(const std::string& timerId);
     void OnNPCLevelLimitChanged();
 
     std::unordered_map<base::Ref<TileData>, base::Ref<VillageVisualInfo>> villageDict;
@@ -73,6 +74,9 @@ private:
     std::unordered_map<int, base::Ref<GatherVisualInfo>> gatheringTileDict;
     std::unordered_map<int, base::Ref<NPCVisualInfo>> npcDict;
     std::unordered_map<std::string, base::Ref<MarchVisualInfo>> marchDict;  // by timer id
+    /// The views that have heard from their timers, by timer, so that a timer's update asks no timer id. A view
+    /// checks that the timer is the one that it follows, so that one made where a freed one was is not taken for it.
+    std::unordered_map<const TimerCalv*, base::Ref<MarchVisualInfo>> marchByTimer;
     Queue addQueue;
     Queue removeQueue;
 

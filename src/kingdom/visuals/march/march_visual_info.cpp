@@ -29,6 +29,8 @@ void MarchVisualInfo::Init(base::Ref<MarchData> march, base::Ref<KingdomVisualDa
     _shipKind = ShipVisualData::GetMarchType(_marchData->marchType, _marchData->marchIntent, _marchData->Returning);
     _progress = 0;
     _approach = Approach::Far;
+    _timer = nullptr;
+    _timerKey = nullptr;
     _currentZoom = zoom;
     ChooseLayers();
     UpdateHighImportance(highImportance);

@@ -26,6 +26,13 @@ public:
     void UpdatePosition(const TimerCalv& timer);
     /// The ship's node; null while the zoom shows none.
     [[nodiscard]] base::Ref<engine::Node> MarchTranform() const;
+    /// The timer that it has heard from last, which `TimerKey` gives even once it is gone.
+    void Follow(const base::Ref<TimerCalv>& timer) {
+        _timer = timer;
+        _timerKey = timer.Get();
+    }
+    [[nodiscard]] bool Follows(const TimerCalv& timer) const { return _timer.Get() == &timer; }
+    [[nodiscard]] const TimerCalv* TimerKey() const { return _timerKey; }
 
     void OnStatusChange(UserStatus status) override;
     void OnNameChange(const std::string& fullName) override;
@@ -83,6 +90,8 @@ private:
     ZoomLevelMask _marchBookmarkZoomLayer{};
     ZoomLevelMask _currentZoom{};
     bool _highImportance = false;
+    base::Weak<TimerCalv> _timer;
+    const TimerCalv* _timerKey = nullptr;
     float _progress = 0;
     Approach _approach = Approach::Far;
 };
