@@ -10,8 +10,10 @@
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "kingdom/camera/kingdom_camera.h"
+#include "kingdom/camera/kingdom_zoom_controller.h"
 #include "kingdom/generation/map_generator.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
@@ -24,6 +26,7 @@
 #include "kingdom/visuals/kingdom_fx_manager.h"
 #include "kingdom/visuals/kingdom_visual_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
+#include "kingdom/visuals/march/march_objects.h"
 #include "kingdom/visuals/march/march_visual_info.h"
 #include "kingdom/visuals/npc/npc_objects.h"
 #include "kingdom/visuals/village/village_objects.h"
@@ -31,6 +34,7 @@
 #include "network/messages/timer_extra_data.h"
 #include "platform/folders.h"
 #include "support/peopled_world.h"
+#include "support/pixels.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -226,6 +230,50 @@ TEST_F(KingdomGallery, PortLabelsGiveWayToEachOther) {
         }
         EXPECT_GT(shown.size(), 1U) << "the neighbours' names";
         EXPECT_LT(shown.size(), labels) << "some give way";
+    }
+}
+
+/// The sea map, drawn whether or not a gallery is asked for.
+class RouteJourney : public testing::Test, protected test::PeopledSea {
+protected:
+    RouteJourney() {
+        GameFlow::Instance().ChangeGameState();
+        player.WaitUntilPlaying();
+    }
+
+    test::Sandbox sandbox;
+    test::Player player{sandbox, {.drawn = true}};
+};
+
+TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
+    const base::Ref<VillageData> home = Game().user->userData->village;
+    const auto enemy = AddPort(SeaNear(6, 5), "Idomeneus", UserStatus::Enemy, 31);
+    AddMarch(*home, enemy->TileIndex(), MarchType::ATTACK);
+    AddMarch(*enemy, SeaNear(-6, 4), MarchType::ATTACK);
+    AddMarch(*home, SeaNear(-5, -6), MarchType::RALLY_ATTACK);
+    for (const float zoom : {90.0F, 170.0F, 350.0F}) {
+        SCOPED_TRACE(zoom);
+        KingdomCamera::Instance()->SetZoom(zoom);
+        player.Wait(500ms);
+        const engine::Bitmap narrow = engine::Loop::Current().Screenshot();
+        const auto lines = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>();
+        ASSERT_EQ(lines.size(), 3U);
+        for (const auto& line : lines) {
+            // The strip as it was drawn at every zoom: as wide as the arrows may ever be.
+            const base::Ref<engine::MeshRenderer> strip =
+                line->GetNode().GetAllInChildren<engine::MeshRenderer>().at(0);
+            std::vector<engine::Vertex> corners = strip->GetMesh()->Vertices();
+            const float width = 2 * std::abs(corners.front().position.x);
+            EXPECT_FLOAT_EQ(width, RouteArrowsWidth(zoom));
+            for (engine::Vertex& corner : corners) {
+                corner.position.x *= 30 / width;
+                corner.uv2.x *= 30 / width;
+            }
+            strip->SetMesh(base::Make<engine::Mesh>(std::move(corners), strip->GetMesh()->Triangles()));
+        }
+        const engine::Bitmap wide = engine::Loop::Current().Screenshot();
+        // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip.
+        EXPECT_LE(test::Compare(narrow, wide).largest, 4);
     }
 }
 

@@ -1,8 +1,8 @@
 // A row of arrows along a strip, about as large at every zoom. v_uv2 is the place on the strip in world units.
-uniform float _MapZoom;
+uniform float _RouteArrows;  // their width in world units
 
 vec4 Shade() {
-    float size = min(exp2(floor(log2(_MapZoom))) * 0.045, 30.0);
+    float size = _RouteArrows;
     vec2 uv = v_uv2 / size + vec2(0.5, 0.0);
 #ifdef _MOVE_ON
     uv.y -= _Time;

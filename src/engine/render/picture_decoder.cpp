@@ -147,6 +147,7 @@ void PictureDecoder::Discard(DecodedPicture picture) {
     if (!current) {
         return;
     }
+    current->StartWorkers();  // pictures made of pixels come here too, before any file is asked for
     {
         const std::scoped_lock lock(current->_mutex);
         current->_discarded.push_back(std::move(picture));

@@ -1,9 +1,17 @@
 #include "kingdom/camera/kingdom_zoom_controller.h"
 
+#include <cmath>
+
 #include "city/camera/camera_controller.h"
 #include "engine/render/material.h"
 
 namespace tidecrown {
+
+float RouteArrowsWidth(float zoom) {
+    constexpr float SHARE = 0.045F;  // of the zoom
+    constexpr float MOST = 30;
+    return zoom > 0 ? std::min(std::exp2(std::floor(std::log2(zoom))) * SHARE, MOST) : MOST;
+}
 
 void KingdomZoomController::Init(CameraController& camera, const std::vector<ZoomLayerObject>& layerZoom,
                                  const std::vector<LODLayerObject>& layersLOD) {
@@ -22,6 +30,7 @@ void KingdomZoomController::Init(CameraController& camera, const std::vector<Zoo
 
 void KingdomZoomController::OnCameraZoom(float zoom) {
     engine::ShaderValues::Global().SetFloat("_MapZoom", zoom);
+    engine::ShaderValues::Global().SetFloat("_RouteArrows", RouteArrowsWidth(zoom));
     zoomController.OnCameraZoom(zoom);
     lodController.OnCameraZoom(zoom);
 }

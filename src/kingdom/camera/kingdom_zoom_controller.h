@@ -79,6 +79,10 @@ private:
     Mask layerMask{};
 };
 
+/// The width of the row of arrows that a route shows at a zoom, in world units: about as large on the screen at
+/// every zoom, in steps of a doubling. Route shaders read it as `_RouteArrows`.
+[[nodiscard]] float RouteArrowsWidth(float zoom);
+
 /// Tells the map when the camera's zoom changes what is shown, or in how much detail.
 class KingdomZoomController final : public base::Object {
 public:

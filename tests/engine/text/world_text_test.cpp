@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_picture.h"
+#include "support/pixels.h"
 
 namespace engine {
 namespace {
@@ -38,23 +39,6 @@ protected:
     base::Ref<Camera> camera = Node::Create("Camera")->Add<Camera>();
 };
 
-/// The largest difference of any channel within `area` (from the top left), and how many pixels differ by more than
-/// `noticed` in one.
-std::pair<int, int> Difference(const Bitmap& one, const Bitmap& other, int noticed, Rect area = {0, 0, 600, 800}) {
-    int largest = 0;
-    int differing = 0;
-    for (int y = int(area.y); y < int(area.Max().y); ++y) {
-        for (int x = int(area.x); x < int(area.Max().x); ++x) {
-            const Color32 a = one.At(x, y);
-            const Color32 b = other.At(x, y);
-            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            largest = std::max(largest, most);
-            differing += most > noticed ? 1 : 0;
-        }
-    }
-    return {largest, differing};
-}
-
 TEST_F(WorldTextTest, ATextWithItsShadowIsOneQuadThatShowsWhatItsGlyphsWould) {
     // Off whole pixels, turned, large and small, faded: as the sea's labels are.
     const std::vector<base::Ref<WorldText>> texts = {
@@ -77,10 +61,10 @@ TEST_F(WorldTextTest, ATextWithItsShadowIsOneQuadThatShowsWhatItsGlyphsWould) {
 
     // The shadow lies a fraction of a pixel below the glyphs, so its picture is read between two of its rows, and
     // filtering it again on the way to the screen softens its edges a little.
-    const auto [largest, differing] = Difference(pictures, glyphs, 10);
-    EXPECT_LE(largest, 32);
-    EXPECT_LE(differing, 800);
-    EXPECT_EQ(Difference(pictures, glyphs, 0, {130, 30, 240, 80}).first, 0) << "where there is no shadow";
+    const test::PixelDifference difference = test::Compare(pictures, glyphs, 10);
+    EXPECT_LE(difference.largest, 32);
+    EXPECT_LE(difference.pixels, 800);
+    EXPECT_EQ(test::Compare(pictures, glyphs, 0, Rect{130, 30, 240, 80}).largest, 0) << "where there is no shadow";
 }
 
 TEST_F(WorldTextTest, TextsThatComeAndGoReuseTheRoomOfTheirPicturesAndAHugeOneDrawsItsGlyphs) {

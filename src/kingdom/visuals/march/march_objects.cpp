@@ -3,7 +3,9 @@
 #include "economy/troops/march_data.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
+#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/camera/kingdom_design.h"
+#include "kingdom/camera/kingdom_zoom_controller.h"
 #include "kingdom/users/user_data.h"
 
 namespace tidecrown {
@@ -26,12 +28,33 @@ base::Ref<engine::Mesh> Strip(float width, float length) {
 
 }  // namespace
 
+void MarchLineObject::Init(base::Ref<MaterialBuilder> builder) {
+    meshRenderer.Use(std::move(builder));
+    _shownWidth = width;
+    if (const base::Ref<KingdomCamera> camera = KingdomCamera::Instance()) {
+        camera->UnregisterForZoomEvent(this, &MarchLineObject::OnCameraZoom);  // a view that the pool hands out again
+        camera->RegisterForZoomEvent(this, &MarchLineObject::OnCameraZoom);
+    }
+}
+
 void MarchLineObject::UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination) {
-    const float length = glm::distance(source, destination);
+    _length = glm::distance(source, destination);
     GetNode().SetPosition((source + destination) / 2.0F);
-    GetNode().SetRotation(engine::LookRotation(engine::UP, length > 0 ? destination - source : engine::FORWARD));
-    meshRenderer.renderer->GetNode().SetLocalScale({1, length, 1});
-    meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(Strip(width, length));
+    GetNode().SetRotation(engine::LookRotation(engine::UP, _length > 0 ? destination - source : engine::FORWARD));
+    meshRenderer.renderer->GetNode().SetLocalScale({1, _length, 1});
+    MakeStrip();
+}
+
+void MarchLineObject::OnCameraZoom(float zoom) {
+    // Beyond the arrows the strip is clear, yet the driver would still bin it and the rasteriser shade it.
+    const float shown = std::min(width, RouteArrowsWidth(zoom));
+    if (std::exchange(_shownWidth, shown) != shown && _length > 0) {
+        MakeStrip();
+    }
+}
+
+void MarchLineObject::MakeStrip() {
+    meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(Strip(_shownWidth, _length));
 }
 
 void MarchLineObject::SetType(const MarchData& march, bool fullLine) {

@@ -6,13 +6,14 @@ namespace tidecrown {
 
 class MarchData;
 
-/// A route: a strip of unit length along its y axis, laid on the sea. Fields: meshRenderer, width.
+/// A route: a strip of unit length along its y axis, laid on the sea, as wide as the row of arrows that its shader
+/// draws at the camera's zoom. Fields: meshRenderer, width.
 class MarchLineObject final : public KingdomVisualRenderer {
 public:
     /// Material flags, beside the `TINTED` ones.
     enum Flag { FULL = 8, FAINT = 16, MOVING = 32, STILL = 64, MARCH_TEXTURE = 128, RALLY_TEXTURE = 256 };
 
-    void Init(base::Ref<MaterialBuilder> builder) { meshRenderer.Use(std::move(builder)); }
+    void Init(base::Ref<MaterialBuilder> builder);
     void UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination);
     void SetColor(UserStatus status) { meshRenderer.Show(TINTED.Of(status)); }
     void SetType(const MarchData& march, bool fullLine);
@@ -20,7 +21,12 @@ public:
     void DescribeFields(engine::Fields& fields) override;
 
 private:
+    void OnCameraZoom(float zoom);
+    void MakeStrip();
+
     float width = 1;  // the most that the shader may fill
+    float _shownWidth = 1;
+    float _length = 0;
 };
 
 /// The name that sails with a ship. Fields: villageName.
