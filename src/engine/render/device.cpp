@@ -692,8 +692,10 @@ void Device::ReleaseUndrawnPictures() {
 
 void Device::ReturnFreedMemory() {
 #ifdef __GLIBC__
-    // A decoded picture is megabytes, which the C library otherwise keeps in its heap after it is freed.
-    malloc_trim(0);
+    if (!PictureDecoder::ReturnFreedMemory()) {
+        // A decoded picture is megabytes, which the C library otherwise keeps in its heap after it is freed.
+        malloc_trim(0);
+    }
 #endif
 }
 
