@@ -214,7 +214,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
         firstIndex += batch.indices.size();
     }
     if (std::exchange(_decodedSinceTrim, false)) {
-        ReturnFreedMemory();
+        _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
     }
 }
 
@@ -333,7 +333,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     _stencilBase = 0;
     _gl.Record([] { glClearStencil(0); });
     if (std::exchange(_decodedSinceTrim, false)) {
-        ReturnFreedMemory();
+        _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
     }
 }
 
@@ -686,7 +686,7 @@ void Device::ReleaseUndrawnPictures() {
         return release;
     });
     if (_stored.size() != before) {
-        ReturnFreedMemory();
+        _gl.WhenDrawn(&Device::ReturnFreedMemory);  // once the driver has let go of them
     }
 }
 

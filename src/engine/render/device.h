@@ -131,7 +131,7 @@ private:
     void Store(Texture& texture, Stored& stored);
     void ReleaseUnowned();
     void Release(const Stored& stored);
-    /// After a draw that decoded pictures.
+    /// After a draw that decoded pictures, once they are handed to the driver.
     static void ReturnFreedMemory();
 
     /// The stencil's bit that marks the rectangles drawn again.
