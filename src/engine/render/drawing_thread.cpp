@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "base/log.h"
 
@@ -94,23 +95,29 @@ void DrawingThread::Work() {
     _context(ContextStep::Take);
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _handed || _stopping; });
-        if (!_handed) {
+        _changed.wait(lock, [this] { return _handedAhead || _handed || _stopping; });
+        if (!_handedAhead && !_handed) {
             break;
         }
-        CallRecord* record = _handed;
+        CallRecord* record = _handedAhead ? _handedAhead : _handed;
         lock.unlock();
         const double before = ThreadCpuSeconds();
         record->Run(_names);
         record->Clear();
         const double cpu = ThreadCpuSeconds() - before;
         lock.lock();
+        if (record == _handedAhead) {
+            _handedAhead = nullptr;
+            _aheadCpuTime += cpu;
+            _changed.notify_all();
+            continue;
+        }
         _handed = nullptr;
         ++_drawn;
         if (_cpuTimes.size() == KEPT_CPU_TIMES) {
             _cpuTimes.erase(_cpuTimes.begin(), _cpuTimes.begin() + KEPT_CPU_TIMES / 2);
         }
-        _cpuTimes.push_back(cpu);
+        _cpuTimes.push_back(cpu + std::exchange(_aheadCpuTime, 0));
         _changed.notify_all();
     }
     lock.unlock();
@@ -140,7 +147,30 @@ void DrawingThread::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
     _changed.wait(lock, [this] { return !_handed; });
 }
 
+void DrawingThread::HandAhead(bool wait) {
+    if (_recordingAhead->Empty()) {
+        return;
+    }
+    {
+        std::unique_lock lock(_mutex);
+        if (wait) {
+            _changed.wait(lock, [this] { return !_handedAhead; });
+        } else if (_handedAhead) {
+            return;
+        }
+        _handedAhead = _recordingAhead.get();
+    }
+    _changed.notify_all();
+    // The thread is done with the one handed ahead before.
+    std::swap(_recordingAhead, _handedAheadOver);
+}
+
+void DrawingThread::SubmitAhead() {
+    HandAhead(false);
+}
+
 void DrawingThread::Submit() {
+    HandAhead(true);
     if (_recording->Empty()) {
         ReleaseDrawn();
         return;
@@ -160,7 +190,7 @@ void DrawingThread::Finish() {
     Submit();
     {
         std::unique_lock lock(_mutex);
-        WaitUntilIdle(lock);
+        _changed.wait(lock, [this] { return !_handed && !_handedAhead; });
     }
     ReleaseDrawn();
 }
