@@ -33,16 +33,19 @@ constexpr int MAP_SIZE = 512;
 /// Further from the player's port than any pan goes or any view reaches, in tiles along either axis.
 constexpr int OUT_OF_VIEW = 90;
 
-/// Frames drawn in a window: the main thread's CPU time of each, the graphics driver's share of that thread included,
-/// and the whole process's over all of them, every thread and so the rasteriser's too.
+/// Frames drawn in a window: the main thread's CPU time of each, that of the drawing thread, which puts the frame
+/// before through the graphics driver meanwhile, and the whole process's over all of them, every thread and so the
+/// rasteriser's too.
 struct Frames {
-    std::vector<double> mainThread;  // seconds
-    double process = 0;              // seconds
-    int mostDrawCalls = 0;           // and clears
-    int mostBatches = 0;             // of a frame drawn whole
+    std::vector<double> mainThread;     // seconds
+    std::vector<double> drawingThread;  // seconds
+    double process = 0;                 // seconds
+    int mostDrawCalls = 0;              // and clears
+    int mostBatches = 0;                // of a frame drawn whole
 
     void Add(const Frames& more) {
         mainThread.insert(mainThread.end(), more.mainThread.begin(), more.mainThread.end());
+        drawingThread.insert(drawingThread.end(), more.drawingThread.begin(), more.drawingThread.end());
         process += more.process;
         mostDrawCalls = std::max(mostDrawCalls, more.mostDrawCalls);
         mostBatches = std::max(mostBatches, more.mostBatches);
@@ -58,6 +61,8 @@ public:
     void Play(int count, Frames& frames, const std::function<void(int frame)>& move = {}) {
         engine::Loop& loop = engine::Loop::Current();
         double uncounted = 0;  // the bench's own work in between
+        loop.WaitForDrawing();
+        static_cast<void>(loop.TakeDrawingTimes());
         const double process = bench::ProcessCpuSeconds();
         for (int frame = 0; frame < count; ++frame) {
             sandbox.SyncClock();
@@ -73,7 +78,11 @@ public:
             frames.mostBatches = std::max(frames.mostBatches, loop.MeasureDrawing().drawCalls);
             uncounted += bench::ThreadCpuSeconds() - after;
         }
+        // The last frame is drawn too.
+        loop.WaitForDrawing();
         frames.process += bench::ProcessCpuSeconds() - process - uncounted;
+        const std::vector<double> drawing = loop.TakeDrawingTimes();
+        frames.drawingThread.insert(frames.drawingThread.end(), drawing.begin(), drawing.end());
         player.Settle();
     }
 
@@ -128,7 +137,8 @@ int SailingShips() {
 }
 
 std::string Beside(const Frames& frames) {
-    return fmt::format("whole process {:.1f} ms of CPU a frame", frames.ProcessPerFrame());
+    return fmt::format("drawing thread {:.2f} ms, whole process {:.1f} ms of CPU a frame",
+                       1000 * bench::Percentile(frames.drawingThread, 0.99), frames.ProcessPerFrame());
 }
 
 /// In a window, on the simulated clock: each frame costs what its work costs.

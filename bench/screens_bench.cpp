@@ -73,12 +73,14 @@ TEST(Bench, Screens) {
     std::vector<double> building;  // of those times, before the frame
     for (int run = 0; run <= RUNS; ++run) {
         ComponentRef root;
+        engine::Loop::Current().WaitForDrawing();  // of the frames before
         const bench::Stopwatch stopwatch;
         root = PaxUIBuilder::BuildFromSymbol(layout, BuildMode::Prebuilt, &UI().Canvas()->GetNode());
         root->OnBuildingComplete(nullptr, nullptr);
         engine::Layout::RebuildMarked();
         building.push_back(stopwatch.Seconds());
         engine::Loop::Current().Step(test::Player::FRAME);
+        engine::Loop::Current().WaitForDrawing();  // until it is shown
         times.push_back(stopwatch.Seconds());
         root->GetNode().Destroy();
         player.Step();

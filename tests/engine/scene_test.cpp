@@ -2,6 +2,7 @@
 #include "engine/loop/screen.h"
 #include "engine/scene/behaviour_table.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/node_pattern.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -59,9 +60,18 @@ public:
     base::Weak<Turret> partner;
     base::Ref<Node> shot;
     std::vector<Barrel> barrels;
+    const Behaviour* copiedFrom = nullptr;
 
 private:
     void WhenWoken() override { rangeWhenWoken = range; }
+    void WhenCopied(const Behaviour& original, const CloneMap&) override { copiedFrom = &original; }
+};
+
+/// Made with an argument, so that a copy cannot make it again.
+class Flag final : public Behaviour {
+public:
+    explicit Flag(int number) : number(number) {}
+    int number;
 };
 
 /// A second base, so that the interface lies inside the behaviour and not at its start.
@@ -245,6 +255,38 @@ TEST_F(SceneTest, AClonedTemplateRefersToItsOwnParts) {
     EXPECT_EQ(copy->shot, Resources::Load<Node>("Shot"));
     EXPECT_THAT(top->ToWorld(UP), IsNear(Vec3(0, 4, 0)));
     EXPECT_EQ(Resources::Load<Turret>("Fort/Tower")->range, 3);
+}
+
+TEST_F(SceneTest, APatternNeverWakesAndEachCopyHasItsOwnPartsWithThePatternsFields) {
+    const auto pattern = base::Make<NodePattern>();
+    const auto tower = Node::Create("Tower", pattern->Holder())->Add<Turret>();
+    const auto top = Node::Create("Top", &tower->GetNode())->Add<Turret>();
+    top->GetNode().Add<Witness>();
+    top->GetNode().SetLocalPosition({0, 2, 0});
+    tower->partner = top;
+    tower->range = 3;
+    const auto parent = Node::Create("Fort");
+    parent->SetLocalPosition({5, 0, 0});
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre());
+    EXPECT_TRUE(pattern->IsCopyable());
+
+    const auto first = pattern->CopyInto(parent)->Get<Turret>();
+    tower->range = 7;
+    const auto second = pattern->CopyInto(parent)->Get<Turret>();
+    EXPECT_THAT(TakeHooks(), ElementsAre("Top woken", "Top enabled", "Top woken", "Top enabled"));
+    EXPECT_EQ(parent->ChildCount(), 2);
+    for (const auto& [copy, range] : {std::pair(first, 3.0F), std::pair(second, 7.0F)}) {
+        EXPECT_EQ(copy->rangeWhenWoken, range);
+        EXPECT_EQ(copy->copiedFrom, tower.Get());
+        EXPECT_EQ(copy->partner, copy->GetNode().Find("Top")->Get<Turret>());
+        EXPECT_EQ(copy->partner->copiedFrom, top.Get());
+        EXPECT_THAT(copy->partner->GetNode().Position(), IsNear(Vec3(5, 2, 0)));
+    }
+    EXPECT_EQ(tower->rangeWhenWoken, -1);
+
+    top->GetNode().Add<Flag>(1);
+    EXPECT_FALSE(pattern->IsCopyable());
 }
 
 TEST_F(SceneTest, AMalformedTemplateNamesTheFileAndTheField) {

@@ -94,6 +94,78 @@ TEST(Bitmap, ReadsEveryKindOfPngAsFourBytesAPixel) {
     }
 }
 
+/// Pixels of three bytes or four in a PNG whose every row has `filter`, written by the PNG library itself.
+std::string PngFiltered(int filter, IVec2 size, const std::vector<std::uint8_t>& pixels, int channels = 4) {
+    std::string png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &png,
+        [](png_structp self, png_bytep data, size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, size.x, size.y, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, filter);
+    // Small chunks, so that the rows span several.
+    png_set_compression_buffer_size(writer, 64);
+    png_write_info(writer, info);
+    for (int row = 0; row < size.y; ++row) {
+        png_write_row(writer, pixels.data() + size_t(row) * size.x * channels);
+    }
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+    return png;
+}
+
+TEST(Bitmap, ReadsRowsOfEveryFilterAndRefusesBrokenFiles) {
+    const IVec2 size(7, 5);
+    std::vector<std::uint8_t> pixels(size_t(size.x) * size.y * 4);
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        pixels[at] = std::uint8_t(at * 97 + at * at * 13);  // no two neighbours alike
+    }
+    const struct {
+        const char* what;
+        int filter;
+    } filters[] = {{"none", PNG_FILTER_NONE},   {"sub", PNG_FILTER_SUB},     {"up", PNG_FILTER_UP},
+                   {"average", PNG_FILTER_AVG}, {"paeth", PNG_FILTER_PAETH}, {"each row its best", PNG_ALL_FILTERS}};
+    std::vector<std::uint8_t> opaque;  // the same without their opacity
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        if (at % 4 != 3) {
+            opaque.push_back(pixels[at]);
+        }
+    }
+    for (const auto& each : filters) {
+        SCOPED_TRACE(each.what);
+        const Bitmap bitmap = Bitmap::FromPng(PngFiltered(each.filter, size, pixels), "Filtered.png");
+        ASSERT_EQ(bitmap.size, size);
+        ASSERT_EQ(bitmap.pixels.size(), size_t(size.x) * size.y);
+        EXPECT_EQ(std::memcmp(bitmap.pixels.data(), pixels.data(), pixels.size()), 0);
+        const Bitmap withoutOpacity = Bitmap::FromPng(PngFiltered(each.filter, size, opaque, 3), "Opaque.png");
+        ASSERT_EQ(withoutOpacity.pixels.size(), size_t(size.x) * size.y);
+        for (size_t pixel = 0; pixel < withoutOpacity.pixels.size(); ++pixel) {
+            const Color32 read = withoutOpacity.pixels[pixel];
+            ASSERT_EQ(std::vector<int>({read.r, read.g, read.b, read.a}),
+                      std::vector<int>({opaque[3 * pixel], opaque[3 * pixel + 1], opaque[3 * pixel + 2], 255}))
+                << "pixel " << pixel;
+        }
+    }
+    const std::string whole = PngFiltered(PNG_FILTER_PAETH, size, pixels);
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] ^= 0x10;  // within the compressed rows, which their chunk's check sees
+    const struct {
+        const char* what;
+        std::string png;
+    } broken[] = {{"cut short", whole.substr(0, whole.size() / 2)},
+                  {"without its end", whole.substr(0, whole.size() - 12)},
+                  {"a changed byte", flipped}};
+    for (const auto& each : broken) {
+        SCOPED_TRACE(each.what);
+        EXPECT_THROW(static_cast<void>(Bitmap::FromPng(each.png, "Broken.png")), AssetError);
+    }
+}
+
 void AwaitWorkers() {
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (PictureDecoder::IsBusy()) {

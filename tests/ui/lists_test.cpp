@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "layouts/GalleryLists.h"
 #include "support/ui_stage.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -9,6 +13,45 @@ namespace {
 using Anchor = ScrollListComponent::ScrollAnchor;
 using Direction = ScrollListComponent::ScrollDirection;
 using testing::ElementsAre;
+
+/// All that a player could tell apart in a row, below its root's name: each node's name, switch, layer and
+/// rectangle from the row's corner, and each behaviour's class, switches and drawing.
+void Describe(const engine::Node& node, engine::Vec2 corner, std::vector<std::string>& lines) {
+    const engine::RectTransform* rect = engine::RectTransform::Find(node);
+    const engine::Rect place = rect ? rect->ScreenRect() : engine::Rect{};
+    lines.push_back(fmt::format("{} {} {} {} {} {} {}", node.Name(), node.IsActiveInScene(), node.Layer(),
+                                place.x - corner.x, place.y - corner.y, place.width, place.height));
+    for (const base::Ref<engine::Behaviour>& part : node.BehavioursView()) {
+        const engine::Behaviour& behaviour = *part;
+        std::string line =
+            fmt::format("  {} {} {}", base::ClassName(typeid(behaviour)), part->IsEnabled(), part->IsLive());
+        if (auto* graphic = dynamic_cast<engine::Graphic*>(part.Get())) {
+            const engine::Drawing drawing = graphic->GetDrawing(1);
+            const engine::Color tint = drawing.tint;
+            line += fmt::format(" {} {} {} {} {} {} {}", static_cast<void*>(drawing.texture),
+                                static_cast<void*>(drawing.material), tint.r, tint.g, tint.b, tint.a,
+                                graphic->CatchesTouches());
+            for (const engine::Vertex& vertex : drawing.vertices) {
+                line += fmt::format(" {},{},{},{}", vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y);
+            }
+        }
+        if (auto* text = dynamic_cast<engine::Text*>(part.Get())) {
+            line +=
+                fmt::format(" {} {} {}", text->GetText(), static_cast<void*>(text->GetFont().Get()), text->FontSize());
+        }
+        lines.push_back(std::move(line));
+    }
+    for (const base::Ref<engine::Node>& child : node.ChildrenView()) {
+        Describe(*child, corner, lines);
+    }
+}
+
+std::vector<std::string> Describe(const ComponentRef& row) {
+    std::vector<std::string> lines;
+    Describe(row->GetNode(), row->GetRect().ScreenRect().Min(), lines);
+    lines.front().erase(0, row->GetNode().Name().size());
+    return lines;
+}
 
 class Lists : public testing::Test {
 protected:
@@ -49,6 +92,36 @@ TEST_F(Lists, RowsAreCachedAndReused) {
         EXPECT_EQ(std::pair(calls, list->Count()), std::pair(count, count));
     }
     EXPECT_THAT(RowNames(), ElementsAre("ListRow_0", "CachedRow", "CachedRow", "CachedRow"));
+}
+
+TEST_F(Lists, RowsMadeAfterTheFirstAreTheSameAsItAndActTheSame) {
+    list->ForEach(3, [](const ComponentRef& row, int) { row->Find(CNST_GalleryLists::PATH_NAME)->SetText("Salt"); });
+    stage.Wait(0.5);
+    const std::vector<std::string> first = Describe(list->GetRow(0));
+    EXPECT_GT(first.size(), 20U);
+    for (const int index : {1, 2}) {
+        EXPECT_EQ(Describe(list->GetRow(index)), first) << index;
+    }
+
+    ButtonComponent::SetButtonsEnabled(false);
+    const ComponentRef late = list->AddRow();
+    ButtonComponent::SetButtonsEnabled(true);
+    for (const int index : {0, 2, 3}) {
+        int presses = 0;
+        const ButtonRef button = list->GetRow(index)->Find<ButtonComponent>(CNST_GalleryLists::PATH_USE);
+        stage.Tap(button->SubscribeOnPressEvent(page.Get(), [&] { ++presses; }));
+        const auto spinner = button->GetChild<SpinnerComponent>(ButtonComponent::SPINNER);
+        button->StartLoading();
+        stage.Wait(0.5);
+        EXPECT_TRUE(spinner->IsPlayingAnimation()) << index;
+        button->StopLoading();
+        EXPECT_FALSE(spinner->IsPlayingAnimation()) << index;
+        ButtonComponent::SetButtonsEnabled(false);
+        stage.Tap(button);
+        ButtonComponent::SetButtonsEnabled(true);
+        EXPECT_EQ(presses, 1) << index;
+    }
+    EXPECT_EQ(list->GetRow(3), late);
 }
 
 TEST_F(Lists, TheButtonOfAReusedRowStartsAfresh) {

@@ -180,8 +180,15 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
     if (options.mode != LoopMode::Undrawn) {
         _state->decoder.emplace();
         PictureDecoder::Expect(options.pictures);  // the workers decode while the window opens
-        _state->window.emplace(options);
-        _state->device.emplace();
+        Window& window = _state->window.emplace(options);
+        // The device draws on a thread of its own, which the window's context goes to.
+        _state->device.emplace([&window](DrawingThread::ContextStep step) {
+            if (step == DrawingThread::ContextStep::End) {
+                window.EndDrawingThread();
+            } else {
+                window.MakeContextCurrent(step == DrawingThread::ContextStep::Take);
+            }
+        });
     }
     if (options.mode == LoopMode::Window) {
         _state->speaker.emplace();
@@ -275,6 +282,8 @@ void Loop::Step(double seconds) {
                 _state->device->Prepare(*ready);
             }
         });
+        // It is drawn and shown while the next frame is made.
+        _state->device->Submit();
     }
     base::tasks::StepEndOfFrame();
     RaiseAndLog(Events().OnEndOfFrame);
@@ -359,10 +368,11 @@ void Loop::Draw() {
                 part = {part.x + area->x, part.y + area->y, part.width, part.height};
             }
         }
-        window->PresentParts(shown);
+        // The window outlives the device, and so its drawing thread.
+        device.Show([window, shown = std::move(shown)] { window->PresentParts(shown); });
     } else if (!_state->lastDrawn.redrawn.empty() || exposed || moved) {
         device.Present(*area, window->PixelSize());
-        window->Present();
+        device.Show([window] { window->Present(); });
     }
     _state->shownArea = area;
     _state->shownWindow = windowPixels;
@@ -406,6 +416,16 @@ void Loop::AfterDrawing() {
     if (std::exchange(_state->releaseUndrawn, false)) {
         _state->device->ReleaseUndrawnPictures();
     }
+}
+
+void Loop::WaitForDrawing() {
+    if (_state->device) {
+        _state->device->Finish();
+    }
+}
+
+std::vector<double> Loop::TakeDrawingTimes() {
+    return _state->device ? _state->device->TakeDrawingTimes() : std::vector<double>{};
 }
 
 void Loop::WarmUp(Material& material) {

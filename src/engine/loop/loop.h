@@ -111,6 +111,11 @@ public:
     void SaveScreenshot(const std::filesystem::path& png);
     /// Draws the screen as it is now into a `Texture::Target`. Does nothing when undrawn.
     void DrawInto(Texture& target);
+    /// The graphics driver draws a frame on a thread of its own while the next frame is made: this waits until it
+    /// has drawn and shown all that was asked of it. Does nothing when undrawn.
+    void WaitForDrawing();
+    /// The drawing thread's CPU time for each frame that it drew since the last call, in seconds.
+    [[nodiscard]] std::vector<double> TakeDrawingTimes();
     /// Compiles the shader of a material now, so that its first frame does not stall. Does nothing when undrawn.
     void WarmUp(Material& material);
     /// The pictures that the next drawn frame leaves out leave the graphics device after it, to be read again from

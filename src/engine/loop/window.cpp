@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "base/log.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 
@@ -200,6 +201,17 @@ IVec2 Window::PixelSize() const {
     IVec2 size{0};
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
     return glm::max(size, 1);
+}
+
+void Window::MakeContextCurrent(bool current) {
+    if (SDL_GL_MakeCurrent(_window, current ? _context : nullptr) != 0) {
+        base::Log::Error("[Window] The OpenGL context could not be made current: {}", SDL_GetError());
+    }
+}
+
+void Window::EndDrawingThread() {
+    MakeContextCurrent(false);
+    SDL_TLSCleanup();  // of a thread that the system did not start
 }
 
 void Window::Present() {

@@ -29,6 +29,11 @@ public:
 
     /// Hands the system's events to the loop.
     void Poll();
+    /// Makes the OpenGL context current on the calling thread, or none when false: it is current on one at a time.
+    void MakeContextCurrent(bool current);
+    /// For a thread that drew with the context, as it ends: lets go of it and of what the system kept for the thread.
+    void EndDrawingThread();
+    /// Shows the back buffer; on the thread whose context is current, as `PresentParts` is.
     void Present();
     /// Whether the window can show parts of its back buffer without swapping, so that the back buffer keeps
     /// its picture from frame to frame.

@@ -29,35 +29,6 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
 }
 
-/// A buffer grows to the next power of two and is written in place after that, so that the driver does not make, clear
-/// and free its storage in every frame.
-void Fill(GLenum kind, GLuint buffer, std::span<const std::byte> bytes) {
-    glBindBuffer(kind, buffer);
-    GLint capacity = 0;
-    glGetBufferParameteriv(kind, GL_BUFFER_SIZE, &capacity);
-    if (std::cmp_less(capacity, bytes.size())) {
-        glBufferData(kind, static_cast<GLsizeiptr>(std::bit_ceil(bytes.size())), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(kind, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
-}
-
-/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws. Room for all
-/// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
-/// when the texture is first drawn.
-void UploadPicture(const std::vector<Bitmap>& levels) {
-    const IVec2 size = levels.front().size;
-    // A level past one pixel a side is not drawn.
-    const int count = std::min(int(levels.size()), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
-    glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
-    for (int level = 0; level < count; ++level) {
-        const Bitmap& picture = levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        picture.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-}
-
 /// A channel as clearing writes it: the rasteriser rounds to the nearest byte, halves to even.
 std::uint8_t ClearedByte(float channel) {
     return static_cast<std::uint8_t>(std::nearbyint(std::clamp(channel, 0.0F, 1.0F) * 255.0F));
@@ -72,24 +43,17 @@ void ApplyBlend(Blend blend) {
 
 /// `base` stands in the stencil's highest bit where drawing may go, 0 when it may go anywhere; the bits below
 /// it count the masks.
-void ApplyStencil(const DrawList::State& state, int base) {
-    const bool shown = state.stencil == DrawList::Stencil::Test;
-    shown&& state.maskDepth == 0 && base == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
+void ApplyStencil(DrawList::Stencil stencil, int maskDepth, int base) {
+    const bool shown = stencil == DrawList::Stencil::Test;
+    shown&& maskDepth == 0 && base == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
     glColorMask(shown, shown, shown, shown);
     glStencilMask(base == 0 ? 0xFF : base - 1);
-    glStencilFunc(GL_EQUAL, base | state.maskDepth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : (state.stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR));
+    glStencilFunc(GL_EQUAL, base | maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : (stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR));
 }
 
 std::optional<Rect> AreaOf(const Surface& surface) {
     return surface.target ? Rect::FromCorners(Vec2(0), surface.target->Size()) : surface.area;
-}
-
-void Scissor(Rect area) {
-    const IVec2 min = glm::round(area.Min());
-    const IVec2 size = glm::max(IVec2(glm::round(area.Max())) - min, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, size.x, size.y);
 }
 
 /// The pixels that both would scissor to, for `within` is whole already.
@@ -98,43 +62,67 @@ Rect RoundedIntersection(Rect area, Rect within) {
     return rounded.Intersection(within);
 }
 
+/// The device of the loop that draws.
+Device* current = nullptr;
+
+/// Of a picture's levels, those that the device keeps: a level past one pixel a side is not drawn.
+int LevelsKept(IVec2 size, size_t levels) {
+    return std::min(int(levels), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
+}
+
 }  // namespace
 
-Device::Device() : _white(Texture::FromBitmap({{1, 1}, {Color32{}}})) {
-    glGenVertexArrays(1, &_vertexArray);
-    glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
+Device::Device(DrawingThread::Context context)
+    : _gl(std::move(context)),
+      _vertexArray(_gl.NewName()),
+      _vertexBuffer{GL_ARRAY_BUFFER, _gl.NewName()},
+      _slotBuffer{GL_ARRAY_BUFFER, _gl.NewName()},
+      _indexBuffer{GL_ELEMENT_ARRAY_BUFFER, _gl.NewName()},
+      _repeatingSampler(_gl.NewName()),
+      _white(Texture::FromBitmap({{1, 1}, {Color32{}}})) {
+    _gl.Record([vertexArray = _vertexArray, vertices = _vertexBuffer.name, slots = _slotBuffer.name,
+                indices = _indexBuffer.name, sampler = _repeatingSampler](DriverNames& names) {
+        glGenVertexArrays(1, &names[vertexArray]);
+        glBindVertexArray(names[vertexArray]);
+        glGenBuffers(1, &names[vertices]);
+        glBindBuffer(GL_ARRAY_BUFFER, names[vertices]);
+        glGenBuffers(1, &names[indices]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, names[indices]);
+        DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+        DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
 
-    glGenBuffers(1, &_slotBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _slotBuffer);
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+        glGenBuffers(1, &names[slots]);
+        glBindBuffer(GL_ARRAY_BUFFER, names[slots]);
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
 
-    glGenSamplers(1, &_repeatingSampler);
-    glSamplerParameteri(_repeatingSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    for (GLuint unit = 0; unit < FURTHER_TEXTURE_UNITS; ++unit) {
-        glBindSampler(DrawList::TEXTURES_IN_A_BATCH + unit, _repeatingSampler);
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glEnable(GL_BLEND);
+        glGenSamplers(1, &names[sampler]);
+        glSamplerParameteri(names[sampler], GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        for (GLuint unit = 0; unit < FURTHER_TEXTURE_UNITS; ++unit) {
+            glBindSampler(DrawList::TEXTURES_IN_A_BATCH + unit, names[sampler]);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glEnable(GL_BLEND);
+    });
+    current = this;
 }
 
 Device::~Device() {
+    current = current == this ? nullptr : current;
     for (const auto& [texture, stored] : _stored) {
         Release(stored);
     }
-    glDeleteSamplers(1, &_repeatingSampler);
-    glDeleteBuffers(1, &_vertexBuffer);
-    glDeleteBuffers(1, &_slotBuffer);
-    glDeleteBuffers(1, &_indexBuffer);
-    glDeleteVertexArrays(1, &_vertexArray);
+    _programs.clear();
+    _gl.Record([vertexArray = _vertexArray, vertices = _vertexBuffer.name, slots = _slotBuffer.name,
+                indices = _indexBuffer.name, sampler = _repeatingSampler](DriverNames& names) {
+        glDeleteSamplers(1, &names[sampler]);
+        glDeleteBuffers(1, &names[vertices]);
+        glDeleteBuffers(1, &names[slots]);
+        glDeleteBuffers(1, &names[indices]);
+        glDeleteVertexArrays(1, &names[vertexArray]);
+    });
 }
 
 void Device::Select(const Surface& surface) {
@@ -142,12 +130,68 @@ void Device::Select(const Surface& surface) {
         throw std::invalid_argument("Only a target texture can be drawn into");
     }
     Texture* target = surface.target ? surface.target : _kept.Get();
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? Bind(target).framebuffer : 0);
+    const std::uint32_t framebuffer = target ? Bind(target).framebuffer : 0;
+    _gl.Record([framebuffer](DriverNames& names) { glBindFramebuffer(GL_FRAMEBUFFER, names[framebuffer]); });
     if (surface.target) {
         surface.target->Changed();
     }
-    const std::optional<Rect> area = AreaOf(surface);
-    area ? Scissor(*area) : glDisable(GL_SCISSOR_TEST);
+    if (const std::optional<Rect> area = AreaOf(surface)) {
+        Scissor(*area);
+    } else {
+        _gl.Record([] { glDisable(GL_SCISSOR_TEST); });
+    }
+}
+
+void Device::Scissor(Rect area) {
+    const IVec2 min = glm::round(area.Min());
+    const IVec2 size = glm::max(IVec2(glm::round(area.Max())) - min, 0);
+    _gl.Record([min, size] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(min.x, min.y, size.x, size.y);
+    });
+}
+
+/// A buffer grows to the next power of two and is written in place after that, so that the driver does not make, clear
+/// and free its storage in every frame.
+void Device::Fill(Buffer& buffer, std::span<const std::byte> bytes) {
+    const std::span<const std::byte> copy = _gl.Copy(bytes);
+    const size_t capacity = buffer.capacity < bytes.size() ? std::bit_ceil(bytes.size()) : 0;
+    buffer.capacity = std::max(buffer.capacity, capacity);
+    _gl.Record([kind = buffer.kind, name = buffer.name, copy, capacity](DriverNames& names) {
+        glBindBuffer(kind, names[name]);
+        if (capacity > 0) {
+            glBufferData(kind, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(kind, 0, static_cast<GLsizeiptr>(copy.size()), copy.data());
+    });
+}
+
+/// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws. Room for all
+/// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
+/// when the texture is first drawn. The pixels are not copied: the decoder has them again once they are drawn.
+void Device::UploadPicture(DecodedPicture picture, bool roomMade) {
+    const auto kept = std::make_shared<DecodedPicture>(std::move(picture));
+    _gl.Record([levels = &kept->levels, roomMade] {
+        const IVec2 size = levels->front().size;
+        const int count = LevelsKept(size, levels->size());
+        if (!roomMade) {
+            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+        }
+        for (int level = 0; level < count; ++level) {
+            const Bitmap& pixels = (*levels)[level];
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.pixels.data());
+        }
+        if (!roomMade) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        }
+    });
+    _gl.WhenDrawn([kept] { PictureDecoder::Discard(std::move(*kept)); });
+}
+
+void Device::Show(std::function<void()> show) {
+    _gl.Record(std::move(show));
 }
 
 void Device::Clear(const Surface& surface, Color color) {
@@ -157,12 +201,14 @@ void Device::Clear(const Surface& surface, Color color) {
 }
 
 void Device::ClearSelected(Color color, bool opaque) {
-    glColorMask(true, true, true, true);
-    glStencilMask(0xFF);
-    glClearStencil(_stencilBase);
     const float alpha = opaque ? 1 : color.a;
-    glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _gl.Record([color, alpha, base = _stencilBase] {
+        glColorMask(true, true, true, true);
+        glStencilMask(0xFF);
+        glClearStencil(base);
+        glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    });
     ++_calls;
 }
 
@@ -173,7 +219,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     DecodeAhead(list);
     Select(surface);
     const Rect area = AreaOf(surface).value();
-    glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
+    _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
     Upload(list);
     size_t firstIndex = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -181,7 +227,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
         firstIndex += batch.indices.size();
     }
     if (std::exchange(_decodedSinceTrim, false)) {
-        ReturnFreedMemory();
+        _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
     }
 }
 
@@ -211,9 +257,9 @@ void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect
         }
     }
     const std::vector<std::uint8_t> slots(corners.size(), 0);
-    Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(corners)));
-    Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(std::span(slots)));
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(indices)));
+    Fill(_vertexBuffer, std::as_bytes(std::span(corners)));
+    Fill(_slotBuffer, std::as_bytes(std::span(slots)));
+    Fill(_indexBuffer, std::as_bytes(std::span(indices)));
     const DrawList::Batch plain;
     const Program* program = ProgramFor(plain);
     if (!program) {
@@ -222,20 +268,22 @@ void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect
     const Vec2 scale = 2.0F / area.Size();
     program->Use(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), false, nullptr,
                  [&](int unit, Texture* texture) {
-                     glActiveTexture(GL_TEXTURE0 + unit);
+                     _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
                      Bind(texture);
                  });
-    glActiveTexture(GL_TEXTURE0);
+    _gl.Record([] { glActiveTexture(GL_TEXTURE0); });
     Bind(nullptr);
     Scissor(area);
-    glDisable(GL_BLEND);
-    glColorMask(true, true, true, true);
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(0xFF);
-    glStencilFunc(GL_ALWAYS, _stencilBase, 0xFF);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
-    glEnable(GL_BLEND);
+    _gl.Record([base = _stencilBase, count = GLsizei(indices.size())] {
+        glDisable(GL_BLEND);
+        glColorMask(true, true, true, true);
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xFF);
+        glStencilFunc(GL_ALWAYS, base, 0xFF);
+        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        glEnable(GL_BLEND);
+    });
     ++_calls;
 }
 
@@ -250,10 +298,12 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     Select(screen);
     const Rect area = AreaOf(screen).value();
     // The rectangles are marked in the stencil buffer, so that each batch is drawn once for all of them.
-    glDisable(GL_SCISSOR_TEST);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    _gl.Record([] {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xFF);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    });
     _stencilBase = REDRAWN;
     ++_calls;
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
@@ -268,7 +318,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
             black.push_back(within[index]);
         }
     }
-    glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height));
+    _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
     ClearRectangles(black, Color::BLACK, area);
     std::vector<Rect> cleared;
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
@@ -285,18 +335,18 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
             ClearRectangles(cleared, *pass.clear, area);
         }
         const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, area);
-        Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(_shownVertices)));
-        Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(std::span(_shownSlots)));
-        Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
+        Fill(_vertexBuffer, std::as_bytes(std::span(_shownVertices)));
+        Fill(_slotBuffer, std::as_bytes(std::span(_shownSlots)));
+        Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
         for (const Piece& each : pieces) {
             base::CatchAndLog(
                 [&] { DrawBatch(batches[each.batch], screen, list, each.firstIndex, each.count, each.around); });
         }
     }
     _stencilBase = 0;
-    glClearStencil(0);
+    _gl.Record([] { glClearStencil(0); });
     if (std::exchange(_decodedSinceTrim, false)) {
-        ReturnFreedMemory();
+        _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
     }
 }
 
@@ -408,23 +458,28 @@ std::pair<size_t, size_t> Device::LastToHide(Rect rectangle) const {
 }
 
 void Device::Present(Rect area, IVec2 windowPixels) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, Bind(_kept.Get()).framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    if (area != Rect::FromCorners(Vec2(0), windowPixels)) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    const IVec2 min = glm::round(area.Min());
-    glBlitFramebuffer(0, 0, _kept->Width(), _kept->Height(), min.x, min.y, min.x + _kept->Width(),
-                      min.y + _kept->Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::uint32_t kept = Bind(_kept.Get()).framebuffer;
+    const bool letterboxed = area != Rect::FromCorners(Vec2(0), windowPixels);
+    _gl.Record([kept, letterboxed, min = IVec2(glm::round(area.Min())), size = _kept->Size()](DriverNames& names) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, names[kept]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(true, true, true, true);
+        if (letterboxed) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, min.x + size.x, min.y + size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    });
 }
 
 void Device::ClearWindow() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
+    _gl.Record([] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+    });
     ClearSelected(Color::BLACK, true);
 }
 
@@ -433,7 +488,10 @@ Bitmap Device::ReadScreen(Rect area) {
     const IVec2 min = _kept ? IVec2(0) : IVec2(glm::round(area.Min()));
     const IVec2 size = _kept ? _kept->Size() : IVec2(glm::round(area.Size()));
     Bitmap bitmap{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y)};
-    glReadPixels(min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    _gl.Record([min, size, pixels = bitmap.pixels.data()] {
+        glReadPixels(min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    });
+    _gl.Finish();
     for (Color32& pixel : bitmap.pixels) {
         pixel.a = 255;
     }
@@ -460,9 +518,9 @@ void Device::Upload(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     }
-    Fill(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(list.Vertices()));
-    Fill(GL_ARRAY_BUFFER, _slotBuffer, std::as_bytes(list.TextureSlots()));
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_indices)));
+    Fill(_vertexBuffer, std::as_bytes(list.Vertices()));
+    Fill(_slotBuffer, std::as_bytes(list.TextureSlots()));
+    Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
@@ -474,7 +532,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     // A texture keeps its top row first, so drawing into one is upside down.
     const bool flipped = surface.target != nullptr;
     const auto bind = [&](int unit, Texture* texture) {
-        glActiveTexture(GL_TEXTURE0 + unit);
+        _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
         Bind(texture == surface.target ? nullptr : texture);  // a target cannot show itself
     };
     program->Use(list.ToClip(), flipped, batch.material.Get(), bind);
@@ -488,9 +546,12 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     clip.y = flipped ? area.height - clip.Max().y : clip.y;
     const Rect scissor{area.x + clip.x, area.y + clip.y, clip.width, clip.height};
     Scissor(within ? RoundedIntersection(scissor, *within) : scissor);
-    ApplyBlend(batch.material ? batch.material->GetBlend() : Blend::Alpha);
-    ApplyStencil(batch.state, _stencilBase);
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+    _gl.Record([blend = batch.material ? batch.material->GetBlend() : Blend::Alpha, stencil = batch.state.stencil,
+                maskDepth = batch.state.maskDepth, base = _stencilBase, count, firstIndex] {
+        ApplyBlend(blend);
+        ApplyStencil(stencil, maskDepth, base);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+    });
     ++_calls;
 }
 
@@ -510,11 +571,13 @@ void Device::DecodeAhead(const DrawList& list) {
             }
         }
     }
+    // Room made while the drawing thread was busy goes now, while this thread waits for the pictures.
+    _gl.SubmitAhead();
 }
 
 bool Device::Holds(const Texture& texture) const {
     const auto found = _stored.find(&texture);
-    return found != _stored.end() && found->second.owner.Get() == &texture;
+    return found != _stored.end() && found->second.owner.Get() == &texture && !found->second.roomOnly;
 }
 
 Program* Device::ProgramFor(const DrawList::Batch& batch) {
@@ -529,7 +592,7 @@ Program* Device::ProgramFor(const DrawList::Batch& batch) {
     // The entry of a shader that fails stays empty.
     const auto [entry, isNew] = _programs.try_emplace({shader ? shader->Hash() : 0, macros});
     if (isNew) {
-        entry->second = std::make_unique<Program>(shader, macros);
+        entry->second = std::make_unique<Program>(_gl, shader, macros);
     }
     return entry->second.get();
 }
@@ -540,65 +603,150 @@ Device::Stored& Device::Bind(Texture* texture) {
     if (stored.owner.Get() != texture) {  // new, or at the address of one that is gone
         Release(std::exchange(stored, {texture}));
         Store(*texture, stored);
+    } else if (stored.roomOnly) {
+        FillRoom(*texture, stored);
     }
-    glBindTexture(GL_TEXTURE_2D, stored.texture);
+    _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
     stored.drawn = true;
     if (const int top = texture->_staleTop; top < texture->_staleBottom) {
         const bool painted = texture->GetKind() == Texture::Kind::Painted;
         const size_t pixel = painted ? sizeof(Color32) : 1;
-        const char* rows = texture->_data.data() + static_cast<size_t>(top) * texture->Width() * pixel;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture->Width(), texture->_staleBottom - top,
-                        painted ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows);
+        const size_t width = static_cast<size_t>(texture->Width()) * pixel;
+        const std::span<const char> rows =
+            _gl.Copy(std::span(texture->_data).subspan(top * width, (texture->_staleBottom - top) * width));
+        _gl.Record([top, size = IVec2(texture->Width(), texture->_staleBottom - top), painted, rows] {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, size.y, painted ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                            rows.data());
+        });
         texture->_staleTop = texture->_staleBottom = 0;
     }
     return stored;
 }
 
+void Device::MakeTexture(Stored& stored) {
+    stored.texture = _gl.NewName();
+    _gl.Record([name = stored.texture](DriverNames& names) {
+        glGenTextures(1, &names[name]);
+        glBindTexture(GL_TEXTURE_2D, names[name]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    });
+}
+
+void Device::MakeRoomSoon(Texture& texture) {
+    if (current && texture.GetKind() == Texture::Kind::File) {
+        current->MakeRoom(texture);
+    }
+}
+
+void Device::MakeRoom(Texture& texture) {
+    Stored& stored = _stored[&texture];
+    if (stored.owner.Get() == &texture) {
+        return;  // held, or its room made already
+    }
+    Release(std::exchange(stored, {&texture}));
+    stored.texture = _gl.NewNameAhead();
+    stored.roomOnly = _frames;
+    // The driver clears new storage, and so faults in every page of it on the thread that asks: the drawing thread
+    // does that while the frame is made, and the pictures are decoded on the workers meanwhile.
+    const IVec2 size = texture.Size();
+    _gl.RecordAhead(
+        [name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1)](DriverNames& names) {
+            glGenTextures(1, &names[name]);
+            glBindTexture(GL_TEXTURE_2D, names[name]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        });
+    _gl.SubmitAhead();
+}
+
+void Device::FillRoom(Texture& texture, Stored& stored) {
+    stored.roomOnly.reset();
+    std::optional<DecodedPicture> picture;
+    base::CatchAndLog([&] { picture = texture.Decode(); });
+    _decodedSinceTrim = true;
+    const bool fits = picture && picture->levels.size() == Texture::MIPMAP_LEVELS + 1 &&
+                      picture->levels.front().size == texture.Size();
+    if (!fits) {
+        // Made anew, as if no room had been made: without a picture, or with one of another size than its file said.
+        Release(std::exchange(stored, {&texture}));
+        MakeTexture(stored);
+    } else {
+        _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
+    }
+    if (picture) {
+        base::CatchAndLog([&] { HandOver(texture, *std::move(picture), fits); });
+    }
+}
+
+void Device::HandOver(Texture& texture, DecodedPicture picture, bool roomMade) {
+    if (!texture._opacity.IsKnown()) {
+        texture._opacity = std::move(picture.opacity);
+    }
+    UploadPicture(std::move(picture), roomMade);
+    texture.LetGoOfFile();
+    texture._held = true;
+}
+
+void Device::Submit() {
+    // Room that a whole frame has not filled is for a picture that was not drawn after all.
+    std::erase_if(_stored, [this](const auto& entry) {
+        const Stored& stored = entry.second;
+        const bool unfilled = stored.roomOnly && *stored.roomOnly < _frames;
+        if (unfilled) {
+            Release(stored);
+        }
+        return unfilled;
+    });
+    _gl.Submit();
+    ++_frames;
+}
+
 void Device::Store(Texture& texture, Stored& stored) {
     const IVec2 size = texture.Size();
-    glGenTextures(1, &stored.texture);
-    glBindTexture(GL_TEXTURE_2D, stored.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    MakeTexture(stored);
 
     if (texture.GetKind() == Texture::Kind::Coverage) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, texture._data.data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-    } else if (texture.GetKind() == Texture::Kind::Painted) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture._data.data());
-    } else if (texture.GetKind() == Texture::Kind::Target) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenRenderbuffers(1, &stored.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, stored.stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
-        GLint inUse = 0;
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &inUse);
-        glGenFramebuffers(1, &stored.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, stored.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stored.texture, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stored.stencil);
-        glBindFramebuffer(GL_FRAMEBUFFER, inUse);
-    } else {
-        base::CatchAndLog([&] {
-            DecodedPicture picture = texture.Decode();
-            if (!texture._opacity.IsKnown()) {
-                texture._opacity = std::move(picture.opacity);
+        _gl.Record([size, pixels = _gl.Copy(std::span(texture._data))] {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
             }
-            UploadPicture(picture.levels);
-            texture.LetGoOfFile();
-            texture._held = true;
-            PictureDecoder::Discard(std::move(picture));
         });
+    } else if (texture.GetKind() == Texture::Kind::Painted) {
+        _gl.Record([size, pixels = _gl.Copy(std::span(texture._data))] {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        });
+    } else if (texture.GetKind() == Texture::Kind::Target) {
+        stored.stencil = _gl.NewName();
+        stored.framebuffer = _gl.NewName();
+        _gl.Record([size, name = stored.texture, stencil = stored.stencil,
+                    framebuffer = stored.framebuffer](DriverNames& names) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glGenRenderbuffers(1, &names[stencil]);
+            glBindRenderbuffer(GL_RENDERBUFFER, names[stencil]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+            GLint inUse = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &inUse);
+            glGenFramebuffers(1, &names[framebuffer]);
+            glBindFramebuffer(GL_FRAMEBUFFER, names[framebuffer]);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names[name], 0);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names[stencil]);
+            glBindFramebuffer(GL_FRAMEBUFFER, inUse);
+        });
+    } else {
+        base::CatchAndLog([&] { HandOver(texture, texture.Decode(), false); });
         _decodedSinceTrim = true;
     }
 }
 
 void Device::ReleaseUnowned() {
-    std::erase_if(_stored, [](const auto& entry) {
+    std::erase_if(_stored, [this](const auto& entry) {
         if (!entry.second.owner) {
             Release(entry.second);
         }
@@ -614,7 +762,7 @@ void Device::ForgetWhatWasDrawn() {
 
 void Device::ReleaseUndrawnPictures() {
     const size_t before = _stored.size();
-    std::erase_if(_stored, [](const auto& entry) {
+    std::erase_if(_stored, [this](const auto& entry) {
         const Stored& stored = entry.second;
         const bool release = !stored.drawn && stored.owner && stored.owner->CanReadAgain();
         if (release) {
@@ -623,14 +771,16 @@ void Device::ReleaseUndrawnPictures() {
         return release;
     });
     if (_stored.size() != before) {
-        ReturnFreedMemory();
+        _gl.WhenDrawn(&Device::ReturnFreedMemory);  // once the driver has let go of them
     }
 }
 
 void Device::ReturnFreedMemory() {
 #ifdef __GLIBC__
-    // A decoded picture is megabytes, which the C library otherwise keeps in its heap after it is freed.
-    malloc_trim(0);
+    if (!PictureDecoder::ReturnFreedMemory()) {
+        // A decoded picture is megabytes, which the C library otherwise keeps in its heap after it is freed.
+        malloc_trim(0);
+    }
 #endif
 }
 
@@ -638,15 +788,25 @@ void Device::Release(const Stored& stored) {
     if (Texture* owner = stored.owner.Get()) {
         owner->_held = false;
     }
-    glDeleteFramebuffers(1, &stored.framebuffer);
-    glDeleteRenderbuffers(1, &stored.stencil);
-    glDeleteTextures(1, &stored.texture);
+    _gl.Record(
+        [texture = stored.texture, framebuffer = stored.framebuffer, stencil = stored.stencil](DriverNames& names) {
+            glDeleteFramebuffers(1, &names[framebuffer]);
+            glDeleteRenderbuffers(1, &names[stencil]);
+            glDeleteTextures(1, &names[texture]);
+            names[framebuffer] = names[stencil] = names[texture] = 0;
+        });
+    for (const std::uint32_t name : {stored.texture, stored.framebuffer, stored.stencil}) {
+        _gl.FreeName(name);
+    }
 }
 
 Bitmap Device::ReadBack(Texture& target) {
     Select({&target});
     Bitmap bitmap{target.Size(), std::vector<Color32>(static_cast<size_t>(target.Width()) * target.Height())};
-    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    _gl.Record([size = target.Size(), pixels = bitmap.pixels.data()] {
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    });
+    _gl.Finish();
     for (Color32& pixel : bitmap.pixels) {
         pixel.a = 255;
     }

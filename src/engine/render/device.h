@@ -8,10 +8,12 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawing_thread.h"
 
 namespace engine {
 
 class Program;
+struct DecodedPicture;
 
 /// Where drawing goes.
 struct Surface {
@@ -25,10 +27,12 @@ struct Pass {
     std::optional<Color> clear{};
 };
 
-/// The graphics device: puts draw lists through the current OpenGL context. Not for the game.
+/// The graphics device: puts draw lists through an OpenGL context, whose calls it records for a drawing thread of
+/// its own. Not for the game.
 class Device {
 public:
-    Device();
+    /// Takes the context that `context` makes current, from the calling thread.
+    explicit Device(DrawingThread::Context context);
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device();
@@ -40,6 +44,10 @@ public:
     void Prepare(Material& material) { ProgramFor({.state = {}, .material = &material}); }
     /// Hands a texture's picture to the device ahead of its first drawing.
     void Prepare(Texture& texture) { Bind(&texture); }
+    /// For a picture of a file that is about to be drawn and that the device does not hold: the device of the loop
+    /// that draws makes room for it at once, on the drawing thread while the frame is made, so that handing it over
+    /// only copies its pixels. Room that the next frame does not fill is let go again.
+    static void MakeRoomSoon(Texture& texture);
     [[nodiscard]] Bitmap ReadBack(Texture& target);
 
     /// Keeps the screen's picture between frames in a framebuffer of its own, for a window whose own picture
@@ -54,6 +62,14 @@ public:
     void Present(Rect area, IVec2 windowPixels);
     /// Clears all of the window's own framebuffer.
     void ClearWindow();
+    /// Runs `show` on the drawing thread after what was recorded before it: for the window to show its picture.
+    void Show(std::function<void()> show);
+    /// Ends a frame: what was recorded is drawn while the next frame is recorded, once the frame before is drawn.
+    void Submit();
+    /// Until all that was recorded is drawn and shown.
+    void Finish() { _gl.Finish(); }
+    /// The drawing thread's CPU time for each frame since the last call, in seconds.
+    [[nodiscard]] std::vector<double> TakeDrawingTimes() { return _gl.TakeCpuTimes(); }
     /// The screen's picture, kept or in `area` of the window, top row first.
     [[nodiscard]] Bitmap ReadScreen(Rect area);
     /// Stands for the `_Time` that a batch's shader sees now; 0 when it reads none.
@@ -68,16 +84,26 @@ public:
     void ReleaseUndrawnPictures();
 
 private:
-    /// A texture's counterpart on the device.
+    /// A texture's counterpart on the device, by the names that `DriverNames` translates.
     struct Stored {
         base::Weak<Texture> owner;
-        unsigned texture = 0;
-        unsigned framebuffer = 0;
-        unsigned stencil = 0;
+        std::uint32_t texture = 0;
+        std::uint32_t framebuffer = 0;
+        std::uint32_t stencil = 0;
         bool drawn = false;
+        std::optional<std::uint64_t> roomOnly;  // the frame in which its room was made, while it holds no picture
+    };
+    /// A buffer of the driver's, which grows and is written in place.
+    struct Buffer {
+        unsigned kind = 0;
+        std::uint32_t name = 0;
+        size_t capacity = 0;
     };
 
     void Select(const Surface& surface);
+    void Scissor(Rect area);
+    void Fill(Buffer& buffer, std::span<const std::byte> bytes);
+    void UploadPicture(DecodedPicture picture, bool roomMade);
     void Upload(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
                    size_t count, std::optional<Rect> within = {});
@@ -108,20 +134,28 @@ private:
     Program* ProgramFor(const DrawList::Batch& batch);
     Stored& Bind(Texture* texture);
     void Store(Texture& texture, Stored& stored);
+    /// A texture of the driver's for `stored`, without pixels.
+    void MakeTexture(Stored& stored);
+    void MakeRoom(Texture& texture);
+    /// Puts the picture into the room made for it.
+    void FillRoom(Texture& texture, Stored& stored);
+    void HandOver(Texture& texture, DecodedPicture picture, bool roomMade);
     void ReleaseUnowned();
-    static void Release(const Stored& stored);
-    /// After a draw that decoded pictures.
+    void Release(const Stored& stored);
+    /// After a draw that decoded pictures, once they are handed to the driver.
     static void ReturnFreedMemory();
 
     /// The stencil's bit that marks the rectangles drawn again.
     static constexpr int REDRAWN = 0x80;
 
-    unsigned _vertexArray = 0;
-    unsigned _vertexBuffer = 0;
-    unsigned _slotBuffer = 0;
-    unsigned _indexBuffer = 0;
-    unsigned _repeatingSampler = 0;
+    DrawingThread _gl;  // first made and last gone
+    std::uint32_t _vertexArray = 0;
+    Buffer _vertexBuffer;
+    Buffer _slotBuffer;
+    Buffer _indexBuffer;
+    std::uint32_t _repeatingSampler = 0;
     bool _decodedSinceTrim = false;
+    std::uint64_t _frames = 0;  // submitted
     int _calls = 0;
     int _stencilBase = 0;  // `REDRAWN` while drawing again, which every drawing then tests
     base::Ref<Texture> _white;

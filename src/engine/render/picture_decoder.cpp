@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -155,6 +159,19 @@ void PictureDecoder::Discard(DecodedPicture picture) {
     current->_changed.notify_one();
 }
 
+bool PictureDecoder::ReturnFreedMemory() {
+    if (!current) {
+        return false;
+    }
+    current->StartWorkers();
+    {
+        const std::scoped_lock lock(current->_mutex);
+        current->_returnFreed = true;
+    }
+    current->_changed.notify_one();
+    return true;
+}
+
 void PictureDecoder::ForgetNeeded() {
     if (!current) {
         return;
@@ -255,16 +272,28 @@ void PictureDecoder::StartWorkers() {
 void PictureDecoder::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _stopping || MayBeginNeeded() || !_jobs.empty() || !_discarded.empty(); });
+        _changed.wait(lock, [this] {
+            return _stopping || MayBeginNeeded() || !_jobs.empty() || !_discarded.empty() || _returnFreed;
+        });
         if (_stopping) {
             SDL_TLSCleanup();  // the reader's error texts, kept for each thread
             return;
         }
-        if (!MayBeginNeeded() && _jobs.empty()) {
+        if (!MayBeginNeeded() && _jobs.empty() && !_discarded.empty()) {
             std::optional<DecodedPicture> freed(std::move(_discarded.back()));
             _discarded.pop_back();
             lock.unlock();
             freed.reset();
+            lock.lock();
+            continue;
+        }
+        if (!MayBeginNeeded() && _jobs.empty()) {
+            _returnFreed = false;
+            lock.unlock();
+#ifdef __GLIBC__
+            // A decoded picture is megabytes, which the C library otherwise keeps in its heap after it is freed.
+            malloc_trim(0);
+#endif
             lock.lock();
             continue;
         }

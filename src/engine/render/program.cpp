@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawing_thread.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -112,12 +113,25 @@ int WidthOf(GLenum type) {
 
 }  // namespace
 
-Program::Program(const Shader* shader, const std::string& macros) : _program(glCreateProgram()) {
+Program::Program(DrawingThread& gl, const Shader* shader, const std::string& macros) : _gl(gl) {
     const std::string place = shader && !shader->VertexCode().empty() ? shader->VertexCode() : PLAIN_PLACE;
     const std::string shade = shader ? shader->FragmentCode() : PLAIN_SHADE;
-    std::string complaint =
-        AttachStage(_program, GL_VERTEX_SHADER, PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN);
-    complaint += AttachStage(_program, GL_FRAGMENT_SHADER, PRELUDE + macros + FRAGMENT_HEAD + shade + FRAGMENT_MAIN);
+    const std::string vertex = PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN;
+    const std::string fragment = PRELUDE + macros + FRAGMENT_HEAD + shade + FRAGMENT_MAIN;
+    // What a link gives is needed at once: its complaint, and where the values go.
+    std::optional<std::string> complaint;
+    _gl.Record([&] { complaint = Build(vertex, fragment); });
+    _gl.Finish();
+    if (complaint) {
+        throw AssetError(shader ? shader->File() : "The plain shader", *complaint);
+    }
+    _timeStep = shader ? shader->TimeStep() : 0;
+}
+
+std::optional<std::string> Program::Build(const std::string& vertex, const std::string& fragment) {
+    _program = glCreateProgram();
+    std::string complaint = AttachStage(_program, GL_VERTEX_SHADER, vertex);
+    complaint += AttachStage(_program, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(_program);
 
     GLint linked = 0;
@@ -126,24 +140,24 @@ Program::Program(const Shader* shader, const std::string& macros) : _program(glC
         std::array<char, 2048> log{};
         glGetProgramInfoLog(_program, log.size(), nullptr, log.data());
         glDeleteProgram(_program);
-        throw AssetError(shader ? shader->File() : "The plain shader", complaint.empty() ? log.data() : complaint);
+        return complaint.empty() ? log.data() : complaint;
     }
     _toClip = glGetUniformLocation(_program, "_ToClip");
     _flip = glGetUniformLocation(_program, "_Flip");
     _time = glGetUniformLocation(_program, "_Time");
     _cameraRight = glGetUniformLocation(_program, "_CameraRight");
     _cameraUp = glGetUniformLocation(_program, "_CameraUp");
-    _timeStep = shader ? shader->TimeStep() : 0;
     ListUniforms();
 
     std::array<GLint, DrawList::TEXTURES_IN_A_BATCH> units{};
     std::iota(units.begin(), units.end(), 0);
     glUseProgram(_program);
     glUniform1iv(glGetUniformLocation(_program, "_Textures"), units.size(), units.data());
+    return std::nullopt;
 }
 
 Program::~Program() {
-    glDeleteProgram(_program);
+    _gl.Record([program = _program] { glDeleteProgram(program); });
 }
 
 void Program::ListUniforms() {
@@ -173,28 +187,34 @@ std::optional<float> Program::Time() const {
 void Program::Use(const Mat4& toClip, bool flipped, const Material* material,
                   const std::function<void(int, Texture*)>& bind) const {
     const Mat4 rows = glm::transpose(toClip);
-    const Vec3 right = glm::normalize(Vec3(rows[0]));
-    const Vec3 up = glm::normalize(Vec3(rows[1]));
-    glUseProgram(_program);
-    glUniformMatrix4fv(_toClip, 1, GL_FALSE, &toClip[0].x);
-    glUniform1f(_flip, flipped ? -1 : 1);
-    glUniform1f(_time, Time().value_or(0));
-    glUniform3fv(_cameraRight, 1, &right.x);
-    glUniform3fv(_cameraUp, 1, &up.x);
+    // The places of the values go by copy: the program may go before its drawing does.
+    _gl.Record([program = _program, toClipAt = _toClip, flipAt = _flip, timeAt = _time, rightAt = _cameraRight,
+                upAt = _cameraUp, toClip, flip = flipped ? -1.0F : 1.0F, time = Time().value_or(0),
+                right = glm::normalize(Vec3(rows[0])), up = glm::normalize(Vec3(rows[1]))] {
+        glUseProgram(program);
+        glUniformMatrix4fv(toClipAt, 1, GL_FALSE, &toClip[0].x);
+        glUniform1f(flipAt, flip);
+        glUniform1f(timeAt, time);
+        glUniform3fv(rightAt, 1, &right.x);
+        glUniform3fv(upAt, 1, &up.x);
+    });
 
     int unit = DrawList::TEXTURES_IN_A_BATCH;
     for (const Uniform& uniform : _uniforms) {
         const ShaderValues* own = material;
         const ShaderValues& values = own && own->Has(uniform.name) ? *own : ShaderValues::Global();
         if (uniform.type == GL_SAMPLER_2D) {
-            glUniform1i(uniform.location, unit);
+            _gl.Record([location = uniform.location, unit] { glUniform1i(location, unit); });
             bind(unit++, values.GetTexture(uniform.name).Get());
         } else if (uniform.type == GL_FLOAT || (uniform.type >= GL_FLOAT_VEC2 && uniform.type <= GL_FLOAT_VEC4)) {
             const std::span<const float> given = values.GetFloats(uniform.name);
             std::vector<float> numbers(given.begin(), given.end());
             numbers.resize(static_cast<size_t>(uniform.count * WidthOf(uniform.type)));
-            const std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
-            setters.at(WidthOf(uniform.type) - 1)(uniform.location, uniform.count, numbers.data());
+            _gl.Record([location = uniform.location, count = uniform.count, width = WidthOf(uniform.type),
+                        numbers = _gl.Copy(numbers)] {
+                const std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
+                setters.at(width - 1)(location, count, numbers.data());
+            });
         }
     }
 }

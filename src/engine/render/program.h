@@ -9,21 +9,22 @@
 
 namespace engine {
 
+class DrawingThread;
 class Material;
 class Shader;
 class Texture;
 
-/// A shader compiled for one set of macros. Not for the game.
+/// A shader compiled for one set of macros, on the drawing thread. Not for the game.
 class Program {
 public:
-    /// Without a shader it draws the tinted texture. `macros` must define TEXTURES as 1, 2, 4 or 8.
-    /// Throws `AssetError` with the compiler's message.
-    Program(const Shader* shader, const std::string& macros);
+    /// Without a shader it draws the tinted texture. `macros` must define TEXTURES as 1, 2, 4 or 8. Waits for the
+    /// drawing thread to compile it, and throws `AssetError` with the compiler's message.
+    Program(DrawingThread& gl, const Shader* shader, const std::string& macros);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
 
-    /// Makes it current, with its values. `bind` puts a further texture on a unit after a batch's own.
+    /// Records making it current, with its values. `bind` puts a further texture on a unit after a batch's own.
     void Use(const Mat4& toClip, bool flipped, const Material* material,
              const std::function<void(int unit, Texture*)>& bind) const;
     /// What it sees as `_Time` now, if it reads it.
@@ -37,9 +38,12 @@ private:
         int count = 0;
     };
 
+    /// On the drawing thread; gives the compiler's complaint, if any.
+    std::optional<std::string> Build(const std::string& vertex, const std::string& fragment);
     void ListUniforms();
 
-    unsigned _program = 0;
+    DrawingThread& _gl;
+    unsigned _program = 0;  // the driver's name
     int _toClip = -1;
     int _flip = -1;
     int _time = -1;

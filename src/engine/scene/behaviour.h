@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Fields;
 class Node;
 
@@ -56,6 +57,9 @@ protected:
     virtual void WhenAttached() {}
     /// A file, a copy or a clip has written to the fields directly.
     virtual void WhenFieldsChanged() {}
+    /// In a copy of a tree, after every copied behaviour's fields: takes over what the original holds beyond its
+    /// fields. `clones` leads from the original tree's objects to the copy's. Nothing in the copy is awake yet.
+    virtual void WhenCopied(const Behaviour& /*original*/, const CloneMap& /*clones*/) {}
     /// The node, or one above it, has another parent. Also on inactive nodes.
     virtual void WhenParentChanged() {}
     /// The node has gained, lost or reordered children. Also on inactive nodes.

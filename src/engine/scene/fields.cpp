@@ -1,8 +1,18 @@
 #include "engine/scene/fields.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 
 namespace engine {
+
+base::Object* CloneMap::Find(const base::Object* original) const {
+    if (!std::exchange(_sorted, true)) {
+        std::ranges::sort(_pairs, {}, &Pair::first);
+    }
+    const auto found = std::ranges::lower_bound(_pairs, original, {}, &Pair::first);
+    return found != _pairs.end() && found->first == original ? found->second : nullptr;
+}
 
 const Fields::Field* Fields::FindField(std::string_view name) const {
     const auto found = std::ranges::find(_fields, name, &Field::name);

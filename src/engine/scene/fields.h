@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,7 +29,27 @@ struct FieldContext {
 };
 
 /// From the objects of a tree to those of its copy.
-using CloneMap = std::unordered_map<const base::Object*, base::Object*>;
+class CloneMap {
+public:
+    void Reserve(size_t count) { _pairs.reserve(count); }
+    void Add(const base::Object* original, base::Object* copy) {
+        _pairs.emplace_back(original, copy);
+        _sorted = false;
+    }
+    /// Null for an object outside the copied tree.
+    [[nodiscard]] base::Object* Find(const base::Object* original) const;
+    template <class T>
+    [[nodiscard]] T* CopyOf(const T* original) const {
+        return static_cast<T*>(Find(original));
+    }
+
+private:
+    using Pair = std::pair<const base::Object*, base::Object*>;
+
+    // Filled once, then looked up in: a sorted array beats a hash table of a few dozen objects.
+    mutable std::vector<Pair> _pairs;
+    mutable bool _sorted = true;
+};
 
 /// The fields and operations of one behaviour, as its `DescribeFields` lists them:
 ///
@@ -77,6 +98,7 @@ public:
     }
 
     [[nodiscard]] const Field* FindField(std::string_view name) const;
+    [[nodiscard]] std::span<const Field> All() const { return _fields; }
     [[nodiscard]] const Call* FindOperation(std::string_view name) const;
     /// Throws `json::Error` for a key that is no field.
     void Read(base::json::Node object, const FieldContext& context) const;
@@ -152,8 +174,8 @@ void ReadField(base::json::Node json, T& field, const FieldContext& context) {
 template <class T>
 void CopyField(const T& from, T& to, const CloneMap& clones) {
     if constexpr (Handle<T>) {
-        const auto clone = clones.find(from.Get());
-        to = clone == clones.end() ? from : T(static_cast<Target<T>*>(clone->second));
+        base::Object* clone = clones.Find(from.Get());
+        to = clone ? T(static_cast<Target<T>*>(clone)) : from;
     } else if constexpr (Described<T>) {
         Fields::Of(to).CopyFrom(Fields::Of(const_cast<T&>(from)), clones);
     } else if constexpr (IS<T, std::vector> && !std::is_same_v<T, std::vector<bool>>) {

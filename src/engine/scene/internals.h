@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
 /// What the engine's own files share about the scene. Not for the game.
@@ -49,10 +50,21 @@ public:
     static void FieldsChanged(Behaviour& behaviour);
 };
 
+/// The fields of each behaviour of a tree that a copy makes again, in the order of the copy's walk, found once for
+/// trees that are copied many times.
+struct ClonePlan {
+    std::vector<Fields> fields;
+    size_t objects = 0;  // nodes and behaviours
+};
+
 /// Builds trees outside the scene, where nothing wakes.
 class NodeAccess {
 public:
-    static base::Ref<Node> CloneOutside(const Node& original);
+    /// `plan`, when given, is `PlanClone` of the same tree, whose shape has not changed since.
+    static base::Ref<Node> CloneOutside(const Node& original, const ClonePlan* plan = nullptr);
+    static ClonePlan PlanClone(const Node& original);
+    /// Whether every behaviour of the tree has a factory, so that a clone leaves none out.
+    static bool IsCloneable(const Node& original);
     static void Append(Node& parent, Node& child) { child.Link(&parent); }
     /// Adds behaviours that may look for one another, so none is told until all are there.
     static void AttachTogether(Node& node, const std::vector<Behaviour::Factory>& factories);

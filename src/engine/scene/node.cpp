@@ -227,7 +227,7 @@ void Node::Link(Node* parent) {
     _parent = parent;
     _isSceneRoot = !parent;
     if (parent) {
-        if (parent->_children.empty()) {
+        if (parent->_children.capacity() == 0) {
             parent->_children.reserve(4);  // as for behaviours
         }
         parent->_children.emplace_back(this);
@@ -359,7 +359,7 @@ void Node::Attach(const base::Ref<Behaviour>& behaviour, Behaviour::Factory fact
 void Node::Hold(const base::Ref<Behaviour>& behaviour, Behaviour::Factory factory) {
     behaviour->_node = this;
     behaviour->_factory = factory;
-    if (_behaviours.empty()) {
+    if (_behaviours.capacity() == 0) {
         _behaviours.reserve(4);  // most nodes get two to four, which would otherwise take up to three allocations
     }
     _behaviours.push_back(behaviour);

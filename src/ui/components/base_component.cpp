@@ -7,6 +7,8 @@
 #include "core/coroutine_manager.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node_pattern.h"
 #include "ui/components/switch_board.h"
 #include "ui/layout/pax_ui_builder.h"
 #include "ui/screens/base_controller.h"
@@ -165,6 +167,49 @@ ComponentRef BaseComponent::BuildChildSymbol(const base::Ref<PaxSymbol>& childSy
     ComponentRef child = PaxUIBuilder::BuildFromSymbol(childSymbol, mode, &GetContainerForChildren());
     RegisterChild(child);
     return child;
+}
+
+base::Ref<engine::NodePattern> BaseComponent::BuildPattern(const base::Ref<PaxSymbol>& childSymbol) const {
+    if (childSymbol->copyable == false) {
+        return nullptr;
+    }
+    auto pattern = base::Make<engine::NodePattern>();
+    pattern->Holder()->SetLayer(GetContainerForChildren().Layer());
+    PaxUIBuilder::BuildFromSymbol(childSymbol, BuildMode::Runtime, pattern->Holder());
+    childSymbol->copyable = pattern->IsCopyable() &&
+                            std::ranges::all_of(pattern->Holder()->GetAllInChildren<BaseComponent>(engine::Search::All),
+                                                [](const ComponentRef& element) { return element->IsCopyable(); });
+    return *childSymbol->copyable ? pattern : nullptr;
+}
+
+ComponentRef BaseComponent::CopyChild(engine::NodePattern& pattern) {
+    ComponentRef child = pattern.CopyInto(&GetContainerForChildren())->GetRaw<BaseComponent>();
+    RegisterChild(child);
+    return child;
+}
+
+bool BaseComponent::IsCopyable() const {
+    return typeid(*this) == typeid(BaseComponent);
+}
+
+void BaseComponent::WhenCopied(const Behaviour& original, const engine::CloneMap& clones) {
+    const auto& built = static_cast<const BaseComponent&>(original);
+    _symbol = built._symbol;
+    _isPrebuilt = built._isPrebuilt;
+    _isBuilt = built._isBuilt;
+    // The children are copied after their parent, so their own ids are not there yet.
+    _children.reserve(built._children.size());
+    for (const ComponentRef& child : built._children) {
+        _children.emplace_back(clones.CopyOf(child.Get()));
+    }
+    for (const auto& [id, child] : built._childrenDict) {
+        _childrenDict.try_emplace(id, clones.CopyOf(child.Get()));
+    }
+    _customParameters = built._customParameters;
+    JoinInteractables();
+    if (built._awaitedSprite) {
+        SetImageAsync(built._awaitedSprite);  // the copy's own request, as the original's answer reaches it alone
+    }
 }
 
 void BaseComponent::BindPrebuiltChild(const base::Ref<PaxSymbol>& childSymbol) {

@@ -14,9 +14,11 @@
 #include "ui/layout/pax_symbol.h"
 
 namespace engine {
+class CloneMap;
 class Graphic;
 class LayoutGroup;
 class Material;
+class NodePattern;
 class RectTransform;
 class Sprite;
 class Text;
@@ -197,11 +199,19 @@ public:
 
     /// True for the classes whose text and size are only known at run time.
     [[nodiscard]] virtual bool IsDynamicComponent() const { return false; }
+    /// Whether `WhenCopied` takes over all that building sets on an element of this very class, so that a list can
+    /// copy a built row rather than build each one. A class that adds to its building overrides both.
+    [[nodiscard]] virtual bool IsCopyable() const;
 
 protected:
     virtual void BuildChildren(BuildMode mode);
     /// Makes one child from its element template.
     ComponentRef BuildChildSymbol(const base::Ref<PaxSymbol>& childSymbol, BuildMode mode);
+    /// A child built once outside the scene, to make children of the same symbol as copies of it (`CopyChild`);
+    /// null when an element of it cannot be copied, which is then known of the symbol.
+    [[nodiscard]] base::Ref<engine::NodePattern> BuildPattern(const base::Ref<PaxSymbol>& childSymbol) const;
+    /// The same as a child built from the pattern's symbol, with the same parts in the same state.
+    ComponentRef CopyChild(engine::NodePattern& pattern);
     /// The pattern of a repeating widget's rows; null, with an error logged, when the layout has none.
     [[nodiscard]] base::Ref<PaxSymbol> RowPattern() const;
     /// Names a row that was built or reused after the screen, links it to the controller and shows it.
@@ -232,6 +242,7 @@ protected:
     }
 
     void WhenDestroyed() override;
+    void WhenCopied(const Behaviour& original, const engine::CloneMap& clones) override;
 
 private:
     friend class RebuildQueue;
@@ -266,6 +277,7 @@ private:
     base::Weak<BaseComponent> _parentForRebuild;
     std::optional<int> _rebuildDepth;  // while queued
     int _latestImageRequest = 0;
+    const SpriteConfig* _awaitedSprite = nullptr;  // asked for and not there yet
     bool _isPrebuilt = false;
     bool _isBuilt = false;
 };

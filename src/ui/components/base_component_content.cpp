@@ -153,6 +153,7 @@ BaseComponent* BaseComponent::SetImageAsync(const SpriteConfig* sprite, std::opt
     }
     PrepareImage(*image, sprite != nullptr, setPreserveAspect);
     const int ticket = ++_latestImageRequest;
+    _awaitedSprite = nullptr;
     if (!sprite) {
         return this;
     }
@@ -160,6 +161,7 @@ BaseComponent* BaseComponent::SetImageAsync(const SpriteConfig* sprite, std::opt
         DoOnSpriteLoaded(known);  // as the request would at once, without making it
         return this;
     }
+    _awaitedSprite = sprite;
     const base::Weak<BaseComponent> self = this;
     const auto isStillNeeded = [self, ticket](const SpriteRequest&) {
         return self && self->_latestImageRequest == ticket;
@@ -187,6 +189,7 @@ void BaseComponent::DoOnSpriteLoaded(const base::Ref<engine::Sprite>& sprite) {
 BaseComponent* BaseComponent::SetImage(const base::Ref<engine::Sprite>& sprite, std::optional<bool> setPreserveAspect) {
     if (auto* image = FindComponent<engine::Image>()) {
         ++_latestImageRequest;
+        _awaitedSprite = nullptr;
         PrepareImage(*image, static_cast<bool>(sprite), setPreserveAspect);
         if (sprite) {
             image->SetSprite(sprite);
@@ -201,6 +204,7 @@ bool BaseComponent::RemovePart(Behaviour* part) {
     }
     if (dynamic_cast<engine::Image*>(part)) {
         ++_latestImageRequest;  // or a late sprite would land on a child's image
+        _awaitedSprite = nullptr;
     }
     part->Destroy();
     return true;

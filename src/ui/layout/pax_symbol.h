@@ -65,6 +65,10 @@ public:
     std::optional<bool> clickable;
     std::string customData;
 
+    /// Whether the elements built from this symbol can all be copied (see `BaseComponent::IsCopyable`); unknown
+    /// until they have been built once.
+    std::optional<bool> copyable;
+
 private:
     void ReadPlacement(const pugi::xml_node& node, std::string_view layerName);
     void ReadImage(std::string_view layerName);

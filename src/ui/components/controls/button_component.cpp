@@ -36,6 +36,19 @@ bool ButtonComponent::TryStopLoading(const ButtonRef& button) {
 
 void ButtonComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode mode) {
     BaseComponent::Build(symbol, mode);
+    BindParts();
+}
+
+bool ButtonComponent::IsCopyable() const {
+    return typeid(*this) == typeid(ButtonComponent);
+}
+
+void ButtonComponent::WhenCopied(const Behaviour& original, const engine::CloneMap& clones) {
+    BaseComponent::WhenCopied(original, clones);
+    BindParts();
+}
+
+void ButtonComponent::BindParts() {
     if (HasChild(SPINNER)) {
         _spinner = GetChild<SpinnerComponent>(SPINNER);
     }

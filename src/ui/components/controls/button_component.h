@@ -53,6 +53,7 @@ public:
     void OnBuildingComplete(BaseController* controller, BaseComponent* parent) override;
     void Clear() override;
     virtual void OnButtonPressed();
+    [[nodiscard]] bool IsCopyable() const override;
 
     /// The listeners that take the button.
     base::Event<const ButtonRef&> OnPress;
@@ -66,6 +67,9 @@ private:
             return OnPress;
         }
     }
+    void WhenCopied(const Behaviour& original, const engine::CloneMap& clones) override;
+    /// What building sets beyond its element's, once the children are there.
+    void BindParts();
     void TakeControl();
     void FinishLoading();
 

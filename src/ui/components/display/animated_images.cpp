@@ -12,6 +12,15 @@ void AnimateImageComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode 
     image = FindComponent<engine::Image>();
 }
 
+bool AnimateImageComponent::IsCopyable() const {
+    return typeid(*this) == typeid(AnimateImageComponent);
+}
+
+void AnimateImageComponent::WhenCopied(const Behaviour& original, const engine::CloneMap& clones) {
+    BaseComponent::WhenCopied(original, clones);
+    image = FindComponent<engine::Image>();
+}
+
 bool AnimateImageComponent::IsPlayingAnimation() const {
     return image->IsEnabled();
 }
@@ -136,6 +145,21 @@ void SpinnerComponent::OnBuildingComplete(BaseController* controller, BaseCompon
     if (isActive) {
         Activate(false);  // a reused row does not wait for its predecessor's answer
     }
+}
+
+bool SpinnerComponent::IsCopyable() const {
+    return typeid(*this) == typeid(SpinnerComponent);
+}
+
+void SpinnerComponent::WhenCopied(const Behaviour& original, const engine::CloneMap& clones) {
+    AnimateImageComponent::WhenCopied(original, clones);
+    const auto& built = static_cast<const SpinnerComponent&>(original);
+    maxLoadingTime = built.maxLoadingTime;
+    counter = built.counter;
+    delay = built.delay;
+    isActive = built.isActive;
+    _isSetUp = built._isSetUp;
+    _direction = built._direction;
 }
 
 void SpinnerComponent::Clear() {

@@ -25,8 +25,11 @@ public:
     }
 
     void Build(const base::Ref<PaxSymbol>& symbol, BuildMode mode) override;
+    [[nodiscard]] bool IsCopyable() const override;
 
 protected:
+    void WhenCopied(const Behaviour& original, const engine::CloneMap& clones) override;
+
     base::Ref<engine::Image> image;
 
 private:
@@ -86,9 +89,12 @@ public:
 
     void OnBuildingComplete(BaseController* controller, BaseComponent* parent) override;
     void Clear() override;
+    [[nodiscard]] bool IsCopyable() const override;
 
 private:
     static constexpr float FIRST_DELAY = 0.2F;
+
+    void WhenCopied(const Behaviour& original, const engine::CloneMap& clones) override;
     static constexpr float LATER_DELAY = 0.1F;
     static constexpr float secondsPerRotation = 1;
 

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/layout/layout_groups.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/node_pattern.h"
 
 namespace tidecrown {
 
@@ -21,11 +22,18 @@ ComponentRef ListComponent::AddRow() {
     const engine::RectTransform::Batch batch;
     ComponentRef row = GetRow(_rowIDCounter);
     if (!row) {
-        row = BuildChildSymbol(pattern, BuildMode::Runtime);
+        row = MakeRow(pattern);
     }
     CompleteRow(*row, fmt::format("ListRow_{}", _rowIDCounter++));
     UpdateStretchOf(*row);
     return row;
+}
+
+ComponentRef ListComponent::MakeRow(const base::Ref<PaxSymbol>& pattern) {
+    if (_rowsMade++ == 1) {
+        _rowPattern = BuildPattern(pattern);
+    }
+    return _rowPattern ? CopyChild(*_rowPattern) : BuildChildSymbol(pattern, BuildMode::Runtime);
 }
 
 void ListComponent::KeepReach(const ComponentRef& row) {

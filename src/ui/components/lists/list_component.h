@@ -3,8 +3,9 @@
 #include "ui/components/base_component.h"
 
 namespace engine {
+class NodePattern;
 class VerticalLayoutGroup;
-}
+}  // namespace engine
 
 namespace tidecrown {
 
@@ -51,8 +52,12 @@ protected:
 
 private:
     static void KeepReach(const ComponentRef& row);
+    /// The first row is built; those after it are copies of a row built for that alone, when its elements allow.
+    ComponentRef MakeRow(const base::Ref<PaxSymbol>& pattern);
 
     int _rowIDCounter = 0;
+    int _rowsMade = 0;
+    base::Ref<engine::NodePattern> _rowPattern;
 };
 
 /// Cells the size of the layer's first child, and made from it. They are never reused.

@@ -1,0 +1,216 @@
+#include "engine/render/drawing_thread.h"
+
+#include <bit>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <utility>
+
+#include "base/log.h"
+
+namespace engine {
+namespace {
+
+/// A frame's calls fit in one; its vertices take blocks of their own.
+constexpr size_t BLOCK = size_t(64) << 10;
+/// Larger blocks, for the pixels of a texture made in memory, go once they have been read: they are rare, and would
+/// otherwise stay for as long as the device.
+constexpr size_t KEPT_BLOCK = size_t(2) << 20;
+
+/// At most so many, should nobody take them.
+constexpr size_t KEPT_CPU_TIMES = 4096;
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+void* CallRecord::Allocate(size_t size, size_t alignment) {
+    const auto fits = [&](const Block& block, size_t used) {
+        const size_t at = (used + alignment - 1) / alignment * alignment;
+        return at + size <= block.size ? std::optional(at) : std::nullopt;
+    };
+    std::optional<size_t> at = _block < _blocks.size() ? fits(_blocks[_block], _used) : std::nullopt;
+    while (!at) {
+        // A block too small for this is left unused until the next record.
+        if (_block < _blocks.size()) {
+            ++_block;
+        }
+        _used = 0;
+        if (_block == _blocks.size()) {
+            const size_t need = size + alignment;
+            const size_t bytes = std::max(BLOCK, need > KEPT_BLOCK ? need : std::bit_ceil(need));
+            _blocks.push_back({std::make_unique<std::byte[]>(bytes), bytes});
+        }
+        at = fits(_blocks[_block], 0);
+    }
+    _used = *at + size;
+    return _blocks[_block].bytes.get() + *at;
+}
+
+std::span<const std::byte> CallRecord::Copy(std::span<const std::byte> bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    void* at = Allocate(bytes.size(), alignof(std::max_align_t));
+    std::memcpy(at, bytes.data(), bytes.size());
+    return {static_cast<const std::byte*>(at), bytes.size()};
+}
+
+void CallRecord::Run(DriverNames& names) {
+    for (const Call& call : _calls) {
+        base::CatchAndLog([&] { call.run(call.kept, names); });
+    }
+}
+
+void CallRecord::Clear() {
+    for (const Call& call : _calls) {
+        call.destroy(call.kept);
+    }
+    _calls.clear();
+    std::erase_if(_blocks, [](const Block& block) { return block.size > KEPT_BLOCK; });
+    _block = 0;
+    _used = 0;
+}
+
+DrawingThread::DrawingThread(Context context) : _context(std::move(context)) {
+    _context(ContextStep::Leave);
+    _thread = std::thread([this] { Work(); });
+}
+
+DrawingThread::~DrawingThread() {
+    Finish();
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+void DrawingThread::Work() {
+    _context(ContextStep::Take);
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, [this] { return _handedAhead || _handed || _stopping; });
+        if (!_handedAhead && !_handed) {
+            break;
+        }
+        CallRecord* record = _handedAhead ? _handedAhead : _handed;
+        lock.unlock();
+        const double before = ThreadCpuSeconds();
+        record->Run(_names);
+        record->Clear();
+        const double cpu = ThreadCpuSeconds() - before;
+        lock.lock();
+        if (record == _handedAhead) {
+            _handedAhead = nullptr;
+            _aheadCpuTime += cpu;
+            _changed.notify_all();
+            continue;
+        }
+        _handed = nullptr;
+        ++_drawn;
+        if (_cpuTimes.size() == KEPT_CPU_TIMES) {
+            _cpuTimes.erase(_cpuTimes.begin(), _cpuTimes.begin() + KEPT_CPU_TIMES / 2);
+        }
+        _cpuTimes.push_back(cpu + std::exchange(_aheadCpuTime, 0));
+        _changed.notify_all();
+    }
+    lock.unlock();
+    _context(ContextStep::End);
+}
+
+void DrawingThread::WhenDrawn(std::function<void()> release) {
+    _releases.emplace_back(_submitted + 1, std::move(release));
+}
+
+std::uint32_t DrawingThread::NewName() {
+    if (_freeNames.empty()) {
+        return _nextName++;
+    }
+    const std::uint32_t name = _freeNames.back();
+    _freeNames.pop_back();
+    return name;
+}
+
+void DrawingThread::FreeName(std::uint32_t name) {
+    if (name != 0) {
+        _freeNames.push_back(name);
+    }
+}
+
+void DrawingThread::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+    _changed.wait(lock, [this] { return !_handed; });
+}
+
+void DrawingThread::HandAhead(bool wait) {
+    if (_recordingAhead->Empty()) {
+        return;
+    }
+    {
+        std::unique_lock lock(_mutex);
+        if (wait) {
+            _changed.wait(lock, [this] { return !_handedAhead; });
+        } else if (_handedAhead) {
+            return;
+        }
+        _handedAhead = _recordingAhead.get();
+    }
+    _changed.notify_all();
+    // The thread is done with the one handed ahead before.
+    std::swap(_recordingAhead, _handedAheadOver);
+}
+
+void DrawingThread::SubmitAhead() {
+    HandAhead(false);
+}
+
+void DrawingThread::Submit() {
+    HandAhead(true);
+    if (_recording->Empty()) {
+        ReleaseDrawn();
+        return;
+    }
+    {
+        std::unique_lock lock(_mutex);
+        WaitUntilIdle(lock);
+        _handed = _recording.get();
+        ++_submitted;
+    }
+    _changed.notify_all();
+    std::swap(_recording, _handedOver);
+    ReleaseDrawn();
+}
+
+void DrawingThread::Finish() {
+    Submit();
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_handed && !_handedAhead; });
+    }
+    ReleaseDrawn();
+}
+
+void DrawingThread::ReleaseDrawn() {
+    std::uint64_t drawn = 0;
+    {
+        const std::scoped_lock lock(_mutex);
+        drawn = _drawn;
+    }
+    const auto end = std::ranges::find_if(_releases, [drawn](const auto& entry) { return entry.first > drawn; });
+    for (auto entry = _releases.begin(); entry != end; ++entry) {
+        base::CatchAndLog(entry->second);
+    }
+    _releases.erase(_releases.begin(), end);
+}
+
+std::vector<double> DrawingThread::TakeCpuTimes() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_cpuTimes, {});
+}
+
+}  // namespace engine
