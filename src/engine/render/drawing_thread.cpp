@@ -13,6 +13,9 @@ namespace {
 
 /// A frame's calls fit in one; its vertices take blocks of their own.
 constexpr size_t BLOCK = size_t(64) << 10;
+/// Larger blocks, for the pixels of a texture made in memory, go once they have been read: they are rare, and would
+/// otherwise stay for as long as the device.
+constexpr size_t KEPT_BLOCK = size_t(2) << 20;
 
 /// At most so many, should nobody take them.
 constexpr size_t KEPT_CPU_TIMES = 4096;
@@ -38,7 +41,8 @@ void* CallRecord::Allocate(size_t size, size_t alignment) {
         }
         _used = 0;
         if (_block == _blocks.size()) {
-            const size_t bytes = std::max(BLOCK, std::bit_ceil(size + alignment));
+            const size_t need = size + alignment;
+            const size_t bytes = std::max(BLOCK, need > KEPT_BLOCK ? need : std::bit_ceil(need));
             _blocks.push_back({std::make_unique<std::byte[]>(bytes), bytes});
         }
         at = fits(_blocks[_block], 0);
@@ -67,6 +71,7 @@ void CallRecord::Clear() {
         call.destroy(call.kept);
     }
     _calls.clear();
+    std::erase_if(_blocks, [](const Block& block) { return block.size > KEPT_BLOCK; });
     _block = 0;
     _used = 0;
 }

@@ -61,7 +61,7 @@ public:
     [[nodiscard]] bool Empty() const { return _calls.empty(); }
     /// Each call in turn; an exception that leaves one is logged.
     void Run(DriverNames& names);
-    /// Lets go of what the calls hold, keeping the blocks.
+    /// Lets go of what the calls hold, keeping the blocks but the largest.
     void Clear();
 
 private:
