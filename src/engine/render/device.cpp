@@ -571,8 +571,6 @@ void Device::DecodeAhead(const DrawList& list) {
             }
         }
     }
-    // Room made while the drawing thread was busy goes now, while this thread waits for the pictures.
-    _gl.SubmitAhead();
 }
 
 bool Device::Holds(const Texture& texture) const {
@@ -662,7 +660,6 @@ void Device::MakeRoom(Texture& texture) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         });
-    _gl.SubmitAhead();
 }
 
 void Device::FillRoom(Texture& texture, Stored& stored) {

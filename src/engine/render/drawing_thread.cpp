@@ -100,19 +100,24 @@ void DrawingThread::Work() {
     _context(ContextStep::Take);
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _handedAhead || _handed || _stopping; });
-        if (!_handedAhead && !_handed) {
+        _changed.wait(lock, [this] { return !_recordingAhead->Empty() || _handed || _stopping; });
+        const bool ahead = !_recordingAhead->Empty();
+        if (!ahead && !_handed) {
             break;
         }
-        CallRecord* record = _handedAhead ? _handedAhead : _handed;
+        if (ahead) {
+            std::swap(_recordingAhead, _runningAhead);  // the one run before is cleared
+            _aheadUnderWay = true;
+        }
+        CallRecord* record = ahead ? _runningAhead.get() : _handed;
         lock.unlock();
         const double before = ThreadCpuSeconds();
         record->Run(_names);
         record->Clear();
         const double cpu = ThreadCpuSeconds() - before;
         lock.lock();
-        if (record == _handedAhead) {
-            _handedAhead = nullptr;
+        if (ahead) {
+            _aheadUnderWay = false;
             _aheadCpuTime += cpu;
             _changed.notify_all();
             continue;
@@ -152,30 +157,7 @@ void DrawingThread::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
     _changed.wait(lock, [this] { return !_handed; });
 }
 
-void DrawingThread::HandAhead(bool wait) {
-    if (_recordingAhead->Empty()) {
-        return;
-    }
-    {
-        std::unique_lock lock(_mutex);
-        if (wait) {
-            _changed.wait(lock, [this] { return !_handedAhead; });
-        } else if (_handedAhead) {
-            return;
-        }
-        _handedAhead = _recordingAhead.get();
-    }
-    _changed.notify_all();
-    // The thread is done with the one handed ahead before.
-    std::swap(_recordingAhead, _handedAheadOver);
-}
-
-void DrawingThread::SubmitAhead() {
-    HandAhead(false);
-}
-
 void DrawingThread::Submit() {
-    HandAhead(true);
     if (_recording->Empty()) {
         ReleaseDrawn();
         return;
@@ -195,7 +177,7 @@ void DrawingThread::Finish() {
     Submit();
     {
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return !_handed && !_handedAhead; });
+        _changed.wait(lock, [this] { return !_handed && !_aheadUnderWay && _recordingAhead->Empty(); });
     }
     ReleaseDrawn();
 }
