@@ -296,6 +296,31 @@ TEST_F(Pixels, ASnapshotAndLateGlyphsAreDrawnAsTextures) {
     EXPECT_THAT(shot.At(20, 10), Shows(GREEN));
 }
 
+TEST_F(Pixels, BlocksWrittenAllOverAPaintedPageReachTheScreenAndLeaveTheRestAsItWas) {
+    const auto page = Texture::Painted({40, 60});
+    const auto fill = [&](IVec2 corner, IVec2 size, Color color) {
+        const std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y, color.ToBytes());
+        page->Write(corner, size,
+                    {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Color32)});
+    };
+    fill({0, 0}, {40, 60}, RED);
+    AddSprite(base::Make<Sprite>(page), Vec3(0), 0)->SetSize({40, 60});
+    EXPECT_THAT(loop.Screenshot().At(20, 30), Shows(RED));
+
+    // Far apart, and more of them than the page keeps apart between two frames.
+    std::vector<IVec2> corners;
+    for (int block = 0; block < 20; ++block) {
+        corners.emplace_back(block % 4 * 10 + 1, block / 4 * 12 + 1);
+        fill(corners.back(), {3, 3}, GREEN);
+    }
+    const Bitmap shot = loop.Screenshot();
+    for (const IVec2 corner : corners) {
+        const int row = 60 - 2 - corner.y;  // the page's rows run downwards, the sprite's upwards
+        EXPECT_THAT(shot.At(corner.x + 1, row), Shows(GREEN)) << corner.x << ", " << corner.y;
+        EXPECT_THAT(shot.At(corner.x + 6, row), Shows(RED)) << corner.x << ", " << corner.y;
+    }
+}
+
 TEST_F(Pixels, ABrokenShaderOrPictureIsReportedOnceAndTheRestIsDrawn) {
     test::ExpectLoggedError("Broken.glsl");
     test::ExpectLoggedError("Torn.png");

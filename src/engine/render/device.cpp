@@ -1,6 +1,7 @@
 #include "engine/render/device.h"
 
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include <epoxy/gl.h>
@@ -606,17 +607,25 @@ Device::Stored& Device::Bind(Texture* texture) {
     }
     _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
     stored.drawn = true;
-    if (const int top = texture->_staleTop; top < texture->_staleBottom) {
+    if (!texture->_stale.empty()) {
         const bool painted = texture->GetKind() == Texture::Kind::Painted;
         const size_t pixel = painted ? sizeof(Color32) : 1;
         const size_t width = static_cast<size_t>(texture->Width()) * pixel;
-        const std::span<const char> rows =
-            _gl.Copy(std::span(texture->_data).subspan(top * width, (texture->_staleBottom - top) * width));
-        _gl.Record([top, size = IVec2(texture->Width(), texture->_staleBottom - top), painted, rows] {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, size.x, size.y, painted ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
-                            rows.data());
-        });
-        texture->_staleTop = texture->_staleBottom = 0;
+        std::string packed;
+        for (const Texture::Stale& block : texture->_stale) {
+            const size_t rowBytes = static_cast<size_t>(block.size.x) * pixel;
+            packed.resize(rowBytes * block.size.y);
+            for (int row = 0; row < block.size.y; ++row) {
+                std::memcpy(&packed[row * rowBytes],
+                            &texture->_data[(block.corner.y + row) * width + block.corner.x * pixel], rowBytes);
+            }
+            const std::span<const char> rows = _gl.Copy(packed);
+            _gl.Record([block, painted, rows] {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, block.corner.x, block.corner.y, block.size.x, block.size.y,
+                                painted ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
+            });
+        }
+        texture->_stale.clear();
     }
     return stored;
 }

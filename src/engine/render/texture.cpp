@@ -132,8 +132,24 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
         std::memcpy(&_data[(static_cast<size_t>(topLeft.y + row) * _size.x + topLeft.x) * pixel],
                     &rows[static_cast<size_t>(row) * size.x * pixel], size.x * pixel);
     }
-    _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, topLeft.y) : topLeft.y;
-    _staleBottom = std::max(_staleBottom, end.y);
+    // Pictures written far apart on a page go to the device as blocks of their own: the rows between them can be
+    // most of the page. Past a few, a block joins the one that grows least by it.
+    constexpr size_t MOST_STALE_BLOCKS = 16;
+    const Stale written{topLeft, size};
+    if (_stale.size() < MOST_STALE_BLOCKS) {
+        _stale.push_back(written);
+    } else {
+        const auto joined = [&](const Stale& block) {
+            const IVec2 min = glm::min(block.corner, written.corner);
+            return Stale{min, glm::max(block.corner + block.size, written.corner + written.size) - min};
+        };
+        const auto growth = [&](const Stale& block) {
+            const IVec2 both = joined(block).size;
+            return static_cast<std::int64_t>(both.x) * both.y - static_cast<std::int64_t>(block.size.x) * block.size.y;
+        };
+        Stale& nearest = *std::ranges::min_element(_stale, {}, growth);
+        nearest = joined(nearest);
+    }
     Changed();
 }
 

@@ -113,8 +113,12 @@ private:
     base::Weak<AssetSource> _source;  // of the file, for `Read`
     std::string _data;                // the PNG until the device holds it, or the pixels
     bool _held = false;               // by the device, of a file
-    int _staleTop = 0;                // the rows that the device has not seen
-    int _staleBottom = 0;
+    /// A block of pixels that the device has not seen.
+    struct Stale {
+        IVec2 corner;
+        IVec2 size;
+    };
+    std::vector<Stale> _stale;
     std::uint64_t _version = 0;
     Opacity _opacity;  // not known until the pixels are decoded
 };
