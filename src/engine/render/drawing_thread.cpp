@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include <pthread.h>
+
 #include "base/log.h"
 
 namespace engine {
@@ -92,6 +94,9 @@ DrawingThread::~DrawingThread() {
 }
 
 void DrawingThread::Work() {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "drawing");  // as profilers and the system's tools list it
+#endif
     _context(ContextStep::Take);
     std::unique_lock lock(_mutex);
     while (true) {
