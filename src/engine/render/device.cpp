@@ -62,6 +62,14 @@ Rect RoundedIntersection(Rect area, Rect within) {
     return rounded.Intersection(within);
 }
 
+/// The device of the loop that draws.
+Device* current = nullptr;
+
+/// Of a picture's levels, those that the device keeps: a level past one pixel a side is not drawn.
+int LevelsKept(IVec2 size, size_t levels) {
+    return std::min(int(levels), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
+}
+
 }  // namespace
 
 Device::Device(DrawingThread::Context context)
@@ -98,9 +106,11 @@ Device::Device(DrawingThread::Context context)
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glEnable(GL_BLEND);
     });
+    current = this;
 }
 
 Device::~Device() {
+    current = current == this ? nullptr : current;
     for (const auto& [texture, stored] : _stored) {
         Release(stored);
     }
@@ -159,20 +169,23 @@ void Device::Fill(Buffer& buffer, std::span<const std::byte> bytes) {
 /// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws. Room for all
 /// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
 /// when the texture is first drawn. The pixels are not copied: the decoder has them again once they are drawn.
-void Device::UploadPicture(DecodedPicture picture) {
+void Device::UploadPicture(DecodedPicture picture, bool roomMade) {
     const auto kept = std::make_shared<DecodedPicture>(std::move(picture));
-    _gl.Record([levels = &kept->levels] {
+    _gl.Record([levels = &kept->levels, roomMade] {
         const IVec2 size = levels->front().size;
-        // A level past one pixel a side is not drawn.
-        const int count = std::min(int(levels->size()), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
-        glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+        const int count = LevelsKept(size, levels->size());
+        if (!roomMade) {
+            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+        }
         for (int level = 0; level < count; ++level) {
             const Bitmap& pixels = (*levels)[level];
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                             pixels.pixels.data());
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        if (!roomMade) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        }
     });
     _gl.WhenDrawn([kept] { PictureDecoder::Discard(std::move(*kept)); });
 }
@@ -562,7 +575,7 @@ void Device::DecodeAhead(const DrawList& list) {
 
 bool Device::Holds(const Texture& texture) const {
     const auto found = _stored.find(&texture);
-    return found != _stored.end() && found->second.owner.Get() == &texture;
+    return found != _stored.end() && found->second.owner.Get() == &texture && !found->second.roomOnly;
 }
 
 Program* Device::ProgramFor(const DrawList::Batch& batch) {
@@ -588,6 +601,8 @@ Device::Stored& Device::Bind(Texture* texture) {
     if (stored.owner.Get() != texture) {  // new, or at the address of one that is gone
         Release(std::exchange(stored, {texture}));
         Store(*texture, stored);
+    } else if (stored.roomOnly) {
+        FillRoom(*texture, stored);
     }
     _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
     stored.drawn = true;
@@ -606,8 +621,7 @@ Device::Stored& Device::Bind(Texture* texture) {
     return stored;
 }
 
-void Device::Store(Texture& texture, Stored& stored) {
-    const IVec2 size = texture.Size();
+void Device::MakeTexture(Stored& stored) {
     stored.texture = _gl.NewName();
     _gl.Record([name = stored.texture](DriverNames& names) {
         glGenTextures(1, &names[name]);
@@ -617,6 +631,82 @@ void Device::Store(Texture& texture, Stored& stored) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     });
+}
+
+void Device::MakeRoomSoon(Texture& texture) {
+    if (current && texture.GetKind() == Texture::Kind::File) {
+        current->MakeRoom(texture);
+    }
+}
+
+void Device::MakeRoom(Texture& texture) {
+    Stored& stored = _stored[&texture];
+    if (stored.owner.Get() == &texture) {
+        return;  // held, or its room made already
+    }
+    Release(std::exchange(stored, {&texture}));
+    stored.texture = _gl.NewNameAhead();
+    stored.roomOnly = _frames;
+    // The driver clears new storage, and so faults in every page of it on the thread that asks: the drawing thread
+    // does that while the frame is made, and the pictures are decoded on the workers meanwhile.
+    const IVec2 size = texture.Size();
+    _gl.RecordAhead(
+        [name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1)](DriverNames& names) {
+            glGenTextures(1, &names[name]);
+            glBindTexture(GL_TEXTURE_2D, names[name]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        });
+}
+
+void Device::FillRoom(Texture& texture, Stored& stored) {
+    stored.roomOnly.reset();
+    std::optional<DecodedPicture> picture;
+    base::CatchAndLog([&] { picture = texture.Decode(); });
+    _decodedSinceTrim = true;
+    const bool fits = picture && picture->levels.size() == Texture::MIPMAP_LEVELS + 1 &&
+                      picture->levels.front().size == texture.Size();
+    if (!fits) {
+        // Made anew, as if no room had been made: without a picture, or with one of another size than its file said.
+        Release(std::exchange(stored, {&texture}));
+        MakeTexture(stored);
+    } else {
+        _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
+    }
+    if (picture) {
+        base::CatchAndLog([&] { HandOver(texture, *std::move(picture), fits); });
+    }
+}
+
+void Device::HandOver(Texture& texture, DecodedPicture picture, bool roomMade) {
+    if (!texture._opacity.IsKnown()) {
+        texture._opacity = std::move(picture.opacity);
+    }
+    UploadPicture(std::move(picture), roomMade);
+    texture.LetGoOfFile();
+    texture._held = true;
+}
+
+void Device::Submit() {
+    // Room that a whole frame has not filled is for a picture that was not drawn after all.
+    std::erase_if(_stored, [this](const auto& entry) {
+        const Stored& stored = entry.second;
+        const bool unfilled = stored.roomOnly && *stored.roomOnly < _frames;
+        if (unfilled) {
+            Release(stored);
+        }
+        return unfilled;
+    });
+    _gl.Submit();
+    ++_frames;
+}
+
+void Device::Store(Texture& texture, Stored& stored) {
+    const IVec2 size = texture.Size();
+    MakeTexture(stored);
 
     if (texture.GetKind() == Texture::Kind::Coverage) {
         _gl.Record([size, pixels = _gl.Copy(std::span(texture._data))] {
@@ -647,15 +737,7 @@ void Device::Store(Texture& texture, Stored& stored) {
             glBindFramebuffer(GL_FRAMEBUFFER, inUse);
         });
     } else {
-        base::CatchAndLog([&] {
-            DecodedPicture picture = texture.Decode();
-            if (!texture._opacity.IsKnown()) {
-                texture._opacity = std::move(picture.opacity);
-            }
-            UploadPicture(std::move(picture));
-            texture.LetGoOfFile();
-            texture._held = true;
-        });
+        base::CatchAndLog([&] { HandOver(texture, texture.Decode(), false); });
         _decodedSinceTrim = true;
     }
 }

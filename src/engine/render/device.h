@@ -44,6 +44,10 @@ public:
     void Prepare(Material& material) { ProgramFor({.state = {}, .material = &material}); }
     /// Hands a texture's picture to the device ahead of its first drawing.
     void Prepare(Texture& texture) { Bind(&texture); }
+    /// For a picture of a file that is about to be drawn and that the device does not hold: the device of the loop
+    /// that draws makes room for it at once, on the drawing thread while the frame is made, so that handing it over
+    /// only copies its pixels. Room that the next frame does not fill is let go again.
+    static void MakeRoomSoon(Texture& texture);
     [[nodiscard]] Bitmap ReadBack(Texture& target);
 
     /// Keeps the screen's picture between frames in a framebuffer of its own, for a window whose own picture
@@ -61,7 +65,7 @@ public:
     /// Runs `show` on the drawing thread after what was recorded before it: for the window to show its picture.
     void Show(std::function<void()> show);
     /// Ends a frame: what was recorded is drawn while the next frame is recorded, once the frame before is drawn.
-    void Submit() { _gl.Submit(); }
+    void Submit();
     /// Until all that was recorded is drawn and shown.
     void Finish() { _gl.Finish(); }
     /// The drawing thread's CPU time for each frame since the last call, in seconds.
@@ -87,6 +91,7 @@ private:
         std::uint32_t framebuffer = 0;
         std::uint32_t stencil = 0;
         bool drawn = false;
+        std::optional<std::uint64_t> roomOnly;  // the frame in which its room was made, while it holds no picture
     };
     /// A buffer of the driver's, which grows and is written in place.
     struct Buffer {
@@ -98,7 +103,7 @@ private:
     void Select(const Surface& surface);
     void Scissor(Rect area);
     void Fill(Buffer& buffer, std::span<const std::byte> bytes);
-    void UploadPicture(DecodedPicture picture);
+    void UploadPicture(DecodedPicture picture, bool roomMade);
     void Upload(const DrawList& list);
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
                    size_t count, std::optional<Rect> within = {});
@@ -129,6 +134,12 @@ private:
     Program* ProgramFor(const DrawList::Batch& batch);
     Stored& Bind(Texture* texture);
     void Store(Texture& texture, Stored& stored);
+    /// A texture of the driver's for `stored`, without pixels.
+    void MakeTexture(Stored& stored);
+    void MakeRoom(Texture& texture);
+    /// Puts the picture into the room made for it.
+    void FillRoom(Texture& texture, Stored& stored);
+    void HandOver(Texture& texture, DecodedPicture picture, bool roomMade);
     void ReleaseUnowned();
     void Release(const Stored& stored);
     /// After a draw that decoded pictures, once they are handed to the driver.
@@ -144,6 +155,7 @@ private:
     Buffer _indexBuffer;
     std::uint32_t _repeatingSampler = 0;
     bool _decodedSinceTrim = false;
+    std::uint64_t _frames = 0;  // submitted
     int _calls = 0;
     int _stencilBase = 0;  // `REDRAWN` while drawing again, which every drawing then tests
     base::Ref<Texture> _white;

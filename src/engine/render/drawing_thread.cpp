@@ -4,6 +4,9 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
+#include <utility>
+
+#include <pthread.h>
 
 #include "base/log.h"
 
@@ -12,6 +15,9 @@ namespace {
 
 /// A frame's calls fit in one; its vertices take blocks of their own.
 constexpr size_t BLOCK = size_t(64) << 10;
+/// Larger blocks, for the pixels of a texture made in memory, go once they have been read: they are rare, and would
+/// otherwise stay for as long as the device.
+constexpr size_t KEPT_BLOCK = size_t(2) << 20;
 
 /// At most so many, should nobody take them.
 constexpr size_t KEPT_CPU_TIMES = 4096;
@@ -37,7 +43,8 @@ void* CallRecord::Allocate(size_t size, size_t alignment) {
         }
         _used = 0;
         if (_block == _blocks.size()) {
-            const size_t bytes = std::max(BLOCK, std::bit_ceil(size + alignment));
+            const size_t need = size + alignment;
+            const size_t bytes = std::max(BLOCK, need > KEPT_BLOCK ? need : std::bit_ceil(need));
             _blocks.push_back({std::make_unique<std::byte[]>(bytes), bytes});
         }
         at = fits(_blocks[_block], 0);
@@ -66,6 +73,7 @@ void CallRecord::Clear() {
         call.destroy(call.kept);
     }
     _calls.clear();
+    std::erase_if(_blocks, [](const Block& block) { return block.size > KEPT_BLOCK; });
     _block = 0;
     _used = 0;
 }
@@ -86,26 +94,40 @@ DrawingThread::~DrawingThread() {
 }
 
 void DrawingThread::Work() {
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "drawing");  // as profilers and the system's tools list it
+#endif
     _context(ContextStep::Take);
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return _handed || _stopping; });
-        if (!_handed) {
+        _changed.wait(lock, [this] { return !_recordingAhead->Empty() || _handed || _stopping; });
+        const bool ahead = !_recordingAhead->Empty();
+        if (!ahead && !_handed) {
             break;
         }
-        CallRecord* record = _handed;
+        if (ahead) {
+            std::swap(_recordingAhead, _runningAhead);  // the one run before is cleared
+            _aheadUnderWay = true;
+        }
+        CallRecord* record = ahead ? _runningAhead.get() : _handed;
         lock.unlock();
         const double before = ThreadCpuSeconds();
         record->Run(_names);
         record->Clear();
         const double cpu = ThreadCpuSeconds() - before;
         lock.lock();
+        if (ahead) {
+            _aheadUnderWay = false;
+            _aheadCpuTime += cpu;
+            _changed.notify_all();
+            continue;
+        }
         _handed = nullptr;
         ++_drawn;
         if (_cpuTimes.size() == KEPT_CPU_TIMES) {
             _cpuTimes.erase(_cpuTimes.begin(), _cpuTimes.begin() + KEPT_CPU_TIMES / 2);
         }
-        _cpuTimes.push_back(cpu);
+        _cpuTimes.push_back(cpu + std::exchange(_aheadCpuTime, 0));
         _changed.notify_all();
     }
     lock.unlock();
@@ -155,7 +177,7 @@ void DrawingThread::Finish() {
     Submit();
     {
         std::unique_lock lock(_mutex);
-        WaitUntilIdle(lock);
+        _changed.wait(lock, [this] { return !_handed && !_aheadUnderWay && _recordingAhead->Empty(); });
     }
     ReleaseDrawn();
 }

@@ -61,7 +61,7 @@ public:
     [[nodiscard]] bool Empty() const { return _calls.empty(); }
     /// Each call in turn; an exception that leaves one is logged.
     void Run(DriverNames& names);
-    /// Lets go of what the calls hold, keeping the blocks.
+    /// Lets go of what the calls hold, keeping the blocks but the largest.
     void Clear();
 
 private:
@@ -109,6 +109,19 @@ public:
     void Record(Call&& call) {
         _recording->Add(std::forward<Call>(call));
     }
+    /// Like `Record`, for work that the frame being made needs later and that needs nothing recorded before it: the
+    /// drawing thread takes it up as soon as it is done with what it runs, before any record handed over, and so
+    /// while the frame is made. Its CPU time counts as that of the record run after it.
+    template <class Call>
+    void RecordAhead(Call&& call) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _recordingAhead->Add(std::forward<Call>(call));
+        }
+        _changed.notify_all();
+    }
+    /// A name for an object made ahead: never one that a call not yet run may still delete.
+    std::uint32_t NewNameAhead() { return _nextName++; }
     /// A copy of `items` for the calls recorded next, which lasts until they have run.
     template <std::ranges::contiguous_range Items>
     auto Copy(const Items& items) {
@@ -142,6 +155,8 @@ private:
     Context _context;
     std::unique_ptr<CallRecord> _recording = std::make_unique<CallRecord>();
     std::unique_ptr<CallRecord> _handedOver = std::make_unique<CallRecord>();
+    std::unique_ptr<CallRecord> _recordingAhead = std::make_unique<CallRecord>();  // under the lock
+    std::unique_ptr<CallRecord> _runningAhead = std::make_unique<CallRecord>();
     std::vector<std::pair<std::uint64_t, std::function<void()>>> _releases;  // by the record that reads it
     std::uint32_t _nextName = 1;
     std::vector<std::uint32_t> _freeNames;
@@ -150,7 +165,9 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     CallRecord* _handed = nullptr;  // to the thread, not yet run
-    std::uint64_t _drawn = 0;       // records run
+    bool _aheadUnderWay = false;
+    double _aheadCpuTime = 0;  // of what was run ahead, for the record that follows it
+    std::uint64_t _drawn = 0;  // records run
     bool _stopping = false;
     std::vector<double> _cpuTimes;
     DriverNames _names;  // of the thread

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstring>
 
+#include "engine/render/device.h"
+#include "engine/render/material.h"
 #include "engine/render/picture_decoder.h"
 
 namespace engine {
@@ -236,6 +238,7 @@ void Texture::DrawnSoon() {
         } catch (const AssetError&) {
             // Its drawing reports it.
         }
+        Device::MakeRoomSoon(*this);
     }
 }
 

@@ -249,6 +249,22 @@ TEST_F(RedrawTest, AnImageShownWithAPictureHasItDecodedFromThenOn) {
     EXPECT_EQ(Differences(), 0);
 }
 
+TEST_F(RedrawTest, APictureHiddenBeforeItsFirstFrameIsDrawnWhenShownAgain) {
+    // The device makes room for it as soon as it is shown, and lets that go once a frame has passed without it.
+    const Color32 sand{230, 200, 140, 255};
+    const auto sprite = base::Make<Sprite>(Texture::FromPng(test::PlainPng({4, 4}, sand), "Sand.png"),
+                                           Sprite::Shape{.rect = {0, 0, 4, 4}});
+    Image& panel = Panel(root, {0, 0, 600, 800});
+    panel.SetSprite(sprite);
+    panel.SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Differences(), 0);
+    }
+    panel.SetEnabled(true);
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.ShownPicture().At(300, 400), sand);
+}
+
 TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
     const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 255, 255, 255});
     square->SetMaterial(Pulsing("#pragma time_step 0.25"));

@@ -1,0 +1,100 @@
+#include "engine/render/drawing_thread.h"
+
+#include <latch>
+
+#include <gmock/gmock.h>
+
+#include "support/test_support.h"
+
+namespace engine {
+namespace {
+
+using Step = DrawingThread::ContextStep;
+
+/// Which thread each step of the context came on.
+struct ContextSteps {
+    std::mutex mutex;
+    std::vector<std::pair<Step, std::thread::id>> steps;
+
+    DrawingThread::Context Follow() {
+        return [this](Step step) {
+            const std::scoped_lock lock(mutex);
+            steps.emplace_back(step, std::this_thread::get_id());
+        };
+    }
+};
+
+TEST(DrawingThread, RunsTheCallsInOrderOnItsOwnThreadWhichHoldsTheContextMeanwhile) {
+    ContextSteps context;
+    std::vector<int> ran;
+    std::thread::id drawing;
+    {
+        DrawingThread thread(context.Follow());
+        for (int call = 0; call < 3; ++call) {
+            thread.Record([&, call] {
+                ran.push_back(call);
+                drawing = std::this_thread::get_id();
+            });
+        }
+        thread.Record([&](DriverNames& names) { ran.push_back(static_cast<int>(names[7])); });
+        thread.Finish();
+        EXPECT_THAT(ran, testing::ElementsAre(0, 1, 2, 0));
+    }
+    EXPECT_NE(drawing, std::this_thread::get_id());
+    const std::vector<std::pair<Step, std::thread::id>> expected = {
+        {Step::Leave, std::this_thread::get_id()}, {Step::Take, drawing}, {Step::End, drawing}};
+    EXPECT_EQ(context.steps, expected);
+}
+
+TEST(DrawingThread, KeepsOneRecordInFlightAndWhatItReadsUntilItHasRun) {
+    DrawingThread thread([](Step) {});
+    std::latch go(1);
+    std::vector<int> copied;
+    std::atomic<bool> released = false;
+    std::vector<int> numbers = {1, 2, 3};
+    thread.Record([&go, &copied, &released, kept = thread.Copy(numbers)] {
+        go.wait();
+        EXPECT_FALSE(released);
+        copied.assign(kept.begin(), kept.end());
+    });
+    thread.WhenDrawn([&] { released = true; });
+    numbers = {9, 9, 9};
+    thread.Submit();  // in flight until `go`
+    EXPECT_FALSE(released);
+
+    std::atomic<bool> handedOver = false;
+    thread.Record([] {});
+    std::thread next([&] {
+        thread.Submit();  // waits for the first
+        handedOver = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(handedOver);
+    go.count_down();
+    next.join();
+    EXPECT_TRUE(handedOver);
+    thread.Finish();
+    EXPECT_TRUE(released);
+    EXPECT_THAT(copied, testing::ElementsAre(1, 2, 3));
+}
+
+TEST(DrawingThread, AFreedNameIsGivenAgainAndACallThatThrowsIsLoggedWithoutStoppingTheRest) {
+    DrawingThread thread([](Step) {});
+    const std::uint32_t first = thread.NewName();
+    const std::uint32_t second = thread.NewName();
+    EXPECT_NE(first, 0U);
+    EXPECT_NE(first, second);
+    thread.FreeName(first);
+    EXPECT_EQ(thread.NewName(), first);
+
+    test::ExpectLoggedError("the driver said no");
+    bool after = false;
+    thread.Record([] { throw std::runtime_error("the driver said no"); });
+    thread.Record([&] { after = true; });
+    thread.Finish();
+    EXPECT_TRUE(after);
+    EXPECT_EQ(thread.TakeCpuTimes().size(), 1U);
+}
+
+}  // namespace
+}  // namespace engine
