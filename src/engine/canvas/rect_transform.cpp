@@ -191,6 +191,15 @@ void RectTransform::WhenAttached() {
     Refresh();
 }
 
+void RectTransform::WhenCopied(const Behaviour& original, const CloneMap& /*clones*/) {
+    // A copy that lands where its original lies, as a row of a list does, is then worked out without news for its
+    // children; one that lands elsewhere is told as any rectangle that changes.
+    const auto& copied = static_cast<const RectTransform&>(original);
+    copied.SettleIfDue();
+    _size = copied._size;
+    _announcedPivot = copied._announcedPivot;
+}
+
 void RectTransform::WhenChildrenChanged() {
     InvalidateReach();
     if (parts.group) {

@@ -110,6 +110,7 @@ private:
 
     void WhenAttached() override;
     void WhenFieldsChanged() override { Refresh(); }
+    void WhenCopied(const Behaviour& original, const CloneMap& clones) override;
     void WhenParentChanged() override { Refresh(); }
     void WhenChildrenChanged() override;
     void WhenEnabled() override { AnnouncePresence(); }

@@ -1,10 +1,28 @@
 #include "engine/scene/fields.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "base/log.h"
 
 namespace engine {
+
+void CloneMap::Arrange(std::span<const std::uint32_t> order) {
+    std::vector<Pair> arranged;
+    arranged.reserve(order.size());
+    for (const std::uint32_t index : order) {
+        arranged.push_back(_pairs.at(index));
+    }
+    _pairs = std::move(arranged);
+    _sorted = true;
+}
+
+std::vector<std::uint32_t> CloneMap::Order() const {
+    std::vector<std::uint32_t> order(_pairs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [this](std::uint32_t index) { return _pairs[index].first; });
+    return order;
+}
 
 base::Object* CloneMap::Find(const base::Object* original) const {
     if (!std::exchange(_sorted, true)) {

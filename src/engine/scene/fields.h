@@ -36,6 +36,11 @@ public:
         _pairs.emplace_back(original, copy);
         _sorted = false;
     }
+    /// For a tree copied again and again, whose pairs come in the same order each time: `order` lists them by
+    /// their originals, as sorting an earlier copy's gave, so that this copy need not sort.
+    void Arrange(std::span<const std::uint32_t> order);
+    /// The order of the pairs by their originals.
+    [[nodiscard]] std::vector<std::uint32_t> Order() const;
     /// Null for an object outside the copied tree.
     [[nodiscard]] base::Object* Find(const base::Object* original) const;
     template <class T>
@@ -174,7 +179,7 @@ void ReadField(base::json::Node json, T& field, const FieldContext& context) {
 template <class T>
 void CopyField(const T& from, T& to, const CloneMap& clones) {
     if constexpr (Handle<T>) {
-        base::Object* clone = clones.Find(from.Get());
+        base::Object* clone = from ? clones.Find(from.Get()) : nullptr;
         to = clone ? T(static_cast<Target<T>*>(clone)) : from;
     } else if constexpr (Described<T>) {
         Fields::Of(to).CopyFrom(Fields::Of(const_cast<T&>(from)), clones);

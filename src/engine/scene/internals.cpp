@@ -42,6 +42,9 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original, const ClonePlan* 
         cloning.behaviours.reserve(plan->fields.size());
     }
     base::Ref<Node> copy = CloneShape(original, nullptr, cloning);
+    if (plan) {
+        cloning.clones.Arrange(plan->order);
+    }
     for (const auto& [from, to] : cloning.behaviours) {
         to->WhenAttached();
     }
@@ -68,19 +71,22 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original, const ClonePlan* 
 
 ClonePlan NodeAccess::PlanClone(const Node& original) {
     ClonePlan plan;
-    const auto walk = [&plan](const auto& self, const Node& node) -> void {
-        ++plan.objects;
+    CloneMap walk;  // the originals in the order in which a copy pairs them
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        walk.Add(&node, nullptr);
         for (const base::Ref<Behaviour>& behaviour : node._behaviours) {
             if (behaviour->_factory) {
                 plan.fields.push_back(Fields::Of(*behaviour));
-                ++plan.objects;
+                walk.Add(behaviour.Get(), nullptr);
             }
         }
         for (const base::Ref<Node>& child : node._children) {
             self(self, *child);
         }
     };
-    walk(walk, original);
+    visit(visit, original);
+    plan.order = walk.Order();
+    plan.objects = plan.order.size();
     return plan;
 }
 

@@ -54,7 +54,8 @@ public:
 /// trees that are copied many times.
 struct ClonePlan {
     std::vector<Fields> fields;
-    size_t objects = 0;  // nodes and behaviours
+    size_t objects = 0;                // nodes and behaviours
+    std::vector<std::uint32_t> order;  // of the copy's pairs by their originals (see `CloneMap::Arrange`)
 };
 
 /// Builds trees outside the scene, where nothing wakes.

@@ -125,6 +125,9 @@ void Node::SpreadActivity(bool aboveIsActive, std::vector<base::Ref<Behaviour>>&
     if (std::exchange(_activeInScene, active) == active) {
         return;
     }
+    if (affected.capacity() == 0) {
+        affected.reserve(32);  // a tree that wakes at once, as a new row of a list, in one block
+    }
     affected.insert(affected.end(), _behaviours.begin(), _behaviours.end());
     for (const base::Ref<Node>& child : _children) {
         child->SpreadActivity(active, affected);

@@ -52,7 +52,13 @@ KingdomMapController::KingdomMapController(TiledMapData terrain, const MapInfo& 
       mapRectangle(grid.GetMapRectangle()),
       sectorTilesNumber(sectorSide),
       sectorInfo({grid.mapSize.row / sectorSide, grid.mapSize.column / sectorSide},
-                 grid.cellSize * static_cast<float>(sectorSide), grid.cellsHeight, grid.startPosition) {}
+                 grid.cellSize * static_cast<float>(sectorSide), grid.cellsHeight, grid.startPosition) {
+    const auto tiles = static_cast<size_t>(std::max(grid.totalSize, 0));
+    _cellOfTile.reset(static_cast<CulledGridElement**>(std::calloc(std::max<size_t>(tiles, 1), sizeof(void*))));
+    if (!_cellOfTile) {
+        throw std::bad_alloc();
+    }
+}
 
 void KingdomMapController::SetCamera(const base::Ref<engine::Camera>& viewer) {
     camera = viewer;
@@ -127,12 +133,12 @@ void KingdomMapController::UpdateIntersectingKingdomObjects() {
 }
 
 void KingdomMapController::MarkInView(int firstTile, int lastTile) {
-    for (auto entry = _cells.lower_bound(firstTile); entry != _cells.end() && entry->first <= lastTile; ++entry) {
-        CulledGridElement& cell = *entry->second;
-        if (cell.Visible()) {
-            cell.willBeActive = true;
-            if (!cell.active) {
-                activeGridElements.push_back(entry->second);
+    for (int tile = firstTile; tile <= lastTile; ++tile) {
+        CulledGridElement* cell = _cellOfTile[tile];
+        if (cell && cell->Visible()) {
+            cell->willBeActive = true;
+            if (!cell->active) {
+                activeGridElements.emplace_back(cell);
             }
         }
     }
@@ -287,13 +293,14 @@ base::Ref<CulledGridElement> KingdomMapController::GetGridElement(int tileIndex)
     base::Ref<CulledGridElement>& cell = _cells[tileIndex];
     if (!cell) {
         cell = base::Make<CulledGridElement>(_terrain[tileIndex]);
+        _cellOfTile[tileIndex] = cell.Get();
     }
     return cell;
 }
 
 base::Ref<TileData> KingdomMapController::GetTileData(int tileIndex) const {
-    const auto cell = _cells.find(tileIndex);
-    return cell == _cells.end() ? nullptr : cell->second->GetTileData();
+    const CulledGridElement* cell = mapInfo.IsInside(tileIndex) ? _cellOfTile[tileIndex] : nullptr;
+    return cell ? cell->GetTileData() : nullptr;
 }
 
 base::Ref<TileData> KingdomMapController::GetTileData(int tileIndex, MapElementType type) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "base/task.h"
@@ -101,7 +102,10 @@ private:
     base::Task FindTileAsync(TileTest predicate, base::Action<const base::Ref<TileData>&> callback, int radius);
 
     TiledMapData _terrain;
-    std::map<int, base::Ref<CulledGridElement>> _cells;  // by tile, so that a stretch of a row is one range
+    std::map<int, base::Ref<CulledGridElement>> _cells;  // by tile, never taken away
+    /// The same by tile on the whole map, null where there is none, so that a stretch of a row is read in one piece.
+    /// Its pages are mapped zeroed and filled only where cells are.
+    std::unique_ptr<CulledGridElement* [], void (*)(void*)> _cellOfTile { nullptr, &std::free };
     std::vector<base::Ref<CulledGridElement>> activeGridElements;
     base::Weak<engine::Camera> camera;
     int border;  // in cells

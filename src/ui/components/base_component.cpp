@@ -174,7 +174,10 @@ base::Ref<engine::NodePattern> BaseComponent::BuildPattern(const base::Ref<PaxSy
         return nullptr;
     }
     auto pattern = base::Make<engine::NodePattern>();
-    pattern->Holder()->SetLayer(GetContainerForChildren().Layer());
+    engine::Node& container = GetContainerForChildren();
+    pattern->Holder()->SetLayer(container.Layer());
+    // As large as the children's parent, so that a copy's rectangles come out as they are in the pattern.
+    engine::RectTransform::Of(*pattern->Holder()).SetSizeDelta(engine::RectTransform::Of(container).Size());
     PaxUIBuilder::BuildFromSymbol(childSymbol, BuildMode::Runtime, pattern->Holder());
     childSymbol->copyable = pattern->IsCopyable() &&
                             std::ranges::all_of(pattern->Holder()->GetAllInChildren<BaseComponent>(engine::Search::All),
@@ -202,8 +205,9 @@ void BaseComponent::WhenCopied(const Behaviour& original, const engine::CloneMap
     for (const ComponentRef& child : built._children) {
         _children.emplace_back(clones.CopyOf(child.Get()));
     }
-    for (const auto& [id, child] : built._childrenDict) {
-        _childrenDict.try_emplace(id, clones.CopyOf(child.Get()));
+    _childrenDict = built._childrenDict;
+    for (auto& [id, child] : _childrenDict) {
+        child = clones.CopyOf(child.Get());
     }
     _customParameters = built._customParameters;
     JoinInteractables();
