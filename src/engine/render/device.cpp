@@ -169,17 +169,18 @@ void Device::Fill(Buffer& buffer, std::span<const std::byte> bytes) {
 
 /// The levels come made: a software rasteriser makes them far more slowly, and on the thread that draws. Room for all
 /// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
-/// when the texture is first drawn. The pixels are not copied: the decoder has them again once they are drawn.
+/// when the texture is first drawn. The pixels are not copied: the call holds them, and they are freed on the drawing
+/// thread once it has run, before the freed memory is given back after the frame.
 void Device::UploadPicture(DecodedPicture picture, bool roomMade) {
-    const auto kept = std::make_shared<DecodedPicture>(std::move(picture));
-    _gl.Record([levels = &kept->levels, roomMade] {
-        const IVec2 size = levels->front().size;
-        const int count = LevelsKept(size, levels->size());
+    _gl.Record([picture = std::move(picture), roomMade] {
+        const std::vector<Bitmap>& levels = picture.levels;
+        const IVec2 size = levels.front().size;
+        const int count = LevelsKept(size, levels.size());
         if (!roomMade) {
             glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
         }
         for (int level = 0; level < count; ++level) {
-            const Bitmap& pixels = (*levels)[level];
+            const Bitmap& pixels = levels[level];
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                             pixels.pixels.data());
         }
@@ -188,7 +189,6 @@ void Device::UploadPicture(DecodedPicture picture, bool roomMade) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
     });
-    _gl.WhenDrawn([kept] { PictureDecoder::Discard(std::move(*kept)); });
 }
 
 void Device::Show(std::function<void()> show) {

@@ -18,6 +18,8 @@ constexpr size_t BLOCK = size_t(64) << 10;
 /// Larger blocks, for the pixels of a texture made in memory, go once they have been read: they are rare, and would
 /// otherwise stay for as long as the device.
 constexpr size_t KEPT_BLOCK = size_t(2) << 20;
+/// About a second of frames.
+constexpr int UNUSED_CLEARS = 30;
 
 /// At most so many, should nobody take them.
 constexpr size_t KEPT_CPU_TIMES = 4096;
@@ -50,6 +52,7 @@ void* CallRecord::Allocate(size_t size, size_t alignment) {
         at = fits(_blocks[_block], 0);
     }
     _used = *at + size;
+    _blocks[_block].used = true;
     return _blocks[_block].bytes.get() + *at;
 }
 
@@ -73,7 +76,12 @@ void CallRecord::Clear() {
         call.destroy(call.kept);
     }
     _calls.clear();
-    std::erase_if(_blocks, [](const Block& block) { return block.size > KEPT_BLOCK; });
+    // What frames need is kept for the next ones; what a frame out of the ordinary needed goes a while after it.
+    for (Block& block : _blocks) {
+        block.unused = block.used ? 0 : block.unused + 1;
+        block.used = false;
+    }
+    std::erase_if(_blocks, [](const Block& block) { return block.unused > UNUSED_CLEARS || block.size > KEPT_BLOCK; });
     _block = 0;
     _used = 0;
 }

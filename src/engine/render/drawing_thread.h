@@ -61,7 +61,7 @@ public:
     [[nodiscard]] bool Empty() const { return _calls.empty(); }
     /// Each call in turn; an exception that leaves one is logged.
     void Run(DriverNames& names);
-    /// Lets go of what the calls hold, keeping the blocks but the largest.
+    /// Lets go of what the calls hold, keeping the blocks but the largest and those long unused.
     void Clear();
 
 private:
@@ -73,6 +73,8 @@ private:
     struct Block {
         std::unique_ptr<std::byte[]> bytes;
         size_t size = 0;
+        bool used = false;  // by the record since it was last cleared
+        int unused = 0;     // clears in a row that found it so
     };
 
     void* Allocate(size_t size, size_t alignment);
