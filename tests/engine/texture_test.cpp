@@ -46,6 +46,30 @@ TEST(TextureLevels, EachLevelHalvesTheOneBeforeAndMeansItsPremultipliedPixels) {
     }
 }
 
+TEST(TextureLevels, MultipliesEveryChannelByItsOpacityRoundedToTheNearest) {
+    // Every channel against every opacity, each channel of a pixel another value.
+    Bitmap picture{{256, 256}, {}};
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int channel = 0; channel < 256; ++channel) {
+            picture.pixels.push_back({std::uint8_t(channel), std::uint8_t(255 - channel), std::uint8_t(channel ^ 0x5A),
+                                      std::uint8_t(alpha)});
+        }
+    }
+    const Bitmap multiplied = Texture::Levels(picture).front();
+    ASSERT_EQ(multiplied.pixels.size(), picture.pixels.size());
+    int wrong = 0;
+    for (size_t at = 0; at < picture.pixels.size(); ++at) {
+        const Color32 from = picture.pixels[at];
+        const auto times = [&](int channel) { return std::uint8_t((channel * from.a + 127) / 255); };
+        const Color32 expected{times(from.r), times(from.g), times(from.b), from.a};
+        if (multiplied.pixels[at] != expected && wrong++ < 5) {
+            ADD_FAILURE() << "channels " << int(from.r) << ", " << int(from.g) << ", " << int(from.b) << " at opacity "
+                          << int(from.a);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 /// `pixels` in the form of a PNG of `format` (of the simplified writer's), one byte a channel.
 std::string PngOf(std::uint32_t format, IVec2 size, const std::vector<std::uint8_t>& pixels,
                   const std::vector<std::uint8_t>& colours = {}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 
 #include "engine/render/device.h"
@@ -38,12 +39,23 @@ IVec2 PngSize(std::string_view png, std::string_view file) {
     return {side(16), side(20)};
 }
 
+/// Each channel becomes (channel * opacity + 127) / 255, an opaque pixel's its own. Without a branch, and with red
+/// and blue side by side in one word, so that the compiler does several pixels at a time: a product and its
+/// rounding fit in 16 bits, and for any such t, t / 255 is (t + 1 + (t >> 8)) >> 8.
 void MultiplyByAlpha(std::vector<Color32>& pixels) {
-    for (Color32& pixel : pixels) {
-        if (pixel.a != 255) {
-            const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
+    static_assert(sizeof(Color32) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+    constexpr std::uint32_t LOW = 0x00FF00FF;
+    constexpr std::uint32_t ROUNDING = 0x007F007F;
+    constexpr std::uint32_t ONES = 0x00010001;
+    const auto divided = [](std::uint32_t both) { return ((both + ONES + ((both >> 8) & LOW)) >> 8) & LOW; };
+    auto* words = reinterpret_cast<std::uint32_t*>(pixels.data());
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        // Red in the lowest byte and opacity in the highest, as a Color32 lies in memory.
+        const std::uint32_t word = words[at];
+        const std::uint32_t alpha = word >> 24;
+        const std::uint32_t redBlue = divided((word & LOW) * alpha + ROUNDING);
+        const std::uint32_t greenAlpha = divided(((word >> 8) & LOW) * alpha + ROUNDING);
+        words[at] = redBlue | (greenAlpha & 0xFF) << 8 | alpha << 24;
     }
 }
 
