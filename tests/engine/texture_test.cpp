@@ -70,6 +70,42 @@ TEST(TextureLevels, MultipliesEveryChannelByItsOpacityRoundedToTheNearest) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(TextureOpacity, FollowsRunsOfOpaqueClearAndPartlyOpaquePixelsOfAnyLength) {
+    // Runs from one pixel to many, beginning anywhere: wholly clear, in part opaque and opaque.
+    constexpr IVec2 SIZE{45, 9};
+    constexpr std::uint8_t PATTERN[] = {0,   0,   0, 0, 0,   255, 255, 255, 255, 255,
+                                        255, 128, 0, 0, 255, 1,   255, 0,   200, 200};
+    Bitmap picture{SIZE, {}};
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 0; x < SIZE.x; ++x) {
+            picture.pixels.push_back({1, 2, 3, PATTERN[(x + 3 * y + (y == 4 ? x / 9 : 0)) % std::size(PATTERN)]});
+        }
+    }
+    picture.pixels[SIZE.x * 6 + 44].a = 255;
+    const base::Ref<Texture> texture = Texture::FromBitmap(picture);
+    int wrong = 0;
+    for (int top = 0; top < SIZE.y; ++top) {
+        for (int left = 0; left < SIZE.x; ++left) {
+            for (int height = 1; top + height <= SIZE.y && height <= 3; ++height) {
+                for (int width = 1; left + width <= SIZE.x; ++width) {
+                    bool opaque = true;
+                    for (int y = top; y < top + height; ++y) {
+                        for (int x = left; x < left + width; ++x) {
+                            opaque = opaque && picture.pixels[size_t(y) * SIZE.x + x].a == 255;
+                        }
+                    }
+                    const Rect pixels{float(left), float(top), float(width), float(height)};
+                    if (texture->IsOpaque(pixels) != opaque && wrong++ < 5) {
+                        ADD_FAILURE() << left << ", " << top << ", " << width << " x " << height
+                                      << " is opaque: " << opaque;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 /// `pixels` in the form of a PNG of `format` (of the simplified writer's), one byte a channel.
 std::string PngOf(std::uint32_t format, IVec2 size, const std::vector<std::uint8_t>& pixels,
                   const std::vector<std::uint8_t>& colours = {}) {
