@@ -89,6 +89,30 @@ int RunEnd(const Color32* row, int x, int end, bool opaque) {
 Bitmap HalfOf(const Bitmap& picture) {
     const IVec2 size = glm::max(picture.size / 2, 1);
     Bitmap half{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y)};
+    if (picture.size.x >= 2 && picture.size.y >= 2) {
+        // Each of the four lies within: the channels are summed two at a time, in the halves of one word, as in
+        // `MultiplyByAlpha`.
+        constexpr std::uint32_t LOW = 0x00FF00FF;
+        constexpr std::uint32_t TWOS = 0x00020002;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(picture.pixels.data());
+        auto* to = reinterpret_cast<std::uint32_t*>(half.pixels.data());
+        const auto sumOf = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, int shift) {
+            return (a >> shift & LOW) + (b >> shift & LOW) + (c >> shift & LOW) + (d >> shift & LOW) + TWOS;
+        };
+        for (int y = 0; y < size.y; ++y) {
+            const std::uint32_t* top = from + static_cast<size_t>(2 * y) * picture.size.x;
+            const std::uint32_t* bottom = top + picture.size.x;
+            std::uint32_t* row = to + static_cast<size_t>(y) * size.x;
+            for (int x = 0; x < size.x; ++x) {
+                const std::uint32_t a = top[2 * x];
+                const std::uint32_t b = top[2 * x + 1];
+                const std::uint32_t c = bottom[2 * x];
+                const std::uint32_t d = bottom[2 * x + 1];
+                row[x] = (sumOf(a, b, c, d, 0) >> 2 & LOW) | (sumOf(a, b, c, d, 8) >> 2 & LOW) << 8;
+            }
+        }
+        return half;
+    }
     const auto at = [&](int x, int y) -> const Color32& {
         return picture.pixels[static_cast<size_t>(std::min(y, picture.size.y - 1)) * picture.size.x +
                               std::min(x, picture.size.x - 1)];
