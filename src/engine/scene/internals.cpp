@@ -24,6 +24,7 @@ struct NodeAccess::Cloning {
     CloneMap clones;
     std::vector<std::pair<Behaviour*, Behaviour*>> behaviours;  // original and copy; a planned copy leaves it out
     const ClonePlan* plan = nullptr;
+    base::Ref<Node> copy;  // the root, as soon as it is made
 };
 
 namespace {
@@ -54,7 +55,15 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original, ClonePlan* plan) 
         RefreshIdle(*plan);
     }
     Cloning cloning{.clones = plan ? CloneMap(plan->index) : CloneMap(), .plan = plan};
-    base::Ref<Node> copy = CloneShape(original, nullptr, cloning);
+    try {
+        CloneShape(original, nullptr, cloning);
+    } catch (...) {
+        if (cloning.copy) {
+            cloning.copy->Destroy();  // its parts hold it until then
+        }
+        throw;
+    }
+    const base::Ref<Node> copy = cloning.copy;
     if (plan) {
         const auto pairAt = [&](size_t index) {
             const std::uint32_t place = plan->behaviours[index];
@@ -131,10 +140,12 @@ base::Ref<Node> NodeAccess::CloneShape(const Node& original, Node* parent, Cloni
     copy->_position = original._position;
     copy->_rotation = original._rotation;
     copy->_scale = original._scale;
-    cloning.clones.Add(&original, copy.Get());
     if (parent) {
         copy->Link(parent);
+    } else {
+        cloning.copy = copy;
     }
+    cloning.clones.Add(&original, copy.Get());
     // Each list at once the size that it will have.
     copy->_behaviours.reserve(original._behaviours.size());
     copy->_children.reserve(original._children.size());
