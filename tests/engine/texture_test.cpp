@@ -46,6 +46,101 @@ TEST(TextureLevels, EachLevelHalvesTheOneBeforeAndMeansItsPremultipliedPixels) {
     }
 }
 
+TEST(TextureLevels, EachPixelOfAHalfIsTheRoundedMeanOfItsFourOfAnySize) {
+    for (const IVec2 size : {IVec2(8, 6), IVec2(7, 5), IVec2(33, 2), IVec2(2, 9), IVec2(1, 4)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Bitmap picture{size, {}};
+        std::uint32_t seed = 12345;
+        for (int pixel = 0; pixel < size.x * size.y; ++pixel) {
+            seed = seed * 1103515245 + 12345;
+            picture.pixels.push_back({std::uint8_t(seed >> 24), std::uint8_t(seed >> 16), std::uint8_t(seed >> 8),
+                                      std::uint8_t(seed >> 4 | 0x0F)});
+        }
+        const std::vector<Bitmap> levels = Texture::Levels(picture);
+        for (size_t level = 1; level < levels.size(); ++level) {
+            const Bitmap& from = levels[level - 1];
+            const Bitmap& half = levels[level];
+            const auto at = [&](int x, int y) {
+                return from.pixels[size_t(std::min(y, from.size.y - 1)) * from.size.x + std::min(x, from.size.x - 1)];
+            };
+            for (int y = 0; y < half.size.y; ++y) {
+                for (int x = 0; x < half.size.x; ++x) {
+                    const Color32 four[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                            at(2 * x + 1, 2 * y + 1)};
+                    const auto mean = [&](std::uint8_t Color32::* channel) {
+                        return (four[0].*channel + four[1].*channel + four[2].*channel + four[3].*channel + 2) / 4;
+                    };
+                    const Color32 got = half.pixels[size_t(y) * half.size.x + x];
+                    ASSERT_EQ(
+                        std::vector<int>({got.r, got.g, got.b, got.a}),
+                        std::vector<int>({mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)}))
+                        << "level " << level << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(TextureLevels, MultipliesEveryChannelByItsOpacityRoundedToTheNearest) {
+    // Every channel against every opacity, each channel of a pixel another value.
+    Bitmap picture{{256, 256}, {}};
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int channel = 0; channel < 256; ++channel) {
+            picture.pixels.push_back({std::uint8_t(channel), std::uint8_t(255 - channel), std::uint8_t(channel ^ 0x5A),
+                                      std::uint8_t(alpha)});
+        }
+    }
+    const Bitmap multiplied = Texture::Levels(picture).front();
+    ASSERT_EQ(multiplied.pixels.size(), picture.pixels.size());
+    int wrong = 0;
+    for (size_t at = 0; at < picture.pixels.size(); ++at) {
+        const Color32 from = picture.pixels[at];
+        const auto times = [&](int channel) { return std::uint8_t((channel * from.a + 127) / 255); };
+        const Color32 expected{times(from.r), times(from.g), times(from.b), from.a};
+        if (multiplied.pixels[at] != expected && wrong++ < 5) {
+            ADD_FAILURE() << "channels " << int(from.r) << ", " << int(from.g) << ", " << int(from.b) << " at opacity "
+                          << int(from.a);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(TextureOpacity, FollowsRunsOfOpaqueClearAndPartlyOpaquePixelsOfAnyLength) {
+    // Runs from one pixel to many, beginning anywhere: wholly clear, in part opaque and opaque.
+    constexpr IVec2 SIZE{45, 9};
+    constexpr std::uint8_t PATTERN[] = {0,   0,   0, 0, 0,   255, 255, 255, 255, 255,
+                                        255, 128, 0, 0, 255, 1,   255, 0,   200, 200};
+    Bitmap picture{SIZE, {}};
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 0; x < SIZE.x; ++x) {
+            picture.pixels.push_back({1, 2, 3, PATTERN[(x + 3 * y + (y == 4 ? x / 9 : 0)) % std::size(PATTERN)]});
+        }
+    }
+    picture.pixels[SIZE.x * 6 + 44].a = 255;
+    const base::Ref<Texture> texture = Texture::FromBitmap(picture);
+    int wrong = 0;
+    for (int top = 0; top < SIZE.y; ++top) {
+        for (int left = 0; left < SIZE.x; ++left) {
+            for (int height = 1; top + height <= SIZE.y && height <= 3; ++height) {
+                for (int width = 1; left + width <= SIZE.x; ++width) {
+                    bool opaque = true;
+                    for (int y = top; y < top + height; ++y) {
+                        for (int x = left; x < left + width; ++x) {
+                            opaque = opaque && picture.pixels[size_t(y) * SIZE.x + x].a == 255;
+                        }
+                    }
+                    const Rect pixels{float(left), float(top), float(width), float(height)};
+                    if (texture->IsOpaque(pixels) != opaque && wrong++ < 5) {
+                        ADD_FAILURE() << left << ", " << top << ", " << width << " x " << height
+                                      << " is opaque: " << opaque;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 /// `pixels` in the form of a PNG of `format` (of the simplified writer's), one byte a channel.
 std::string PngOf(std::uint32_t format, IVec2 size, const std::vector<std::uint8_t>& pixels,
                   const std::vector<std::uint8_t>& colours = {}) {

@@ -121,7 +121,7 @@ void PictureDecoder::Need(const std::string& file, const std::function<std::stri
         current->_needed.insert(file);
         const auto expected = std::ranges::find(current->_jobs, file, &Job::file);
         if (expected != current->_jobs.end()) {
-            current->_neededJobs.push_back({file, std::move(expected->png), pixels});
+            current->AddNeeded({file, std::move(expected->png), pixels});
             current->_jobs.erase(expected);
             current->_changed.notify_one();
             return;
@@ -134,9 +134,16 @@ void PictureDecoder::Need(const std::string& file, const std::function<std::stri
     std::string bytes = png();
     {
         const std::scoped_lock lock(current->_mutex);
-        current->_neededJobs.push_back({file, std::move(bytes), pixels});
+        current->AddNeeded({file, std::move(bytes), pixels});
     }
     current->_changed.notify_one();
+}
+
+void PictureDecoder::AddNeeded(Job job) {
+    // The largest first: the frame waits for the last of them, which so comes sooner.
+    const auto before =
+        std::ranges::find_if(_neededJobs, [&](const Job& queued) { return queued.pixels < job.pixels; });
+    _neededJobs.insert(before, std::move(job));
 }
 
 bool PictureDecoder::HasBegun(const std::string& file) {

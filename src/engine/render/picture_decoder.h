@@ -81,6 +81,7 @@ private:
     void Run();
     void StartWorkers();
     /// Under the lock.
+    void AddNeeded(Job job);
     [[nodiscard]] bool Knows(const std::string& file) const;
     [[nodiscard]] bool IsWanted(const std::string& file) const;
     [[nodiscard]] bool MayBeginNeeded() const;
@@ -95,7 +96,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Job> _jobs;
-    std::deque<Job> _neededJobs;  // before the others
+    std::deque<Job> _neededJobs;  // before the others, the largest first
     std::set<std::string> _needed;
     std::int64_t _neededAhead = 0;            // pixels of needed pictures begun, or decoded and not yet taken
     std::set<std::string> _underWay;          // begun by a worker

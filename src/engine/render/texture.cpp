@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -42,19 +43,80 @@ IVec2 PngSize(std::string_view png, std::string_view file) {
     return {side(16), side(20)};
 }
 
+/// Each channel becomes (channel * opacity + 127) / 255, an opaque pixel's its own. Without a branch, and with red
+/// and blue side by side in one word, so that the compiler does several pixels at a time: a product and its
+/// rounding fit in 16 bits, and for any such t, t / 255 is (t + 1 + (t >> 8)) >> 8.
 void MultiplyByAlpha(std::vector<Color32>& pixels) {
-    for (Color32& pixel : pixels) {
-        if (pixel.a != 255) {
-            const auto scaled = [&](std::uint8_t channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    static_assert(sizeof(Color32) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+    constexpr std::uint32_t LOW = 0x00FF00FF;
+    constexpr std::uint32_t ROUNDING = 0x007F007F;
+    constexpr std::uint32_t ONES = 0x00010001;
+    const auto divided = [](std::uint32_t both) { return ((both + ONES + ((both >> 8) & LOW)) >> 8) & LOW; };
+    auto* words = reinterpret_cast<std::uint32_t*>(pixels.data());
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        // Red in the lowest byte and opacity in the highest, as a Color32 lies in memory.
+        const std::uint32_t word = words[at];
+        const std::uint32_t alpha = word >> 24;
+        const std::uint32_t redBlue = divided((word & LOW) * alpha + ROUNDING);
+        const std::uint32_t greenAlpha = divided(((word >> 8) & LOW) * alpha + ROUNDING);
+        words[at] = redBlue | (greenAlpha & 0xFF) << 8 | alpha << 24;
+    }
+}
+
+/// The end of the run from `x` of pixels that are all opaque or, as `opaque` says, all not, within the row's first
+/// `end`. Opacity is the highest byte of a pixel read as a word, as in `MultiplyByAlpha`.
+int RunEnd(const Color32* row, int x, int end, bool opaque) {
+    constexpr std::uint64_t OPACITY = 0xFF000000FF000000;
+    const auto pair = [&](int at) {
+        std::uint64_t both = 0;
+        std::memcpy(&both, row + at, sizeof(both));
+        return both;
+    };
+    // Four not opaque are passed over at once where they are wholly clear, as the room around the art is; pixels
+    // in part opaque are taken one by one.
+    const auto fourAlike = [&](int at) {
+        return opaque ? (pair(at) & pair(at + 2) & OPACITY) == OPACITY : ((pair(at) | pair(at + 2)) & OPACITY) == 0;
+    };
+    while (x < end) {
+        if (x + 4 <= end && fourAlike(x)) {
+            x += 4;
+        } else if ((row[x].a == 255) == opaque) {
+            ++x;
+        } else {
+            break;
         }
     }
+    return x;
 }
 
 /// Each pixel the mean of the four below it. An odd last row or column has no room in the half, as on the device.
 Bitmap HalfOf(const Bitmap& picture) {
     const IVec2 size = glm::max(picture.size / 2, 1);
     Bitmap half{size, std::vector<Color32>(static_cast<size_t>(size.x) * size.y)};
+    if (picture.size.x >= 2 && picture.size.y >= 2) {
+        // Each of the four lies within: the channels are summed two at a time, in the halves of one word, as in
+        // `MultiplyByAlpha`.
+        constexpr std::uint32_t LOW = 0x00FF00FF;
+        constexpr std::uint32_t TWOS = 0x00020002;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(picture.pixels.data());
+        auto* to = reinterpret_cast<std::uint32_t*>(half.pixels.data());
+        const auto sumOf = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, int shift) {
+            return (a >> shift & LOW) + (b >> shift & LOW) + (c >> shift & LOW) + (d >> shift & LOW) + TWOS;
+        };
+        for (int y = 0; y < size.y; ++y) {
+            const std::uint32_t* top = from + static_cast<size_t>(2 * y) * picture.size.x;
+            const std::uint32_t* bottom = top + picture.size.x;
+            std::uint32_t* row = to + static_cast<size_t>(y) * size.x;
+            for (int x = 0; x < size.x; ++x) {
+                const std::uint32_t a = top[2 * x];
+                const std::uint32_t b = top[2 * x + 1];
+                const std::uint32_t c = bottom[2 * x];
+                const std::uint32_t d = bottom[2 * x + 1];
+                row[x] = (sumOf(a, b, c, d, 0) >> 2 & LOW) | (sumOf(a, b, c, d, 8) >> 2 & LOW) << 8;
+            }
+        }
+        return half;
+    }
     const auto at = [&](int x, int y) -> const Color32& {
         return picture.pixels[static_cast<size_t>(std::min(y, picture.size.y - 1)) * picture.size.x +
                               std::min(x, picture.size.x - 1)];
@@ -200,16 +262,16 @@ Opacity::Opacity(const Bitmap& pixels) : _size(pixels.size) {
         _rows.push_back(static_cast<std::uint32_t>(_runs.size()));
         const Color32* row = &pixels.pixels[static_cast<size_t>(y) * _size.x];
         for (int x = 0; x < _size.x;) {
-            if (row[x].a != 255) {
-                clear[static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x + x / OPAQUE_BLOCK] = true;
-                ++x;
-                continue;
-            }
             const int begin = x;
-            while (x < _size.x && row[x].a == 255) {
-                ++x;
+            const bool opaque = row[x].a == 255;
+            x = RunEnd(row, x, _size.x, opaque);
+            if (opaque) {
+                _runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
+            } else {
+                const size_t blockRow = static_cast<size_t>(y / OPAQUE_BLOCK) * blocks.x;
+                std::fill(clear.begin() + blockRow + begin / OPAQUE_BLOCK,
+                          clear.begin() + blockRow + (x - 1) / OPAQUE_BLOCK + 1, true);
             }
-            _runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
         }
     }
     _rows.push_back(static_cast<std::uint32_t>(_runs.size()));

@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 
 /// Searches from the back, where the short-lived nodes are.
-void EraseLast(std::vector<base::Ref<Node>>& nodes, const Node* node) {
-    const auto found = std::find(nodes.rbegin(), nodes.rend(), node);
-    if (found != nodes.rend()) {
+template <class Nodes>
+void EraseLast(Nodes& nodes, const Node* node) {
+    const auto found =
+        std::find(std::make_reverse_iterator(nodes.end()), std::make_reverse_iterator(nodes.begin()), node);
+    if (found.base() != nodes.begin()) {
         nodes.erase(std::next(found).base());
     }
 }
@@ -152,7 +154,7 @@ void Node::Destroy() {
 
 void Node::EndBehaviours() {
     _ending = true;
-    for (const base::Ref<Behaviour>& behaviour : std::vector(_behaviours)) {
+    for (const base::Ref<Behaviour>& behaviour : std::vector(_behaviours.begin(), _behaviours.end())) {
         behaviour->End();
     }
     for (const base::Ref<Node>& child : Children()) {
@@ -230,9 +232,6 @@ void Node::Link(Node* parent) {
     _parent = parent;
     _isSceneRoot = !parent;
     if (parent) {
-        if (parent->_children.capacity() == 0) {
-            parent->_children.reserve(4);  // as for behaviours
-        }
         parent->_children.emplace_back(this);
     } else {
         _scene = SceneTree::Current().activeScene;
@@ -362,9 +361,6 @@ void Node::Attach(const base::Ref<Behaviour>& behaviour, Behaviour::Factory fact
 void Node::Hold(const base::Ref<Behaviour>& behaviour, Behaviour::Factory factory) {
     behaviour->_node = this;
     behaviour->_factory = factory;
-    if (_behaviours.capacity() == 0) {
-        _behaviours.reserve(4);  // most nodes get two to four, which would otherwise take up to three allocations
-    }
     _behaviours.push_back(behaviour);
     if (!_placer) {
         _placer = CastTo<Placer>(behaviour.Get());
@@ -375,7 +371,7 @@ void Node::Detach(Behaviour& behaviour) {
     if (_placer == &behaviour) {
         _placer = nullptr;
     }
-    std::erase(_behaviours, &behaviour);
+    _behaviours.erase(std::remove(_behaviours.begin(), _behaviours.end(), &behaviour), _behaviours.end());
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "base/ref.h"
 #include "engine/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/inline_vector.h"
 
 namespace engine {
 
@@ -86,9 +87,9 @@ public:
     [[nodiscard]] int ChildCount() const { return static_cast<int>(_children.size()); }
     [[nodiscard]] base::Ref<Node> Child(int index) const { return _children.at(static_cast<size_t>(index)); }
     /// A copy, safe to walk while the tree changes.
-    [[nodiscard]] std::vector<base::Ref<Node>> Children() const { return _children; }
+    [[nodiscard]] std::vector<base::Ref<Node>> Children() const { return {_children.begin(), _children.end()}; }
     /// For walks that change nothing.
-    [[nodiscard]] std::span<const base::Ref<Node>> ChildrenView() const { return _children; }
+    [[nodiscard]] std::span<const base::Ref<Node>> ChildrenView() const { return {_children.data(), _children.size()}; }
     [[nodiscard]] int SiblingIndex() const;
     /// Clamped to the siblings that there are.
     void SetSiblingIndex(int index);
@@ -162,7 +163,9 @@ public:
     template <class T>
     [[nodiscard]] std::vector<base::Ref<T>> GetAllInChildren(Search search = Search::Active) const;
     /// For walks that change nothing.
-    [[nodiscard]] std::span<const base::Ref<Behaviour>> BehavioursView() const { return _behaviours; }
+    [[nodiscard]] std::span<const base::Ref<Behaviour>> BehavioursView() const {
+        return {_behaviours.data(), _behaviours.size()};
+    }
 
 private:
     friend class Behaviour;
@@ -216,8 +219,9 @@ private:
     Node* _parent = nullptr;
     Placer* _placer = nullptr;
     std::string _name;
-    std::vector<base::Ref<Node>> _children;
-    std::vector<base::Ref<Behaviour>> _behaviours;
+    // Most nodes have two to four of each; a copy reserves what its original has.
+    InlineVector<base::Ref<Node>, 4> _children;
+    InlineVector<base::Ref<Behaviour>, 4> _behaviours;
 };
 
 /// Clones the node of a behaviour, mostly a template's, and gives the copy's behaviour of that class.
