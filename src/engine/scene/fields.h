@@ -103,6 +103,8 @@ public:
         void (*copy)(const void* from, void* to, const CloneMap& clones);
         /// Null for what a clip cannot drive.
         void (*drive)(void* field, Vec4 value);
+        /// For a value that `copy` copies as its bytes are: their count. Otherwise 0.
+        std::size_t plainBytes;
     };
     struct Field {
         std::string_view name;
@@ -250,6 +252,7 @@ inline constexpr Fields::Type FIELD_TYPE = {
         CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), clones);
     },
     Driver<T>(),
+    std::is_trivially_copyable_v<T> && !Handle<T> && !Described<T> ? sizeof(T) : 0,
 };
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "engine/scene/internals.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/globals.h"
 #include "engine/scene/fields.h"
@@ -29,23 +30,36 @@ struct NodeAccess::Cloning {
 
 namespace {
 
-/// The same field of another behaviour of the same class, which lies as far into it.
-void* SameFieldOf(const Behaviour& original, const Fields::Field& field, Behaviour& copy) {
-    const std::ptrdiff_t offset = static_cast<const char*>(field.address) - reinterpret_cast<const char*>(&original);
-    return reinterpret_cast<char*>(&copy) + offset;
-}
-
 /// What the scheduler has learned of the classes' idle phases since the plan last asked.
 void RefreshIdle(ClonePlan& plan) {
     if (plan.idleKnown == Scheduler::IdleLearned()) {
         return;
     }
     plan.idleKnown = Scheduler::IdleLearned();
-    plan.idle.clear();
-    for (const std::uint32_t place : plan.behaviours) {
-        const base::Object& original = *plan.index.Original(place);
-        plan.idle.push_back(Scheduler::IdlePhasesOf(typeid(original)));
+    for (ClonePlan::Part& part : plan.parts) {
+        const base::Object& original = *plan.index.Original(part.place);
+        part.idle = Scheduler::IdlePhasesOf(typeid(original));
     }
+}
+
+ClonePlan::Part PlanPart(const Behaviour& original, std::uint32_t place) {
+    ClonePlan::Part part{.place = place};
+    const Fields fields = Fields::Of(const_cast<Behaviour&>(original));
+    for (const Fields::Field& field : fields.All()) {
+        if (field.type->plainBytes == 0) {
+            part.others.push_back(field);
+            continue;
+        }
+        const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(field.address) -
+                                                       reinterpret_cast<const char*>(&original));
+        const auto bytes = static_cast<std::uint32_t>(field.type->plainBytes);
+        if (!part.plain.empty() && part.plain.back().offset + part.plain.back().bytes == offset) {
+            part.plain.back().bytes += bytes;
+        } else {
+            part.plain.push_back({offset, bytes});
+        }
+    }
+    return part;
 }
 
 }  // namespace
@@ -65,29 +79,7 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original, ClonePlan* plan) 
     }
     const base::Ref<Node> copy = cloning.copy;
     if (plan) {
-        const auto pairAt = [&](size_t index) {
-            const std::uint32_t place = plan->behaviours[index];
-            return std::pair(static_cast<const Behaviour*>(plan->index.Original(place)),
-                             static_cast<Behaviour*>(cloning.clones.CopyAt(place)));
-        };
-        const size_t count = plan->behaviours.size();
-        for (size_t index = 0; index < count; ++index) {
-            Scheduler::Preset(*pairAt(index).second, plan->idle[index]);
-            pairAt(index).second->WhenAttached();
-        }
-        for (size_t index = 0; index < count; ++index) {
-            const auto [from, to] = pairAt(index);
-            for (const Fields::Field& field : plan->fields[index].All()) {
-                field.type->copy(field.address, SameFieldOf(*from, field, *to), cloning.clones);
-            }
-        }
-        for (size_t index = 0; index < count; ++index) {
-            pairAt(index).second->WhenFieldsChanged();
-        }
-        for (size_t index = 0; index < count; ++index) {
-            const auto [from, to] = pairAt(index);
-            to->WhenCopied(*from, cloning.clones);
-        }
+        CopyParts(*plan, cloning.clones);
         return copy;
     }
     for (const auto& [from, to] : cloning.behaviours) {
@@ -105,6 +97,35 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original, ClonePlan* plan) 
     return copy;
 }
 
+/// What `CloneOutside` does for the behaviours of a tree without a plan, in the same steps.
+void NodeAccess::CopyParts(const ClonePlan& plan, const CloneMap& clones) {
+    const auto originalOf = [&](const ClonePlan::Part& part) {
+        return static_cast<const Behaviour*>(plan.index.Original(part.place));
+    };
+    const auto copyOf = [&](const ClonePlan::Part& part) { return static_cast<Behaviour*>(clones.CopyAt(part.place)); };
+    for (const ClonePlan::Part& part : plan.parts) {
+        Behaviour& copy = *copyOf(part);
+        Scheduler::Preset(copy, part.idle);
+        copy.WhenAttached();
+    }
+    for (const ClonePlan::Part& part : plan.parts) {
+        const auto* from = reinterpret_cast<const char*>(originalOf(part));
+        auto* to = reinterpret_cast<char*>(copyOf(part));
+        for (const ClonePlan::Run& run : part.plain) {
+            std::memcpy(to + run.offset, from + run.offset, run.bytes);
+        }
+        for (const Fields::Field& field : part.others) {
+            field.type->copy(field.address, to + (static_cast<const char*>(field.address) - from), clones);
+        }
+    }
+    for (const ClonePlan::Part& part : plan.parts) {
+        copyOf(part)->WhenFieldsChanged();
+    }
+    for (const ClonePlan::Part& part : plan.parts) {
+        copyOf(part)->WhenCopied(*originalOf(part), clones);
+    }
+}
+
 ClonePlan NodeAccess::PlanClone(const Node& original) {
     ClonePlan plan;
     std::vector<const base::Object*> walk;  // the originals in the order in which a copy pairs them
@@ -112,8 +133,7 @@ ClonePlan NodeAccess::PlanClone(const Node& original) {
         walk.push_back(&node);
         for (const base::Ref<Behaviour>& behaviour : node._behaviours) {
             if (behaviour->_factory) {
-                plan.behaviours.push_back(static_cast<std::uint32_t>(walk.size()));
-                plan.fields.push_back(Fields::Of(*behaviour));
+                plan.parts.push_back(PlanPart(*behaviour, static_cast<std::uint32_t>(walk.size())));
                 walk.push_back(behaviour.Get());
             }
         }

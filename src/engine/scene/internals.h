@@ -60,10 +60,21 @@ public:
 
 /// What a copy of a tree that is copied many times takes from it, found once.
 struct ClonePlan {
-    CloneMap::Index index;                  // the nodes and behaviours, in the order of the copy's walk
-    std::vector<std::uint32_t> behaviours;  // the places of those that a copy makes again
-    std::vector<Fields> fields;             // of each of those
-    std::vector<std::uint8_t> idle;         // the phases that each one's class leaves idle, as known at `idleKnown`
+    /// Bytes that lie as far into the original as into the copy.
+    struct Run {
+        std::uint32_t offset = 0;
+        std::uint32_t bytes = 0;
+    };
+    /// A behaviour that a copy makes again.
+    struct Part {
+        std::uint32_t place = 0;            // in `index`
+        std::uint8_t idle = 0;              // the phases that its class leaves idle, as known at `idleKnown`
+        std::vector<Run> plain;             // its described fields that copy as their bytes do, joined where they touch
+        std::vector<Fields::Field> others;  // its other described fields, in the original
+    };
+
+    CloneMap::Index index;  // the nodes and behaviours, in the order of the copy's walk
+    std::vector<Part> parts;
     std::uint32_t idleKnown = 0;
 };
 
@@ -90,6 +101,7 @@ private:
     struct Cloning;
     static base::Ref<Node> CloneShape(const Node& original, Node* parent, Cloning& cloning);
     static void Spread(Node& node, bool aboveIsActive, std::vector<base::Ref<Behaviour>>& affected);
+    static void CopyParts(const ClonePlan& plan, const CloneMap& clones);
 };
 
 }  // namespace engine
