@@ -285,6 +285,18 @@ TEST_F(SceneTest, APatternNeverWakesAndEachCopyHasItsOwnPartsWithThePatternsFiel
     }
     EXPECT_EQ(tower->rangeWhenWoken, -1);
 
+    // Once the frames have shown that a turret has nothing to do in them, a copy still runs those of its parts that do.
+    loop.Step();
+    EXPECT_THAT(TakeHooks(), ElementsAre("Top started", "Top started", "Top frame", "Top frame"));
+    pattern->CopyInto(parent);
+    loop.Step();
+    EXPECT_THAT(TakeHooks(),
+                ElementsAre("Top woken", "Top enabled", "Top started", "Top frame", "Top frame", "Top frame"));
+
+    // What a copy takes was worked out at the first one.
+    Node::Create("Flagpole", &tower->GetNode());
+    EXPECT_THROW(pattern->CopyInto(parent), std::logic_error);
+
     top->GetNode().Add<Flag>(1);
     EXPECT_FALSE(pattern->IsCopyable());
 }

@@ -24,10 +24,19 @@ ClassTable& IdlePhases() {
     return *table;
 }
 
+/// Bumped whenever the table learns something.
+std::uint32_t idleLearned = 0;
+
+/// Set on a behaviour whose class's idle phases are still to be looked up when it is listed.
+constexpr std::uint8_t IDLE_UNKNOWN = 0x80;
+
 void LearnIdle(const Behaviour& behaviour, Scheduler::Phase phase) {
     const std::type_info& type = typeid(behaviour);
     const std::ptrdiff_t* known = IdlePhases().Find(type);
-    IdlePhases().Set(type, (known ? *known : 0) | Bit(phase));
+    if (!known || !(*known & Bit(phase))) {
+        IdlePhases().Set(type, (known ? *known : 0) | Bit(phase));
+        ++idleLearned;
+    }
 }
 
 }  // namespace
@@ -146,9 +155,22 @@ void Behaviour::End() {
     }
 }
 
+std::uint8_t Scheduler::IdlePhasesOf(const std::type_info& type) {
+    const std::ptrdiff_t* idle = IdlePhases().Find(type);
+    return idle ? static_cast<std::uint8_t>(*idle) : 0;
+}
+
+std::uint32_t Scheduler::IdleLearned() {
+    return idleLearned;
+}
+
+void Scheduler::Preset(Behaviour& behaviour, std::uint8_t idle) {
+    behaviour._wantedPhases &= static_cast<std::uint8_t>(~(idle | IDLE_UNKNOWN));
+}
+
 void Scheduler::Enlist(Behaviour& behaviour) {
-    if (const std::ptrdiff_t* idle = IdlePhases().Find(typeid(behaviour))) {
-        behaviour._wantedPhases &= static_cast<std::uint8_t>(~*idle);
+    if (behaviour._wantedPhases & IDLE_UNKNOWN) {
+        behaviour._wantedPhases &= static_cast<std::uint8_t>(~IdlePhasesOf(typeid(behaviour)));
     }
     for (const Phase phase : {START, FRAME, AFTER_FRAME}) {
         if (behaviour._wantedPhases & ~behaviour._listedPhases & Bit(phase)) {

@@ -1,30 +1,46 @@
 #include "engine/scene/fields.h"
 
 #include <algorithm>
-#include <numeric>
+#include <bit>
+#include <stdexcept>
 
 #include "base/log.h"
 
 namespace engine {
 
-void CloneMap::Arrange(std::span<const std::uint32_t> order) {
-    std::vector<Pair> arranged;
-    arranged.reserve(order.size());
-    for (const std::uint32_t index : order) {
-        arranged.push_back(_pairs.at(index));
+CloneMap::Index::Index(std::vector<const base::Object*> originals)
+    : _originals(std::move(originals)), _slots(std::bit_ceil(2 * _originals.size() + 1), NONE) {
+    for (size_t place = 0; place < _originals.size(); ++place) {
+        _slots[SlotOf(_originals[place])] = static_cast<std::uint32_t>(place);
     }
-    _pairs = std::move(arranged);
-    _sorted = true;
 }
 
-std::vector<std::uint32_t> CloneMap::Order() const {
-    std::vector<std::uint32_t> order(_pairs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [this](std::uint32_t index) { return _pairs[index].first; });
-    return order;
+std::uint32_t CloneMap::Index::PlaceOf(const base::Object* original) const {
+    return _slots[SlotOf(original)];
+}
+
+/// Where the original is, or the free slot where it would go.
+size_t CloneMap::Index::SlotOf(const base::Object* original) const {
+    const size_t mask = _slots.size() - 1;
+    size_t slot = (reinterpret_cast<std::uintptr_t>(original) >> 4) & mask;
+    while (_slots[slot] != NONE && _originals[_slots[slot]] != original) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+void CloneMap::AddInOrder(const base::Object* original, base::Object* copy) {
+    if (_copies.size() >= _index->Size() || _index->Original(_copies.size()) != original) {
+        throw std::logic_error("A copy of a tree differs from the tree's first copy");
+    }
+    _copies.push_back(copy);
 }
 
 base::Object* CloneMap::Find(const base::Object* original) const {
+    if (_index) {
+        const std::uint32_t place = _index->PlaceOf(original);
+        return place < _copies.size() ? _copies[place] : nullptr;
+    }
     if (!std::exchange(_sorted, true)) {
         std::ranges::sort(_pairs, {}, &Pair::first);
     }

@@ -31,27 +31,55 @@ struct FieldContext {
 /// From the objects of a tree to those of its copy.
 class CloneMap {
 public:
-    void Reserve(size_t count) { _pairs.reserve(count); }
+    /// The originals of a tree that is copied again and again, in the order in which every copy pairs them, and
+    /// where each lies in that order.
+    class Index {
+    public:
+        static constexpr std::uint32_t NONE = UINT32_MAX;
+
+        explicit Index(std::vector<const base::Object*> originals = {});
+        [[nodiscard]] size_t Size() const { return _originals.size(); }
+        [[nodiscard]] const base::Object* Original(size_t place) const { return _originals[place]; }
+        /// `NONE` for an object outside the tree.
+        [[nodiscard]] std::uint32_t PlaceOf(const base::Object* original) const;
+
+    private:
+        [[nodiscard]] size_t SlotOf(const base::Object* original) const;
+
+        std::vector<const base::Object*> _originals;
+        std::vector<std::uint32_t> _slots;  // open addressing by address; a power of two, `NONE` where free
+    };
+
+    CloneMap() = default;
+    /// For a copy of the tree that `index` lists, which adds its pairs in the index's order.
+    explicit CloneMap(const Index& index) : _index(&index) { _copies.reserve(index.Size()); }
+
+    /// Throws for a pair out of the index's order, which a tree that changed its shape since would give.
     void Add(const base::Object* original, base::Object* copy) {
-        _pairs.emplace_back(original, copy);
-        _sorted = false;
+        if (_index) {
+            AddInOrder(original, copy);
+        } else {
+            _pairs.emplace_back(original, copy);
+            _sorted = false;
+        }
     }
-    /// For a tree copied again and again, whose pairs come in the same order each time: `order` lists them by
-    /// their originals, as sorting an earlier copy's gave, so that this copy need not sort.
-    void Arrange(std::span<const std::uint32_t> order);
-    /// The order of the pairs by their originals.
-    [[nodiscard]] std::vector<std::uint32_t> Order() const;
     /// Null for an object outside the copied tree.
     [[nodiscard]] base::Object* Find(const base::Object* original) const;
     template <class T>
     [[nodiscard]] T* CopyOf(const T* original) const {
         return static_cast<T*>(Find(original));
     }
+    /// With an index: the copy of the original at that place.
+    [[nodiscard]] base::Object* CopyAt(size_t place) const { return _copies.at(place); }
 
 private:
     using Pair = std::pair<const base::Object*, base::Object*>;
 
-    // Filled once, then looked up in: a sorted array beats a hash table of a few dozen objects.
+    void AddInOrder(const base::Object* original, base::Object* copy);
+
+    const Index* _index = nullptr;
+    std::vector<base::Object*> _copies;  // by place in the index
+    // Without an index: filled once, then looked up in.
     mutable std::vector<Pair> _pairs;
     mutable bool _sorted = true;
 };
@@ -75,6 +103,8 @@ public:
         void (*copy)(const void* from, void* to, const CloneMap& clones);
         /// Null for what a clip cannot drive.
         void (*drive)(void* field, Vec4 value);
+        /// For a value that `copy` copies as its bytes are: their count. Otherwise 0.
+        std::size_t plainBytes;
     };
     struct Field {
         std::string_view name;
@@ -222,6 +252,7 @@ inline constexpr Fields::Type FIELD_TYPE = {
         CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), clones);
     },
     Driver<T>(),
+    std::is_trivially_copyable_v<T> && !Handle<T> && !Described<T> ? sizeof(T) : 0,
 };
 
 }  // namespace detail

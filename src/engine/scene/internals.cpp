@@ -1,6 +1,7 @@
 #include "engine/scene/internals.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/globals.h"
 #include "engine/scene/fields.h"
@@ -22,43 +23,70 @@ SceneTree& SceneTree::Current() {
 
 struct NodeAccess::Cloning {
     CloneMap clones;
-    std::vector<std::pair<Behaviour*, Behaviour*>> behaviours;  // original and copy
+    std::vector<std::pair<Behaviour*, Behaviour*>> behaviours;  // original and copy; a planned copy leaves it out
+    const ClonePlan* plan = nullptr;
+    base::Ref<Node> copy;  // the root, as soon as it is made
 };
 
 namespace {
 
-/// The same field of another behaviour of the same class, which lies as far into it.
-void* SameFieldOf(const Behaviour& original, const Fields::Field& field, Behaviour& copy) {
-    const std::ptrdiff_t offset = static_cast<const char*>(field.address) - reinterpret_cast<const char*>(&original);
-    return reinterpret_cast<char*>(&copy) + offset;
+/// What the scheduler has learned of the classes' idle phases since the plan last asked.
+void RefreshIdle(ClonePlan& plan) {
+    if (plan.idleKnown == Scheduler::IdleLearned()) {
+        return;
+    }
+    plan.idleKnown = Scheduler::IdleLearned();
+    for (ClonePlan::Part& part : plan.parts) {
+        const base::Object& original = *plan.index.Original(part.place);
+        part.idle = Scheduler::IdlePhasesOf(typeid(original));
+    }
+}
+
+ClonePlan::Part PlanPart(const Behaviour& original, std::uint32_t place) {
+    ClonePlan::Part part{.place = place};
+    const Fields fields = Fields::Of(const_cast<Behaviour&>(original));
+    for (const Fields::Field& field : fields.All()) {
+        if (field.type->plainBytes == 0) {
+            part.others.push_back(field);
+            continue;
+        }
+        const auto offset = static_cast<std::uint32_t>(static_cast<const char*>(field.address) -
+                                                       reinterpret_cast<const char*>(&original));
+        const auto bytes = static_cast<std::uint32_t>(field.type->plainBytes);
+        if (!part.plain.empty() && part.plain.back().offset + part.plain.back().bytes == offset) {
+            part.plain.back().bytes += bytes;
+        } else {
+            part.plain.push_back({offset, bytes});
+        }
+    }
+    return part;
 }
 
 }  // namespace
 
-base::Ref<Node> NodeAccess::CloneOutside(const Node& original, const ClonePlan* plan) {
-    Cloning cloning;
+base::Ref<Node> NodeAccess::CloneOutside(const Node& original, ClonePlan* plan) {
     if (plan) {
-        cloning.clones.Reserve(plan->objects);
-        cloning.behaviours.reserve(plan->fields.size());
+        RefreshIdle(*plan);
     }
-    base::Ref<Node> copy = CloneShape(original, nullptr, cloning);
+    Cloning cloning{.clones = plan ? CloneMap(plan->index) : CloneMap(), .plan = plan};
+    try {
+        CloneShape(original, nullptr, cloning);
+    } catch (...) {
+        if (cloning.copy) {
+            cloning.copy->Destroy();  // its parts hold it until then
+        }
+        throw;
+    }
+    const base::Ref<Node> copy = cloning.copy;
     if (plan) {
-        cloning.clones.Arrange(plan->order);
+        CopyParts(*plan, cloning.clones);
+        return copy;
     }
     for (const auto& [from, to] : cloning.behaviours) {
         to->WhenAttached();
     }
-    if (plan) {
-        for (size_t index = 0; index < cloning.behaviours.size(); ++index) {
-            const auto& [from, to] = cloning.behaviours[index];
-            for (const Fields::Field& field : plan->fields.at(index).All()) {
-                field.type->copy(field.address, SameFieldOf(*from, field, *to), cloning.clones);
-            }
-        }
-    } else {
-        for (const auto& [from, to] : cloning.behaviours) {
-            Fields::Of(*to).CopyFrom(Fields::Of(*from), cloning.clones);
-        }
+    for (const auto& [from, to] : cloning.behaviours) {
+        Fields::Of(*to).CopyFrom(Fields::Of(*from), cloning.clones);
     }
     for (const auto& [from, to] : cloning.behaviours) {
         to->WhenFieldsChanged();
@@ -69,15 +97,44 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original, const ClonePlan* 
     return copy;
 }
 
+/// What `CloneOutside` does for the behaviours of a tree without a plan, in the same steps.
+void NodeAccess::CopyParts(const ClonePlan& plan, const CloneMap& clones) {
+    const auto originalOf = [&](const ClonePlan::Part& part) {
+        return static_cast<const Behaviour*>(plan.index.Original(part.place));
+    };
+    const auto copyOf = [&](const ClonePlan::Part& part) { return static_cast<Behaviour*>(clones.CopyAt(part.place)); };
+    for (const ClonePlan::Part& part : plan.parts) {
+        Behaviour& copy = *copyOf(part);
+        Scheduler::Preset(copy, part.idle);
+        copy.WhenAttached();
+    }
+    for (const ClonePlan::Part& part : plan.parts) {
+        const auto* from = reinterpret_cast<const char*>(originalOf(part));
+        auto* to = reinterpret_cast<char*>(copyOf(part));
+        for (const ClonePlan::Run& run : part.plain) {
+            std::memcpy(to + run.offset, from + run.offset, run.bytes);
+        }
+        for (const Fields::Field& field : part.others) {
+            field.type->copy(field.address, to + (static_cast<const char*>(field.address) - from), clones);
+        }
+    }
+    for (const ClonePlan::Part& part : plan.parts) {
+        copyOf(part)->WhenFieldsChanged();
+    }
+    for (const ClonePlan::Part& part : plan.parts) {
+        copyOf(part)->WhenCopied(*originalOf(part), clones);
+    }
+}
+
 ClonePlan NodeAccess::PlanClone(const Node& original) {
     ClonePlan plan;
-    CloneMap walk;  // the originals in the order in which a copy pairs them
+    std::vector<const base::Object*> walk;  // the originals in the order in which a copy pairs them
     const auto visit = [&](const auto& self, const Node& node) -> void {
-        walk.Add(&node, nullptr);
+        walk.push_back(&node);
         for (const base::Ref<Behaviour>& behaviour : node._behaviours) {
             if (behaviour->_factory) {
-                plan.fields.push_back(Fields::Of(*behaviour));
-                walk.Add(behaviour.Get(), nullptr);
+                plan.parts.push_back(PlanPart(*behaviour, static_cast<std::uint32_t>(walk.size())));
+                walk.push_back(behaviour.Get());
             }
         }
         for (const base::Ref<Node>& child : node._children) {
@@ -85,8 +142,8 @@ ClonePlan NodeAccess::PlanClone(const Node& original) {
         }
     };
     visit(visit, original);
-    plan.order = walk.Order();
-    plan.objects = plan.order.size();
+    plan.index = CloneMap::Index(std::move(walk));
+    plan.idleKnown = Scheduler::IdleLearned() - 1;  // not asked yet
     return plan;
 }
 
@@ -103,26 +160,63 @@ base::Ref<Node> NodeAccess::CloneShape(const Node& original, Node* parent, Cloni
     copy->_position = original._position;
     copy->_rotation = original._rotation;
     copy->_scale = original._scale;
-    cloning.clones.Add(&original, copy.Get());
     if (parent) {
         copy->Link(parent);
+    } else {
+        cloning.copy = copy;
     }
+    cloning.clones.Add(&original, copy.Get());
     // Each list at once the size that it will have.
     copy->_behaviours.reserve(original._behaviours.size());
     copy->_children.reserve(original._children.size());
     for (const base::Ref<Behaviour>& behaviour : original._behaviours) {
         if (behaviour->_factory) {
-            const base::Ref<Behaviour> twin = behaviour->_factory();
-            twin->_enabled = behaviour->_enabled;
-            copy->Hold(twin, behaviour->_factory);
-            cloning.clones.Add(behaviour.Get(), twin.Get());
-            cloning.behaviours.emplace_back(behaviour.Get(), twin.Get());
+            Behaviour& twin = *copy->_behaviours.emplace_back(behaviour->_factory());
+            twin._node = copy.Get();
+            twin._factory = behaviour->_factory;
+            twin._enabled = behaviour->_enabled;
+            if (behaviour.Get() == original._placer) {
+                copy->_placer = static_cast<Placer*>(&twin);
+            }
+            cloning.clones.Add(behaviour.Get(), &twin);
+            if (!cloning.plan) {
+                cloning.behaviours.emplace_back(behaviour.Get(), &twin);
+            }
         }
     }
     for (const base::Ref<Node>& child : original._children) {
         CloneShape(*child, copy.Get(), cloning);
     }
     return copy;
+}
+
+void NodeAccess::PlantNew(Node& tree, const base::Ref<Node>& parent, size_t behaviours) {
+    if (!parent || parent->_ending) {
+        tree.SetParent(parent, Keep::Local);
+        return;
+    }
+    tree.Link(parent.Get());
+    std::vector<base::Ref<Behaviour>> affected;
+    affected.reserve(behaviours);
+    Spread(tree, parent->_activeInScene, affected);
+    parent->Notify(&Behaviour::WhenChildrenChanged);
+    // The whole tree has its new state before any hook sees it.
+    for (const base::Ref<Behaviour>& behaviour : affected) {
+        behaviour->Refresh();
+    }
+}
+
+/// `NotifyParentChanged` and `SpreadActivity` in one walk. Nothing below a new tree has woken, so no hook of its own
+/// can have seen what either changes.
+void NodeAccess::Spread(Node& node, bool aboveIsActive, std::vector<base::Ref<Behaviour>>& affected) {
+    node.Notify(&Behaviour::WhenParentChanged);
+    const bool active = aboveIsActive && node._active && !node._ending;
+    if (std::exchange(node._activeInScene, active) != active) {
+        affected.insert(affected.end(), node._behaviours.begin(), node._behaviours.end());
+    }
+    for (size_t index = 0; index < node._children.size(); ++index) {
+        Spread(*base::Ref(node._children[index]), active, affected);
+    }
 }
 
 void NodeAccess::AttachTogether(Node& node, const std::vector<Behaviour::Factory>& factories) {

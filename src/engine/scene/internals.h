@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/fields.h"
@@ -37,6 +39,12 @@ public:
     static void Excuse(Behaviour& behaviour, Phase phase);
     /// Starts whoever is new, then runs the phase.
     static void Run(Phase phase);
+    /// The phases that behaviours of that class leave to the base class, as far as that is known yet.
+    static std::uint8_t IdlePhasesOf(const std::type_info& type);
+    /// Changes whenever `IdlePhasesOf` gives more.
+    static std::uint32_t IdleLearned();
+    /// Lists a behaviour that has not been listed yet only for the phases that its class does not leave idle.
+    static void Preset(Behaviour& behaviour, std::uint8_t idle);
 
 private:
     static void RunList(Phase phase);
@@ -50,20 +58,35 @@ public:
     static void FieldsChanged(Behaviour& behaviour);
 };
 
-/// The fields of each behaviour of a tree that a copy makes again, in the order of the copy's walk, found once for
-/// trees that are copied many times.
+/// What a copy of a tree that is copied many times takes from it, found once.
 struct ClonePlan {
-    std::vector<Fields> fields;
-    size_t objects = 0;                // nodes and behaviours
-    std::vector<std::uint32_t> order;  // of the copy's pairs by their originals (see `CloneMap::Arrange`)
+    /// Bytes that lie as far into the original as into the copy.
+    struct Run {
+        std::uint32_t offset = 0;
+        std::uint32_t bytes = 0;
+    };
+    /// A behaviour that a copy makes again.
+    struct Part {
+        std::uint32_t place = 0;            // in `index`
+        std::uint8_t idle = 0;              // the phases that its class leaves idle, as known at `idleKnown`
+        std::vector<Run> plain;             // its described fields that copy as their bytes do, joined where they touch
+        std::vector<Fields::Field> others;  // its other described fields, in the original
+    };
+
+    CloneMap::Index index;  // the nodes and behaviours, in the order of the copy's walk
+    std::vector<Part> parts;
+    std::uint32_t idleKnown = 0;
 };
 
 /// Builds trees outside the scene, where nothing wakes.
 class NodeAccess {
 public:
     /// `plan`, when given, is `PlanClone` of the same tree, whose shape has not changed since.
-    static base::Ref<Node> CloneOutside(const Node& original, const ClonePlan* plan = nullptr);
+    static base::Ref<Node> CloneOutside(const Node& original, ClonePlan* plan = nullptr);
     static ClonePlan PlanClone(const Node& original);
+    /// Makes a tree just built outside the scene the last child of `parent`, as `SetParent` would, telling its
+    /// behaviours that their parent changed and waking them in one walk.
+    static void PlantNew(Node& tree, const base::Ref<Node>& parent, size_t behaviours);
     /// Whether every behaviour of the tree has a factory, so that a clone leaves none out.
     static bool IsCloneable(const Node& original);
     static void Append(Node& parent, Node& child) { child.Link(&parent); }
@@ -77,6 +100,8 @@ public:
 private:
     struct Cloning;
     static base::Ref<Node> CloneShape(const Node& original, Node* parent, Cloning& cloning);
+    static void Spread(Node& node, bool aboveIsActive, std::vector<base::Ref<Behaviour>>& affected);
+    static void CopyParts(const ClonePlan& plan, const CloneMap& clones);
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ base::Ref<Node> NodePattern::CopyInto(const base::Ref<Node>& parent) {
         _plan = std::make_unique<Plan>(Plan{NodeAccess::PlanClone(original)});
     }
     base::Ref<Node> copy = NodeAccess::CloneOutside(original, &_plan->clone);
-    copy->SetParent(parent, Keep::Local);
+    NodeAccess::PlantNew(*copy, parent, _plan->clone.parts.size());
     return copy;
 }
 
