@@ -2,8 +2,11 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/node_pattern.h"
 #include "layouts/GalleryLists.h"
 #include "support/ui_stage.h"
+#include "ui/components/display/countdown_component.h"
+#include "ui/layout/pax_ui_builder.h"
 #include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"
 
@@ -122,6 +125,48 @@ TEST_F(Lists, RowsMadeAfterTheFirstAreTheSameAsItAndActTheSame) {
         EXPECT_EQ(presses, 1) << index;
     }
     EXPECT_EQ(list->GetRow(3), late);
+}
+
+/// Elements of the classes that a list's rows hold, made beside each other in one parent: one built from its symbol
+/// and one copied from a pattern built from the same symbol.
+TEST(CopiedElements, AreTheSameAsBuiltOnes) {
+    test::UiStage stage;
+    const auto symbolAt = [](base::Ref<PaxSymbol> symbol, std::string_view path) -> base::Ref<PaxSymbol> {
+        while (symbol && !path.empty()) {
+            const size_t slash = std::min(path.find('/'), path.size());
+            const auto found = std::ranges::find(symbol->children, path.substr(0, slash), &PaxSymbol::id);
+            symbol = found == symbol->children.end() ? nullptr : *found;
+            path.remove_prefix(std::min(slash + 1, path.size()));
+        }
+        return symbol;
+    };
+    for (const auto& [layout, path, type] :
+         {std::tuple("CredentialsPanel", "Scrollview/CredentialsList/Section/SectionList/Team/Title",
+                     &typeid(DynamicTextComponent)),
+          std::tuple("GalleryDisplays", "Half", &typeid(ProgressComponent)),
+          std::tuple("GalleryDisplays", "Timer", &typeid(CountdownComponent))}) {
+        const ComponentRef page = stage.Build(layout);
+        const base::Ref<PaxSymbol> symbol = symbolAt(page->SymbolHandle(), path);
+        ASSERT_TRUE(symbol) << path;
+        const base::Ref<engine::Node> parent = &page->GetNode();
+        const auto pattern = base::Make<engine::NodePattern>();
+        pattern->Holder()->SetLayer(parent->Layer());
+        engine::RectTransform::Of(*pattern->Holder()).SetSizeDelta(page->GetRect().Size());
+        PaxUIBuilder::BuildFromSymbol(symbol, BuildMode::Runtime, pattern->Holder());
+        const ComponentRef built = PaxUIBuilder::BuildFromSymbol(symbol, BuildMode::Runtime, parent);
+        const ComponentRef copy = pattern->CopyInto(parent)->GetRaw<BaseComponent>();
+        ASSERT_TRUE(copy) << path;
+        const BaseComponent& builtElement = *built;
+        EXPECT_EQ(typeid(builtElement), *type) << path;
+        for (const ComponentRef& element : copy->GetNode().GetAllInChildren<BaseComponent>(engine::Search::All)) {
+            EXPECT_TRUE(element->IsCopyable()) << element->ID();
+        }
+        for (const ComponentRef& element : {built, copy}) {
+            element->OnBuildingComplete(nullptr, page.Get());
+        }
+        stage.Wait(0.2);
+        EXPECT_EQ(Describe(copy), Describe(built)) << path;
+    }
 }
 
 TEST_F(Lists, TheButtonOfAReusedRowStartsAfresh) {

@@ -617,7 +617,7 @@ Device::Stored& Device::Bind(Texture* texture) {
             packed.resize(rowBytes * block.size.y);
             for (int row = 0; row < block.size.y; ++row) {
                 std::memcpy(&packed[row * rowBytes],
-                            &texture->_data[(block.corner.y + row) * width + block.corner.x * pixel], rowBytes);
+                            &texture->Written()[(block.corner.y + row) * width + block.corner.x * pixel], rowBytes);
             }
             const std::span<const char> rows = _gl.Copy(packed);
             _gl.Record([block, painted, rows] {
@@ -718,14 +718,14 @@ void Device::Store(Texture& texture, Stored& stored) {
     MakeTexture(stored);
 
     if (texture.GetKind() == Texture::Kind::Coverage) {
-        _gl.Record([size, pixels = _gl.Copy(std::span(texture._data))] {
+        _gl.Record([size, pixels = _gl.Copy(texture.Written())] {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
             }
         });
     } else if (texture.GetKind() == Texture::Kind::Painted) {
-        _gl.Record([size, pixels = _gl.Copy(std::span(texture._data))] {
+        _gl.Record([size, pixels = _gl.Copy(texture.Written())] {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         });
     } else if (texture.GetKind() == Texture::Kind::Target) {

@@ -4,6 +4,10 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <new>
+#include <utility>
+
+#include <sys/mman.h>
 
 #include "engine/render/device.h"
 #include "engine/render/material.h"
@@ -164,15 +168,39 @@ base::Ref<Texture> Texture::FromBitmap(const Bitmap& bitmap) {
     return texture;
 }
 
+Texture::Blank::Blank(size_t size) : _size(size) {
+    void* pages = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    _bytes = static_cast<std::uint8_t*>(pages);
+}
+
+Texture::Blank::Blank(Blank&& other) noexcept
+    : _bytes(std::exchange(other._bytes, nullptr)), _size(std::exchange(other._size, 0)) {}
+
+Texture::Blank& Texture::Blank::operator=(Blank&& other) noexcept {
+    Blank doomed(std::move(*this));
+    _bytes = std::exchange(other._bytes, nullptr);
+    _size = std::exchange(other._size, 0);
+    return *this;
+}
+
+Texture::Blank::~Blank() {
+    if (_bytes) {
+        munmap(_bytes, _size);
+    }
+}
+
 base::Ref<Texture> Texture::Coverage(IVec2 size) {
     base::Ref<Texture> texture = base::Make<Texture>(Kind::Coverage, size);
-    texture->_data.resize(static_cast<size_t>(texture->Width()) * texture->Height());
+    texture->_pixels = Blank(static_cast<size_t>(texture->Width()) * texture->Height());
     return texture;
 }
 
 base::Ref<Texture> Texture::Painted(IVec2 size) {
     base::Ref<Texture> texture = base::Make<Texture>(Kind::Painted, size);
-    texture->_data.resize(static_cast<size_t>(texture->Width()) * texture->Height() * sizeof(Color32));
+    texture->_pixels = Blank(static_cast<size_t>(texture->Width()) * texture->Height() * sizeof(Color32));
     return texture;
 }
 
@@ -191,7 +219,7 @@ void Texture::Write(IVec2 topLeft, IVec2 size, std::span<const std::uint8_t> row
         throw std::invalid_argument("The block does not fit the texture");
     }
     for (int row = 0; row < size.y; ++row) {
-        std::memcpy(&_data[(static_cast<size_t>(topLeft.y + row) * _size.x + topLeft.x) * pixel],
+        std::memcpy(&_pixels.Bytes()[(static_cast<size_t>(topLeft.y + row) * _size.x + topLeft.x) * pixel],
                     &rows[static_cast<size_t>(row) * size.x * pixel], size.x * pixel);
     }
     // Pictures written far apart on a page go to the device as blocks of their own: the rows between them can be
@@ -219,7 +247,7 @@ std::span<const std::uint8_t> Texture::Written() const {
     if (_kind != Kind::Coverage && _kind != Kind::Painted) {
         return {};
     }
-    return {reinterpret_cast<const std::uint8_t*>(_data.data()), _data.size()};
+    return _pixels.Bytes();
 }
 
 void Texture::Changed() {

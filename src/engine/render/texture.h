@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -107,11 +108,29 @@ private:
     void LetGoOfFile();
     void Changed();
 
+    /// The pixels of a coverage or painted texture. They are the system's fresh pages, all 0, which take memory only
+    /// where they are written: a page of glyphs is mostly empty long after it is made.
+    class Blank {
+    public:
+        Blank() = default;
+        explicit Blank(size_t size);
+        Blank(Blank&& other) noexcept;
+        Blank& operator=(Blank&& other) noexcept;
+        ~Blank();
+
+        [[nodiscard]] std::span<std::uint8_t> Bytes() const { return {_bytes, _size}; }
+
+    private:
+        std::uint8_t* _bytes = nullptr;
+        size_t _size = 0;
+    };
+
     Kind _kind;
     IVec2 _size;
     std::string _file;
     base::Weak<AssetSource> _source;  // of the file, for `Read`
-    std::string _data;                // the PNG until the device holds it, or the pixels
+    std::string _data;                // the PNG until the device holds it, or the pixels of a bitmap
+    Blank _pixels;                    // of a coverage or painted texture
     bool _held = false;               // by the device, of a file
     /// A block of pixels that the device has not seen.
     struct Stale {

@@ -1,6 +1,8 @@
 #include "ui/components/base_component.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "base/globals.h"
 #include "base/log.h"
@@ -74,20 +76,20 @@ std::optional<std::string_view> AfterFullName(const PaxSymbol& symbol, std::stri
 
 }  // namespace
 
-/// The elements whose layout is rebuilt when the frame has been drawn.
+/// The elements whose layouts are rebuilt once the frame has been drawn.
 class RebuildQueue final : public base::Object {
 public:
     RebuildQueue() { CoroutineManager::Instance().OnAllRoutinesStopped.Add(this, &RebuildQueue::StartIfNeeded); }
 
     void Add(BaseComponent& component, int depth) {
         component._rebuildDepth = depth;
-        _rebuildArray.emplace(depth, &component);
+        _rebuildArray.emplace_back(depth, &component);
         StartIfNeeded();
     }
 
 private:
-    /// Deepest first, and within a depth in the order of marking.
-    using Queue = std::multimap<int, base::Weak<BaseComponent>, std::greater<>>;
+    /// In the order of marking; the pass takes them deepest first.
+    using Queue = std::vector<std::pair<int, base::Weak<BaseComponent>>>;
 
     void StartIfNeeded() {
         if (!_rebuildArray.empty() && !_rebuildCoroutine.IsRunning()) {
@@ -97,17 +99,23 @@ private:
 
     base::Task ForceRebuild() {
         co_await base::EndOfFrame();
-        for (const auto& [depth, component] : Queue(_rebuildArray)) {
+        Queue pass = std::exchange(_rebuildArray, {});
+        std::ranges::stable_sort(pass, std::greater<>(), &Queue::value_type::first);
+        for (const auto& [depth, component] : pass) {
             if (component) {
                 component->RebuildElement();
             }
         }
         // The marks that the pass itself has made go too, or it would never rest.
-        for (const auto& [depth, component] : std::exchange(_rebuildArray, {})) {
-            if (component) {
-                component->_rebuildDepth.reset();
+        const auto unmark = [](const Queue& marked) {
+            for (const auto& [depth, component] : marked) {
+                if (component) {
+                    component->_rebuildDepth.reset();
+                }
             }
-        }
+        };
+        unmark(pass);
+        unmark(std::exchange(_rebuildArray, {}));
     }
 
     Queue _rebuildArray;
@@ -201,19 +209,37 @@ void BaseComponent::WhenCopied(const Behaviour& original, const engine::CloneMap
     _isPrebuilt = built._isPrebuilt;
     _isBuilt = built._isBuilt;
     // The children are copied after their parent, so their own ids are not there yet.
-    _children.reserve(built._children.size());
-    for (const ComponentRef& child : built._children) {
-        _children.emplace_back(clones.CopyOf(child.Get()));
+    if (!built._children.empty()) {
+        _children.reserve(built._children.size());
+        for (const ComponentRef& child : built._children) {
+            _children.emplace_back(clones.CopyOf(child.Get()));
+        }
+        _childrenById.reserve(built._childrenById.size());
+        for (const ChildById& entry : built._childrenById) {
+            _childrenById.push_back({entry.id, CopyOfChild(built, entry.child, clones)});
+        }
     }
-    _childrenDict = built._childrenDict;
-    for (auto& [id, child] : _childrenDict) {
-        child = clones.CopyOf(child.Get());
+    if (!built._customParameters.empty()) {
+        _customParameters = built._customParameters;
     }
-    _customParameters = built._customParameters;
     JoinInteractables();
     if (built._awaitedSprite) {
         SetImageAsync(built._awaitedSprite);  // the copy's own request, as the original's answer reaches it alone
     }
+}
+
+ComponentRef BaseComponent::CopyOfChild(const BaseComponent& built, const ComponentRef& child,
+                                        const engine::CloneMap& clones) const {
+    // A row's element has a few children, among which the copy is found sooner than in the map of the whole row.
+    constexpr size_t FEW = 8;
+    if (built._children.size() <= FEW) {
+        for (size_t index = 0; index < built._children.size(); ++index) {
+            if (built._children[index] == child) {
+                return _children[index];
+            }
+        }
+    }
+    return clones.CopyOf(child.Get());
 }
 
 void BaseComponent::BindPrebuiltChild(const base::Ref<PaxSymbol>& childSymbol) {
@@ -241,7 +267,10 @@ BaseComponent* BaseComponent::FindChildRecursive(const engine::Node& node, std::
 
 void BaseComponent::RegisterChild(const ComponentRef& child) {
     _children.push_back(child);
-    _childrenDict.try_emplace(child->ID(), child);
+    const auto place = std::ranges::lower_bound(_childrenById, std::string_view(child->ID()), {}, &ChildById::id);
+    if (place == _childrenById.end() || place->id != child->ID()) {
+        _childrenById.insert(place, {child->ID(), child});
+    }
 }
 
 base::Ref<PaxSymbol> BaseComponent::RowPattern() const {
@@ -269,7 +298,7 @@ void BaseComponent::MoveChild(const ComponentRef& child, int index) {
 void BaseComponent::DestroyChild(const ComponentRef& child) {
     const ComponentRef doomed = child;
     std::erase(_children, doomed);
-    std::erase_if(_childrenDict, [&](const auto& entry) { return entry.second == doomed; });
+    std::erase_if(_childrenById, [&](const ChildById& entry) { return entry.child == doomed; });
     doomed->Clear();
     doomed->GetNode().Destroy();
 }
@@ -302,7 +331,7 @@ void BaseComponent::ClearChildren() {
             child->GetNode().Destroy();
         }
     }
-    _childrenDict.clear();
+    _childrenById.clear();
     _children.clear();
 }
 
@@ -322,9 +351,14 @@ engine::RectTransform& BaseComponent::GetRect() const {
     return engine::RectTransform::Of(GetNode());
 }
 
+BaseComponent::ChildrenById::const_iterator BaseComponent::FindById(std::string_view id) const {
+    const auto place = std::ranges::lower_bound(_childrenById, id, {}, &ChildById::id);
+    return place != _childrenById.end() && place->id == id ? place : _childrenById.end();
+}
+
 ComponentRef BaseComponent::TryGetChild(std::string_view name) const {
-    const auto found = _childrenDict.find(name);
-    return found == _childrenDict.end() ? nullptr : found->second;
+    const auto found = FindById(name);
+    return found == _childrenById.end() ? nullptr : found->child;
 }
 
 ComponentRef BaseComponent::GetChild(std::string_view name) const {

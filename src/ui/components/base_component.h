@@ -67,7 +67,7 @@ public:
     /// Of exactly that class.
     template <class T>
     [[nodiscard]] std::vector<base::Ref<T>> GetChildrenOfType() const;
-    [[nodiscard]] bool HasChild(std::string_view name) const { return _childrenDict.contains(name); }
+    [[nodiscard]] bool HasChild(std::string_view name) const { return FindById(name) != _childrenById.end(); }
     /// The first child with that id, or null.
     [[nodiscard]] ComponentRef TryGetChild(std::string_view name) const;
     /// Logs an error and throws when there is none. The typed forms throw for another class.
@@ -249,6 +249,9 @@ private:
     using PartMatch = bool (*)(const Behaviour*);
 
     void RegisterChild(const ComponentRef& child);
+    /// While this element is being copied from `built`, the copy of one of that one's children.
+    [[nodiscard]] ComponentRef CopyOfChild(const BaseComponent& built, const ComponentRef& child,
+                                           const engine::CloneMap& clones) const;
     void BindPrebuiltChild(const base::Ref<PaxSymbol>& childSymbol);
     static BaseComponent* FindChildRecursive(const engine::Node& node, std::string_view name);
     /// Child by child along "Icon/Level". Fails like `GetChild`.
@@ -271,7 +274,14 @@ private:
 
     base::Ref<PaxSymbol> _symbol;
     std::vector<ComponentRef> _children;
-    std::map<std::string, ComponentRef, std::less<>> _childrenDict;
+    /// The first child registered with each id, in the order of the ids: a row's copy takes it in one block.
+    struct ChildById {
+        std::string id;
+        ComponentRef child;
+    };
+    using ChildrenById = std::vector<ChildById>;
+    [[nodiscard]] ChildrenById::const_iterator FindById(std::string_view id) const;
+    ChildrenById _childrenById;
     std::map<std::string, AnyValue, std::less<>> _customParameters;
     base::Weak<BaseController> _controller;
     base::Weak<BaseComponent> _parentForRebuild;

@@ -139,7 +139,6 @@ void SpinnerComponent::OnBuildingComplete(BaseController* controller, BaseCompon
     if (std::exchange(_isSetUp, true)) {
         return;
     }
-    SubscribeOnUpdate(this, &SpinnerComponent::Spin);
     PlayAnimation(false);
     _direction = RotationDirection::Clockwise;
     if (isActive) {
@@ -164,8 +163,14 @@ void SpinnerComponent::WhenCopied(const Behaviour& original, const engine::Clone
 
 void SpinnerComponent::Clear() {
     BaseComponent::Clear();
-    UnsubscribeOnUpdate(this, &SpinnerComponent::Spin);
     _isSetUp = false;
+}
+
+void SpinnerComponent::EachFrame() {
+    if (_isSetUp) {
+        Spin();
+    }
+    AnimateImageComponent::EachFrame();
 }
 
 void SpinnerComponent::Spin() {

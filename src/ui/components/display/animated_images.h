@@ -32,9 +32,9 @@ protected:
 
     base::Ref<engine::Image> image;
 
-private:
     void EachFrame() override { onUpdate.Raise(); }
 
+private:
     base::Event<> onUpdate;
 };
 
@@ -98,6 +98,8 @@ private:
     static constexpr float LATER_DELAY = 0.1F;
     static constexpr float secondsPerRotation = 1;
 
+    /// While it is active, turns from its completion until it is cleared; it needs no listener of its own for that.
+    void EachFrame() override;
     void Spin();
 
     float maxLoadingTime = 5;

@@ -12,6 +12,16 @@ void CountdownComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode mod
     timeText = GetChild(TIME);
 }
 
+bool CountdownComponent::IsCopyable() const {
+    return typeid(*this) == typeid(CountdownComponent);
+}
+
+void CountdownComponent::WhenCopied(const Behaviour& original, const engine::CloneMap& clones) {
+    BaseComponent::WhenCopied(original, clones);
+    timeText = GetChild(TIME);
+    state = static_cast<const CountdownComponent&>(original).state;
+}
+
 void CountdownComponent::Clear() {
     BaseComponent::Clear();
     Unsubscribe();

@@ -22,8 +22,10 @@ public:
 
     void Build(const base::Ref<PaxSymbol>& symbol, BuildMode mode) override;
     void Clear() override;
+    [[nodiscard]] bool IsCopyable() const override;
 
 private:
+    void WhenCopied(const Behaviour& original, const engine::CloneMap& clones) override;
     void Unsubscribe();
     [[nodiscard]] bool IsTracked(const base::Ref<TimerCalv>& timer) const;
     void OnTimerCreated(const base::Ref<TimerCalv>& timer);

@@ -8,6 +8,7 @@ namespace tidecrown {
 class DynamicTextComponent : public BaseComponent {
 public:
     [[nodiscard]] bool IsDynamicComponent() const override { return true; }
+    [[nodiscard]] bool IsCopyable() const override { return typeid(*this) == typeid(DynamicTextComponent); }
 
 protected:
     void RebuildElement() override;

@@ -11,6 +11,8 @@ public:
     ProgressComponent* SetValue(float value);
     void SetForegroundImage(const SpriteConfig* spriteConfig);
     [[nodiscard]] engine::RectTransform& Foreground() const;
+    /// Its building sets only its parts, which a copy takes over.
+    [[nodiscard]] bool IsCopyable() const override { return typeid(*this) == typeid(ProgressComponent); }
 
 protected:
     void ConfigureImage(const PaxSymbol& symbol) override;
