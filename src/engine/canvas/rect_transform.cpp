@@ -34,14 +34,27 @@ Rect BoxAround(const Rect& rect, Vec2 xAxis, Vec2 yAxis, Vec2 origin) {
     return Rect::FromCorners(center - extents, center + extents);
 }
 
+/// Sets a field, and tells the layout when that changes it.
+template <class T>
+void Assign(T& field, const T& value) {
+    if (field != value) {
+        field = value;
+        Layout::NoteChange();
+    }
+}
+
 Rect ReachInParent(const Node& node) {
     const RectTransform* rect = RectTransform::Find(node);
     if (!rect) {
         return EVERYWHERE;
     }
     const Vec3 scale = node.LocalScale();
-    return BoxAround(rect->Reach(), node.LocalRotation() * RIGHT * scale.x, node.LocalRotation() * UP * scale.y,
-                     node.LocalPosition());
+    const Quat rotation = node.LocalRotation();
+    // Nearly every rectangle is unturned, and turning by no rotation leaves the axes exactly as they are.
+    if (rotation == NO_ROTATION) {
+        return BoxAround(rect->Reach(), Vec2(scale.x, 0), Vec2(0, scale.y), node.LocalPosition());
+    }
+    return BoxAround(rect->Reach(), rotation * RIGHT * scale.x, rotation * UP * scale.y, node.LocalPosition());
 }
 
 }  // namespace
@@ -83,23 +96,23 @@ RectTransform* RectTransform::Parent() const {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
+    Assign(_anchorMin, min);
+    Assign(_anchorMax, max);
     Refresh();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
-    _pivot = pivot;
+    Assign(_pivot, pivot);
     Refresh();
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
-    _sizeDelta = sizeDelta;
+    Assign(_sizeDelta, sizeDelta);
     Refresh();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    _anchoredPosition = position;
+    Assign(_anchoredPosition, position);
     Refresh();
 }
 
@@ -112,26 +125,28 @@ Vec2 RectTransform::OffsetMax() const {
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
-    _sizeDelta = max - min;
-    _anchoredPosition = min + _sizeDelta * _pivot;
+    Assign(_sizeDelta, max - min);
+    Assign(_anchoredPosition, min + _sizeDelta * _pivot);
     Refresh();
 }
 
 void RectTransform::Stretch(float margin) {
-    _anchorMin = Vec2(0);
-    _anchorMax = Vec2(1);
+    Assign(_anchorMin, Vec2(0));
+    Assign(_anchorMax, Vec2(1));
     SetOffsets(Vec2(margin), Vec2(-margin));
 }
 
 void RectTransform::SetSize(Axis axis, float size) {
-    _sizeDelta[axis] = size - ParentRect().Size()[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    Assign(_sizeDelta[axis], size - ParentRect().Size()[axis] * (_anchorMax[axis] - _anchorMin[axis]));
     Refresh();
 }
 
 void RectTransform::SetInsetAndSize(Axis axis, float inset, float size) {
-    _anchorMin[axis] = _anchorMax[axis] = axis == HORIZONTAL ? 0 : 1;
-    _sizeDelta[axis] = size;
-    _anchoredPosition[axis] = axis == HORIZONTAL ? inset + size * _pivot.x : -inset - size * (1 - _pivot.y);
+    const float anchor = axis == HORIZONTAL ? 0 : 1;
+    Assign(_anchorMin[axis], anchor);
+    Assign(_anchorMax[axis], anchor);
+    Assign(_sizeDelta[axis], size);
+    Assign(_anchoredPosition[axis], axis == HORIZONTAL ? inset + size * _pivot.x : -inset - size * (1 - _pivot.y));
     Refresh();
 }
 
@@ -185,6 +200,7 @@ void RectTransform::DescribeFields(Fields& fields) {
 }
 
 void RectTransform::WhenAttached() {
+    Layout::NoteChange();
     if (!Parent()) {
         _anchoredPosition = GetNode().LocalPosition();
     }
@@ -195,12 +211,24 @@ void RectTransform::WhenCopied(const Behaviour& original, const CloneMap& /*clon
     // A copy that lands where its original lies, as a row of a list does, is then worked out without news for its
     // children; one that lands elsewhere is told as any rectangle that changes.
     const auto& copied = static_cast<const RectTransform&>(original);
+    Layout::NoteChange();
     copied.SettleIfDue();
     _size = copied._size;
     _announcedPivot = copied._announcedPivot;
 }
 
+void RectTransform::WhenFieldsChanged() {
+    Layout::NoteChange();
+    Refresh();
+}
+
+void RectTransform::WhenParentChanged() {
+    Layout::NoteChange();
+    Refresh();
+}
+
 void RectTransform::WhenChildrenChanged() {
+    Layout::NoteChange();
     InvalidateReach();
     if (parts.group) {
         Layout::Mark(*this);
@@ -208,6 +236,7 @@ void RectTransform::WhenChildrenChanged() {
 }
 
 void RectTransform::WhenPositionSet() {
+    Layout::NoteChange();
     _anchoredPosition = Vec2(GetNode().LocalPosition()) - AnchorPoint(ParentRect());
     InvalidateParentReach();
 }
@@ -243,12 +272,14 @@ void RectTransform::RefreshNow() {
     const Rect parent = ParentRect();
     const Vec3 position(AnchorPoint(parent) + _anchoredPosition, GetNode().LocalPosition().z);
     if (position != GetNode().LocalPosition()) {
+        Layout::NoteChange();
         Place(position);
         InvalidateParentReach();
     }
     const Vec2 size = parent.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
     const bool resized = size != _size && !std::isnan(size.x + size.y);
     if (resized || _pivot != _announcedPivot) {
+        Layout::NoteChange();
         _size = resized ? size : _size;
         _announcedPivot = _pivot;
         AnnounceNewRect(resized);

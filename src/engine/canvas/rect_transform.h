@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/event.h"
 #include "engine/scene/node.h"
 
@@ -109,9 +111,9 @@ private:
     friend class Layout;
 
     void WhenAttached() override;
-    void WhenFieldsChanged() override { Refresh(); }
+    void WhenFieldsChanged() override;
     void WhenCopied(const Behaviour& original, const CloneMap& clones) override;
-    void WhenParentChanged() override { Refresh(); }
+    void WhenParentChanged() override;
     void WhenChildrenChanged() override;
     void WhenEnabled() override { AnnouncePresence(); }
     void WhenDisabled() override { AnnouncePresence(); }
@@ -141,7 +143,8 @@ private:
     mutable Rect _reach;
     mutable bool _reachStale = true;
     bool _layoutQueued = false;
-    bool _refreshDue = false;  // within a batch
+    std::uint64_t _settledAt = ~std::uint64_t{0};  // the count of layout changes when a pass last changed nothing
+    bool _refreshDue = false;                      // within a batch
 };
 
 /// A behaviour that needs its node to have a rectangle, and adds one if need be.

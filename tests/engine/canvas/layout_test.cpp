@@ -1,6 +1,8 @@
 #include <optional>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "canvas_fixture.h"
 #include "engine/canvas/layout/layout_groups.h"
 #include "engine/loop/screen.h"
@@ -185,6 +187,81 @@ TEST_F(LayoutTest, NestedFittersSettleInOnePassAndOnlyAfterAChange) {
     card->SetActive(true);
     loop.Step();
     EXPECT_FLOAT_EQ(outer.Height(), line + 10);
+}
+
+/// A pass that finds everything in place is not run again until something changes; whatever changes, a rebuild
+/// then lays out the same as a first pass over the changed rectangles does.
+TEST_F(LayoutTest, ARebuildAfterASettledPassLaysOutWhatChangedSince) {
+    struct Tree {
+        RectTransform* outer;
+        RectTransform* inner;
+        RectTransform* first;
+        LayoutElement* second;
+    };
+    const auto build = [this](float x) {
+        RectTransform& outer = Box(root, {x, 0, x + 300, 0});
+        auto& column = Add<VerticalLayoutGroup>(outer);
+        column.SetControlWidth(true);
+        column.SetExpandWidth(true);
+        column.SetControlHeight(true);
+        Add<SizeFitter>(outer).SetVerticalFit(FitMode::PreferredSize);
+        RectTransform& inner = Box(outer, {});
+        auto& row = Add<HorizontalLayoutGroup>(inner);
+        row.SetSpacing(5);
+        row.SetControlWidth(true);
+        row.SetControlHeight(true);
+        auto& first = Add<LayoutElement>(Box(inner, {}));
+        first.SetPreferredWidth(40);
+        first.SetPreferredHeight(20);
+        auto& second = Add<LayoutElement>(Box(inner, {}));
+        second.SetPreferredWidth(60);
+        second.SetPreferredHeight(30);
+        return Tree{&outer, &inner, &first.GetRect(), &second};
+    };
+    const std::pair<const char*, void (*)(const Tree&)> changes[] = {
+        {"a child moved by hand", [](const Tree& tree) { tree.first->SetAnchoredPosition({7, 7}); }},
+        {"a child sized by hand", [](const Tree& tree) { tree.first->SetSizeDelta({3, 3}); }},
+        {"a child that asks for more", [](const Tree& tree) { tree.second->SetPreferredHeight(50); }},
+        {"a narrower outer rectangle", [](const Tree& tree) { tree.outer->SetSizeDelta({200, 0}); }},
+        {"a child hidden", [](const Tree& tree) { tree.first->GetNode().SetActive(false); }},
+        {"a child hidden while all is hidden",
+         [](const Tree& tree) {
+             tree.outer->GetNode().SetActive(false);
+             Layout::RebuildNow(*tree.outer);
+             tree.first->GetNode().SetActive(false);
+         }},
+        {"a child added", [](const Tree& tree) { Add<LayoutElement>(Box(*tree.inner, {})).SetPreferredHeight(45); }},
+        {"nothing", [](const Tree&) {}},
+    };
+    // Within a batch, as a list's rows are made, a change is worked out only as the pass reads it.
+    const auto changeAndRebuild = [](const Tree& tree, void (*change)(const Tree&), bool batched) {
+        std::optional<RectTransform::Batch> batch;
+        if (batched) {
+            batch.emplace();
+        }
+        change(tree);
+        Layout::RebuildNow(*tree.outer);
+    };
+    for (const auto& [what, change] : changes) {
+        for (const bool batched : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", what, batched ? " in a batch" : ""));
+            const Tree settled = build(0);
+            for (RectTransform* rect : {settled.outer, settled.inner, settled.outer, settled.inner}) {
+                Layout::RebuildNow(*rect);
+            }
+            changeAndRebuild(settled, change, batched);
+            const Tree fresh = build(0);
+            changeAndRebuild(fresh, change, batched);
+            for (const auto part : {&Tree::outer, &Tree::inner, &Tree::first}) {
+                if ((fresh.*part)->GetNode().IsActive()) {  // a hidden one keeps where it was
+                    EXPECT_EQ((settled.*part)->ScreenRect(), (fresh.*part)->ScreenRect());
+                }
+            }
+            EXPECT_EQ(settled.second->GetRect().ScreenRect(), fresh.second->GetRect().ScreenRect());
+            settled.outer->GetNode().Destroy();
+            fresh.outer->GetNode().Destroy();
+        }
+    }
 }
 
 }  // namespace

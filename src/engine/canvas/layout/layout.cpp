@@ -62,8 +62,13 @@ void Fit(RectTransform& rect, Axis axis) {
     }
 }
 
+}  // namespace
+
 /// Fitting on the way up lets a group see the final size of a child that it does not control.
-void MeasureUpwards(RectTransform& rect, Axis axis) {
+void Layout::MeasureUpwards(RectTransform& rect, Axis axis) {
+    if (IsSettled(rect)) {
+        return;
+    }
     if (LayoutGroup* group = IfEnabled(rect.parts.group)) {
         ForEachActiveChild(rect, axis, MeasureUpwards);
         group->Measure(axis);
@@ -71,7 +76,10 @@ void MeasureUpwards(RectTransform& rect, Axis axis) {
     Fit(rect, axis);
 }
 
-void ArrangeDownwards(RectTransform& rect, Axis axis) {
+void Layout::ArrangeDownwards(RectTransform& rect, Axis axis) {
+    if (IsSettled(rect)) {
+        return;
+    }
     Fit(rect, axis);
     if (LayoutGroup* group = IfEnabled(rect.parts.group)) {
         group->Arrange(axis);
@@ -79,17 +87,21 @@ void ArrangeDownwards(RectTransform& rect, Axis axis) {
     }
 }
 
-}  // namespace
-
 void Layout::RebuildNow(RectTransform& rect) {
     if (IsRunning(rect)) {
         return;
     }
     const RunningPass pass(rect);
     rect._layoutQueued = false;
+    const std::uint64_t before = changes;
     for (const Axis axis : {HORIZONTAL, VERTICAL}) {
         MeasureUpwards(rect, axis);
         ArrangeDownwards(rect, axis);
+    }
+    // A pass that found everything where it belongs would find it so again: a list, say, that is laid out by its
+    // own rebuild and then within its scroll view's content.
+    if (changes == before) {
+        rect._settledAt = changes;
     }
 }
 
@@ -110,6 +122,7 @@ SizeRequest Layout::RequestOf(const RectTransform& rect, Axis axis) {
 }
 
 void Layout::Mark(RectTransform& rect) {
+    NoteChange();
     RectTransform* root = &rect;
     while (const LayoutGroup* group = ParentGroup(*root)) {
         root = &group->GetRect();
@@ -122,6 +135,7 @@ void Layout::Mark(RectTransform& rect) {
 }
 
 void Layout::MarkContentChanged(RectTransform& rect) {
+    NoteChange();
     const LayoutGroup* group = ParentGroup(rect);
     if (rect.parts.fitter || (group && group->AsksChildren())) {
         Mark(rect);
@@ -145,6 +159,7 @@ void Layout::RebuildMarked() {
 }
 
 void Layout::Reset() {
+    NoteChange();
     State().marked.clear();
 }
 

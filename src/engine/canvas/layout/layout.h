@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/enum_names.h"
 #include "engine/canvas/rect_transform.h"
 
@@ -29,6 +31,21 @@ public:
     static void MarkContentChanged(RectTransform& rect);
     static void RebuildMarked();
     static void Reset();
+
+    /// Something that a pass reads may have changed: a rectangle, a part of a layout, a graphic's content, or the
+    /// children or presence of a node. A pass that changes nothing has nothing to do when it is asked again before
+    /// the next change, for its rectangle or for any rectangle that it lays out.
+    static void NoteChange() { ++changes; }
+
+private:
+    static void MeasureUpwards(RectTransform& rect, Axis axis);
+    static void ArrangeDownwards(RectTransform& rect, Axis axis);
+    /// Parts of a hidden node change without being told, so only what is shown stays settled.
+    [[nodiscard]] static bool IsSettled(const RectTransform& rect) {
+        return rect._settledAt == changes && rect.GetNode().IsActiveInScene();
+    }
+
+    static inline std::uint64_t changes = 0;
 };
 
 /// Overrides what its node asks of a layout. A negative value overrides nothing. Fields: minWidth,
@@ -78,6 +95,7 @@ public:
 private:
     void WhenAttached() override;
     void WhenEnabled() override { Layout::Mark(GetRect()); }
+    void WhenDisabled() override { Layout::NoteChange(); }
     void WhenFieldsChanged() override { Layout::Mark(GetRect()); }
 
     FitMode _horizontal = FitMode::Unconstrained;
