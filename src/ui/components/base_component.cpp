@@ -199,6 +199,14 @@ ComponentRef BaseComponent::CopyChild(engine::NodePattern& pattern) {
     return child;
 }
 
+ComponentRef BaseComponent::MakeRepeated(const base::Ref<PaxSymbol>& symbol, int& made,
+                                         base::Ref<engine::NodePattern>& pattern) {
+    if (made++ == 1) {
+        pattern = BuildPattern(symbol);
+    }
+    return pattern ? CopyChild(*pattern) : BuildChildSymbol(symbol, BuildMode::Runtime);
+}
+
 bool BaseComponent::IsCopyable() const {
     return typeid(*this) == typeid(BaseComponent);
 }
