@@ -293,11 +293,17 @@ TEST_F(SceneTest, APatternNeverWakesAndEachCopyHasItsOwnPartsWithThePatternsFiel
     EXPECT_THAT(TakeHooks(),
                 ElementsAre("Top woken", "Top enabled", "Top started", "Top frame", "Top frame", "Top frame"));
 
-    // What a copy takes was worked out at the first one.
-    Node::Create("Flagpole", &tower->GetNode());
+    // What a copy takes was worked out at the first one, so a pattern with a part more or less fails to copy.
+    const auto flagpole = Node::Create("Flagpole", &tower->GetNode());
     EXPECT_THROW(pattern->CopyInto(parent), std::logic_error);
+    flagpole->Destroy();
+    const int copies = parent->ChildCount();
+    pattern->CopyInto(parent);
+    top->GetNode().Destroy();
+    EXPECT_THROW(pattern->CopyInto(parent), std::logic_error);
+    EXPECT_EQ(parent->ChildCount(), copies + 1);
 
-    top->GetNode().Add<Flag>(1);
+    tower->GetNode().Add<Flag>(1);
     EXPECT_FALSE(pattern->IsCopyable());
 }
 

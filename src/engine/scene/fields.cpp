@@ -29,11 +29,8 @@ size_t CloneMap::Index::SlotOf(const base::Object* original) const {
     return slot;
 }
 
-void CloneMap::AddInOrder(const base::Object* original, base::Object* copy) {
-    if (_copies.size() >= _index->Size() || _index->Original(_copies.size()) != original) {
-        throw std::logic_error("A copy of a tree differs from the tree's first copy");
-    }
-    _copies.push_back(copy);
+void CloneMap::ThrowOutOfOrder() {
+    throw std::logic_error("A copy of a tree differs from the tree's first copy");
 }
 
 base::Object* CloneMap::Find(const base::Object* original) const {

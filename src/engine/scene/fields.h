@@ -57,7 +57,10 @@ public:
     /// Throws for a pair out of the index's order, which a tree that changed its shape since would give.
     void Add(const base::Object* original, base::Object* copy) {
         if (_index) {
-            AddInOrder(original, copy);
+            if (_copies.size() >= _index->Size() || _index->Original(_copies.size()) != original) [[unlikely]] {
+                ThrowOutOfOrder();
+            }
+            _copies.push_back(copy);
         } else {
             _pairs.emplace_back(original, copy);
             _sorted = false;
@@ -69,13 +72,19 @@ public:
     [[nodiscard]] T* CopyOf(const T* original) const {
         return static_cast<T*>(Find(original));
     }
-    /// With an index: the copy of the original at that place.
-    [[nodiscard]] base::Object* CopyAt(size_t place) const { return _copies.at(place); }
+    /// With an index: throws unless every original has its copy.
+    void CheckComplete() const {
+        if (_index && _copies.size() != _index->Size()) [[unlikely]] {
+            ThrowOutOfOrder();
+        }
+    }
+    /// With an index: the copies by the places of their originals.
+    [[nodiscard]] std::span<base::Object* const> Copies() const { return _copies; }
 
 private:
     using Pair = std::pair<const base::Object*, base::Object*>;
 
-    void AddInOrder(const base::Object* original, base::Object* copy);
+    [[noreturn]] static void ThrowOutOfOrder();
 
     const Index* _index = nullptr;
     std::vector<base::Object*> _copies;  // by place in the index

@@ -71,6 +71,7 @@ base::Ref<Node> NodeAccess::CloneOutside(const Node& original, ClonePlan* plan) 
     Cloning cloning{.clones = plan ? CloneMap(plan->index) : CloneMap(), .plan = plan};
     try {
         CloneShape(original, nullptr, cloning);
+        cloning.clones.CheckComplete();
     } catch (...) {
         if (cloning.copy) {
             cloning.copy->Destroy();  // its parts hold it until then
@@ -102,7 +103,8 @@ void NodeAccess::CopyParts(const ClonePlan& plan, const CloneMap& clones) {
     const auto originalOf = [&](const ClonePlan::Part& part) {
         return static_cast<const Behaviour*>(plan.index.Original(part.place));
     };
-    const auto copyOf = [&](const ClonePlan::Part& part) { return static_cast<Behaviour*>(clones.CopyAt(part.place)); };
+    const std::span<base::Object* const> copies = clones.Copies();
+    const auto copyOf = [&](const ClonePlan::Part& part) { return static_cast<Behaviour*>(copies[part.place]); };
     for (const ClonePlan::Part& part : plan.parts) {
         Behaviour& copy = *copyOf(part);
         Scheduler::Preset(copy, part.idle);
