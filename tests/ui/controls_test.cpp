@@ -1,7 +1,9 @@
+#include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"
 #include "engine/loop/screen.h"
 #include "layouts/GalleryControls.h"
 #include "support/ui_stage.h"
+#include "ui/components/switch_board.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"
@@ -168,6 +170,62 @@ TEST_F(Controls, ASearchBarOffersTheOptionsThatBeginWithTheText) {
     stage.Tap(bar->Input());
     stage.Tap(page->Find(Page::PATH_CLEAR_BUTTON));
     EXPECT_EQ(bar->GetText(), "");
+}
+
+/// Enough members for the board's table to grow and to put neighbours in each other's places, some of them taken off
+/// the board and some destroyed without leaving it.
+TEST(SwitchBoard, SwitchesEveryMemberLeftOnItAndNoOther) {
+    test::UiStage stage;
+    SwitchBoard<struct Tag> board;
+    const auto parent = engine::Node::Create("Members");
+    constexpr int COUNT = 300;
+    std::vector<base::Ref<engine::Button>> members;
+    for (int index = 0; index < COUNT; ++index) {
+        members.push_back(engine::Node::Create("Member", parent)->Add<engine::Button>());
+        board.Add(*members.back());
+        board.Add(*members.back());  // once is enough
+    }
+    for (int index = 0; index < COUNT; index += 3) {
+        board.Remove(*members[index]);
+        board.Remove(*members[index]);
+    }
+    for (int index = 1; index < COUNT; index += 3) {
+        members[index]->GetNode().Destroy();
+        members[index] = nullptr;
+    }
+    const auto states = [&](int kind) {
+        std::vector<bool> enabled;
+        for (int index = kind; index < COUNT; index += 3) {
+            enabled.push_back(members[index]->IsEnabled());
+        }
+        return enabled;
+    };
+    const std::vector<bool> all(COUNT / 3, true);
+    const std::vector<bool> none(COUNT / 3, false);
+
+    board.SetEnabled(false);
+    EXPECT_EQ(states(0), all);
+    EXPECT_EQ(states(2), none);
+    board.Add(*members[3]);
+    EXPECT_FALSE(members[3]->IsEnabled());
+    board.SetEnabled(true);
+    EXPECT_EQ(states(2), all);
+    members[3]->SetEnabled(false);
+    board.Remove(*members[3]);
+    board.SetEnabled(false);
+    board.SetEnabled(true);
+    EXPECT_FALSE(members[3]->IsEnabled());
+    EXPECT_EQ(states(2), all);
+
+    // Enough later members for the table to be made again, without the destroyed ones.
+    for (int index = 0; index < 2 * COUNT; ++index) {
+        members.push_back(engine::Node::Create("Late", parent)->Add<engine::Button>());
+        board.Add(*members.back());
+    }
+    board.SetEnabled(false);
+    EXPECT_EQ(states(2), none);
+    EXPECT_TRUE(std::ranges::none_of(members.begin() + COUNT, members.end(),
+                                     [](const auto& late) { return late->IsEnabled(); }));
 }
 
 }  // namespace

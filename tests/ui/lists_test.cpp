@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node_pattern.h"
+#include "layouts/GalleryDisplays.h"
 #include "layouts/GalleryLists.h"
 #include "support/ui_stage.h"
 #include "ui/components/display/countdown_component.h"
@@ -166,6 +167,27 @@ TEST(CopiedElements, AreTheSameAsBuiltOnes) {
         }
         stage.Wait(0.2);
         EXPECT_EQ(Describe(copy), Describe(built)) << path;
+    }
+}
+
+/// A grid's cells and a carousel's items after the first are copies, which are the same as the first.
+TEST(CopiedElements, FillAGridAndACarouselAsTheFirstWasBuilt) {
+    test::UiStage stage;
+    const ComponentRef page = stage.Build("GalleryDisplays");
+    const auto grid = page->Find<GridComponent>(CNST_GalleryDisplays::PATH_EFFECTS);
+    const auto carousel = page->Find<HScrollSnapComponent>(CNST_GalleryDisplays::PATH_CAROUSEL);
+    for (int made = 0; made < 3; ++made) {
+        grid->AddChild();
+        carousel->AddElement();
+    }
+    stage.Wait(0.2);
+    for (const ComponentRef& repeating : {ComponentRef(grid), ComponentRef(carousel)}) {
+        EXPECT_EQ(repeating->Symbol().children.front()->copyable, true) << repeating->ID();
+        const std::vector<ComponentRef> items = repeating->GetChildren();
+        ASSERT_EQ(items.size(), 3U) << repeating->ID();
+        for (const size_t index : {1, 2}) {
+            EXPECT_EQ(Describe(items[index]), Describe(items[0])) << repeating->ID() << " " << index;
+        }
     }
 }
 

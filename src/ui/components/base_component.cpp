@@ -1,6 +1,7 @@
 #include "ui/components/base_component.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -20,6 +21,23 @@ namespace {
 
 auto& Interactables() {
     return base::Global<SwitchBoard<BaseComponent>>();
+}
+
+/// Calls `visit` for each of `children` as they are now, though they change meanwhile. A few are held on the stack.
+template <class Visit>
+void ForEachOf(const std::vector<ComponentRef>& children, Visit visit) {
+    constexpr size_t FEW = 8;
+    if (children.size() > FEW) {
+        for (const ComponentRef& child : std::vector(children)) {
+            visit(*child);
+        }
+        return;
+    }
+    std::array<ComponentRef, FEW> held;
+    std::ranges::copy(children, held.begin());
+    for (size_t index = 0, count = children.size(); index < count; ++index) {
+        visit(*held[index]);
+    }
 }
 
 template <class... Interfaces>
@@ -199,6 +217,14 @@ ComponentRef BaseComponent::CopyChild(engine::NodePattern& pattern) {
     return child;
 }
 
+ComponentRef BaseComponent::MakeRepeated(const base::Ref<PaxSymbol>& symbol, int& made,
+                                         base::Ref<engine::NodePattern>& pattern) {
+    if (made++ == 1) {
+        pattern = BuildPattern(symbol);
+    }
+    return pattern ? CopyChild(*pattern) : BuildChildSymbol(symbol, BuildMode::Runtime);
+}
+
 bool BaseComponent::IsCopyable() const {
     return typeid(*this) == typeid(BaseComponent);
 }
@@ -305,10 +331,10 @@ void BaseComponent::DestroyChild(const ComponentRef& child) {
 
 void BaseComponent::OnBuildingComplete(BaseController* controller, BaseComponent* parent) {
     _controller = controller;
-    JoinInteractables();
-    for (const ComponentRef& child : GetChildren()) {
-        child->OnBuildingComplete(controller, this);
+    if (!_isBuilt) {  // building and copying join, and only `Clear` leaves
+        JoinInteractables();
     }
+    ForEachOf(_children, [&](BaseComponent& child) { child.OnBuildingComplete(controller, this); });
     _parentForRebuild = parent;
 }
 

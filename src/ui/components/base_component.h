@@ -212,6 +212,9 @@ protected:
     [[nodiscard]] base::Ref<engine::NodePattern> BuildPattern(const base::Ref<PaxSymbol>& childSymbol) const;
     /// The same as a child built from the pattern's symbol, with the same parts in the same state.
     ComponentRef CopyChild(engine::NodePattern& pattern);
+    /// A repeating widget's next row of `symbol`: the first is built, those after it are copies of a row built once
+    /// more for that alone, when its elements allow. `made` and `pattern` are the widget's own, for this.
+    ComponentRef MakeRepeated(const base::Ref<PaxSymbol>& symbol, int& made, base::Ref<engine::NodePattern>& pattern);
     /// The pattern of a repeating widget's rows; null, with an error logged, when the layout has none.
     [[nodiscard]] base::Ref<PaxSymbol> RowPattern() const;
     /// Names a row that was built or reused after the screen, links it to the controller and shows it.

@@ -1,5 +1,7 @@
 #include "ui/components/controls/button_component.h"
 
+#include <algorithm>
+
 #include "base/globals.h"
 #include "content/registry/colors.h"
 #include "core/game_manager.h"
@@ -45,19 +47,30 @@ bool ButtonComponent::IsCopyable() const {
 
 void ButtonComponent::WhenCopied(const Behaviour& original, const engine::CloneMap& clones) {
     BaseComponent::WhenCopied(original, clones);
+    // The original's spinner is one of its children, whose copies are this one's, in the same order.
+    const auto& built = static_cast<const ButtonComponent&>(original);
+    const std::vector<ComponentRef>& builtChildren = built.Children();
+    const BaseComponent* builtSpinner = built._spinner.Get();
+    const auto spinner = std::ranges::find(builtChildren, builtSpinner, &ComponentRef::Get);
+    if (spinner != builtChildren.end()) {
+        _spinner = static_cast<SpinnerComponent*>(Children()[spinner - builtChildren.begin()].Get());
+    }
     BindParts();
 }
 
 void ButtonComponent::BindParts() {
-    if (HasChild(SPINNER)) {
+    if (!_spinner && HasChild(SPINNER)) {
         _spinner = GetChild<SpinnerComponent>(SPINNER);
     }
     TakeControl();
-    _button->OnClick.Add(this, &ButtonComponent::OnButtonPressed);
+    // A lambda of `this` alone fits in the listener's own room, where a method's pointer and owner take a block.
+    _button->OnClick.Add(this, [this] { OnButtonPressed(); });
 }
 
 void ButtonComponent::OnBuildingComplete(BaseController* controller, BaseComponent* parent) {
-    TakeControl();
+    if (!_button) {  // held from building or copying until `Clear`, and on the board as long
+        TakeControl();
+    }
     BaseComponent::OnBuildingComplete(controller, parent);
 }
 

@@ -39,7 +39,7 @@ ComponentRef HScrollSnapComponent::AddElement() {
     if (!pattern) {
         return nullptr;
     }
-    ComponentRef item = BuildChildSymbol(pattern, BuildMode::Runtime);
+    ComponentRef item = MakeRepeated(pattern, _itemsMade, _itemPattern);
     CompleteRow(*item, fmt::format("ListRow_{}", ItemCount()));
     UpdateStretchOf(*item);
     return item;

@@ -4,8 +4,8 @@
 
 namespace tidecrown {
 
-/// A carousel of items made from the layer's first child. The selected one is larger and glides to the
-/// middle; a drag hands the selection to its neighbour.
+/// A carousel of items made from the layer's first child (those after the first copied, when their elements allow). The
+/// selected one is larger and glides to the middle; a drag hands the selection to its neighbour.
 class HScrollSnapComponent : public HScrollViewComponent {
 public:
     ComponentRef AddElement();
@@ -44,6 +44,8 @@ private:
     engine::Vec2 enlargeCoef{0};
     bool isDragging = false;
     float currentScroll = 0;
+    int _itemsMade = 0;
+    base::Ref<engine::NodePattern> _itemPattern;  // of the items after the first
 };
 
 }  // namespace tidecrown

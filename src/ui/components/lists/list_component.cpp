@@ -30,10 +30,7 @@ ComponentRef ListComponent::AddRow() {
 }
 
 ComponentRef ListComponent::MakeRow(const base::Ref<PaxSymbol>& pattern) {
-    if (_rowsMade++ == 1) {
-        _rowPattern = BuildPattern(pattern);
-    }
-    return _rowPattern ? CopyChild(*_rowPattern) : BuildChildSymbol(pattern, BuildMode::Runtime);
+    return MakeRepeated(pattern, _rowsMade, _rowPattern);
 }
 
 void ListComponent::KeepReach(const ComponentRef& row) {
@@ -124,7 +121,7 @@ ComponentRef GridComponent::AddChild() {
         return nullptr;
     }
     const engine::RectTransform::Batch batch;
-    ComponentRef cell = BuildChildSymbol(pattern, BuildMode::Runtime);
+    ComponentRef cell = MakeRepeated(pattern, _cellsMade, _cellPattern);
     CompleteRow(*cell, fmt::format("GridChild_{}", childrenIDCounter++));
     return cell;
 }

@@ -60,7 +60,8 @@ private:
     base::Ref<engine::NodePattern> _rowPattern;
 };
 
-/// Cells the size of the layer's first child, and made from it. They are never reused.
+/// Cells the size of the layer's first child, and made from it; those after the first are copies when their elements
+/// allow. They are never reused.
 class GridComponent : public BaseComponent {
 public:
     ComponentRef AddChild();
@@ -73,6 +74,8 @@ protected:
 
 private:
     int childrenIDCounter = 0;
+    int _cellsMade = 0;
+    base::Ref<engine::NodePattern> _cellPattern;  // of the cells after the first
 };
 
 /// A column of the layer's own children. When one of them sizes itself, the column follows.
