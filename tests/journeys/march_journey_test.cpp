@@ -115,7 +115,11 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     TapTile(spot);
     ASSERT_TRUE(PopupOpen("GatheringPopupController"));
     player.TapText("Gather");
-    QuickSelectAndSail();
+    player.WaitForScreen(PaxUINames::SEND_MARCH);
+    player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
+    const std::string carried = player.TextOf(CNST_SendMarch::PATH_LOAD_TEXT);
+    player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
+    player.Settle();
     ASSERT_TRUE(Me().HasAnyMarches());
     EXPECT_TRUE(Game().kingdom->VisualObjects->TryGetMarchView(Me().marches.begin()->first)) << "the fleet at sea";
     UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
@@ -123,6 +127,12 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     player.WaitForText("Gathering");
     UI().Close();
     SailUntil([] { return Me().HasGatheringMarches(); });
+    // The list counts up to what the fleet was said to carry when it sailed.
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitUntil([&] { return player.TextOf(CNST_DeployedTroops::PATH_TARGET_TYPE).ends_with("/" + carried); },
+                     "the load that was sent");
+    UI().Close();
 
     TapTile(spot);
     ASSERT_TRUE(PopupOpen("GatheringPopupController"));

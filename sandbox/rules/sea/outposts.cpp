@@ -46,7 +46,9 @@ void StartGathering(Realm& realm, Player& owner, const std::string& army, int ti
                                ? Situation{"TILE_LAIR", "RSS_NA"}
                                : Situation{spot.code == GOLD ? "TILE_HC" : "TILE_RSS", "RSS_ALL", spot.code};
     const double speed = stats.Value("_gathering_speed", row.at("gathering_speed"), kind);
-    const double amount = std::min<double>(spot.amount, std::floor(load / row.at("load_value").get<double>()));
+    // What the hold takes of this spot's goods, which the fleet's list counts up to.
+    const double capacity = std::floor(load / row.at("load_value").get<double>());
+    const double amount = std::min<double>(spot.amount, capacity);
 
     spot.owner = owner.id;
     spot.army_id = army;
@@ -56,7 +58,7 @@ void StartGathering(Realm& realm, Player& owner, const std::string& army, int ti
                              owner.tile,
                              tile,
                              Intent::Gather,
-                             {{"army_capacity", static_cast<int>(load)}},
+                             {{"army_capacity", static_cast<int>(capacity)}},
                              amount / speed});
     timer.secret["amount"] = amount;
     realm.PushToAll(realm.TimerEvent(timer));
