@@ -43,7 +43,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::SizeIs;
 
-constexpr double SETTLER_GOLD = 300;
+// What the shop promises for the builder's crate: its gold and the bonus on top.
+constexpr double BUILDER_GOLD = 1800 + 300;
 
 /// The shops: packs for money, items for gold and loyalty, and what the player does with them.
 class ShopJourney : public testing::Test {
@@ -134,13 +135,17 @@ TEST_F(ShopJourney, APackBoughtInTheShopIsFinishedWhenItsPopupGoesWithTheBackKey
     player.Wait(1s);
     EXPECT_FLOAT_EQ(headerTop(), top);
 
+    player.Tap(CNST_PrimaryShop::PATH_LEFT_ARROW);
+    EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_TITLE), "Builder's Crate");
+    EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_GOLD_TITLE), "1800 Gold");
+    EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_GOLD_SUBTITLE), "+300 bonus gold");
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);
         player.Tap(CNST_PrimaryShop::PATH_BUY_BUTTON);
         player.WaitForScreen(PaxUINames::PURCHASE_POPUP);
         EXPECT_TRUE(player.Sees("Purchase complete"));
         player.Screenshot("purchase_popup");
-        EXPECT_DOUBLE_EQ(RSS::CurHC(), gold + purchase * SETTLER_GOLD);
+        EXPECT_DOUBLE_EQ(RSS::CurHC(), gold + purchase * BUILDER_GOLD);
         player.PressBack();
         EXPECT_FALSE(player.IsOpen(PaxUINames::PURCHASE_POPUP));
         const auto billing = platform::BillingAnswers::Read();
@@ -148,7 +153,7 @@ TEST_F(ShopJourney, APackBoughtInTheShopIsFinishedWhenItsPopupGoesWithTheBackKey
         EXPECT_THAT(billing.consumed, SizeIs(purchase));
     }
     player.Wait(2s);
-    EXPECT_DOUBLE_EQ(RSS::CurHC(), gold + 2 * SETTLER_GOLD);
+    EXPECT_DOUBLE_EQ(RSS::CurHC(), gold + 2 * BUILDER_GOLD);
 
     player.PressBack();
     EXPECT_FALSE(player.IsOpen(PaxUINames::PRIMARY_SHOP));

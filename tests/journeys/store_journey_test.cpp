@@ -36,7 +36,7 @@ using testing::StartsWith;
 constexpr const char* SETTLER = "TRADE_SETTLER";
 constexpr const char* BUILDER = "TRADE_BUILDER";
 constexpr double SETTLER_GOLD = 300;
-constexpr double BUILDER_GOLD = 1800;
+constexpr double BUILDER_GOLD = 1800 + 300;  // with the bonus that the shop advertises
 constexpr const char* DELAYED = "could not be delivered yet";
 constexpr const char* RECORDED = "has been recorded";
 constexpr const char* FAILED = "Purchase failed";

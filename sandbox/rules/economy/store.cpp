@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/encoding.h"
+#include "base/numbers.h"
 #include "rules/economy/wallet.h"
 #include "rules/rules.h"
 
@@ -17,7 +18,7 @@ const Json& Section(const Realm& realm, const char* name) {
     return realm.design.Table("brackwell_store").at(name);
 }
 
-/// The bundle that a trade gives, as a reward bundle.
+/// The bundle that a trade gives, with the bonus gold that its pack advertises, as a reward bundle.
 Json Bundle(const Realm& realm, const std::string& tradeCode) {
     const Json& trade = Section(realm, "trade").at(tradeCode).at("export_json");
     Json loots = {{"Resources", Json::object()}, {"ShopItems", Json::object()}};
@@ -28,6 +29,13 @@ Json Bundle(const Realm& realm, const std::string& tradeCode) {
         } else {
             loots["ShopItems"][code] = amount;
         }
+    }
+    const Json& packs = Section(realm, "pack");
+    const std::string pack = Optional<std::string>(trade, "for_pack_id");
+    const std::string bonus =
+        packs.contains(pack) ? Optional<std::string>(packs.at(pack).at("export_json"), "gold_bonus") : "";
+    if (const double gold = base::ParseDouble(bonus).value_or(0); gold > 0) {
+        loots["Resources"][GOLD] = loots["Resources"].value(GOLD, 0.0) + gold;
     }
     return loots;
 }
