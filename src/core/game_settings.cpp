@@ -68,10 +68,7 @@ void Validate(const ScramblerSettings& scrambler) {
     }
 }
 
-/// Every address is reached over TLS, so that nobody on the way reads or changes what the game gets.
-bool IsHttpsUrl(const std::string& url) {
-    return platform::IsHttpUrl(url) && base::ToLower(url.substr(0, 8)) == "https://";
-}
+using platform::IsHttpsUrl;
 
 void Validate(const StorageSettings& storage) {
     Expect(IsHttpsUrl(storage.endpoint), "storage.endpoint", "an https address");

@@ -468,6 +468,10 @@ bool IsHttpUrl(std::string_view url) {
     return (start.starts_with("http://") || start == "https://") && !base::HasControlCharacter(url);
 }
 
+bool IsHttpsUrl(std::string_view url) {
+    return IsHttpUrl(url) && base::ToLower(url.substr(0, 8)) == "https://";
+}
+
 base::Ref<HttpExchange> ReadStoredObject(std::string_view endpoint, std::string_view bucket, std::string_view key,
                                          const StorageCredentials& credentials) {
     std::string url(endpoint.ends_with('/') ? endpoint.substr(0, endpoint.size() - 1) : endpoint);

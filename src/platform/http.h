@@ -97,6 +97,9 @@ public:
 };
 
 [[nodiscard]] bool IsHttpUrl(std::string_view url);
+/// Every address that the game is given, by its settings or by a server, is reached over TLS, so that nobody on
+/// the way reads or changes what the game gets.
+[[nodiscard]] bool IsHttpsUrl(std::string_view url);
 
 /// A signed GET of `endpoint`/`bucket`/`key`.
 base::Ref<HttpExchange> ReadStoredObject(std::string_view endpoint, std::string_view bucket, std::string_view key,

@@ -274,6 +274,18 @@ TEST_F(Delivery, ACommandReportsOkOrAnErrorCodeAndThenFinishes) {
     EXPECT_EQ(BrackwellSettings::BuildDlcVersionUrl("https://h/v", Bundles::SettingsItem()),
               "https://h/v?product=42&portal=Google&game_version=" TIDECROWN_VERSION "&gzip=off");
 
+    const auto run = [&]<class Response>(std::type_identity<Response>, const std::string& address) {
+        std::vector<std::string> calls;
+        base::Make<BrackwellCmd<Response>>(CoroutineManager::Instance(), address)
+            ->IfStarted([&](auto&) { calls.emplace_back("started"); })
+            .IfOk([&](auto&) { calls.emplace_back("ok"); })
+            .IfError([&](auto&, std::int64_t code, auto&) { calls.push_back(std::to_string(code)); })
+            .IfFinished([&](auto&) { calls.emplace_back("finished"); })
+            .Execute();
+        RunUntil([&] { return calls.back() == "finished"; });
+        return calls;
+    };
+    const std::string plain = "http://" + sandbox.Url("/").substr(std::string_view("https://").size());
     const std::pair<test::Fault, std::string> cases[] = {
         {{.times = 0}, "ok"},
         {{.status = 404}, "404"},
@@ -282,22 +294,25 @@ TEST_F(Delivery, ACommandReportsOkOrAnErrorCodeAndThenFinishes) {
         {{.body = "null"}, "200"},
         {{.body = "{}"}, "200"},
         {{.body = R"({"dlc_check": "file:///etc/passwd"})"}, "200"},
+        // What a server names is held to the rule of the settings: over TLS, or not at all.
+        {{.body = R"({"dlc_check": ")" + plain + R"(content/version"})"}, "200"},
     };
     for (auto [fault, outcome] : cases) {
         fault.path = "/content/environment";
         if (fault.times > 0) {
             sandbox.Force(fault);
         }
-        std::vector<std::string> calls;
-        base::Make<BrackwellCmd<EnvironmentResponse>>(CoroutineManager::Instance(), url)
-            ->IfStarted([&](auto&) { calls.emplace_back("started"); })
-            .IfOk([&](auto&) { calls.emplace_back("ok"); })
-            .IfError([&](auto&, std::int64_t code, auto&) { calls.push_back(std::to_string(code)); })
-            .IfFinished([&](auto&) { calls.emplace_back("finished"); })
-            .Execute();
-        RunUntil([&] { return calls.back() == "finished"; });
-        EXPECT_THAT(calls, ElementsAre("started", outcome, "finished"));
+        EXPECT_THAT(run(std::type_identity<EnvironmentResponse>(), url), ElementsAre("started", outcome, "finished"))
+            << fault.body.value_or("");
     }
+
+    const std::string versionUrl =
+        BrackwellSettings::BuildDlcVersionUrl(sandbox.Url("/content/version"), Bundles::SettingsItem());
+    EXPECT_THAT(run(std::type_identity<DlcVersionResponse>(), versionUrl), ElementsAre("started", "ok", "finished"));
+    sandbox.Force({.path = "/content/version",
+                   .body = R"({"manifest": "manifest.json", "package_version": "1", "base_url": ")" + plain +
+                           R"(content/files/"})"});
+    EXPECT_THAT(run(std::type_identity<DlcVersionResponse>(), versionUrl), ElementsAre("started", "200", "finished"));
 }
 
 }  // namespace

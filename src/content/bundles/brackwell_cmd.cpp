@@ -6,8 +6,8 @@ namespace tidecrown::AssetBundles {
 namespace {
 
 void RequireAddress(const std::string& key, std::string_view address) {
-    if (!platform::IsHttpUrl(address)) {
-        throw std::runtime_error(key + " must be an http or https address");
+    if (!platform::IsHttpsUrl(address)) {
+        throw std::runtime_error(key + " must be an https address");
     }
 }
 

@@ -13,7 +13,7 @@ namespace tidecrown::AssetBundles {
 
 /// Where to ask for this product's content version.
 struct EnvironmentResponse {
-    /// Throws unless the address is http or https.
+    /// Throws unless the address is https.
     void OnJsonRead() const;
 
     std::string dlc_check;
@@ -22,7 +22,7 @@ JSON_FIELDS(EnvironmentResponse, dlc_check);
 
 /// Where the content for this client lives.
 struct DlcVersionResponse {
-    /// Throws without a manifest, or unless the address is http or https.
+    /// Throws without a manifest, or unless the address is https.
     void OnJsonRead() const;
 
     std::string manifest;  // relative to the base
