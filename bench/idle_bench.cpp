@@ -50,7 +50,7 @@ bool SeaIsShown() {
 
 /// The city and then the sea map left alone, in a window on the real clock at the game's own pace.
 TEST(Bench, Idle) {
-    const bench::Display display;
+    const test::Display display;
     if (display.Missing()) {
         for (const char* name : {"idle.city", "idle.map"}) {
             bench::Unmeasured(name, BUDGET, "%", *display.Missing());

@@ -143,7 +143,7 @@ std::string Beside(const Frames& frames) {
 
 /// In a window, on the simulated clock: each frame costs what its work costs.
 TEST(Bench, Scenes) {
-    const bench::Display display;
+    const test::Display display;
     if (display.Missing()) {
         bench::Unmeasured("frame.city", 2, "ms", *display.Missing());
         bench::Unmeasured("frame.map", 4, "ms", *display.Missing());

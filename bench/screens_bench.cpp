@@ -60,7 +60,7 @@ Fill FillList(int rows) {
 /// until the end of the first frame that draws it, the wait for the rasteriser included. The first open of the
 /// process is the cold one; the warm one is the median of those after it.
 TEST(Bench, Screens) {
-    const bench::Display display;
+    const test::Display display;
     if (display.Missing()) {
         bench::Unmeasured("screen.open", 16, "ms", *display.Missing());
         return;

@@ -40,7 +40,7 @@ bench::Step TapUntilTaken(const bench::Stopwatch& launch, double& seconds) {
 /// that the loading art and the city are decoded and uploaded and the delay before the first tap passes in real time.
 /// The first launch makes the account and fills the caches, and is not counted.
 TEST(Bench, WarmStart) {
-    const bench::Display display;
+    const test::Display display;
     if (display.Missing()) {
         bench::Unmeasured("start.warm", 1.6, "s", *display.Missing());
         return;

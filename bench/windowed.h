@@ -1,18 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "app/application_options.h"
+#include "support/display.h"
 
 namespace engine {
 class Loop;
-}
-namespace platform {
-class Process;
 }
 namespace test {
 class Sandbox;
@@ -21,22 +16,6 @@ class Sandbox;
 /// The game in a real window, drawn by the software rasteriser on the real clock, as a player without a graphics card
 /// has it.
 namespace bench {
-
-/// Where such a window opens: the display in DISPLAY, or else a virtual one of this case's own, which goes with it.
-class Display {
-public:
-    Display();
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-    ~Display();
-
-    /// Why there is none, when there is none.
-    [[nodiscard]] const std::optional<std::string>& Missing() const { return _missing; }
-
-private:
-    std::unique_ptr<platform::Process> _server;
-    std::optional<std::string> _missing;
-};
 
 /// A launch as a player makes it: a window of the canvas's size, the sandbox's settings, and a device that has
 /// accepted the terms. Call it with the real clock running.

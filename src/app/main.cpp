@@ -15,3 +15,10 @@ int main(int argc, char** argv) {
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// What the leak checker of a checking build lets pass: the message bus's library keeps a buffer in its statics to
+/// the end, whatever the game does. Only the system's library is named, so that a leak of the game's own still
+/// fails the exit status.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "support/display.h"
 #include "support/test_support.h"
 
 namespace tidecrown {
@@ -46,16 +47,30 @@ TEST(CommandLine, TheProgramAnswersOrComplainsWithoutStarting) {
 }
 
 TEST(CommandLine, AQuitAskedForEndsWithStatusZero) {
+    const test::Display display;
+    ASSERT_FALSE(display.Missing()) << *display.Missing();
     const std::filesystem::path log = test::TempDir() / "logs" / "tidecrown.log";
-    platform::Process program(
-        {.arguments = {platform::Folders::Installation() / "bin/tidecrown", "--data-dir", test::TempDir()},
-         .environment = {"SDL_VIDEODRIVER=offscreen"},
-         .logFile = test::TempDir() / "output"});
-    // The window is open once the flow has begun.
-    while (!base::Contains(base::TryReadFile(log).value_or(""), "state change") && !program.Wait(0.05)) {
+    const std::filesystem::path output = test::TempDir() / "output";
+    // Off screen, and in a window on a display, whose libraries keep a few blocks of their own to the end.
+    const std::pair<std::vector<std::string>, int> rows[] = {
+        {{"SDL_VIDEODRIVER=offscreen"}, SIGTERM},
+        {{"SDL_VIDEODRIVER=offscreen"}, SIGINT},
+        {{}, SIGTERM},
+        {{}, SIGINT},
+    };
+    for (const auto& [environment, signal] : rows) {
+        std::filesystem::remove(log);
+        platform::Process program(
+            {.arguments = {platform::Folders::Installation() / "bin/tidecrown", "--data-dir", test::TempDir()},
+             .environment = environment,
+             .logFile = output});
+        // The window is open once the flow has begun.
+        while (!base::Contains(base::TryReadFile(log).value_or(""), "state change") && !program.Wait(0.05)) {
+        }
+        program.Signal(signal);
+        EXPECT_EQ(program.Wait(60), 0) << signal << " " << base::ReadFile(output);
+        EXPECT_THAT(base::ReadFile(log), HasSubstr("OnApplicationQuit"));
     }
-    program.Signal(SIGTERM);
-    EXPECT_EQ(program.Wait(60), 0) << base::ReadFile(test::TempDir() / "output");
 }
 
 TEST(GameLog, KeepsTheLastRunAndDropsColourTags) {
