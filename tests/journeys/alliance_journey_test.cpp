@@ -1,4 +1,6 @@
+#include "core/text/formatter.h"
 #include "economy/resources/rss.h"
+#include "economy/statistics_manager.h"
 #include "engine/loop/screen.h"
 #include "journeys/social_journey.h"
 #include "layouts/AcceptMembersApplications.h"
@@ -99,6 +101,16 @@ TEST_F(AllianceJourney, APlayerPagesSearchesOpensAProfileAndJoinsAnOpenAlliance)
     EXPECT_EQ(Alliance().UserAlliance()->name, "Sirens");
     player.Tap(Profile::PATH_MEMBERS_POWER_RANKING_SPOILER);
     player.WaitForText(name);
+    // The alliance counts the player's power as the HUD does.
+    const auto ranking = UI().CurrentController()->Find<ListComponent>(Profile::PATH_MEMBERS_POWER_RANKING_EXTANDABLE);
+    std::string listed;
+    for (int row = 0; row < ranking->Count(); ++row) {
+        if (ranking->GetRow(row)->Find("Column1")->GetText() == name) {
+            listed = ranking->GetRow(row)->Find("Column2")->GetText();
+        }
+    }
+    EXPECT_EQ(listed, Formatter::FormatNumberWithSeparators(
+                          static_cast<double>(Game().statistics->statisticsData->power.global_power)));
     EXPECT_EQ(player.TextOf("Root/AllianceOverviewHeader/HeaderItem2/TextList"), "2 / 100");
     player.Screenshot("AllianceProfileOwn");
 }

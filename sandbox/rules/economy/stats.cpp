@@ -162,6 +162,21 @@ int Power(const Realm& realm, const Player& player) {
             power += realm.design.ResearchLevel(code, level).at("power").get<int>();
         }
     }
+    // The troops at home and at sea count, the wounded do not.
+    const auto addTroops = [&](const Counts& troops) {
+        for (const auto& [unit, count] : troops) {
+            power += count * realm.design.Row("units", unit).at("power").get<int>();
+        }
+    };
+    addTroops(player.troops.alive);
+    for (const auto& [id, army] : player.troops.marching) {
+        addTroops(army.troops);
+    }
+    if (const auto leader = player.heroes.find(player.leader); leader != player.heroes.end()) {
+        const Json& levels = realm.design.Row("heroes", leader->first).at("levels");
+        const std::string level = std::to_string(leader->second.level);
+        power += levels.contains(level) ? levels.at(level).value("power", 0) : 0;
+    }
     return power;
 }
 

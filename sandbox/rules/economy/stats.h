@@ -44,6 +44,7 @@ Json UpdatedModifiers(Realm& realm, const Player& player);
 int BuildingLevelOf(const Player& player, const std::string& code);
 /// Refuses unless each building and research that the object names has its level.
 void RequireLevels(const Player& player, const Json& requirements);
+/// Counted as the game counts it: buildings, research, troops and the leader.
 int Power(const Realm& realm, const Player& player);
 
 }  // namespace sandbox
