@@ -98,7 +98,8 @@ def mentor_quests():
         rows[row["id"]] = {**row, "display_priority": priority, "rewards": {
             "Resources": price(REWARD, scale),
             "ShopItems": {"ITM_SPEEDUP_5M": 1} if priority % 3 == 0 else {},
-            "Stats": {"XP": 0, "Power": tidy(20 * scale)},
+            # The game's power counts buildings, research, troops and the leader, and nothing that a quest gives.
+            "Stats": {"XP": 0, "Power": 0},
         }}
     return rows
 

@@ -8,6 +8,7 @@
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
+#include "designdata/tables/quests_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/shortcuts_manager.h"
@@ -261,6 +262,7 @@ TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
     player.WaitUntil(
         [&] { return quests.GetRecommendedQuest() && quests.GetRecommendedQuest()->Id == "BUILD_BLDFARM"; },
         "the farm's quest");
+    const int promisedPower = quests.GetRecommendedQuest()->QuestData->rewards.Stats.Power;
     player.Tap(Hud::PATH_QUEST_BAR);
     player.WaitForScreen(PaxUINames::QUESTS_PANEL);
     EXPECT_TRUE(player.Sees("Nothing to Collect Yet"));
@@ -301,9 +303,12 @@ TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
     player.Screenshot("quest_done");
 
     const double marble = RSS::Cur(RSS::RESOURCE1);
+    const auto shownPower = [] { return std::stoll(UI().HUDController()->Find(Hud::PATH_QUEUED_TEXT)->GetText()); };
+    const std::int64_t power = shownPower();
     player.TapNode(&QuestRowPart(DONE, 0, Quests::PATH_GO_BUTTON)->GetNode());
     player.WaitUntil([] { return QuestRows(DONE) == 0; }, "the collected row to go");
     player.Wait(3s);
+    EXPECT_EQ(shownPower(), power + promisedPower) << "the power that it promised";
     EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), marble + 300, 20);
     EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), sandbox.StoredPlayer().At("resources").At("Resource1").AsDouble(), 20);
     EXPECT_EQ(sandbox.Requests("/quest/claim-quest-reward").size(), 1U);
