@@ -5,6 +5,7 @@
 #include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "core/game_manager.h"
+#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/heroes/heroes_manager.h"
@@ -524,6 +525,7 @@ TEST_F(CityScreensJourney, ClaimingAllGiftsOpensTheirChestAndEmptiesTheShip) {
     const int speedUps = Game().consumables->GetConsumableAmount("ITM_SPEEDUP_5M");
     UI().ShowPanel(PaxUINames::REWARD_SHIP_PANEL, ControllerParameters::Empty());
     player.WaitForScreen(PaxUINames::REWARD_SHIP_PANEL);
+    EXPECT_EQ(player.TextOf(CNST_RewardShipPanel::PATH_TITLE_TEXT), LM::_("BLDGIFTSHIP_NAME")) << "the building's name";
     const auto gifts = [] {
         return UI().CurrentController()->Find<ListComponent>(CNST_RewardShipPanel::PATH_REWARD_LIST)->Count();
     };
