@@ -101,10 +101,12 @@ TEST_F(ShopJourney, APackBoughtInTheShopIsFinishedWhenItsPopupGoesWithTheBackKey
         const char* name;
         const char* speedUps;
         bool hasBadge;
-    } packs[] = {{"Treasure of Olympus", "Speed-ups: 1 day", true},
-                 {"Admiral's Coffer", "", false},
-                 {"Builder's Crate", "Speed-ups: 5 hours", true},
-                 {"Settler's Purse", "Speed-ups: 45 minutes", false}};
+        const char* gold;
+        const char* bonus;
+    } packs[] = {{"Treasure of Olympus", "Speed-ups: 1 day", true, "9,000 Gold", "+3,000 bonus gold"},
+                 {"Admiral's Coffer", "", false, "4,000 Gold", "+1,000 bonus gold"},
+                 {"Builder's Crate", "Speed-ups: 5 hours", true, "1,800 Gold", "+300 bonus gold"},
+                 {"Settler's Purse", "Speed-ups: 45 minutes", false, "300 Gold", ""}};
     for (const auto& pack : packs) {
         SCOPED_TRACE(pack.name);
         if (pack.name != packs[0].name) {
@@ -118,6 +120,11 @@ TEST_F(ShopJourney, APackBoughtInTheShopIsFinishedWhenItsPopupGoesWithTheBackKey
         const auto* badge =
             UI().CurrentController()->Find(CNST_PrimaryShop::PATH_BADGE_BG)->FindComponent<engine::Image>();
         EXPECT_EQ(badge->IsEnabled(), pack.hasBadge);
+        EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_GOLD_TITLE), pack.gold);
+        EXPECT_EQ(player.Find(CNST_PrimaryShop::PATH_GOLD_SUBTITLE)
+                      ? player.TextOf(CNST_PrimaryShop::PATH_GOLD_SUBTITLE)
+                      : "",
+                  pack.bonus);
     }
     EXPECT_FALSE(player.Find(CNST_PrimaryShop::PATH_RIGHT_ARROW)) << "the last pack";
 
@@ -137,8 +144,6 @@ TEST_F(ShopJourney, APackBoughtInTheShopIsFinishedWhenItsPopupGoesWithTheBackKey
 
     player.Tap(CNST_PrimaryShop::PATH_LEFT_ARROW);
     EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_TITLE), "Builder's Crate");
-    EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_GOLD_TITLE), "1800 Gold");
-    EXPECT_EQ(player.TextOf(CNST_PrimaryShop::PATH_GOLD_SUBTITLE), "+300 bonus gold");
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);
         player.Tap(CNST_PrimaryShop::PATH_BUY_BUTTON);

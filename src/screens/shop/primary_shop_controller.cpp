@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "core/game_manager.h"
+#include "core/text/formatter.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/store_data.h"
 #include "economy/resources/rss.h"
@@ -112,9 +114,13 @@ void PrimaryShopController::SetupSelectedProduct(const base::Ref<Trade>& trade) 
 
     const std::string bonus = pack ? pack->export_json.gold_bonus : "";
     const bool hasBonus = !bonus.empty() && bonus != "0";
+    // Written as the gold above it, when it is a number.
+    const std::optional<double> bonusGold = base::ParseDouble(bonus);
     Find(Layout::PATH_GOLD_SUBTITLE)
         ->SetVisible(hasBonus)
-        ->SetText(hasBonus ? LM::_("SHOP_BONUS_GOLD_ITEMS", {{"{n}", bonus}}) : "");
+        ->SetText(hasBonus ? LM::_("SHOP_BONUS_GOLD_ITEMS",
+                                   {{"{n}", bonusGold ? Formatter::FormatHardCurrency(*bonusGold) : bonus}})
+                           : "");
 
     const ButtonRef buy = Find<ButtonComponent>(Layout::PATH_BUY_BUTTON);
     buy->SetText(LM::_("SHOP_BUY_NOW", {{"{Price}", trade->GetFormatedPrice()}}));
@@ -135,7 +141,7 @@ void PrimaryShopController::ListContents(const Trade& trade) {
     Game().rewards->ParseRewards(rewards.Keys(), [&](const base::Ref<BaseItem>& item) {
         const float count = rewards.ValueOr(item->Id());
         if (item->Id() == RSS::HARD_CURRENCY) {
-            gold = AsCount(count) + " " + LM::_(item->LocalizationKey());
+            gold = Formatter::FormatHardCurrency(count) + " " + LM::_(item->LocalizationKey());
         } else if (item->SpriteIcon()) {
             const ComponentRef row = contents->AddRow();
             row->GetChild("Icon")->SetImage(item->SpriteIcon());
