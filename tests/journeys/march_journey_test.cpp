@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "content/registry/fonts.h"
+#include "core/text/formatter.h"
 #include "economy/energy_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
@@ -114,6 +115,9 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     const int spot = found->TileIndex();
     TapTile(spot);
     ASSERT_TRUE(PopupOpen("GatheringPopupController"));
+    EXPECT_EQ(player.TextOf(CNST_MapPopup::PATH_SECOND_LINE),
+              Formatter::FormatResourceAmount(Map().GetTileData<GatherData>(spot)->amount, 999))
+        << "as an occupied spot counts down";
     player.TapText("Gather");
     player.WaitForScreen(PaxUINames::SEND_MARCH);
     player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);

@@ -124,7 +124,8 @@ void GatheringPopupController::InitPopupData() {
 
     customContent = GetCustomContent(Layout::TILE_CONTAINER1);
     resouceCount = Find(Layout::PATH_SECOND_LINE);
-    resouceCount->SetText(base::ToText(resourceCount));
+    // As the count down writes it.
+    resouceCount->SetText(Formatter::FormatResourceAmount(resourceCount, 999));
     const auto portrait = Find<ButtonComponent>(Layout::PATH_ICON_RIGHT);
     portrait->SetImage(occupant ? HeroIcon(data.TileUserInfo->hero_id) : resourceData->GetIcon());
     portrait->SubscribeOnPressEvent(this, &GatheringPopupController::OnPlayerProfileButton);
