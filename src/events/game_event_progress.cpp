@@ -1,5 +1,10 @@
 // The player's points in game events, and the claims of their rewards.
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <tuple>
+
+#include <fmt/format.h>
 
 #include "base/log.h"
 #include "core/coroutine_manager.h"
@@ -17,8 +22,35 @@
 namespace tidecrown {
 namespace {
 
+// An event has three milestones, and a launch one leaderboard reward.
+constexpr int MILESTONE_COUNT = 3;
+
 int RecordOf(const base::OrderedMap<std::string, int>& records) {
     return records.ValueOr(Game().user->serverUserId(), 0);
+}
+
+/// The name of the first field that lies outside what the game's rules allow, or none. The claims that follow count
+/// from these numbers, so that one out of range would queue claims by the billion.
+std::optional<std::string> FieldOutOfRange(const GameEventQuestProgressData& progress) {
+    for (const auto& [name, records, most] : {std::tuple{"rewards", &progress.rewards, MILESTONE_COUNT},
+                                              {"leaderboard_rewards", &progress.leaderboard_rewards, 1}}) {
+        for (const auto& [userId, claimed] : *records) {
+            if (claimed < 0 || claimed > most) {
+                return fmt::format("{}.{} ({}, where 0 to {} are claims)", name, base::LogExcerpt(userId), claimed,
+                                   most);
+            }
+        }
+    }
+    // Minus one is no place; the place shown is one more.
+    if (progress.rank < -1 || progress.rank == std::numeric_limits<int>::max()) {
+        return fmt::format("rank ({})", progress.rank);
+    }
+    return std::nullopt;
+}
+
+int AddPoints(int points, int gained) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{points} + gained, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -70,6 +102,10 @@ void GameEventManager::SaveGameEventsProgressResponseData(const GameEventsProgre
             if (!_gameEventLaunchResponseDataDict.contains(launchId)) {
                 continue;
             }
+            if (const std::optional<std::string> field = FieldOutOfRange(progress)) {
+                base::Log::Warning("Progress of event {} refused: {} out of range", base::LogExcerpt(launchId), *field);
+                continue;
+            }
             if (!GameEventQuestProgressDataDict.TryAdd(launchId, progress)) {
                 base::Log::Warning("Duplicate progress for event {}", launchId);
             }
@@ -88,7 +124,8 @@ void GameEventManager::UpdateGameEventsProgress(const GameEventProgressUpdateRes
     for (const auto* gains : {&update.user_progression, &update.clan_progression, &update.kingdom_progression}) {
         for (const auto& [launchId, points] : *gains) {
             if (_gameEventLaunchResponseDataDict.contains(launchId)) {
-                GameEventQuestProgressDataDict[launchId].progress += points;
+                int& progress = GameEventQuestProgressDataDict[launchId].progress;
+                progress = AddPoints(progress, points);
             }
         }
     }

@@ -45,9 +45,12 @@ TEST_F(CityBuildings, TheLoginKeepsTheFirstUsableRecordOfEachSlot) {
                      {24, 1, "_occupied"},
                      {-4, 1, "BLDMINE"},
                      {25, 4, "BLDFARM"},
-                     {26, 4, "BLDFARM"}});
+                     {26, 4, "BLDFARM"},
+                     {27, 2147483647, "BLDFARM"},
+                     {28, -1, "BLDFARM"}});
     EXPECT_THAT(buildings->availableBuildings.Keys(), ElementsAre(23, 25, 26));
     EXPECT_THAT(test::Logged(base::LogType::Warning), testing::Contains(testing::HasSubstr("BLDSPACEPORT")));
+    EXPECT_THAT(test::Logged(base::LogType::Warning), testing::Contains(testing::HasSubstr("level (2147483647")));
     EXPECT_THAT(updates, testing::IsEmpty());
     EXPECT_EQ(buildings->GetBuildingMaxLevelOfId(BLDFARM)->slot_id, 25);
     EXPECT_EQ(buildings->GetBuildingWithLevelOrAbove("BLDFARM", 3)->slot_id, 25);

@@ -1,9 +1,12 @@
+#include "base/numbers.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
+#include "network/messages/player_records.h"
 
 namespace tidecrown {
 namespace {
@@ -41,6 +44,34 @@ TEST_F(NewHeroes, TheLeaderIsAwayWhenTheLoginGivesAnyStatus) {
     EXPECT_TRUE(Game().heroes->IsHeroInCity());
     InitHeroes(R"({"Ajax": {"is_active": true, "status": {"status": ""}}})");
     EXPECT_FALSE(Game().heroes->IsHeroInCity());
+}
+
+TEST_F(NewHeroes, ALevelOutsideTheTablesIsRefusedByName) {
+    // What the player has is counted level by level, so that such a level would be counted to the billions.
+    for (const std::string_view extreme : {"-2147483648", "2147483647", "-1"}) {
+        const std::pair<std::string, std::string> heroes[] = {
+            {fmt::format(R"({{"Ajax": {{"level": {}}}}})", extreme), fmt::format("level ({}", extreme)},
+            {fmt::format(R"({{"Iris": {{"level": 1, "team_skills": {{"AID": {}}}}}}})", extreme),
+             fmt::format("team_skills.AID ({}", extreme)},
+            {fmt::format(R"({{"Ajax": {{"level": 1, "presets": {{"A": {{"skill_tree": {{"STRIKE": {}}}}}}}}}}})",
+                         extreme),
+             fmt::format("presets.A.skill_tree.STRIKE ({}", extreme)},
+        };
+        for (const auto& [answer, named] : heroes) {
+            Game().heroes = base::Make<HeroesManager>();
+            InitHeroes(answer);
+            EXPECT_THAT(Game().heroes->heroes, testing::IsEmpty()) << answer;
+            EXPECT_THAT(test::Logged(base::LogType::Warning), testing::Contains(testing::HasSubstr(named)));
+        }
+        Game().research->Init({{{"RSCH_SCOUTING", *base::ParseInt(extreme)}}});
+        EXPECT_EQ(Game().research->GetResearchLevel("RSCH_SCOUTING"), 0) << extreme;
+        EXPECT_THAT(test::Logged(base::LogType::Warning),
+                    testing::Contains(testing::HasSubstr(fmt::format("researches.RSCH_SCOUTING ({}", extreme))));
+    }
+    InitHeroes(R"({"Ajax": {"level": 1, "presets": {"A": {"skill_tree": {"STRIKE": 1}}}}})");
+    EXPECT_THAT(Game().heroes->heroes.Keys(), ElementsAre("Ajax"));
+    Game().research->Init({{{"RSCH_SCOUTING", 2}}});
+    EXPECT_EQ(Game().research->GetResearchLevel("RSCH_SCOUTING"), 2);
 }
 
 /// Ajax leads, with a helmet and Iris's support, and with a supporter and an item that the player lacks.

@@ -1,3 +1,7 @@
+#include <array>
+#include <map>
+#include <tuple>
+
 #include "base/json.h"
 #include "core/game_manager.h"
 #include "economy/economy_fixture.h"
@@ -156,6 +160,54 @@ TEST_F(GameEvents, ThePlayersPlaceOnlyClaimsOnceRanked) {
     EXPECT_EQ(place, 3);
     Events().GameEventQuestProgressDataDict = progress(2, R"("me": 1)").progression[0].quests;
     EXPECT_FALSE(Events().HasLeaderboardReward("L", place)) << "claimed already";
+}
+
+TEST_F(GameEvents, ANumberOutOfRangeIsRefusedBeforeAnyClaimCountsFromIt) {
+    const auto answer = [](std::string_view field, std::string_view value) {
+        std::map<std::string, std::string, std::less<>> fields = {
+            {"progress", "50"}, {"rank", "0"}, {"complete_date", "0"}, {"rewards", "0"}, {"leaderboard_rewards", "0"}};
+        fields.find(field)->second = value;
+        return fmt::format(R"({{"progression": [{{"quests": {{"L": {{"progress": {}, "rank": {}, "complete_date": {},
+            "rewards": {{"me": {}}}, "leaderboard_rewards": {{"me": {}}}}}}}}}]}})",
+                           fields["progress"], fields["rank"], fields["complete_date"], fields["rewards"],
+                           fields["leaderboard_rewards"]);
+    };
+    const std::string_view extremes[] = {"-2147483648", "2147483647", "-1", "1e300"};
+    // Whether the game's rules allow each extreme: points have no bound, and minus one is an unranked player.
+    const std::tuple<std::string_view, std::string_view, std::array<bool, 4>> fields[] = {
+        {"progress", "progress", {true, true, true, false}},
+        {"rank", "rank", {false, false, true, false}},
+        {"complete_date", "complete_date", {true, true, true, false}},
+        {"rewards", "rewards.me", {false, false, false, false}},
+        {"leaderboard_rewards", "leaderboard_rewards.me", {false, false, false, false}},
+    };
+    for (const auto& [field, named, allowed] : fields) {
+        for (size_t index = 0; index < std::size(extremes); ++index) {
+            SetUp();  // new managers, with no claim on its way
+            Load({Event("now", NOW - 10, 500)},
+                 fmt::format(R"([{{"_id": "L", "event_id": "now", "start_time": {}, "finish_time": {}}}])", NOW - 10,
+                             NOW + 490));
+            const std::string text = answer(field, extremes[index]);
+            test::ForgetLoggedInfo();
+            try {
+                Events().OnGameEventsProgressComplete(base::json::Decode<GameEventsProgressResponseData>(text));
+            } catch (const base::json::Error& error) {
+                EXPECT_FALSE(allowed[index]) << text;
+                EXPECT_THAT(error.what(), testing::HasSubstr(field));  // a number too large for its field
+                continue;
+            }
+            // Three milestones at most, one of them on its way.
+            EXPECT_LE(Events().ClaimRewardQueue().size(), 2U) << text;
+            EXPECT_EQ(Events().GetGameEventQuestProgressDataById("L") != nullptr, allowed[index]) << text;
+            if (!allowed[index]) {
+                EXPECT_THAT(Events().ClaimRewardQueue(), testing::IsEmpty());
+                EXPECT_THAT(
+                    test::Logged(base::LogType::Warning),
+                    testing::Contains(testing::HasSubstr(std::string(named) + " (" + std::string(extremes[index]))))
+                    << text;
+            }
+        }
+    }
 }
 
 TEST_F(GameEvents, OnlyPassedMilestonesThatExistCount) {

@@ -68,7 +68,14 @@ void BuildingsManager::Init(const std::vector<UserBuildingInfo>& buildings) {
             !CanStand(record.code, record.slot_id)) {
             continue;
         }
-        const BuildingId code = Design().buildingData->GetBuildingData(record.code)->GetBuildingId();
+        const base::Ref<BuildingData> data = Design().buildingData->GetBuildingData(record.code);
+        // What stands is counted level by level, so that a level out of range would count to the billions.
+        if (record.level < 0 || record.level > std::ssize(data->levels)) {
+            base::Log::Warning("The building on slot {} refused: level ({}, where the table has 0 to {}) out of range",
+                               record.slot_id, record.level, data->levels.size());
+            continue;
+        }
+        const BuildingId code = data->GetBuildingId();
         const auto building = base::Make<BuildingInfo>(code, record.slot_id, record.level);
         availableBuildings[record.slot_id] = building;
         TellCity(&CityController::Build, building, BuildAction::AlreadyBuilt, true);

@@ -34,12 +34,47 @@ void AddLevelsUpTo(std::vector<HeroSkillLevelId>& used, const Hero& hero, const 
     }
 }
 
+/// The name of the first level that lies outside the hero's table, or none. What the player uses is counted level by
+/// level, so that a level out of range would count to the billions.
+std::optional<std::string> LevelOutOfRange(const HeroData& data, const HeroResponseData& response) {
+    if (response.level < 0 || response.level > std::ssize(data.levels)) {
+        return fmt::format("level ({}, where the table has 0 to {})", response.level, data.levels.size());
+    }
+    // A team skill goes with the hero's level, a skill of a preset with its own.
+    const auto skillOutOfRange = [&data](std::string_view field, const SkillLevels& skills,
+                                         bool team) -> std::optional<std::string> {
+        for (const auto& [code, level] : skills) {
+            const base::Ref<HeroSkillData> skill = data.skills.ValueOr(code);
+            const std::int64_t most = team ? std::ssize(data.levels) : skill ? std::ssize(skill->levels) : 0;
+            if (level < 0 || level > most) {
+                return fmt::format("{}.{} ({}, where the table has 0 to {})", field, base::LogExcerpt(code), level,
+                                   most);
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto field = skillOutOfRange("team_skills", response.team_skills, true)) {
+        return field;
+    }
+    for (const auto& [presetId, preset] : response.presets) {
+        if (auto field = skillOutOfRange(fmt::format("presets.{}.skill_tree", base::LogExcerpt(presetId)),
+                                         preset.skill_tree, false)) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void HeroesManager::Init(const base::OrderedMap<std::string, HeroResponseData>& loginHeroes) {
     // Presets name their support heroes, so every hero comes first.
     for (const auto& [heroId, response] : loginHeroes) {
         if (const base::Ref<HeroData> heroData = Design().heroesData->GetHeroData(heroId)) {
+            if (const std::optional<std::string> field = LevelOutOfRange(*heroData, response)) {
+                base::Log::Warning("The player's hero {} refused: {} out of range", heroId, *field);
+                continue;
+            }
             heroes[heroId] = base::Make<Hero>(heroData, response);
         } else {
             base::Log::Warning("The heroes table lacks the player's hero {}", heroId);

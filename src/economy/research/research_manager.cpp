@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
@@ -28,7 +29,17 @@ ResearchManager::ResearchManager() {
 }
 
 void ResearchManager::Init(const UserResearchData& data) {
+    // What the player has is counted level by level, so that a level out of range would count to the billions.
     for (const auto& [code, level] : data.researches) {
+        const base::Ref<ResearchData> research = Design().researchData->researches.ValueOr(code);
+        const int most = research ? research->MaxLevel() : 0;
+        if (level < 0 || level > most) {
+            base::Log::Warning(
+                "The player's research refused: researches.{} ({}, where the table has 0 to {}) out "
+                "of range",
+                base::LogExcerpt(code), level, most);
+            continue;
+        }
         _availableResearch[code] = {code, level};
     }
 }
