@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "city/buildings/building_info.h"
 #include "city/buildings/buildings_manager.h"
 #include "content/registry/sprites.h"
@@ -31,8 +32,9 @@
 namespace tidecrown {
 namespace {
 
+/// A schedule from the server may put a run at any distance, as far as a double reaches.
 std::int64_t Truncated(double seconds) {
-    return static_cast<std::int64_t>(std::trunc(seconds));
+    return base::ToInt64(seconds);
 }
 
 std::int64_t WholeSecondsNow() {

@@ -4,6 +4,8 @@
 #include "base/frame_queue.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "core/user_manager.h"
+#include "events/game_event_manager.h"
 #include "fuzz/target_list.h"
 #include "kingdom/rallies/rally_data.h"
 #include "network/encryptor.h"
@@ -64,6 +66,14 @@ void HandleQueuedEvents() {
     }
 }
 
+/// Hands the login's events on as the loader does, with the player's progress in them, from which the claims follow.
+void StartEvents(const Login& login) {
+    Game().user->Init(login.user, login.village);
+    GameEventManager& events = *Game().gameEventManager;
+    events.Init(login.events, login.eventLaunches);
+    events.OnGameEventsProgressComplete(login.eventsProgress);
+}
+
 /// The same steps as the request pipeline: read on the worker, salvage the envelope of a payload that
 /// does not fit, queue the events, and apply a success to the player.
 void ReadAnswer(std::string_view scrambled, ResponseFactory kind) {
@@ -88,6 +98,9 @@ void ReadAnswer(std::string_view scrambled, ResponseFactory kind) {
     }
     if (!response->isErrorResponse()) {
         response->Capabilities().ApplyToPlayer();
+        if (const auto* login = dynamic_cast<const ServerResponse<Login>*>(response.get())) {
+            StartEvents(login->data);
+        }
     }
     HandleQueuedEvents();
 }
