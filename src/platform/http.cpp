@@ -121,6 +121,16 @@ public:
             _stretchStart = now;
             _receivedAtStretchStart = received;
         }
+        if (const size_t declared = _transfer->expected; request.fairRate > 0 && declared > 0) {
+            const double deadline = request.stallTimeout + static_cast<double>(declared) / request.fairRate;
+            if (now - _started > std::chrono::duration<double>(deadline)) {
+                _transfer->error = fmt::format(
+                    "Not whole within {:.0f} seconds, the time that {} bytes take at {} "
+                    "bytes a second",
+                    deadline, declared, request.fairRate);
+                return CURLE_OPERATION_TIMEDOUT;
+            }
+        }
         return std::nullopt;
     }
 
@@ -210,6 +220,7 @@ private:
     CURL* _handle = curl_easy_init();
     curl_slist* _headers = nullptr;
     std::array<char, CURL_ERROR_SIZE> _error{};
+    SteadyClock::time_point _started = SteadyClock::now();
     SteadyClock::time_point _lastByte = SteadyClock::now();
     SteadyClock::time_point _stretchStart = SteadyClock::now();
     size_t _receivedAtStretchStart = 0;

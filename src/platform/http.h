@@ -37,6 +37,9 @@ struct HttpRequest {
     /// Bytes a second that the answer must arrive at, counted over each stretch of `stallTimeout`; 0 asks none.
     /// A download without a whole deadline needs it, or a server that sends a byte now and then keeps it for ever.
     double minimumRate = 0;
+    /// Bytes a second that a download of a declared length is given: it must be whole within `stallTimeout` and the
+    /// time that its length takes at this rate. 0 gives it no such deadline.
+    double fairRate = 0;
     StorageCredentials signWith;  // unsigned while the access key is empty
 };
 

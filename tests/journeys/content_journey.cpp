@@ -6,6 +6,7 @@
 #include "content/registry/sprites.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "core/text/lm.h"
 #include "engine/canvas/image.h"
 #include "layouts/pax_ui_names.h"
 #include "social/notifications/notification_data.h"
@@ -113,6 +114,17 @@ TEST_F(ContentJourney, TheFifthFailureBringsTheRestartPopup) {
     sandbox.ClearFaults();
     player.TapText("Restart");
     player.WaitUntilPlaying();
+}
+
+TEST_F(ContentJourney, ASlowDownloadIsToldOfAndCanBeTriedAgain) {
+    sandbox.Force({.path = "required_icons", .hold = true});
+    Player player(sandbox, {.waitUntilPlaying = false});
+    player.WaitForScreen(PaxUINames::CHOICE_POP_UP);
+    EXPECT_EQ(LM::_(GameFlow::Instance().CurrentStateStatus()), "The network is slow…");
+    player.TapText("Retry");
+    sandbox.ClearFaults();
+    player.WaitUntilPlaying();
+    EXPECT_EQ(std::ranges::count(Fetched(), "required_icons"), 2);
 }
 
 TEST_F(ContentJourney, TheVeilCoversAnOnDemandDownload) {

@@ -136,6 +136,10 @@ TEST_F(HttpClient, EveryFailureEndsInANamedStateWithAReason) {
         {{.url = Url("/silent"), .timeout = 0.2}, HttpState::TimedOut, ""},
         {{.url = Url("/silent"), .timeout = 0, .stallTimeout = 0.2}, HttpState::TimedOut, ""},
         {{.url = Url("/drip"), .timeout = 0, .stallTimeout = 0.3, .minimumRate = 100}, HttpState::TimedOut, "Slower"},
+        // Above the floor, but far slower than its declared length deserves.
+        {{.url = Url("/drip"), .timeout = 0, .stallTimeout = 0.3, .minimumRate = 5, .fairRate = 2000},
+         HttpState::TimedOut,
+         "1000 bytes"},
     };
     for (const auto& [request, state, reason] : cases) {
         const auto exchange = Fetch(request);

@@ -106,6 +106,30 @@ bool Bundles::TryStartOrRestoreLoading() {
     return true;
 }
 
+bool Bundles::IsDownloadSlow() const {
+    return (_currentBrackwellManifestLoader && _currentBrackwellManifestLoader->IsSlow()) ||
+           (_currentManifestLoader && _currentManifestLoader->IsSlow()) ||
+           (_onDemandContentDataLoader && _onDemandContentDataLoader->IsSlow()) ||
+           std::ranges::any_of(_requiredLoaders, [](const auto& loader) { return loader->IsSlow(); });
+}
+
+void Bundles::StopDownloads() {
+    // A stop calls back at once, and the callbacks let the loaders go.
+    std::vector<base::Ref<base::Object>> kept;
+    const auto stop = [&kept](const auto& loader) {
+        if (loader) {
+            kept.emplace_back(loader);
+            loader->TryStopLoading();
+        }
+    };
+    stop(base::Ref(_currentBrackwellManifestLoader));
+    stop(base::Ref(_currentManifestLoader));
+    stop(base::Ref(_onDemandContentDataLoader));
+    for (const base::Ref<BundleLoader>& loader : std::vector(_requiredLoaders)) {
+        stop(loader);
+    }
+}
+
 base::Ref<BrackwellManifestLoader> Bundles::GetCurrentBrackwellManifestLoader() {
     if (!_currentBrackwellManifestLoader) {
         _currentBrackwellManifestLoader =

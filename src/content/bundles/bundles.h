@@ -34,6 +34,10 @@ public:
     void SetBrackwellBaseUrl(std::string url) { _brackwellBaseUrl = std::move(url); }
 
     [[nodiscard]] float Progress01() const override;
+    /// Whether a download of the content that the start waits for is on its way, and slow.
+    [[nodiscard]] bool IsDownloadSlow() const;
+    /// Gives those downloads up, which ends the loading without completing it, to be started again.
+    void StopDownloads();
     [[nodiscard]] std::int64_t GetDownloadingSize() const;
     [[nodiscard]] size_t GetRequiredAssetBundlesQuantity() const;
     [[nodiscard]] float GetManifestLoadingProgressInfluence() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/clock.h"
 #include "base/encoding.h"
 #include "content/bundles/bundle_cache.h"
 #include "engine/resources/bundle.h"
@@ -11,9 +12,13 @@ namespace tidecrown::AssetBundles {
 namespace {
 
 constexpr double STALL_TIMEOUT = 20;  // seconds
-// Bytes a second. A bundle has no deadline, since its size and the network vary; one that comes slower fails, and
-// is tried again.
+// Bytes a second. A download that comes slower fails, and is tried again.
 constexpr double MINIMUM_RATE = 1024;
+// Bytes a second that a slow mobile network still gives. A download of a declared size must be whole by the time that
+// the size takes at this rate; below it the player is told that the network is slow.
+constexpr double FAIR_RATE = 64 * 1024;
+// Seconds of a download before its rate says anything.
+constexpr double RATE_SETTLES_AFTER = 5;
 
 /// Throws for a file whose checksum is wrong.
 void ReadEveryFile(engine::Bundle& bundle) {
@@ -28,11 +33,21 @@ void ReadEveryFile(engine::Bundle& bundle) {
 WebRequest::WebRequest(std::string uri) : _uri(std::move(uri)) {}
 
 void WebRequest::Send() {
+    _sentAt = base::Clock::RealTime();
     _exchange = platform::Http::Send({.url = _uri,
                                       .timeout = 0,
                                       .stallTimeout = STALL_TIMEOUT,
                                       .followRedirects = true,
-                                      .minimumRate = MINIMUM_RATE});
+                                      .minimumRate = MINIMUM_RATE,
+                                      .fairRate = FAIR_RATE});
+}
+
+bool WebRequest::IsSlow() const {
+    if (_done || !_exchange) {
+        return false;
+    }
+    const double seconds = base::Clock::RealTime() - _sentAt;
+    return seconds > RATE_SETTLES_AFTER && static_cast<double>(DownloadedBytes()) < FAIR_RATE * seconds;
 }
 
 bool WebRequest::Poll() {

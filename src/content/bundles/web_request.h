@@ -14,8 +14,8 @@ class HttpExchange;
 
 namespace tidecrown::AssetBundles {
 
-/// One GET. It may take as long as bytes keep coming; one that stalls ends with an error.
-/// Dropping it aborts it.
+/// One GET. It may take as long as bytes keep coming at a fair rate for its declared size; one that stalls, or that
+/// runs past that time, ends with an error. Dropping it aborts it.
 class WebRequest : public base::Object {
 public:
     explicit WebRequest(std::string uri);
@@ -31,6 +31,8 @@ public:
     /// The HTTP status; 0 without a whole answer.
     [[nodiscard]] std::int64_t ResponseCode() const { return _responseCode; }
     [[nodiscard]] float Progress() const;
+    /// Still coming, and slower than a slow mobile network would bring it.
+    [[nodiscard]] bool IsSlow() const;
     [[nodiscard]] std::uint64_t DownloadedBytes() const;
     [[nodiscard]] const std::string& Text() const;
     /// Null for a request that is not for a bundle.
@@ -49,6 +51,7 @@ private:
     base::Ref<platform::HttpExchange> _exchange;
     std::string _error;
     std::int64_t _responseCode = 0;
+    double _sentAt = 0;  // real seconds
     bool _done = false;
 };
 

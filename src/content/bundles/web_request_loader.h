@@ -16,6 +16,8 @@ public:
         : _uri(std::move(uri)), _coroutiner(&AbstractFactory::Instance().GetCoroutiner()) {}
 
     [[nodiscard]] virtual std::string Uri() const { return _uri; }
+    /// Whether its download is on its way, and slow.
+    [[nodiscard]] bool IsSlow() const { return _loadingRequest && _loadingRequest->IsSlow(); }
 
     /// Seconds.
     [[nodiscard]] float DelayBeforeSendingRequest() const { return _delayBeforeSendingRequest; }

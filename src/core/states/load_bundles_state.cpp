@@ -5,6 +5,8 @@
 #include "content/bundles/settings.h"
 #include "core/coroutine_manager.h"
 #include "core/flow/game_flow.h"
+#include "ui/popups/message_popups.h"
+#include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -91,7 +93,13 @@ void LoadBundlesState::LoadBundles() {
 }
 
 base::Task LoadBundlesState::WaitBundles() {
-    co_await base::AsSoonAs([] { return !Bundles::Instance().InProcess(); });
+    // The player hears once a download that the loading screen would otherwise wait for without a word.
+    co_await base::AsSoonAs([] { return !Bundles::Instance().InProcess() || Bundles::Instance().IsDownloadSlow(); });
+    if (Bundles::Instance().InProcess()) {
+        TellOfSlowNetwork();
+        co_await base::AsSoonAs([] { return !Bundles::Instance().InProcess(); });
+    }
+    ForgetSlowNetwork();
     if (Bundles::Instance().IsCompleted()) {
         _errorsCount = 0;
         GameFlow::Instance().ChangeState(GameFlowState::DOWNLOAD_DESING_DATA);
@@ -99,6 +107,27 @@ base::Task LoadBundlesState::WaitBundles() {
         Report("Error while loading bundles");
         ++_errorsCount;
         RetryOrRestart(RetryLoadingBundles());
+    }
+}
+
+std::string LoadBundlesState::StateDetails() const {
+    return _slowNetwork ? "NETWORK_SLOW_STATUS" : FlowState::StateDetails();
+}
+
+void LoadBundlesState::TellOfSlowNetwork() {
+    Report("The network is slow");
+    _slowNetwork = true;
+    _slowNoticeOpen = true;
+    // Retrying gives the downloads up, which ends the loading as a failure does: it starts again after the pause.
+    PaxUIManager::ShowLocalizedChoise(
+        "NETWORK_SLOW_TITLE", "NETWORK_SLOW_CONTENT", "BUTTON_WAIT", {}, "BUTTON_RETRY",
+        [] { Bundles::Instance().StopDownloads(); }, Guarded([this] { _slowNoticeOpen = false; }));
+}
+
+void LoadBundlesState::ForgetSlowNetwork() {
+    _slowNetwork = false;
+    if (std::exchange(_slowNoticeOpen, false)) {
+        UI().HidePopUp<ChoicePopUpController>();
     }
 }
 

@@ -22,6 +22,8 @@ public:
     void Enter() override;
     [[nodiscard]] float Progress() const override { return _progress; }
     [[nodiscard]] std::string ToString() const { return "LoadBundlesState:" + _stateDetails; }
+    /// The loading screen's line: a word that the network is slow, while it is.
+    [[nodiscard]] std::string StateDetails() const override;
 
 private:
     struct Step;
@@ -33,6 +35,8 @@ private:
     void RunCommand(const std::string& url, const Step& step, base::Action<const Response&> onOk);
     void LoadBundles();
     base::Task WaitBundles();
+    void TellOfSlowNetwork();
+    void ForgetSlowNetwork();
 
     void OnBrackwellCmdError(std::int64_t errorCode);
     [[nodiscard]] bool ShouldRetry() const { return _errorsCount < MAX_ERRORS_COUNT; }
@@ -44,6 +48,8 @@ private:
 
     std::string _stateDetails;
     float _progress = 0;
+    bool _slowNetwork = false;  // told, for the download under way
+    bool _slowNoticeOpen = false;
     int _errorsCount = 0;  // in a row, of commands and of loading together; it outlasts restarts
     std::string _bundlesBaseUrl;
     std::string _brackwellManifestLocalPath;
