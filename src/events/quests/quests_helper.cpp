@@ -176,8 +176,10 @@ Task QuestsHelper::HighlightPresetBuliding(BuildingId building) {
 }
 
 Task QuestsHelper::HighlightHudElementTask(HUDTarget target) {
-    return Chain({base::Make<SelectHUDElementTask>(target), base::Make<AddHighlightTask>(false, 10),
-                  base::Make<RemoveHighlightTask>()});
+    const Task select = base::Make<SelectHUDElementTask>(target);
+    std::ignore = Chain({select, base::Make<AddHighlightTask>(false, 10), base::Make<RemoveHighlightTask>()});
+    // The quest bar stands in the city alone; at sea its place is another button's.
+    return target == HUDTarget::Quests ? Chain({ToCity(), select}) : select;
 }
 
 void QuestsHelper::GoToQuestPosition(const QuestInstanceData& quest) {
@@ -294,8 +296,9 @@ void QuestsHelper::GoToVortexChest() {
 }
 
 void QuestsHelper::GoToEternalFlame() {
+    // The fire burns at the top of the lighthouse, so the arrow stands as low over it as over a building's foot.
     StartAfresh(Chain({ClosePanels(), ToCity(), base::Make<SelectSlotTask>(SlotOf(BuildingId::BLDLIGHTHOUSE), "fire"),
-                       FocusAndArrow(35)}));
+                       FocusAndArrow(10)}));
 }
 
 void QuestsHelper::GoToCargo() {

@@ -1,0 +1,198 @@
+#include "city/buildings/buildings_manager.h"
+#include "city/city_controller.h"
+#include "city/scene/slot.h"
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "economy/timers/timers_manager.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/node.h"
+#include "events/eternal_flame.h"
+#include "events/quests/quest_navigation.h"
+#include "events/quests/quests_helper.h"
+#include "events/quests/quests_manager.h"
+#include "events/timed_reward_manager.h"
+#include "kingdom/visuals/npc/npc_objects.h"
+#include "kingdom/visuals/sites/gather_visual_data.h"
+#include "layouts/HUD.h"
+#include "support/player.h"
+#include "ui/components/base_component.h"
+#include "ui/screens/base_controller.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace tidecrown;
+using Hud = CNST_HUD;
+using engine::Rect;
+using engine::Vec2;
+using engine::Vec3;
+using HUDTarget = SelectHUDElementTask::HUDTarget;
+
+constexpr float NOTCHES = 30;  // past either end of the zoom
+constexpr float ABOVE = 8;     // pixels between an arrow's tip and the top of what it points at
+
+/// What the renderers below a node of the world cover on the screen.
+Rect ScreenRectOf(const engine::Node& node) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const base::Ref<engine::Renderer>& renderer : node.GetAllInChildren<engine::Renderer>()) {
+        const engine::Bounds bounds = renderer->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local = bounds.Min() + bounds.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            const Vec2 seen(engine::Camera::Main()->WorldToScreen(renderer->GetNode().ToWorld(local)));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
+base::Ref<engine::Node> Arrow() {
+    return engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
+}
+
+const engine::Node& SlotOf(BuildingId building) {
+    const int slot = std::stoi(Design().buildingData->buildings.at(base::EnumName(building))->slot);
+    return CityController::Instance()->GetSlot(slot)->GetNode();
+}
+
+/// The view of the sea map's kind `T` nearest to where the camera was sent.
+template <class T>
+const engine::Node& NearestOnTheSea() {
+    const Vec3 target = Game().questsManager->QuestNavigationHelper().targetPosition;
+    std::vector<base::Ref<T>> views = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<T>();
+    if (views.empty()) {
+        throw std::runtime_error("nothing of that kind in sight");
+    }
+    const auto distance = [&](const base::Ref<T>& view) {
+        const Vec3 place = view->GetNode().Position();
+        return glm::distance(Vec2(place.x, place.z), Vec2(target.x, target.z));
+    };
+    return std::ranges::min(views, {}, distance)->GetNode();
+}
+
+class GuidanceJourney : public testing::Test {
+protected:
+    void SetUp() override {
+        // A lit fire, so that what the flame's arrow points at is drawn.
+        const double strong = Game().timedRewards->eternalFlame->StrongFameDuration;
+        sandbox.EditPlayer(fmt::format(R"({{"events": {{"timed": {{"flame_last": {}, "streak": 1}}}}}})",
+                                       TimersManager::ServerTime() - strong - 60));
+        player.Relaunch();
+        player.WaitUntil([] { return Game().questsManager->GetQuestInstanceDataById(QUEST_REWARDS) != nullptr; },
+                         "the quests");
+    }
+
+    /// The player leaves the camera at one end of its zoom, then asks for the way.
+    void Guide(const std::function<void()>& start, float notches) {
+        player.TurnWheel(Vec2(engine::Screen::Size()) / 2.0F, notches);
+        player.Settle();
+        Game().questsManager->QuestNavigationHelper().EndCurrentTask();
+        start();
+        player.WaitUntil([] { return Arrow() != nullptr; }, "an arrow");
+        player.Settle();
+    }
+
+    /// The tip of the arrow is on the target, or just above it; and stays so as the player zooms.
+    void ExpectArrowOver(const std::function<const engine::Node&()>& target, std::string_view what) {
+        for (const float notches : {0.F, NOTCHES, -NOTCHES}) {
+            player.TurnWheel(Vec2(engine::Screen::Size()) / 2.0F, notches);
+            player.Settle();
+            const base::Ref<engine::Node> arrow = Arrow();
+            ASSERT_TRUE(arrow) << what << ": zooming leaves the arrow";
+            player.Screenshot(fmt::format("{}, {}", what, notches));
+            const Rect pointer = ScreenRectOf(*arrow);
+            const Vec2 tip(pointer.Center().x, pointer.Min().y);
+            const Rect goal = ScreenRectOf(target());
+            const std::string where = fmt::format("{}: tip at {} {}, target from {} {} to {} {}", what, tip.x, tip.y,
+                                                  goal.Min().x, goal.Min().y, goal.Max().x, goal.Max().y);
+            EXPECT_TRUE(arrow->IsActiveInScene()) << where;
+            EXPECT_GE(tip.x, goal.Min().x) << where;
+            EXPECT_LE(tip.x, goal.Max().x) << where;
+            EXPECT_GE(tip.y, goal.Min().y) << where;
+            EXPECT_LE(tip.y, goal.Max().y + ABOVE) << where;
+        }
+    }
+
+    /// The arrow stands on the middle of the element's upper edge, and what holds the element is there to be seen.
+    /// A tap there answers.
+    void ExpectArrowOnTheHud(std::string_view path, std::string_view shown, std::string_view what) {
+        const base::Ref<engine::Node> arrow = Arrow();
+        ASSERT_TRUE(arrow) << what;
+        player.Screenshot(what);
+        const Rect goal = engine::RectTransform::Of(HudNode(path)).ScreenRect();
+        const Rect pointer = engine::RectTransform::Of(*arrow).ScreenRect();
+        EXPECT_TRUE(HudNode(shown).IsActiveInScene()) << what << ": the arrow points at a hidden element";
+        EXPECT_NEAR(pointer.Center().x, goal.Center().x, 2) << what;
+        EXPECT_NEAR(pointer.Min().y, goal.Max().y, 2) << what;
+    }
+
+    static engine::Node& HudNode(std::string_view path) {
+        return UI().HUDController()->GetDescendant(std::string(path))->GetNode();
+    }
+
+    void GoToSea() {
+        player.Tap(Hud::PATH_MENU_ICON1);
+        player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; }, "the sea map");
+        player.Settle();
+    }
+
+    static void GoToQuest(const char* id) {
+        QuestsHelper::GoToQuestPosition(*Game().questsManager->GetQuestInstanceDataById(id));
+    }
+
+    static constexpr const char* QUEST_REWARDS = "QUESTS_COLLECT_REWARDS";
+
+    test::Sandbox sandbox;
+    test::Player player{sandbox, {.gameEvents = true}};
+};
+
+TEST_F(GuidanceJourney, EveryArrowPointsAtWhatItNamesWhereverThePlayerLeftTheZoom) {
+    for (const float notches : {NOTCHES, -NOTCHES}) {
+        Guide([] { QuestsHelper::GoToPresetBuilding(BuildingId::BLDTOWNHALL); }, notches);
+        ExpectArrowOver([]() -> const engine::Node& { return SlotOf(BuildingId::BLDTOWNHALL); }, "a building");
+
+        const base::Ref<Slot> free = BuildingsManager::GetFreeSlot(BuildingId::BLDVILLA);
+        ASSERT_TRUE(free);
+        Guide([] { GoToQuest("BUILD_BLDVILLA"); }, notches);
+        ExpectArrowOver([&]() -> const engine::Node& { return free->GetNode(); }, "a free slot");
+
+        Guide([] { QuestsHelper::GoToEternalFlame(); }, notches);
+        ExpectArrowOver(
+            []() -> const engine::Node& { return *SlotOf(BuildingId::BLDLIGHTHOUSE).FindDescendant("fire"); },
+            "the fire");
+
+        Guide([] { QuestsHelper::GoToVortexChest(); }, notches);
+        ExpectArrowOver(
+            []() -> const engine::Node& { return *SlotOf(BuildingId::BLDHOURLYGIFT).FindDescendant("firstVortex"); },
+            "the whirlpool");
+
+        Guide([] { GoToQuest("QUESTS_GO_CHAT"); }, notches);
+        ExpectArrowOnTheHud(Hud::PATH_CHAT_BAR, Hud::PATH_CHAT_BAR, "the chat");
+
+        GoToSea();
+        Guide([] { GoToQuest("DEFEAT_NPC_1"); }, notches);
+        ExpectArrowOver(NearestOnTheSea<NPCMapObject>, "a raider");
+
+        Guide([] { GoToQuest("GATHER_Resource1_500"); }, notches);
+        ExpectArrowOver(NearestOnTheSea<GatherMapObject>, "a spot");
+
+        // The quest bar stands in the city alone.
+        Guide([] { GoToQuest(QUEST_REWARDS); }, notches);
+        ExpectArrowOnTheHud(Hud::PATH_PAX_QUEST_ICON, Hud::PATH_QUEST_BAR, "the quest bar, asked for at sea");
+        player.TapAt(engine::RectTransform::Of(HudNode(Hud::PATH_PAX_QUEST_ICON)).ScreenRect().Center());
+        player.WaitUntil([] { return UI().IsPanelOpen(); }, "the quests");
+        while (UI().IsPanelOpen()) {
+            player.PressBack();
+        }
+        player.Settle();
+    }
+}
+
+}  // namespace
