@@ -58,6 +58,7 @@ using Hud = CNST_HUD;
 constexpr const char* SOLO = "solo_builders_0";
 constexpr const char* CLAIM = "/quest/claim-event-reward";
 constexpr const char* CLAIM_PLACE = "/quest/claim-event-leaderboard-reward";
+constexpr const char* CHEST_QUEST = "COLLECT_CHESTS_1";
 
 /// Every banner that shows, by title and text.
 class Banners {
@@ -501,6 +502,10 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
     player.Wait(4s);
     chests.ExpectCredited();
     EXPECT_EQ(sandbox.Requests("/village/timed_gift").size(), 1U);
+    // The chest counts for the mentor's quest, which so leaves the quest bar and the whirlpool's arrow with it.
+    const auto chestQuest = [] { return Game().questsManager->GetQuestInstanceDataById(CHEST_QUEST); };
+    player.WaitUntil([&] { return chestQuest() && chestQuest()->IsUnclaimed; }, "the chest's quest achieved");
+    EXPECT_FALSE(chestQuest()->IsRecommended);
 
     // Left alone: it weakens, warns in its last seconds, and goes out.
     const auto until = [&](double after) {

@@ -8,7 +8,8 @@
 namespace sandbox {
 namespace {
 
-/// "uncollected" and "completed" ids, "triggered" miscellaneous quests, "trained" troops by unit.
+/// "uncollected" and "completed" ids, "triggered" miscellaneous quests, "trained" troops by unit, "chests" taken from
+/// the whirlpool.
 Json& QuestState(Player& player) {
     if (!player.events.is_object()) {
         player.events = Json::object();
@@ -63,6 +64,9 @@ bool IsAchieved(Player& player, const Json& quest) {
     }
     if (type == "TRAIN") {
         return state.at("trained").value(Text(quest, "Unit Name"), 0) >= Setting(quest, "ProgressDestination");
+    }
+    if (type == "QUESTS_COLLECT_CHESTS") {
+        return state.value("chests", 0) >= Setting(quest, "ProgressDestination");
     }
     if (type == "MISC") {
         const std::string name = quest.at("name");
@@ -195,6 +199,9 @@ Json ClaimTimedGift(const Call& call) {
             rewards[fmt::format("chest_{}", chest)] = loots;
         }
         timed["gift_last"] = call.realm.Now();
+        Json& quests = QuestState(call.player);
+        quests["chests"] = quests.value("chests", 0) + chests;
+        JudgeQuests(call.realm, call.player);
     }
     return {{"timed_gift_last_update", timed.at("gift_last")}, {"rewards", rewards}};
 }
