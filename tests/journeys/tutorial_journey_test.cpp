@@ -151,6 +151,8 @@ TEST_F(TutorialJourney, TheMentorSpeaksAndOnlyTheHighlightedElementTakesTaps) {
     player->WaitForScreen(PaxUINames::BUILDINGS_LIST_PANEL);
     player->WaitForScreen(PaxUINames::HIGHLIGHT_POPUP);
     player->Step();
+    player->WaitForText("Tap the lit button");  // the mentor says what the lit button is for
+    player->Screenshot("the overview");
     const base::Ref<engine::Node> back =
         &UI().CurrentController()->Find(CNST_BuildingsListPanel::PATH_BUTTON_BACK)->GetNode();
     player->TapAt(engine::RectTransform::Of(*back).ScreenRect().Center());
