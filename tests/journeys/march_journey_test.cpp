@@ -7,9 +7,11 @@
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "journeys/kingdom_journey.h"
 #include "kingdom/tiles/encamp_data.h"
+#include "kingdom/tiles/village_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "layouts/DeployedTroops.h"
 #include "layouts/GetUseItemPopup.h"
@@ -21,6 +23,7 @@
 #include "network/messages/report_messages.h"
 #include "platform/device.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
+#include "social/alliance/alliance_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "ui/components/base_component.h"
 #include "ui/screens/base_controller.h"
@@ -284,6 +287,48 @@ TEST_F(MarchJourney, AScoutedPortIsAttackedAndItsOwnerFollowsTheFleetFromHerInco
     EXPECT_TRUE(KingdomCamera::Instance()->IsFollowingTarget());
     SailUntil([] { return !UI().IsPanelOfTypeOpen<MarchPopupController>(); });
     player.MoveToDevice(myPhone);
+}
+
+TEST_F(MarchJourney, APortTellsOfItsOwnersAllianceAndShowsItsOwnersOwnCaptain) {
+    Game().alliance->CreateAlliance({"Argonauts", "We row", "ARG", "OPEN", {}, "Onward", ""});
+    player.Settle();
+    ASSERT_TRUE(Game().user->IsInAlliance());
+    const auto portOf = [this](std::string_view name) {
+        base::Ref<TileData> found;
+        const auto owned = [name](const base::Ref<TileData>& tile) {
+            const base::Ref<UserData> owner =
+                tile.As<VillageData>() ? Game().kingdom->GetUserByTile(tile->TileIndex()) : nullptr;
+            return owner && base::Contains(owner->FullName(), name);
+        };
+        Map().FindClosestTileData(owned, [&](const base::Ref<TileData>& tile) { found = tile; }, 60);
+        player.WaitUntil([&] { return static_cast<bool>(found); }, name);
+        return found->TileIndex();
+    };
+    const auto popupShows = [](std::string_view path) { return UI().CurrentPopUps().back()->Find(path); };
+    const auto portrait = [&] {
+        return popupShows(CNST_MapPopup::PATH_ICON_RIGHT)->FindComponent<engine::Image>()->GetSprite().Get();
+    };
+
+    std::set<const engine::Sprite*> portraits;
+    TapTile(Game().user->tileIndex());
+    ASSERT_TRUE(PopupOpen("PlayerBasePopupController"));
+    EXPECT_EQ(popupShows(CNST_MapPopup::PATH_SECOND_LINE)->GetText(), "Argonauts");
+    portraits.insert(portrait());
+    UI().HideAllPopUps();
+
+    // She sails in no alliance, and the line says so of her, not of the player.
+    TapTile(portOf("Kallisto"));
+    ASSERT_TRUE(PopupOpen("PlayerBasePopupController"));
+    player.Screenshot("a port of no alliance");
+    EXPECT_EQ(popupShows(CNST_MapPopup::PATH_SECOND_LINE)->GetText(), "Not in an alliance");
+    portraits.insert(portrait());
+    UI().HideAllPopUps();
+
+    TapTile(portOf("Nausicaa"));
+    ASSERT_TRUE(PopupOpen("PlayerBasePopupController"));
+    EXPECT_NE(popupShows(CNST_MapPopup::PATH_SECOND_LINE)->GetText(), "Not in an alliance");
+    portraits.insert(portrait());
+    EXPECT_EQ(portraits.size(), 3U) << "each captain has a face of its own";
 }
 
 }  // namespace

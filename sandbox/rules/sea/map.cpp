@@ -1,6 +1,7 @@
 #include "rules/sea/map.h"
 
 #include "base/random.h"
+#include "rules/economy/heroes.h"
 #include "rules/economy/items.h"
 #include "rules/economy/stats.h"
 #include "rules/rules.h"
@@ -25,9 +26,20 @@ constexpr std::array RINGS = {Ring{9, 26, 2}, Ring{30, 130, 4}, Ring{2 * MAP_SIZ
 struct Neighbour {
     const char* name;
     int hallLevel;
+    const char* leader;  // a hero of its own, so that the ports do not all show one face
 };
-constexpr std::array NEIGHBOURS = {Neighbour{"Nausicaa", 3},  Neighbour{"Idomeneus", 6}, Neighbour{"Thalassa", 2},
-                                   Neighbour{"Leandros", 11}, Neighbour{"Kallisto", 4},  Neighbour{"Demetrios", 8}};
+constexpr std::array NEIGHBOURS = {Neighbour{"Nausicaa", 3, "Artemis"},  Neighbour{"Idomeneus", 6, "Poseidon"},
+                                   Neighbour{"Thalassa", 2, "Perseus"},  Neighbour{"Leandros", 11, "Hector"},
+                                   Neighbour{"Kallisto", 4, "Poseidon"}, Neighbour{"Demetrios", 8, "Artemis"}};
+
+void Lead(const Realm& realm, Player& player, const std::string& hero) {
+    if (!player.heroes.contains(hero)) {
+        GrantShards(realm, player, hero,
+                    realm.design.Row("heroes", hero).at("levels").at("1").at("requirements").at(hero));
+    }
+    player.leader = hero;
+    player.leader_preset = player.heroes.at(hero).presets.begin()->first;
+}
 
 const Json& AnyOf(const Json& rows, int highestLevel) {
     while (true) {
@@ -56,6 +68,7 @@ void Populate(Realm& realm) {
         Player& player = CreatePlayer(realm, neighbour.name);
         std::ranges::find(player.buildings, "BLDTOWNHALL", &Building::code)->level = neighbour.hallLevel;
         player.troops.alive = {{"HOPLITE_T1", 15 * neighbour.hallLevel * neighbour.hallLevel}};
+        Lead(realm, player, neighbour.leader);
     }
     for (const Ring& ring : RINGS) {
         for (int count = 0; count < ring.count; ++count) {
