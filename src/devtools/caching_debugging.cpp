@@ -4,6 +4,7 @@
 #include "content/bundles/bundles.h"
 #include "core/flow/game_flow.h"
 #include "engine/gui/immediate_gui.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 
 namespace tidecrown {
@@ -43,6 +44,22 @@ void CachingDebugging::DrawGUI() {
         AssetBundles::BundleCache::Clear();
     }
     ImmediateGui::Enabled() = wasEnabled;
+    DrawSetAsideId();
+}
+
+/// A damaged id is set aside before a new city is made; the old city comes back when it still reads as an id.
+void CachingDebugging::DrawSetAsideId() {
+    if (ImmediateGui::LayoutButton("Take back the device id set aside")) {
+        if (platform::Device::TakeBackSetAsideId()) {
+            _idMessage.clear();
+            GameFlow::Instance().RestartGame(false);
+        } else {
+            _idMessage = "No device id is set aside, or it does not read as one.";
+        }
+    }
+    if (!_idMessage.empty()) {
+        ImmediateGui::LayoutLabel(_idMessage);
+    }
 }
 
 }  // namespace tidecrown

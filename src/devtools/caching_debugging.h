@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "devtools/abstract_debug_menu.h"
 
 namespace tidecrown {
 
-/// Clears the cache of downloaded bundles: at once, before any bundle is loaded, or at the next launch.
+/// Clears the cache of downloaded bundles: at once, before any bundle is loaded, or at the next launch. Takes back a
+/// device id that was set aside as damaged.
 class CachingDebugging final : public AbstractDebugMenu {
 public:
     /// Its mere presence in the engine preferences asks for the cache to be cleared at the next launch.
@@ -16,6 +19,11 @@ public:
 protected:
     [[nodiscard]] bool ShouldDrawBackground() const override { return true; }
     void DrawGUI() override;
+
+private:
+    void DrawSetAsideId();
+
+    std::string _idMessage;
 };
 
 }  // namespace tidecrown

@@ -1,7 +1,9 @@
 #include "platform/device.h"
 
 #include <thread>
+#include <vector>
 
+#include <fmt/format.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -29,27 +31,111 @@ utsname Kernel() {
     return name;
 }
 
+std::filesystem::path IdFile() {
+    return Folders::Data() / "device-id";
+}
+
+std::filesystem::path SetAsideFile() {
+    return Folders::Data() / "device-id.damaged";
+}
+
+/// Eight hexadecimal digits, which a changed, lost or added digit of the id changes.
+std::string CheckOf(std::string_view id) {
+    constexpr size_t CHECK_DIGITS = 8;
+    return base::Sha256Hex(id).substr(0, CHECK_DIGITS);
+}
+
+std::string KeptForm(std::string_view id) {
+    return fmt::format("{} {}\n", id, CheckOf(id));
+}
+
+/// The id, when the file holds one whole: with its check, or alone as ids were kept before they had one.
+std::optional<std::string> ReadKeptId() {
+    if (std::filesystem::is_directory(IdFile())) {
+        return std::nullopt;
+    }
+    const std::string text = ReadTrimmed(IdFile());
+    const std::vector<std::string> parts = base::Split(text, " ");
+    if (parts.size() == 1 && Device::IsDeviceId(text)) {
+        return text;
+    }
+    if (parts.size() == 2 && Device::IsDeviceId(parts[0]) && parts[1] == CheckOf(parts[0])) {
+        return parts[0];
+    }
+    return std::nullopt;
+}
+
+/// True when something stood where the id is kept. `consequence` ends the warning.
+bool SetAsideDamagedId(std::string_view consequence) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(IdFile(), ignored))) {
+        return false;
+    }
+    // The id is the player's account: a silent new one would log in as a stranger.
+    std::filesystem::remove_all(SetAsideFile(), ignored);
+    std::filesystem::rename(IdFile(), SetAsideFile(), ignored);
+    base::Log::Warning("[Device] {} is damaged and was set aside as {}{}", IdFile().string(),
+                       SetAsideFile().filename().string(), consequence);
+    return true;
+}
+
+/// A player's store of preferences stays in the folder after the first login.
+bool HasPlayed() {
+    std::error_code noFolderYet;
+    for (const auto& file : std::filesystem::directory_iterator(Folders::Data(), noFolderYet)) {
+        if (file.path().filename().string().ends_with("PRIMITIVES.bin")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string Device::UniqueId() {
     constexpr size_t ID_BYTES = 16;
 
-    const std::filesystem::path file = Folders::Data() / "device-id";
-    std::string id = ReadTrimmed(file);
-    if (IsDeviceId(id)) {
-        return id;
+    if (std::optional<std::string> kept = ReadKeptId()) {
+        return *std::move(kept);
     }
-    // The id is the player's account: a silent new one would log in as a stranger.
-    if (std::filesystem::exists(file)) {
-        std::error_code ignored;
-        std::filesystem::rename(file, Folders::Data() / "device-id.damaged", ignored);
-        base::Log::Warning(
-            "[Device] {} is damaged and was set aside as device-id.damaged; this device is new to the game",
-            file.string());
-    }
-    id = base::SecureRandomHex(ID_BYTES);
-    base::WriteFile(file, id + "\n");
+    SetAsideDamagedId("; this device is new to the game");
+    const std::string id = base::SecureRandomHex(ID_BYTES);
+    base::WriteFile(IdFile(), KeptForm(id));
     return id;
+}
+
+Device::KeptId Device::CheckKeptId() {
+    if (const std::optional<std::string> id = ReadKeptId()) {
+        // An id kept before ids had a check gets one, so that damage to it is found from now on.
+        if (ReadTrimmed(IdFile()) == *id) {
+            try {
+                base::WriteFile(IdFile(), KeptForm(*id));
+            } catch (const base::FileError& error) {
+                base::Log::Warning("[Device] {}", error.what());
+            }
+        }
+        return KeptId::Kept;
+    }
+    if (SetAsideDamagedId("; the player is asked what to do") || std::filesystem::exists(SetAsideFile())) {
+        return KeptId::Damaged;
+    }
+    return HasPlayed() ? KeptId::Lost : KeptId::None;
+}
+
+bool Device::TakeBackSetAsideId() {
+    if (std::filesystem::is_directory(SetAsideFile())) {
+        return false;
+    }
+    const std::vector<std::string> parts = base::Split(base::ToLower(ReadTrimmed(SetAsideFile())), " ");
+    if (parts.empty() || !IsDeviceId(parts.front())) {
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(IdFile(), ignored);
+    base::WriteFile(IdFile(), KeptForm(parts.front()));
+    std::filesystem::remove(SetAsideFile(), ignored);
+    base::Log::Warning("[Device] The id set aside as {} is kept again", SetAsideFile().filename().string());
+    return true;
 }
 
 bool Device::IsDeviceId(std::string_view id) {

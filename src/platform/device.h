@@ -21,9 +21,26 @@ public:
     static constexpr bool IS_DEVICE = true;
     static constexpr std::string_view APPLICATION_ID = "com.tidecrown.game";
 
-    /// Random, made on first use and kept in the data folder. A kept id of another form is reported and set
-    /// aside before a new one is made. Throws when it cannot be kept.
+    /// What is kept of the id in the data folder.
+    enum class KeptId {
+        Kept,
+        /// Nothing, on a device that has not played.
+        None,
+        /// Set aside, now or at an earlier start, and not taken back.
+        Damaged,
+        /// Nothing, though a player's files show that the device has played.
+        Lost,
+    };
+
+    /// Random, made on first use and kept in the data folder with a check of its digits. A kept id of another form
+    /// is reported and set aside before a new one is made. Throws when it cannot be kept.
     static std::string UniqueId();
+    /// Looks at the kept id without making one, setting a damaged one aside, so that the player can be asked
+    /// before a new one is made.
+    static KeptId CheckKeptId();
+    /// Keeps the id set aside again, once its case and blanks are mended and its check left off: false, with
+    /// nothing changed, when no such id reads as one.
+    static bool TakeBackSetAsideId();
     /// Of the form that `UniqueId` makes.
     [[nodiscard]] static bool IsDeviceId(std::string_view id);
     static std::string Model();

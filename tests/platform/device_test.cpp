@@ -58,6 +58,56 @@ TEST(Device, ADamagedIdIsReportedAndSetAsideBeforeANewOneIsMade) {
     EXPECT_EQ(test::Logged(base::LogType::Warning).size(), 5);
 }
 
+TEST(Device, AFlippedDigitIsFoundAndAnIdSetAsideCanBeTakenBack) {
+    const std::string id = Device::UniqueId();
+    const std::string kept = base::ReadFile(Folders::Data() / "device-id");
+    ASSERT_THAT(kept, testing::StartsWith(id + " "));
+    std::string flipped = kept;
+    flipped[3] = flipped[3] == '0' ? '1' : '0';
+    base::WriteFile(Folders::Data() / "device-id", flipped);
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Damaged);
+    EXPECT_EQ(base::ReadFile(Folders::Data() / "device-id.damaged"), flipped);
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Damaged) << "until it is taken back or replaced";
+
+    base::WriteFile(Folders::Data() / "device-id.damaged", base::ToUpper(kept));
+    EXPECT_TRUE(Device::TakeBackSetAsideId());
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Kept);
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_FALSE(std::filesystem::exists(Folders::Data() / "device-id.damaged"));
+}
+
+TEST(Device, WhatCannotBeTakenBackStaysSetAside) {
+    const std::string id = Device::UniqueId();
+    for (const std::string& damaged : {id.substr(0, 20), std::string()}) {
+        base::WriteFile(Folders::Data() / "device-id", damaged);
+        EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Damaged);
+        EXPECT_FALSE(Device::TakeBackSetAsideId());
+        EXPECT_EQ(base::ReadFile(Folders::Data() / "device-id.damaged"), damaged);
+    }
+    std::filesystem::remove(Folders::Data() / "device-id.damaged");
+    std::filesystem::create_directory(Folders::Data() / "device-id");
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Damaged);
+    EXPECT_FALSE(Device::TakeBackSetAsideId());
+    EXPECT_NE(Device::UniqueId(), id);
+}
+
+TEST(Device, AMissingIdIsLostOnlyWhereAPlayerHasPlayed) {
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::None);
+    base::WriteFile(Folders::Data() / "u1PRIMITIVES.bin", "");
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Lost);
+    Device::UniqueId();
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Kept);
+}
+
+TEST(Device, AnIdKeptBeforeIdsHadACheckStillServesAndGetsOne) {
+    const std::string id(32, 'c');
+    base::WriteFile(Folders::Data() / "device-id", id + "\n");
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(Device::CheckKeptId(), Device::KeptId::Kept);
+    EXPECT_THAT(base::ReadFile(Folders::Data() / "device-id"), testing::StartsWith(id + " "));
+    EXPECT_EQ(Device::UniqueId(), id);
+}
+
 TEST(Device, OpensOnlyWebAndMailAddresses) {
     EXPECT_TRUE(OpenUrl("https://127.0.0.1/terms"));
     for (const char* url : {"file:///etc/passwd", "--help", "https://a\nb", ""}) {

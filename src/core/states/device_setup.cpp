@@ -8,9 +8,12 @@
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "platform/device.h"
+#include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
+
+constexpr const char* ID_TITLE = "Your city's id";
 
 struct Tier {
     const char* name;
@@ -27,7 +30,44 @@ constexpr Tier TIERS[] = {
     {"LOW", INT_MIN, INT_MIN, {.level = 0, .shaderDetailLimit = 100}, 1334},
 };
 
+void GoOn() {
+    GameFlow::Instance().ChangeState(GameFlowState::PERMISSION_SETUP);
+}
+
+void TakeBackTheId() {
+    if (platform::Device::TakeBackSetAsideId()) {
+        GoOn();
+    } else {
+        PaxUIManager::ShowMessage(ID_TITLE, "What was set aside cannot be read as an id. A new city will be made.",
+                                  "OK", GoOn);
+    }
+}
+
 }  // namespace
+
+/// The id tells the server which city is the player's: a new one is made only once the player knows.
+bool DeviceSetup::AskAboutTheId() {
+    using platform::Device;
+    switch (Device::CheckKeptId()) {
+        case Device::KeptId::Damaged:
+            PaxUIManager::ShowChoice(ID_TITLE,
+                                     "The id that tells the server which city is yours was damaged on this device. "
+                                     "It has been set aside. Take it back to try it, or start a new city.",
+                                     "New city", GoOn, "Take back", TakeBackTheId);
+            return true;
+        case Device::KeptId::Lost:
+            PaxUIManager::ShowChoice(
+                ID_TITLE,
+                "This device has played before, but the id that tells the server which city is "
+                "yours is missing. Leave to put the file device-id back, or start a new city.",
+                "Leave", [] { GameFlow::Instance().QuitGame(); }, "New city", GoOn);
+            return true;
+        case Device::KeptId::Kept:
+        case Device::KeptId::None:
+            return false;
+    }
+    return false;
+}
 
 void DeviceSetup::Enter() {
     base::Log::Info("[DeviceSetup] Refresh rate was {}", engine::Screen::RefreshRate());
@@ -35,7 +75,9 @@ void DeviceSetup::Enter() {
                   engine::Screen::RefreshRate());
     base::Log::Info("[DeviceSetup] Refresh rate is {}", engine::Screen::RefreshRate());
     base::Log::Info("[DeviceSetup] Current vSyncCount is {}", RenderInfo::Quality().vSyncCount);
-    GameFlow::Instance().ChangeState(GameFlowState::PERMISSION_SETUP);
+    if (!AskAboutTheId()) {
+        GoOn();
+    }
 }
 
 void DeviceSetup::ChooseQuality(int memory, int frequency, int refreshRate) {

@@ -4,7 +4,7 @@
 
 namespace tidecrown {
 
-/// Picks the graphics quality that the device can bear.
+/// Picks the graphics quality that the device can bear, and asks the player before a damaged or lost id is replaced.
 class DeviceSetup final : public FlowState {
 public:
     static constexpr int TARGET_FRAME_RATE = 30;
@@ -17,6 +17,8 @@ public:
 
 private:
     static void DownscaleResolution(int maxSize);
+    /// True while the player is asked.
+    static bool AskAboutTheId();
 };
 
 }  // namespace tidecrown
