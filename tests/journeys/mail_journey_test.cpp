@@ -360,7 +360,7 @@ TEST_F(MailJourney, AStarLastsWithoutAChangeOfTabAndDeletedMailsStayGone) {
     player.Screenshot("mailbox_ticked");
     player.Tap(Mailbox::PATH_BUTTON_DELETE);
     player.TapText("OK");
-    player.WaitUntil([] { return Rows()->Count() == 1; }, "the rows to go");
+    player.WaitUntil([] { return Rows()->Count() == 2; }, "the rows to go");
     EXPECT_FALSE(player.Find(Mailbox::PATH_BOTTOM_BAR));
 
     player.Relaunch();
@@ -370,7 +370,30 @@ TEST_F(MailJourney, AStarLastsWithoutAChangeOfTabAndDeletedMailsStayGone) {
     player.WaitUntil([] { return Rows()->Count() == 1; }, "the saved tab");
     EXPECT_EQ(RowTexts(), std::vector<std::string>{"Keep me"});
     player.Tap(Mailbox::PATH_INBOX_TAB);
-    EXPECT_EQ(RowTexts(), std::vector<std::string>{"Leave me"});
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Leave me", "Keep me"}));
+}
+
+TEST_F(MailJourney, AStarredMailStaysInTheInboxAfterARestartAndIsReadThereOnTheServer) {
+    Writes(circe, me, "Keep me");
+    OpenMailbox();
+    player.Tap(Mailbox::PATH_INBOX_TAB);
+    player.WaitUntil([] { return Rows()->Count() == 1; }, "the mail");
+    TapInRow(0, "Icon");
+    player.Tap(Mailbox::PATH_SAVED_TAB);
+    player.WaitUntil([] { return Rows()->Count() == 1; }, "the saved mail");
+
+    player.Relaunch();
+    OpenMailbox();
+    player.Tap(Mailbox::PATH_INBOX_TAB);
+    player.WaitUntil([] { return Rows()->Count() == 1; }, "the starred mail in the inbox");
+    EXPECT_EQ(RowTexts(), std::vector<std::string>{"Keep me"});
+    player.Screenshot("mailbox_starred_after_restart");
+    TapRow(0);
+    player.WaitForScreen(PaxUINames::MESSAGE_RECEIVED);
+    player.Settle();
+    const auto stored = sandbox.StoredPlayer(me);
+    EXPECT_EQ(stored.At("inbox").AsArray().at(0).At("read").AsBool(), true);
+    EXPECT_EQ(stored.At("saved_mail").AsArray().at(0).At("read").AsBool(), true);
 }
 
 TEST_F(MailJourney, BothSidesReadOneBattleMirroredAndAPinShowsTheTile) {

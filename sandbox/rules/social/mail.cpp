@@ -83,10 +83,13 @@ Json Fetch(const Call& call) {
     return mails;
 }
 
+/// A saved mail is the inbox's under the same id, and is read with it.
 Json MarkRead(const Call& call) {
     const auto isChosen = IsChosen(call);
-    for (Mail& mail : call.player.inbox) {
-        mail.read |= isChosen(mail);
+    for (std::vector<Mail>* box : {&call.player.inbox, &call.player.saved_mail}) {
+        for (Mail& mail : *box) {
+            mail.read |= isChosen(mail);
+        }
     }
     return Json::object();
 }
@@ -96,10 +99,19 @@ Json Delete(const Call& call) {
     return {{"affected_mails", std::erase_if(call.player.*BOX, IsChosen(call))}};
 }
 
+/// A star keeps a copy, and the mail stays where it was: the client shows a starred mail in its own box.
 template <Box BOX>
 Json Save(const Call& call) {
-    std::ranges::copy_if(call.player.*BOX, std::back_inserter(call.player.saved_mail), IsChosen(call));
-    return Delete<BOX>(call);
+    std::vector<Mail>& saved = call.player.saved_mail;
+    const auto isChosen = IsChosen(call);
+    int affected = 0;
+    for (const Mail& mail : call.player.*BOX) {
+        if (isChosen(mail) && std::ranges::find(saved, mail.id, &Mail::id) == saved.end()) {
+            saved.push_back(mail);
+            ++affected;
+        }
+    }
+    return {{"affected_mails", affected}};
 }
 
 }  // namespace
