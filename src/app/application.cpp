@@ -82,8 +82,9 @@ void Application::Start(const ApplicationOptions& options) {
     engine::Scenes::Load(START_SCENE);
     CreateUIRoot();
     CreateDeveloperTools();
-    // A phone may end a paused application without notice.
+    // A phone may end a paused application without notice, and a desktop may end one at any time.
     engine::Loop::Events().OnPause.Add([] { platform::Preferences::Save(); });
+    engine::Loop::Events().OnEndOfFrame.Add([] { platform::Preferences::SaveWhenDue(); });
 }
 
 void Application::Shutdown() {

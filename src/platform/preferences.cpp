@@ -1,7 +1,9 @@
 #include "platform/preferences.h"
 
 #include <map>
+#include <utility>
 
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -16,6 +18,7 @@ using Values = std::map<std::string, Value, std::less<>>;
 
 std::optional<Values> loaded;
 bool changed = false;
+double changedAt = 0;  // real seconds: when the oldest unsaved change was made
 
 std::filesystem::path File() {
     return Folders::Data() / "preferences.json";
@@ -41,9 +44,15 @@ const Value* Find(std::string_view key) {
     return found == All().end() ? nullptr : &found->second;
 }
 
+void MarkChanged() {
+    if (!std::exchange(changed, true)) {
+        changedAt = base::Clock::RealTime();
+    }
+}
+
 void Set(std::string_view key, Value value) {
     All()[std::string(key)] = std::move(value);
-    changed = true;
+    MarkChanged();
 }
 
 }  // namespace
@@ -80,12 +89,14 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    changed |= All().erase(std::string(key)) > 0;
+    if (All().erase(std::string(key)) > 0) {
+        MarkChanged();
+    }
 }
 
 void Preferences::DeleteAll() {
     loaded.emplace();
-    changed = true;
+    MarkChanged();
 }
 
 bool Preferences::Save() {
@@ -98,6 +109,12 @@ bool Preferences::Save() {
         base::Log::Warning("[Preferences] {}", error.what());
     }
     return !changed;
+}
+
+void Preferences::SaveWhenDue() {
+    if (changed && base::Clock::RealTime() - changedAt >= WRITE_DELAY && !Save()) {
+        changedAt = base::Clock::RealTime();  // tried again a delay later, not in every frame
+    }
 }
 
 void Preferences::Unload() {

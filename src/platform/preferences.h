@@ -23,6 +23,10 @@ public:
 
     /// Writes the changes, if any. False, with a warning, when that failed; the old file is whole.
     static bool Save();
+    /// Saves once the first unsaved change is `WRITE_DELAY` old, so that a kill loses no more than that and a
+    /// burst of changes costs one write. For every frame: a desktop game is never paused before it is killed.
+    static void SaveWhenDue();
+    static constexpr double WRITE_DELAY = 1;  // real seconds
     /// Forgets what is in memory, unsaved changes included.
     static void Unload();
 };

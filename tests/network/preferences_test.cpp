@@ -93,6 +93,17 @@ TEST_F(PlayerPrefs, AWriteDuringARestartLosesNothing) {
     EXPECT_EQ(Prefs::GetInt("before") + Prefs::GetInt("during"), 3);
 }
 
+TEST_F(PlayerPrefs, AChangeReachesItsFileASecondLaterWithoutAPauseOrAQuit) {
+    Prefs::SetStringAndSave("gone", "x");
+    Prefs::SetBool("SoundFx", false);
+    Prefs::SetString("name", "Ida");
+    Prefs::DeleteKey("gone");
+    test::RunFrames(45);
+    EXPECT_EQ(base::ReadFile(File("u1PRIMITIVES")), R"({"SoundFx":[102,97,108,115,101]})");
+    EXPECT_EQ(base::ReadFile(File("u1name")), EncodeStringRecord("Ida"));
+    EXPECT_FALSE(exists(File("u1gone")));
+}
+
 TEST_F(PlayerPrefs, UsersAreKeptApart) {
     Restart("u12");
     Prefs::SetInt("level", 12);

@@ -25,6 +25,16 @@ TEST(Preferences, SavedValuesReturnAndUnsavedOnesDoNot) {
     EXPECT_EQ(Preferences::GetInt("name", -1), -1);
 }
 
+TEST(Preferences, AChangeIsSavedOnceItIsASecondOldWithoutAPauseOrAQuit) {
+    Preferences::SetInt("level", 3);
+    for (int frame = 0; frame < 40; ++frame) {
+        test::RunFrames(1);
+        Preferences::SaveWhenDue();
+    }
+    Preferences::Unload();  // as a kill leaves it
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
 TEST(Preferences, ADamagedFileIsSetAsideAndAFailedSaveIsReported) {
     base::WriteFile(Folders::Data() / "preferences.json", R"({"level":)");
     EXPECT_FALSE(Preferences::HasKey("level"));

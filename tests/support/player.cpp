@@ -160,6 +160,15 @@ void Player::Relaunch() {
     Launch();
 }
 
+void Player::RelaunchAfterKill() {
+    const std::filesystem::path left = TempDir() / fmt::format("killed{}", ++_kills);
+    std::filesystem::copy(_dataDir, left, std::filesystem::copy_options::recursive);
+    _application.reset();
+    std::filesystem::remove_all(_dataDir);
+    std::filesystem::rename(left, _dataDir);
+    Launch();
+}
+
 void Player::MoveToNewDevice() {
     _application.reset();
     _dataDir = TempDir() / fmt::format("device{}", ++_devices);

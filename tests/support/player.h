@@ -56,6 +56,9 @@ public:
 
     /// Quits if the game still runs, and starts it again on the same device.
     void Relaunch();
+    /// As after `kill -9` at this moment, with neither a pause nor a quit: starts again on the device's files as they
+    /// are now, whatever the game would have written on its way out.
+    void RelaunchAfterKill();
     /// The same on a device that has never seen the game.
     void MoveToNewDevice();
     /// The same on the device that has this id, which may be another player's: the sandbox knows its
@@ -133,6 +136,7 @@ private:
     std::filesystem::path _dataDir;
     std::unique_ptr<tidecrown::Application> _application;
     int _devices = 1;
+    int _kills = 0;
     bool _answersAreHeld = false;
     double _untilEvents = 0;  // simulated seconds
     int _requestsHeard = 0;   // whose pushed events have arrived

@@ -36,6 +36,7 @@ void PlayerPrefsManager::Init(const std::string& userId) {
     flow.applicationPauseEvent.Add(this, &PlayerPrefsManager::SaveOnPause);
     flow.applicationFocusChangeEvent.Add(this, &PlayerPrefsManager::SaveOnFocus);
     _serverUpdateCoroutine = CoroutineManager::Instance().StartCoroutine(UpdateValuesOnServer());
+    _writeCoroutine = CoroutineManager::Instance().StartCoroutine(WriteChanges());
 }
 
 void PlayerPrefsManager::Clear(bool& removeOnClear) {
@@ -46,6 +47,7 @@ void PlayerPrefsManager::Clear(bool& removeOnClear) {
 void PlayerPrefsManager::Close() {
     if (_isOpen) {
         _serverUpdateCoroutine.Stop();
+        _writeCoroutine.Stop();
         Save();
         SaveUnsentData();
         GameFlow& flow = GameFlow::Instance();
@@ -59,12 +61,32 @@ void PlayerPrefsManager::Close() {
     _savedKeys.clear();
     _valuesToUpdate.clear();
     _earlyPrimitives.clear();
+    _unwritten.clear();
 }
 
 void PlayerPrefsManager::Save() {
     SavePrimitives();
     for (const auto& [key, value] : _referenceTypes) {
         SaveEntry(key, value);
+    }
+    _unwritten.clear();
+}
+
+void PlayerPrefsManager::MarkUnwritten(const std::string& key) {
+    _unwritten.insert(key);
+}
+
+base::Task PlayerPrefsManager::WriteChanges() {
+    while (true) {
+        co_await base::Until([this] { return !_unwritten.empty(); });
+        co_await base::RealSeconds(WRITE_DELAY);
+        for (const std::string& key : std::exchange(_unwritten, {})) {
+            if (key == PRIMITIVES_FILE) {
+                SavePrimitives();
+            } else if (const auto* value = _referenceTypes.Find(key)) {
+                SaveEntry(key, *value);
+            }
+        }
     }
 }
 
@@ -95,12 +117,15 @@ bool PlayerPrefsManager::HasKey(const std::string& key) {
 void PlayerPrefsManager::DeleteKey(const std::string& key) {
     PlayerPrefsManager& store = Instance();
     if (store._primitiveTypes.erase(key)) {
+        store.MarkUnwritten(PRIMITIVES_FILE);
         return;
     }
     if (store._savedKeys.contains(key) || store._referenceTypes.contains(key)) {
         store._referenceTypes[key] = std::nullopt;
-        if (store._savedOnQuit) {
+        if (store._savedOnQuit || !store._isOpen) {
             store.SaveEntry(key, std::nullopt);
+        } else {
+            store.MarkUnwritten(key);
         }
     } else {
         base::Log::Info("The key you are trying to delete doesn't exist: {}", key);
@@ -158,8 +183,11 @@ void PlayerPrefsManager::StorePrimitive(const std::string& key, std::string byte
         Stamp();
         QueueChange(key, value, true);
     }
-    if (mode == Mode::File || _savedOnQuit) {
+    // While the store is closed, between a restart and the next login, nothing would save it later.
+    if (mode == Mode::File || _savedOnQuit || !_isOpen) {
         SavePrimitives();
+    } else {
+        MarkUnwritten(PRIMITIVES_FILE);
     }
 }
 
@@ -180,8 +208,11 @@ void PlayerPrefsManager::StoreReference(const std::string& key, std::string byte
         Stamp();
         QueueChange(key, value, false);
     }
-    if (mode == Mode::File || _savedOnQuit) {
+    if (mode == Mode::File || _savedOnQuit || !_isOpen) {
         SaveEntry(key, value);
+        _unwritten.erase(key);
+    } else {
+        MarkUnwritten(key);
     }
 }
 

@@ -17,7 +17,8 @@ namespace tidecrown {
 /// file; every string and object has a file of its own.
 ///
 /// `SetX` keeps a value in memory until the next save, `SetXAndSave` writes its file at once, and
-/// `SetXToServer` also queues it for the backup, which follows the player to other devices.
+/// `SetXToServer` also queues it for the backup, which follows the player to other devices. Besides the pause and
+/// the quit, a save comes `WRITE_DELAY` after a change: a desktop game is never paused, and may be killed at any time.
 class PlayerPrefsManager final : public base::Object, public IClearable {
 public:
     static constexpr const char* PRIMITIVES_FILE = "PRIMITIVES";
@@ -26,6 +27,7 @@ public:
     /// The server's time at the last change that was queued.
     static constexpr const char* SERVER_SAVED_TIMESTAMP = "SERVER_SAVED_TIMESTAMP";
     static constexpr float SERVER_UPDATE_DELAY = 5.0f;  // seconds for changes to gather into a batch
+    static constexpr double WRITE_DELAY = 1;            // real seconds from a change to its file
 
     static PlayerPrefsManager& Instance();
 
@@ -118,6 +120,9 @@ private:
     void SaveEntry(const std::string& key, const std::optional<PreferenceBytes>& value) const;
 
     void Close();
+    /// A key, or `PRIMITIVES_FILE`, whose file no longer holds what memory does.
+    void MarkUnwritten(const std::string& key);
+    base::Task WriteChanges();
     void SaveOnQuit();
     void SaveOnPause(bool paused);
     void SaveOnFocus(bool focused);
@@ -137,6 +142,8 @@ private:
     std::string _filePathFormat;        // a file's path up to its key
     bool _isOpen = false;
     bool _savedOnQuit = false;  // no later save is coming, so every write goes to its file
+    std::set<std::string> _unwritten;
+    base::TaskHandle _writeCoroutine;
 
     PreferenceEntries _valuesToUpdate;
     PreferenceEntries _batchInFlight;    // until the server has confirmed or refused it

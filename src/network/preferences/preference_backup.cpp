@@ -23,6 +23,7 @@ void PlayerPrefsManager::DeleteKeyFromServer(const std::string& key) {
         store._primitiveTypes[key] = std::nullopt;
         store.QueueChange(key, std::nullopt, true);
         store._primitiveTypes.erase(key);
+        store.MarkUnwritten(PRIMITIVES_FILE);
     } else {
         DeleteKey(key);
         store.QueueChange(key, std::nullopt, false);
@@ -32,6 +33,7 @@ void PlayerPrefsManager::DeleteKeyFromServer(const std::string& key) {
 void PlayerPrefsManager::Stamp() {
     _primitiveTypes[SERVER_SAVED_TIMESTAMP] =
         PreferenceBytes{base::json::Encode(TimersManager::ServerTimeApproximate())};
+    MarkUnwritten(PRIMITIVES_FILE);
     _valuesToUpdate[PRIMITIVES_FILE] = EncodeEntries(_primitiveTypes);
 }
 
@@ -83,6 +85,7 @@ void PlayerPrefsManager::SyncWithServer(const PreferenceEntries& serverPrefs) {
 
     Merge(queuedSinceLogin);
     ApplyChanges(_primitiveTypes, std::exchange(_earlyPrimitives, {}));
+    MarkUnwritten(PRIMITIVES_FILE);
     if (primitivesQueued) {
         // The queued primitives replace the server's as a whole, so they must now include its values.
         Stamp();
@@ -93,8 +96,10 @@ void PlayerPrefsManager::Merge(const PreferenceEntries& entries) {
     for (const auto& [key, value] : entries) {
         if (key == PRIMITIVES_FILE) {
             ApplyChanges(_primitiveTypes, DecodeEntries(value ? value->bytes : ""));
+            MarkUnwritten(PRIMITIVES_FILE);
         } else if (base::IsPlainFileName(key)) {
             _referenceTypes[key] = value;
+            MarkUnwritten(key);
         } else {
             base::Log::Warning("[PlayerPrefs] Skipped the backup's key \"{}\": it is no plain file name", key);
         }

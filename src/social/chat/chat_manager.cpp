@@ -171,9 +171,7 @@ void ChatManager::Publish(const ChatResponse& line) {
             ConversationWith(line.fromUserId, message->From, line.heroId);
         conversation->Add(message);
         ++conversation->UnreadMessages;
-        if (GameFlow::Instance().IsRestarting()) {
-            SaveChatLocally();  // the restart's own save is past
-        }
+        KeepChatLocally();
         OnPrivateMessageEvent.Raise(line.fromUserId, message);
     }
 }
@@ -266,6 +264,7 @@ void ChatManager::SendPrivateChatMessage(const std::string& userId, const std::s
     const ChatResponse line = OwnLine(text, "", NO_LOCATION);
     const ChatMessageRef message = ToMessage(line);
     ConversationWith(userId, userName, heroId)->Add(message);
+    KeepChatLocally();
     chatService->SendMessage(PrivateChatTarget(userId, base::EnumName(XMPPResourceType::QuellonChat)),
                              MessageType::normal, base::json::Encode(ChatMessageEventArgs(line)));
     OnPrivateMessageEvent.Raise(userId, message);
@@ -298,7 +297,14 @@ std::string ChatManager::PrivateChatTarget(const std::string& userId, const std:
 void ChatManager::MarkPrivateMessageRead(const std::string& userId) {
     if (const base::Ref<PrivateChatConversation> conversation = PrivateChatMessages.ValueOr(userId)) {
         conversation->UnreadMessages = 0;
+        KeepChatLocally();
         OnCoversationRead.Raise(userId);
+    }
+}
+
+void ChatManager::DeletePrivateChatMessage(const std::string& userId) {
+    if (PrivateChatMessages.erase(userId)) {
+        KeepChatLocally();
     }
 }
 
@@ -331,6 +337,11 @@ void ChatManager::OnActiveHeroChanged() {
 void ChatManager::LoadChatFromLocal() {
     PrivateChatMessages = PlayerPrefsManager::GetObject<Conversations>(SAVE_MESSAGES).value_or(Conversations{});
     PrivateChatMessages.EraseIf([](const std::string&, const auto& conversation) { return !conversation; });
+}
+
+/// A desktop game may be killed long before the next pause: the store writes the conversations a moment later.
+void ChatManager::KeepChatLocally() {
+    PlayerPrefsManager::SetObject(SAVE_MESSAGES, PrivateChatMessages);
 }
 
 void ChatManager::SaveChatLocally() {

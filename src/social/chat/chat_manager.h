@@ -38,7 +38,7 @@ public:
     [[nodiscard]] std::string PrivateChatTarget(const std::string& userId, const std::string& resource) const;
 
     void MarkPrivateMessageRead(const std::string& userId);
-    void DeletePrivateChatMessage(const std::string& userId) { PrivateChatMessages.erase(userId); }
+    void DeletePrivateChatMessage(const std::string& userId);
     /// In all conversations together.
     [[nodiscard]] int UndreaMessages() const;
     void AddMailNotification() { ++_mailNotificationsCount; }
@@ -85,6 +85,7 @@ private:
     void OnUserNameChanged(const std::string& userId);
     void OnActiveHeroChanged();
     void LoadChatFromLocal();
+    void KeepChatLocally();
     void SaveChatLocally();
 
     std::deque<ChatResponse> _messagesRecieved;

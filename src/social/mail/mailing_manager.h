@@ -67,7 +67,7 @@ public:
     void AddReport(const base::Ref<ReportResponseData>& report);
     void ReadReportData(const std::string& reportId) { ReadReportsData({reportId}); }
     void ReadReportsData(const std::vector<std::string>& reportIds);
-    void RemoveReportData(const std::string& reportId) { reportsData.erase(reportId); }
+    void RemoveReportData(const std::string& reportId);
     /// Whether the mailbox shows this kind of report.
     [[nodiscard]] bool IsReportTypeImplemented(const ReportResponseData& report) const;
     [[nodiscard]] int GetUnreadReportsCount() const;
@@ -115,6 +115,8 @@ private:
     void ResetReports();
     [[nodiscard]] bool StoreReport(const base::Ref<ReportResponseData>& report);
     void SortReports();
+    /// Into the store, which writes it a moment later; `SaveReports` writes it at once.
+    void KeepReports() const;
     void SaveReports() const;
     void OnApplicationPause(bool paused);
 

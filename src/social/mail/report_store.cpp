@@ -20,7 +20,7 @@ void MailingManager::InitReports(const Reports& reports) {
     using Table = decltype(reportsData);
     reportsData = PlayerPrefsManager::GetObject<Table>(PLAYER_PREFS_REPORT_KEY).value_or(Table());
     reportsData.EraseIf([](const std::string&, const base::Ref<ReportResponseData>& report) { return !report; });
-    // The list is written at each reading, the table only when the session ends.
+    // The list is written at each reading, the table a moment after each change.
     for (const auto& [id, report] : reportsData) {
         report->read = report->read || readReports.contains(id);
     }
@@ -37,6 +37,7 @@ void MailingManager::ResetReports() {
 }
 
 void MailingManager::LoadReports(const Reports& reports) {
+    const size_t before = reportsData.size();
     bool anyUnread = false;
     for (const base::Ref<ReportResponseData>& report : reports) {
         if (report && !reportsData.contains(report->_id)) {
@@ -45,14 +46,21 @@ void MailingManager::LoadReports(const Reports& reports) {
         }
     }
     SortReports();
+    if (reportsData.size() != before) {
+        KeepReports();
+    }
     if (anyUnread) {
         RaiseMailUpdate();
     }
 }
 
 void MailingManager::AddReport(const base::Ref<ReportResponseData>& report) {
+    const size_t before = reportsData.size();
     const bool unread = StoreReport(report);
     SortReports();
+    if (reportsData.size() != before) {
+        KeepReports();
+    }
     if (unread) {
         RaiseMailUpdate();
     }
@@ -108,6 +116,16 @@ int MailingManager::GetUnreadReportsCount() const {
     return static_cast<int>(std::ranges::count_if(reportsData, [this](const auto& entry) {
         return !entry.second->read && IsReportTypeImplemented(*entry.second);
     }));
+}
+
+void MailingManager::RemoveReportData(const std::string& reportId) {
+    if (reportsData.erase(reportId)) {
+        KeepReports();
+    }
+}
+
+void MailingManager::KeepReports() const {
+    PlayerPrefsManager::SetObject(PLAYER_PREFS_REPORT_KEY, reportsData);
 }
 
 void MailingManager::SaveReports() const {

@@ -1,0 +1,82 @@
+#include "core/flow/game_flow.h"
+#include "core/game_manager.h"
+#include "core/user_manager.h"
+#include "network/login/login_manager.h"
+#include "network/online_constants.h"
+#include "network/online_manager.h"
+#include "network/preferences/player_prefs_manager.h"
+#include "platform/device.h"
+#include "platform/folders.h"
+#include "platform/preferences.h"
+#include "screens/mail/mail_panel_model.h"
+#include "social/chat/chat_manager.h"
+#include "social/mail/mailing_manager.h"
+#include "support/player.h"
+#include "ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// A desktop game is never paused, and may be killed at any moment: what the player did a second or two before
+/// must be on disk.
+class KillJourney : public testing::Test {
+protected:
+    static MailingManager& Mail() { return *Game().mail; }
+
+    void PushReport(std::string_view id, int created) {
+        sandbox.Push("REPORT", fmt::format(R"({{"_id": "{}", "user_id": "{}", "type": "march:attack", "created": {},
+                                      "data": {{"result": "success"}}}})",
+                                           id, Game().user->serverUserId(), created));
+        sandbox.AwaitEvents();
+        Game().online->LoginManager().UpdateLoginData(OnlineConstants::LIST_OUTBOX_MAILS());
+        player.WaitUntil([&] { return Mail().reportsData.contains(id); }, "the report");
+    }
+
+    test::Sandbox sandbox;
+    test::Player player{sandbox};
+};
+
+TEST(KillJourneyOfANewcomer, TermsAcceptedTwoSecondsBeforeAKillStayAccepted) {
+    test::Sandbox sandbox;
+    test::Player player(sandbox, {.acceptedTerms = false, .waitUntilPlaying = false});
+    player.TapText("Accept");
+    player.WaitUntilPlaying();
+    player.Wait(2s);
+
+    player.RelaunchAfterKill();
+    player.WaitUntilPlaying();
+    EXPECT_FALSE(player.Sees("Accept"));
+}
+
+TEST_F(KillJourney, AReportDeletedOrReceivedTwoSecondsBeforeAKillStaysSo) {
+    PushReport("battle", 20);
+    PushReport("raid", 30);
+    player.Relaunch();
+    ASSERT_THAT(Mail().reportsData.Keys(), ElementsAre("raid", "battle"));
+
+    UI().GetModel<MailPanelModel>()->DeleteReports({"battle"});
+    player.Settle();
+    PushReport("scouting", 40);
+    PlayerPrefsManager::SetBool("SoundFx", false);
+    player.Wait(2s);
+
+    player.RelaunchAfterKill();
+    EXPECT_THAT(Mail().reportsData.Keys(), ElementsAre("scouting", "raid"));
+    EXPECT_FALSE(PlayerPrefsManager::GetBool("SoundFx", true));
+}
+
+TEST_F(KillJourney, APrivateMessageTwoSecondsBeforeAKillIsStillThere) {
+    const std::string friendId = sandbox.AddPlayer("Nestor");
+    player.Relaunch();
+    Game().chat->SendPrivateChatMessage(friendId, "Fair winds", "Nestor", "");
+    player.Wait(2s);
+
+    player.RelaunchAfterKill();
+    ASSERT_TRUE(Game().chat->PrivateChatMessages.contains(friendId));
+}
+
+}  // namespace
+}  // namespace tidecrown
