@@ -127,12 +127,18 @@ void ShapedText::FindBoundaries(const std::u16string& units) {
     }
 }
 
-const Typeface* ShapedText::TypefaceFor(char32_t code) const {
+const Typeface* ShapedText::TypefaceFor(char32_t code) {
     const auto found = std::ranges::find_if(_typefaces, [code](const auto& typeface) { return typeface->Has(code); });
-    return (found == _typefaces.end() ? _typefaces.front() : *found).Get();
+    if (found != _typefaces.end()) {
+        return found->Get();
+    }
+    if (base::Ref<Typeface> covering = (_font ? _font : Font::Default())->Covering(code)) {
+        return _typefaces.emplace_back(std::move(covering)).Get();
+    }
+    return _typefaces.front().Get();
 }
 
-std::vector<ShapedText::Run> ShapedText::SplitIntoRuns() const {
+std::vector<ShapedText::Run> ShapedText::SplitIntoRuns() {
     std::vector<Run> runs;
     for (int i = 0; i < Length(); ++i) {
         const Character& character = _characters[i];
@@ -141,7 +147,11 @@ std::vector<ShapedText::Run> ShapedText::SplitIntoRuns() const {
         }
         Run* open =
             !runs.empty() && runs.back().end == i && runs.back().level == character.level ? &runs.back() : nullptr;
-        const bool joins = open && !character.caretMayStop && open->typeface->Has(character.code);
+        // An invisible joiner or selector that no font has stays with the characters that it joins.
+        const bool joins =
+            open && !character.caretMayStop &&
+            (open->typeface->Has(character.code) ||
+             u_hasBinaryProperty(static_cast<UChar32>(character.code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
         const Typeface* typeface = joins ? open->typeface : TypefaceFor(character.code);
         const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character.code);
         if (open && open->typeface == typeface &&

@@ -57,14 +57,14 @@ private:
 
     void FindDirections(const std::u16string& units);
     void FindBoundaries(const std::u16string& units);
-    [[nodiscard]] std::vector<Run> SplitIntoRuns() const;
-    [[nodiscard]] const Typeface* TypefaceFor(char32_t code) const;
+    [[nodiscard]] std::vector<Run> SplitIntoRuns();
+    [[nodiscard]] const Typeface* TypefaceFor(char32_t code);
     void Shape(const Run& run, const std::u32string& codes);
     void ShareClusterWidths(const Run& run);
 
     std::string _source;
     base::Ref<Font> _font;
-    std::vector<base::Ref<Typeface>> _typefaces;
+    std::vector<base::Ref<Typeface>> _typefaces;  // the font's, then those of its coverage that were needed
     std::vector<Character> _characters;
     std::vector<Glyph> _glyphs;
     FontStyle _style = FontStyle::Normal;

@@ -57,7 +57,7 @@ struct Typeface::Handles {
 };
 
 base::Ref<Typeface> Typeface::Read(AssetSource& source, const std::string& path) {
-    std::optional<AssetSource::File> file = source.Open(path, {".ttf", ".otf"});
+    std::optional<AssetSource::File> file = source.Open(path, {".ttf", ".otf", ".ttc"});
     return file ? base::Make<Typeface>(std::move(file->content), file->name) : nullptr;
 }
 

@@ -31,7 +31,7 @@ struct GlyphBitmap {
 /// One font file. Lengths are in ems.
 class Typeface final : public Asset {
 public:
-    /// A ".ttf" or ".otf".
+    /// A ".ttf" or ".otf", or the first font of a ".ttc".
     static base::Ref<Typeface> Read(AssetSource& source, const std::string& path);
 
     /// Throws `AssetError`, naming `origin`, when the bytes are no scalable font.

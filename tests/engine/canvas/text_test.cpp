@@ -77,6 +77,38 @@ TEST_F(TextTest, ArabicJoinsRunsLeftwardsAndComesFromTheFallback) {
     EXPECT_LE(layout.SpanOf(8).to, layout.SpanOf(5).to);
 }
 
+TEST_F(TextTest, EveryScriptComesFromAFontThatHasIt) {
+    const std::string samples[] = {
+        "你好，世界", "こんにちは、カタカナ", "안녕하세요", "नमस्ते", "สวัสดี", "ሰላም", "Ꭰ Ꮳ", "ᠮᠣᠩᠭᠣᠯ", "😀🐙⚓", "👍🏽",
+    };
+    for (const std::string& sample : samples) {
+        for (const FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+            const ShapedText shaped(sample, Resources::Require<Font>("Fonts/NotoSans-SemiCondensedBold"), style);
+            for (const ShapedText::Character& character : shaped.Characters()) {
+                for (std::uint32_t i = 0; i < character.glyphCount; ++i) {
+                    const ShapedText::Glyph& glyph = shaped.Glyphs().at(character.firstGlyph + i);
+                    EXPECT_NE(glyph.index, 0)
+                        << sample << ": U+" << std::hex << std::uppercase << static_cast<std::uint32_t>(character.code);
+                }
+            }
+        }
+    }
+}
+
+// Text in the scripts that the fonts themselves have reads nothing of the coverage.
+TEST_F(TextTest, TheCoverageIsReadOnlyForACharacterThatTheFontsLack) {
+    base::WriteFile(test::TempDir() / "Fonts/Lean.font.json",
+                    R"({"regular": "Fonts/Files/DejaVuSans", "coverage": []})");
+    base::WriteFile(test::TempDir() / "Fonts/Lean.coverage.tsv",
+                    "4e00\t9fff\tFonts/Files/Absent\nac00\td7a3\tFonts/Files/NotoSansCJK-Regular\n");
+    Resources::Mount({platform::Folders::Installation() / "assets/resources", test::TempDir()});
+    const base::Ref<Font> font = Resources::Require<Font>("Fonts/Lean");
+    EXPECT_NO_THROW(ShapedText("Ωμέγα ش ✓", font, FontStyle::Normal));
+    EXPECT_NE(ShapedText("한", font, FontStyle::Normal).Glyphs().at(0).index, 0);
+    EXPECT_THAT([&] { return ShapedText("中", font, FontStyle::Normal); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("Fonts/Files/Absent")));
+}
+
 TEST_F(TextTest, AFullGlyphPageIsReplacedWithoutLosingGlyphs) {
     const ShapedText shaped("ABCDEFGHIJKLMNOPQRSTUVWXYZ", nullptr, FontStyle::Italic);
     std::set<const Texture*> pages;
