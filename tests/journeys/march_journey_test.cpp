@@ -8,6 +8,7 @@
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "journeys/kingdom_journey.h"
 #include "kingdom/tiles/encamp_data.h"
@@ -123,7 +124,20 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
         << "as an occupied spot counts down";
     player.TapText("Gather");
     player.WaitForScreen(PaxUINames::SEND_MARCH);
+    // A gathering fleet shows all four read-outs of the bottom bar, side by side.
+    const std::string_view readouts[] = {
+        CNST_SendMarch::PATH_LOAD_TEXT_CONTAINER, CNST_SendMarch::PATH_GATHER_TIMER_CONTAINER,
+        CNST_SendMarch::PATH_TROOPS_SELECTED_CONTAINER, CNST_SendMarch::PATH_MARCH_TIMER_CONTAINER};
+    for (size_t i = 0; i < std::size(readouts); ++i) {
+        ASSERT_TRUE(player.Find(readouts[i])) << readouts[i];
+        const engine::Rect one = engine::RectTransform::Of(*player.Find(readouts[i])).ScreenRect();
+        for (size_t j = i + 1; j < std::size(readouts); ++j) {
+            EXPECT_FALSE(one.Overlaps(engine::RectTransform::Of(*player.Find(readouts[j])).ScreenRect()))
+                << readouts[i] << " and " << readouts[j];
+        }
+    }
     player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
+    player.Screenshot("send_march_to_gather");
     const std::string carried = player.TextOf(CNST_SendMarch::PATH_LOAD_TEXT);
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
     player.Settle();
