@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "base/text.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
@@ -670,6 +672,23 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
     TapRow(RowOf("r180"));
     EXPECT_TRUE(UI().IsPanelOfTypeOpen<BaseController>());
     EXPECT_EQ(UI().CurrentUIObject(), PaxUINames::MAIL_PANEL);
+
+    // The strip above each side's name says which side it is, or is not there.
+    for (const auto& [id, screen] :
+         {std::pair{"r100", PaxUINames::BATTLE_REPORT}, {"r160", PaxUINames::GATHERING_REPORT}}) {
+        TapRow(RowOf(id));
+        player.WaitForScreen(screen);
+        for (const char* side : {"Player1", "Player2"}) {
+            const ComponentRef strip = UI().CurrentController()
+                                           ->Find(fmt::format("Root/Scrollview/VGGroup/Header/PlayerCell/{}", side))
+                                           ->TryGetChild("TypePlayer");
+            EXPECT_TRUE(!strip || !strip->GetNode().IsActiveInScene() ||
+                        !std::regex_match(strip->GetText(), std::regex("( |\xC2\xA0)*")))
+                << screen << " " << side;
+        }
+        player.PressBack();
+        player.WaitForScreen(PaxUINames::MAIL_PANEL);
+    }
 
     // One that comes while the tab is shown goes on top, and is the newest one to page from.
     sandbox.Push("REPORT",
