@@ -1,4 +1,5 @@
 #include "core/flow/game_flow.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "journeys/social_journey.h"
 #include "kingdom/camera/kingdom_camera.h"
@@ -156,6 +157,17 @@ TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDele
     player.Settle();
     EXPECT_EQ(Chat().PrivateChatMessages.at(circe)->UnreadMessages, 0);
     player.Screenshot("PrivateChatPanel");
+    // Each bubble, the player's own too, stays within its line, and the lines above the bar where answers are written.
+    const auto lines = UI().CurrentController()->Find<ListComponent>(CNST_PrivateChatPanel::PATH_LIST_MESSAGE);
+    const engine::Rect bar =
+        engine::RectTransform::Of(*player.Find(CNST_PrivateChatPanel::PATH_CHAT_BAR_BG)).ScreenRect();
+    for (int i = 0; i < lines->Count(); ++i) {
+        const engine::Rect line = lines->GetRow(i)->GetRect().ScreenRect();
+        const engine::Rect bubble = lines->GetRow(i)->Find("MessageContainer")->GetRect().ScreenRect();
+        EXPECT_GE(bubble.y, line.y - 0.5F) << "line " << i;
+        EXPECT_LE(bubble.Max().y, line.Max().y + 0.5F) << "line " << i;
+        EXPECT_GE(line.y, bar.Max().y - 0.5F) << "line " << i;
+    }
     player.Tap(CNST_PrivateChatPanel::PATH_DELETE_BUTTON);
     player.WaitForScreen(PaxUINames::ROOM_MANAGEMENT_PANEL);
     player.Settle();

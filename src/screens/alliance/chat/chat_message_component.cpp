@@ -107,7 +107,6 @@ ChatMessageComponent* ChatMessageComponent::SetData(const ChatMessageRef& messag
     if (!HasMapLink(message)) {
         _shareContainer->Hide();
         _baseHeight -= _shareContainer->Symbol().size.y;
-        SetHeight(*_messageContainer, _baseHeight);
     } else {
         const MapCell cell = Game().kingdom->MapController->mapInfo.GetCell(message->Location);
         const ButtonRef share = _shareContainer->GetChild<ButtonComponent>(SHARE_BUTTON);
@@ -135,6 +134,8 @@ ChatMessageComponent* ChatMessageComponent::SetData(const ChatMessageRef& messag
         _nameComponent->SetFont(Fonts::ChatTime2);
     }
 
+    // After the bubble has moved aside, whose offsets would otherwise bring back the height of the pattern.
+    SetHeight(*_messageContainer, _baseHeight);
     _timeComponent->SetText("");
     if (const engine::RectTransform* list = GetRect().Parent()) {
         GetRect().SetSize(engine::HORIZONTAL, list->Width());
