@@ -1,10 +1,12 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "city/buildings/buildings_manager.h"
+#include "engine/canvas/rect_transform.h"
 #include "journeys/argonauts.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/tiles/npc_data.h"
 #include "layouts/AttackRallyPanel.h"
+#include "layouts/HUD.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/Rallies.h"
 #include "layouts/SendMarch.h"
@@ -44,6 +46,17 @@ TEST_F(MarchAllianceJourney, AnAllysPortTakesWhatItsEmbassyHoldsOnceAndSendsTheT
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
     player.Settle();
     EXPECT_FALSE(sandbox.Requests("/marches/reinforce").back().body.At("with_hero").AsBool()) << "the captain stays";
+    // The fleet's row in the task list names its destination in full, clear of its time.
+    player.WaitForText("To an allied city");
+    const auto tasks = UI().HUDController()->GetDescendant(CNST_HUD::PATH_HUDROOT_TASKS_SCROLLVIEW_TASKS);
+    const auto placeOf = [](const ComponentRef& row, std::string_view name) {
+        return engine::RectTransform::Of(row->TryGetChild(name)->GetNode()).ScreenRect();
+    };
+    for (int i = 0; i < tasks.As<ListComponent>()->Count(); ++i) {
+        const ComponentRef row = tasks.As<ListComponent>()->GetRow(i);
+        EXPECT_FALSE(placeOf(row, "TaskText").Overlaps(placeOf(row, "TaskTime"))) << "row " << i;
+    }
+    player.Screenshot("reinforcing_fleet_task");
     SailUntil([&] { return Garrisons().HasStaticReinforcementsAt(port, crew.self); });
 
     // A second fleet for the same port is refused before any is chosen.
