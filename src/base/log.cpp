@@ -130,12 +130,40 @@ std::string LogExcerpt(std::string_view text, size_t maxBytes) {
     return fmt::format("{}... ({} bytes)", EscapeControls(text.substr(0, cut)), text.size());
 }
 
+namespace {
+
+/// The length of a character at the start of `text` that ends a line or turns the text's direction in some
+/// viewer: the C1 controls, the line and paragraph separators, and the bidirectional embeddings, overrides and
+/// isolates. 0 for any other.
+size_t InvisibleBreakAt(std::string_view text) {
+    const auto byte = [&](size_t index) { return index < text.size() ? static_cast<unsigned char>(text[index]) : 0; };
+    if (byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) {
+        return 2;
+    }
+    const bool separatorOrOverride = byte(1) == 0x80 && byte(2) >= 0xA8 && byte(2) <= 0xAE;  // U+2028 to U+202E
+    const bool isolate = byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;              // U+2066 to U+2069
+    return byte(0) == 0xE2 && (separatorOrOverride || isolate) ? 3 : 0;
+}
+
+/// Of a two- or three-byte character.
+unsigned CodePointOf(std::string_view character) {
+    const auto byte = [&](size_t index) { return static_cast<unsigned char>(character[index]) & 0x3FU; };
+    return character.size() == 2 ? (static_cast<unsigned char>(character[0]) & 0x1FU) << 6 | byte(1)
+                                 : (static_cast<unsigned char>(character[0]) & 0x0FU) << 12 | byte(1) << 6 | byte(2);
+}
+
+}  // namespace
+
 std::string EscapeControls(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char character : text) {
+    for (size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
         const auto byte = static_cast<unsigned char>(character);
-        if (byte >= ' ' && byte != 0x7F) {
+        if (const size_t length = InvisibleBreakAt(text.substr(index)); length > 0) {
+            escaped += fmt::format("\\u{:04x}", CodePointOf(text.substr(index, length)));
+            index += length - 1;
+        } else if (byte >= ' ' && byte != 0x7F) {
             escaped += character;
         } else if (character == '\n') {
             escaped += "\\n";

@@ -114,6 +114,10 @@ TEST(GameLog, ColourTagsAreDroppedInOnePass) {
 
 TEST(LogExcerpt, KeepsABoundedBeginningOfOutsideTextOnOneLine) {
     EXPECT_EQ(base::LogExcerpt("a\nb\tc\x01"), R"(a\nb\tc\x01)");
+    // Separators and direction overrides end a line or turn it around in many viewers.
+    EXPECT_EQ(base::LogExcerpt("a\u2028b\u2029c\u0085d\u202Ee\u2067f\u00e9\u2014"),
+              R"(a\u2028b\u2029c\u0085d\u202ee\u2067f)"
+              "\u00e9\u2014");
     EXPECT_EQ(base::LogExcerpt(std::string(300, 'x')), std::string(256, 'x') + "... (300 bytes)");
     EXPECT_EQ(base::LogExcerpt("ab\u03bb", 3), "ab... (4 bytes)");  // λ is not cut in two
 }
