@@ -271,11 +271,28 @@ private:
                   ErrorOf(stanza)});
         } else if (name == "presence" && type == "error") {
             Emit({Kind::PresenceError, "", from, type, ErrorOf(stanza)});
+        } else if (name == "iq" && (type == "get" || type == "set")) {
+            Answer(stanza, from);
         } else if (name == "iq" && OrEmpty(xmpp_stanza_get_id(stanza)) == "ping" && !base::Contains(from, "/")) {
             const std::scoped_lock lock(_mutex);
             ++_pongs;
             _changed.notify_all();
         }
+    }
+
+    /// Every request gets an answer, or its sender waits for one: a ping is answered, and whatever else is asked
+    /// is a service that this client does not offer.
+    void Answer(xmpp_stanza_t* request, const std::string& from) {
+        const std::string to = from.empty() ? "" : fmt::format(" to='{}'", Escaped(from));
+        const std::string id = Escaped(OrEmpty(xmpp_stanza_get_id(request)));
+        const bool isPing = OrEmpty(xmpp_stanza_get_type(request)) == "get" &&
+                            xmpp_stanza_get_child_by_name_and_ns(request, "ping", "urn:xmpp:ping") != nullptr;
+        const std::string answer = isPing ? fmt::format("<iq type='result' id='{}'{}/>", id, to)
+                                          : fmt::format(
+                                                "<iq type='error' id='{}'{}><error type='cancel'><service-unavailable "
+                                                "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>",
+                                                id, to);
+        xmpp_send_raw(_connection, answer.data(), answer.size());
     }
 
     static void OnConnection(xmpp_conn_t* connection, xmpp_conn_event_t event, int, xmpp_stream_error_t* error,

@@ -2,9 +2,11 @@
 #include "content/registry/sprites.h"
 #include "core/flow/game_flow.h"
 #include "journeys/social_journey.h"
+#include "platform/process.h"
 #include "platform/xmpp.h"
 #include "social/chat/chat_helper.h"
 #include "social/chat/ejabberd_events_manager.h"
+#include "support/test_support.h"
 
 namespace tidecrown {
 namespace {
@@ -53,6 +55,33 @@ Texts BodiesHeardBy(platform::XmppClient& peer) {
     }
     return bodies;
 }
+
+/// A client of another make, on a player's chat account, doing one of the jobs of `stranger.py`. Its lines are
+/// read with `ReadLine`. Debian's interpreter, which its packages serve.
+platform::Process Stranger(test::Sandbox& sandbox, const std::string& userId, std::vector<std::string> job) {
+    std::vector<std::string> arguments = {"/usr/bin/python3",
+                                          (test::SourceDir() / "tests/journeys/stranger.py").string(),
+                                          base::Split(sandbox.Control("flush").AsString(), ":").back(),
+                                          AccountOf(userId),
+                                          sandbox.StoredPlayer(userId).At("account").At("chat_password").AsString(),
+                                          (sandbox.StateDir() / "server.crt").string()};
+    arguments.insert(arguments.end(), job.begin(), job.end());
+    return platform::Process({.arguments = arguments, .captureOutput = true, .logFile = test::TempDir() / "stranger"});
+}
+
+bool HasStrangersClient() {
+    platform::Process probe(
+        {.arguments = {"/usr/bin/python3", "-c", "import slixmpp"}, .logFile = test::TempDir() / "stranger"});
+    return probe.Wait(60) == 0;
+}
+
+std::string ReadFrom(platform::Process& stranger) {
+    constexpr double PATIENCE = 120;  // seconds; each of its questions waits 20 at most
+    return stranger.ReadLine(PATIENCE).value_or("(nothing: see the log 'stranger')");
+}
+
+constexpr const char* NO_STRANGERS_CLIENT =
+    "Skipped: python3-slixmpp, an XMPP client of another make, is not installed";
 
 bool AreLinksUp() {
     return Game().chat->CurrentState() == ChatManager::State::Connected &&
@@ -122,6 +151,22 @@ TEST_F(SocialJourney, ARoomKeepsItsLatestLinesUnderTheirAuthorsKnownNameAndLates
     EXPECT_EQ(lines.front()->From, "Circe");  // whatever the lines claim
     EXPECT_EQ(lines.front()->HeroId, "Artemis");
     EXPECT_EQ(renamings, 1);
+}
+
+TEST_F(SocialJourney, EveryQuestionToTheGamesChatIdentitiesHasAnAnswer) {
+    if (!HasStrangersClient()) {
+        GTEST_SKIP() << NO_STRANGERS_CLIENT;
+    }
+    const std::vector<std::string> links = {AddressOf(self), AddressOf(self, "QuellonNotifications")};
+    std::vector<std::string> questions = {"ask"};
+    questions.insert(questions.end(), links.begin(), links.end());
+    platform::Process asker = Stranger(sandbox, sandbox.AddPlayer("Sinon"), questions);
+    for (const std::string& link : links) {
+        EXPECT_EQ(ReadFrom(asker), "features service-unavailable") << link;
+        EXPECT_EQ(ReadFrom(asker), "version service-unavailable") << link;
+        EXPECT_EQ(ReadFrom(asker), "ping result") << link;
+    }
+    EXPECT_TRUE(AreLinksUp());
 }
 
 TEST_F(SocialJourney, BothLinksRejoinAndYieldToAnotherDevice) {
