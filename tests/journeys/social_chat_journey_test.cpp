@@ -169,6 +169,65 @@ TEST_F(SocialJourney, EveryQuestionToTheGamesChatIdentitiesHasAnAnswer) {
     EXPECT_TRUE(AreLinksUp());
 }
 
+TEST_F(SocialJourney, AStrangersErrorPresencesCutNobodyOff) {
+    if (!HasStrangersClient()) {
+        GTEST_SKIP() << NO_STRANGERS_CLIENT;
+    }
+    const std::string outsider = sandbox.AddPlayer("Sinon");
+    const std::vector<std::string> links = {AddressOf(self), AddressOf(self, "QuellonNotifications")};
+    int logins = 0;
+    for (ChatServiceBaseManager* link : std::vector<ChatServiceBaseManager*>{&Chat(), Game().ejabberdEvents.Get()}) {
+        link->OnLoginCompleted.Add([&] { ++logins; });
+    }
+    const base::Ref<ChatRoom> kingdom = Chat().GlobalChat();
+
+    std::vector<std::string> errors = {"presence-errors", "40"};
+    errors.insert(errors.end(), links.begin(), links.end());
+    platform::Process pest = Stranger(sandbox, outsider, errors);
+    ASSERT_EQ(ReadFrom(pest), "sent");
+    sandbox.AwaitEvents();
+    player.Settle();
+    const auto peer = sandbox.ChatAs(circe);
+    peer->SendMessage(AddressOf(self), "normal", Line(circe, "", "Still there?"));
+    player.WaitUntil([&] { return Chat().PrivateChatMessages.contains(circe); }, "Circe's line");
+    EXPECT_TRUE(AreLinksUp());
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(Chat().GlobalChat(), kingdom);
+    EXPECT_EQ(std::ranges::count_if(test::Logged(base::LogType::Warning),
+                                    [](const std::string& line) { return base::Contains(line, "error presence"); }),
+              2);  // once for each link
+
+    // A room that turns the player away ends the player's presence there, and nothing else.
+    std::vector<std::string> left;
+    Chat().OnLeftChatRoom.Add([&](const std::string& roomId) { left.push_back(roomId); });
+    Chat().JoinAllianceRoom("c9");
+    sandbox.AwaitEvents();
+    player.WaitUntil([&] { return !Chat().AllianceChat(); }, "the refusal");
+    EXPECT_EQ(left, Texts{"alliancec9"});
+    EXPECT_TRUE(Warned("turned the player away"));
+    EXPECT_TRUE(AreLinksUp());
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(Chat().GlobalChat(), kingdom);
+}
+
+TEST_F(SocialJourney, AChatServerThatKeepsDroppingTheLinkIsAskedLessAndLessOften) {
+    constexpr double SPAN = 60;  // seconds
+    constexpr int MOST_BOUNCES = 10;
+    int logins = 0;
+    Chat().OnLoginCompleted.Add([&] { ++logins; });
+    int bounces = 0;
+    for (const double end = base::Clock::UtcNow() + SPAN; base::Clock::UtcNow() < end && bounces < MOST_BOUNCES;) {
+        player.Step();
+        if (Chat().CurrentState() == ChatManager::State::Connected) {
+            player.Wait(1s);  // long enough to be taken for a connection, too short to be a steady one
+            sandbox.SetChatRunning(false);
+            sandbox.SetChatRunning(true);
+            ++bounces;
+        }
+    }
+    EXPECT_LE(logins, 5);  // at once, then after 10, 15 and 20 seconds; at once each time, it would be 10
+}
+
 TEST_F(SocialJourney, BothLinksRejoinAndYieldToAnotherDevice) {
     LeadAlliance();
     int logins = 0;

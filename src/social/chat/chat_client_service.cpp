@@ -14,6 +14,8 @@ void OrvelXMPPServer::ConnectToServer(const std::string& name, const std::string
                                       const std::string& /*nickName*/, const std::string& uri, XMPPResourceType type) {
     const GameSettings& settings = GameSettings::Current();
     _roomNickname = username;
+    _domain = base::ToLower(name);
+    _account = base::ToLower(username + "@" + name);
     _client = std::make_unique<platform::XmppClient>(
         platform::XmppLogin{.uri = uri,
                             .domain = name,
@@ -50,6 +52,9 @@ void OrvelXMPPServer::Handle(const platform::XmppEvent& event) {
         case Message:
             return Receive(event);
         case PresenceError:
+            if (!IsFromServer(event.from)) {
+                return OnPresenceError.Raise(event.from);
+            }
             return Fail("Presence error. \nCheck the connection to the Internet, or check the xmpp server.");
         case AuthError:
             return Fail("Auth error");
@@ -71,6 +76,12 @@ void OrvelXMPPServer::Receive(const platform::XmppEvent& message) {
         base::Log::Warning("Error recieving message\n {}{}", base::LogExcerpt(message.text),
                            base::LogExcerpt(message.error));
     }
+}
+
+/// The server speaks from its domain or from the account's own address; it stamps every other sender's.
+bool OrvelXMPPServer::IsFromServer(const std::string& from) const {
+    const std::string bare = base::ToLower(from.substr(0, from.find('/')));
+    return bare.empty() || bare == _domain || bare == _account;
 }
 
 void OrvelXMPPServer::Fail(const std::string& error) {

@@ -42,6 +42,9 @@ public:
     base::Event<const std::string&, const std::string&> OnRecieveMessage;
     base::Event<> OnLoginEvent;
     base::Event<> OnBindSuccess;
+    /// An error presence from anybody but the chat server, by the sender's address. Anyone can send one, so
+    /// it ends no connection.
+    base::Event<const std::string&> OnPresenceError;
 };
 
 /// The chat service over XMPP.
@@ -63,8 +66,11 @@ private:
     void Handle(const platform::XmppEvent& event);
     void Receive(const platform::XmppEvent& message);
     void Fail(const std::string& error);
+    [[nodiscard]] bool IsFromServer(const std::string& from) const;
 
     std::unique_ptr<platform::XmppClient> _client;
+    std::string _domain;
+    std::string _account;       // the bare address, in lower case
     std::string _roomNickname;  // the account's name, which the server lets nobody else take
 };
 

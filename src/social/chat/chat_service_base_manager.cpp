@@ -39,6 +39,7 @@ void ChatServiceBaseManager::Init(const ChatServerData& serverInfo, const std::s
     chatService->OnServerMessage.Add(this, &ChatServiceBaseManager::OnError);
     chatService->OnLoginEvent.Add(this, &ChatServiceBaseManager::OnLogin);
     chatService->OnBindSuccess.Add(this, &ChatServiceBaseManager::OnBind);
+    chatService->OnPresenceError.Add(this, &ChatServiceBaseManager::OnPresenceError);
     Connect();
 
     Game().alliance->onJoinAlliance.Add(
@@ -77,6 +78,7 @@ void ChatServiceBaseManager::Update(float deltaTime) {
     }
     Advance();
     _reconnectCooldown -= deltaTime;
+    _connectedFor = _currentState == State::Connected ? _connectedFor + deltaTime : 0;
 }
 
 void ChatServiceBaseManager::HandleError(const std::string& error) {
@@ -87,6 +89,22 @@ void ChatServiceBaseManager::HandleError(const std::string& error) {
     // Reconnecting would throw the other device out in turn.
     PaxUIManager::ShowMessage("", LM::_("You were disconnected because your account is used on another device."),
                               LM::_("OK"), [] { GameFlow::Instance().QuitGame(); });
+}
+
+/// A room speaks for itself only, about the player's presence there; any other sender is a stranger, told of once.
+void ChatServiceBaseManager::OnPresenceError(const std::string& from) {
+    for (const base::Ref<ChatRoom>& room : ChatRooms().Values()) {
+        if (HasBareJid(from, JidOf(*room))) {
+            base::Log::Warning("[ChatManager] The room {} turned the player away", base::LogExcerpt(room->ChatID));
+            return LeaveChatRoom(room);
+        }
+    }
+    if (!std::exchange(_toldOfStrangers, true)) {
+        base::Log::Warning(
+            "[ChatManager] Ignored an error presence from {}, who is neither the chat server nor a "
+            "room of the player's; others are ignored unsaid",
+            base::LogExcerpt(from));
+    }
 }
 
 void ChatServiceBaseManager::Advance() {
@@ -102,8 +120,11 @@ void ChatServiceBaseManager::Advance() {
         case State::JoiningRooms:
             return JoinRooms();
         case State::Connected:
-            _reconnectIndex = 1;
-            _reconnectCooldown = 0;
+            // Counted before this frame's time, as the cooldown is.
+            if (_connectedFor >= STEADY_CONNECTION) {
+                _reconnectIndex = 1;
+                _reconnectCooldown = 0;
+            }
             return;
         case State::Connecting:
         case State::Binding:

@@ -27,6 +27,9 @@ public:
     static constexpr const char* LOCKED_GLOBAL_ROOM = "locked_global_room";
     static constexpr int TIMER_COOLDOWN = 5000;  // milliseconds for each step of the back-off
     static constexpr int MAXIMUM_RECONNECT_INDEX = 6;
+    /// A link that stays up this long starts its back-off again from the first step; one that drops sooner
+    /// waits out the step it is on. Seconds.
+    static constexpr float STEADY_CONNECTION = MAXIMUM_RECONNECT_INDEX * TIMER_COOLDOWN / 1000.0F;
     static constexpr const char* ERROR_REPLACED_BY_NEW_CONNECTION = "Stream error Replaced by new connection";
 
     virtual void Init(const ChatServerData& serverInfo, const std::string& customName, const UserProfileData& user);
@@ -92,6 +95,7 @@ private:
     void OnBind();
     void CompleteLogin();
     void HandleError(const std::string& error);
+    void OnPresenceError(const std::string& from);
     void Advance();
     void JoinRooms();
     void ResetConnection();
@@ -100,6 +104,8 @@ private:
     std::optional<std::string> _error;
     int _reconnectIndex = 1;
     float _reconnectCooldown = 0;  // seconds
+    float _connectedFor = 0;       // seconds
+    bool _toldOfStrangers = false;
     std::int64_t _connected = 0;
 
     std::string _uri;
