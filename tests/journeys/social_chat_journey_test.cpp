@@ -210,6 +210,42 @@ TEST_F(SocialJourney, AStrangersErrorPresencesCutNobodyOff) {
     EXPECT_EQ(Chat().GlobalChat(), kingdom);
 }
 
+TEST_F(SocialJourney, AllConversationsTogetherKeepTheLatestLinesOfTheLatestActive) {
+    constexpr int OTHERS = 60;
+    const auto lineOf = [](const std::string& text) {
+        return base::Make<ChatMessageData>("", "Argos", "u9", text, "", "", -1, false);
+    };
+    for (int other = 0; other < OTHERS; ++other) {
+        const auto conversation = base::Make<PrivateChatConversation>("Argos", "");
+        for (size_t line = 0; line < ChatRoom::MESSAGES_LIMIT; ++line) {
+            conversation->History.push_back(lineOf(fmt::format("{} {}", other, line)));
+        }
+        Chat().PrivateChatMessages.TryAdd(fmt::format("u9{}", other), conversation);
+    }
+    const auto peer = sandbox.ChatAs(circe);
+    peer->SendMessage(AddressOf(self), "normal", Line(circe, "", "Psst"));
+    player.WaitUntil([&] { return Chat().PrivateChatMessages.contains(circe); }, "Circe's line");
+
+    const auto lines = [] {
+        size_t count = 0;
+        for (const auto& [userId, conversation] : Chat().PrivateChatMessages) {
+            count += conversation->History.size();
+        }
+        return count;
+    };
+    EXPECT_EQ(lines(), ChatManager::PRIVATE_LINES_LIMIT);
+    EXPECT_FALSE(Chat().PrivateChatMessages.contains("u90"));
+    EXPECT_EQ(TextsOf(Chat().PrivateChatMessages.at(fmt::format("u9{}", OTHERS - 1))->History).front(),
+              fmt::format("{} 0", OTHERS - 1));
+    Chat().SendPrivateChatMessage("u91", "Still here?", "Argos", "");
+    EXPECT_EQ(TextsOf(Chat().PrivateChatMessages.at("u91")->History).back(), "Still here?");
+
+    player.Relaunch();
+    EXPECT_EQ(lines(), ChatManager::PRIVATE_LINES_LIMIT);
+    EXPECT_EQ(TextsOf(Chat().PrivateChatMessages.at(circe)->History), Texts{"Psst"});
+    EXPECT_EQ(TextsOf(Chat().PrivateChatMessages.at("u91")->History).back(), "Still here?");
+}
+
 TEST_F(SocialJourney, AChatServerThatKeepsDroppingTheLinkIsAskedLessAndLessOften) {
     constexpr double SPAN = 60;  // seconds
     constexpr int MOST_BOUNCES = 10;

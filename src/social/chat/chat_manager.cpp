@@ -169,7 +169,7 @@ void ChatManager::Publish(const ChatResponse& line) {
     } else if (line.fromRoom.empty()) {
         const base::Ref<PrivateChatConversation> conversation =
             ConversationWith(line.fromUserId, message->From, line.heroId);
-        conversation->Add(message);
+        AddPrivateLine(conversation, message);
         ++conversation->UnreadMessages;
         KeepChatLocally();
         OnPrivateMessageEvent.Raise(line.fromUserId, message);
@@ -237,6 +237,13 @@ base::Ref<PrivateChatConversation> ChatManager::ConversationWith(const std::stri
     return PrivateChatMessages.at(userId);
 }
 
+void ChatManager::AddPrivateLine(const base::Ref<PrivateChatConversation>& conversation,
+                                 const ChatMessageRef& message) {
+    conversation->Add(message);
+    conversation->lastActivity = ++_privateLinesAdded;
+    KeepLatestLines(PrivateChatMessages, PRIVATE_LINES_LIMIT);
+}
+
 void ChatManager::OnError(const std::string& error) {
     ChatServiceBaseManager::OnError(error);
     base::Log::Info("[ChatManager] Error: {}", base::LogExcerpt(error));
@@ -263,7 +270,7 @@ void ChatManager::SendPrivateChatMessage(const std::string& userId, const std::s
                                          const std::string& userName, const std::string& heroId) {
     const ChatResponse line = OwnLine(text, "", NO_LOCATION);
     const ChatMessageRef message = ToMessage(line);
-    ConversationWith(userId, userName, heroId)->Add(message);
+    AddPrivateLine(ConversationWith(userId, userName, heroId), message);
     KeepChatLocally();
     chatService->SendMessage(PrivateChatTarget(userId, base::EnumName(XMPPResourceType::QuellonChat)),
                              MessageType::normal, base::json::Encode(ChatMessageEventArgs(line)));
@@ -337,6 +344,7 @@ void ChatManager::OnActiveHeroChanged() {
 void ChatManager::LoadChatFromLocal() {
     PrivateChatMessages = PlayerPrefsManager::GetObject<Conversations>(SAVE_MESSAGES).value_or(Conversations{});
     PrivateChatMessages.EraseIf([](const std::string&, const auto& conversation) { return !conversation; });
+    KeepLatestLines(PrivateChatMessages, PRIVATE_LINES_LIMIT);
 }
 
 /// A desktop game may be killed long before the next pause: the store writes the conversations a moment later.

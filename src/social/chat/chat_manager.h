@@ -13,9 +13,11 @@ namespace tidecrown {
 /// The chat link: the rooms' lines, the private conversations, and the notices of new mail.
 class ChatManager final : public ChatServiceBaseManager {
 public:
-    using Conversations = base::OrderedMap<std::string, base::Ref<PrivateChatConversation>>;
+    using Conversations = tidecrown::Conversations;
 
     static constexpr const char* SAVE_MESSAGES = "saveMessages";
+    /// Over all conversations: what they keep, and so what the player's files hold.
+    static constexpr size_t PRIVATE_LINES_LIMIT = 1'000;
     static constexpr float UPDATE_DELEVERY_TIME = 10;  // seconds
     /// In UTF-16 units: what the chat bar lets a player type, and a place's description that a shared location adds.
     static constexpr int LONGEST_LINE = 400 + 200;
@@ -78,6 +80,7 @@ private:
     void LearnName(const std::string& userId, const std::string& name);
     void TickAges(float deltaTime);
     void Publish(const ChatResponse& line);
+    void AddPrivateLine(const base::Ref<PrivateChatConversation>& conversation, const ChatMessageRef& message);
     [[nodiscard]] ChatMessageRef ToMessage(const ChatResponse& line);
     base::Ref<PrivateChatConversation> ConversationWith(const std::string& userId, const std::string& userName,
                                                         const std::string& heroId);
@@ -91,6 +94,7 @@ private:
     std::deque<ChatResponse> _messagesRecieved;
     base::OrderedMap<std::string, std::string> _learnedNames;  // by user id; empty while the server is asked
     int _mailNotificationsCount = 0;
+    std::uint64_t _privateLinesAdded = 0;
     float _nextDeliveryTimeUpdateTime = 0;  // seconds since `UpdateSecondsPassedEvent`
     ChatMessageTranslator _chatMessageTranslator;
 };

@@ -110,6 +110,29 @@ void PrivateChatConversation::Rename(const std::string& userName) {
     }
 }
 
+void KeepLatestLines(Conversations& conversations, size_t limit) {
+    size_t total = 0;
+    std::vector<PrivateChatConversation*> latestFirst;
+    for (const auto& [userId, conversation] : conversations) {
+        total += conversation->History.size();
+        latestFirst.push_back(conversation.Get());
+    }
+    if (total <= limit) {
+        return;
+    }
+    // Stable, so that of those equally active the later ones come first.
+    std::ranges::reverse(latestFirst);
+    std::ranges::stable_sort(latestFirst, std::ranges::greater{}, &PrivateChatConversation::lastActivity);
+    size_t room = limit;
+    for (PrivateChatConversation* conversation : latestFirst) {
+        ChatMessages& lines = conversation->History;
+        const size_t kept = std::min(room, lines.size());
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kept));
+        room -= kept;
+    }
+    conversations.EraseIf([](const std::string&, const auto& conversation) { return conversation->History.empty(); });
+}
+
 void PrivateChatConversation::OnActiveHeroChanged(const std::string& heroId) {
     SetOnMessagesFrom(History, Game().user->serverUserId(), &ChatMessageData::HeroId, heroId);
 }

@@ -78,6 +78,8 @@ public:
     ChatMessages History;
     int UnreadMessages = 0;
     std::string UserName;
+    /// When a line last came or went, in this run's own count; 0 for what was loaded. Not stored.
+    std::uint64_t lastActivity = 0;
 
     /// The line that shows the other player's new name or hero.
     base::Event<const ChatMessageRef&> OnUserUpdates;
@@ -89,5 +91,12 @@ private:
     std::string _heroId;
 };
 JSON_FIELDS(PrivateChatConversation, History, _lastFromOther, UnreadMessages, UserName, _heroId);
+
+using Conversations = base::OrderedMap<std::string, base::Ref<PrivateChatConversation>>;
+
+/// Keeps at most `limit` lines in all the conversations together: those of the conversations most lately
+/// active, where loaded ones count from their order, and of the one that fits in part its latest lines. A
+/// conversation left without lines goes.
+void KeepLatestLines(Conversations& conversations, size_t limit);
 
 }  // namespace tidecrown
