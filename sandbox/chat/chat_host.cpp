@@ -26,6 +26,11 @@ int FreePort() {
     return found ? ntohs(address.sin_port) : throw std::runtime_error("There is no free port for the chat server");
 }
 
+/// The account that pushes the game server's events.
+std::string ServerAccount() {
+    return base::ToLower(SERVER_NAME) + "_server";
+}
+
 }  // namespace
 
 ChatHost::ChatHost(const std::filesystem::path& state, const std::filesystem::path& builtFiles)
@@ -53,7 +58,8 @@ bool ChatHost::Launch() {
     for (const auto& [name, value] : std::map<std::string, std::string>{{"@ROOT@", geteuid() == 0 ? "true" : "false"},
                                                                         {"@STATE@", _state},
                                                                         {"@MODULES@", _built},
-                                                                        {"@PORT@", std::to_string(_port)}}) {
+                                                                        {"@PORT@", std::to_string(_port)},
+                                                                        {"@SERVER_ACCOUNT@", ServerAccount()}}) {
         config = base::ReplaceAll(config, name, value);
     }
     base::WriteFile(_folder / "prosody.cfg.lua", config);
@@ -63,7 +69,7 @@ bool ChatHost::Launch() {
 
     const platform::XmppLogin login = {.uri = fmt::format("127.0.0.1:{}", _port),
                                        .domain = CHAT_DOMAIN,
-                                       .user = base::ToLower(SERVER_NAME) + "_server",
+                                       .user = ServerAccount(),
                                        .password = base::SecureRandomHex(12),
                                        .resource = "events",
                                        .requireTls = true,

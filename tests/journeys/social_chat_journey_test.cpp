@@ -143,14 +143,49 @@ TEST_F(SocialJourney, ARoomKeepsItsLatestLinesUnderTheirAuthorsKnownNameAndLates
         const char* author = line < 20 ? R"(,"fromName":"Circe")" : R"(,"fromName":"Kirke","heroId":"Artemis")";
         peer->SendMessage(KINGDOM, "groupchat", Line(circe, "kingdom1", std::to_string(line), author));
     }
+    sandbox.AwaitEvents();
+    player.Step();  // all that has arrived shows in one frame
     const ChatMessages& lines = Chat().GlobalChat()->Messages;
-    player.WaitUntil([&] { return lines.back()->Message == "26"; });
+    EXPECT_EQ(lines.back()->Message, "26");
+    player.WaitUntil([&] { return lines.front()->From == "Circe"; }, "the name that the server knows");
 
     EXPECT_EQ(lines.size(), 25U);
     EXPECT_EQ(lines.front()->Message, "2");
     EXPECT_EQ(lines.front()->From, "Circe");  // whatever the lines claim
     EXPECT_EQ(lines.front()->HeroId, "Artemis");
     EXPECT_EQ(renamings, 1);
+}
+
+TEST_F(SocialJourney, AFloodInARoomHoldsBackNoOtherPlayersLine) {
+    if (!HasStrangersClient()) {
+        GTEST_SKIP() << NO_STRANGERS_CLIENT;
+    }
+    constexpr int FLOOD = 1'500;
+    const std::string outsider = sandbox.AddPlayer("Sinon");
+    const auto peer = sandbox.ChatAs(circe);
+    peer->EnterRoom(KINGDOM, AccountOf(circe), false);
+    platform::Process stranger = Stranger(
+        sandbox, outsider, {"flood", KINGDOM, std::to_string(FLOOD), Line(outsider, "kingdom1", "Buy gold {n}")});
+    ASSERT_EQ(ReadFrom(stranger), "sent");
+    const ChatMessages& lines = Chat().GlobalChat()->Messages;
+    player.WaitUntil([&] { return !TextsOf(lines).empty(); }, "the flood");
+
+    peer->SendMessage(KINGDOM, "groupchat", Line(circe, "kingdom1", "Ahoy"));
+    sandbox.AwaitEvents();  // Circe's line, and the flood so far, are with the player's links
+    player.Step();
+    const std::string newest = TextsOf(lines).back();
+    EXPECT_LE(lines.size(), ChatRoom::MESSAGES_LIMIT);
+
+    // The server passes the room's lines on in one order to all who are in it, and the flood goes on.
+    ASSERT_TRUE(peer->Synchronize());
+    const Texts heard = BodiesHeardBy(*peer);
+    const auto place = [&](const std::string& text) {
+        const std::string quoted = text + R"(\")";  // as the line's text ends inside its envelope
+        return std::ranges::find_if(heard, [&](const std::string& body) { return base::Contains(body, quoted); }) -
+               heard.begin();
+    };
+    ASSERT_LT(place("Ahoy"), std::ssize(heard));
+    EXPECT_GE(place(newest), place("Ahoy")) << newest;  // the frame after it arrived shows it, or what came later
 }
 
 TEST_F(SocialJourney, EveryQuestionToTheGamesChatIdentitiesHasAnAnswer) {

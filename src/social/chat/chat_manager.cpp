@@ -86,12 +86,23 @@ void ChatManager::Update(float deltaTime) {
     if (std::exchange(_mailNotificationsCount, 0) > 0) {
         OnMailNotificationReceived.Raise();
     }
-    // One line a frame, so that a room's history does not stall the game.
-    if (!_messagesRecieved.empty()) {
-        const ChatResponse line = std::move(_messagesRecieved.front());
-        _messagesRecieved.pop_front();
+    // All at once: a room's history on entry, or a flood, never holds back the lines behind it.
+    for (const ChatResponse& line : TakeArrivals()) {
         Publish(line);
     }
+}
+
+std::vector<ChatResponse> ChatManager::TakeArrivals() {
+    std::vector<ChatResponse> arrivals;
+    base::OrderedMap<std::string, size_t> laterInRoom;
+    for (auto line = _messagesRecieved.rbegin(); line != _messagesRecieved.rend(); ++line) {
+        if (line->fromRoom.empty() || laterInRoom[line->fromRoom]++ < ChatRoom::MESSAGES_LIMIT) {
+            arrivals.push_back(std::move(*line));
+        }
+    }
+    _messagesRecieved.clear();
+    std::ranges::reverse(arrivals);
+    return arrivals;
 }
 
 void ChatManager::TickAges(float deltaTime) {

@@ -79,6 +79,8 @@ private:
     [[nodiscard]] std::optional<std::string> KnownName(const std::string& userId) const;
     void LearnName(const std::string& userId, const std::string& name);
     void TickAges(float deltaTime);
+    /// What has arrived, less a room's lines that its later ones in the same batch would push out.
+    [[nodiscard]] std::vector<ChatResponse> TakeArrivals();
     void Publish(const ChatResponse& line);
     void AddPrivateLine(const base::Ref<PrivateChatConversation>& conversation, const ChatMessageRef& message);
     [[nodiscard]] ChatMessageRef ToMessage(const ChatResponse& line);
