@@ -16,6 +16,7 @@
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
+#include "engine/canvas/image.h"
 #include "events/gift_manager.h"
 #include "events/timed_reward_manager.h"
 #include "journeys/argonauts.h"
@@ -283,6 +284,12 @@ TEST_F(CityScreensJourney, TheInjuredOfALostBattleAreHealedAndSomeOfThemDismisse
     EXPECT_EQ(Troops::InBarracks(FIRST_UNIT), owned + injured);
     EXPECT_TRUE(UI().CurrentController()->Find(CNST_HospitalPanel::PATH_NO_TROOPS_TEXT)->IsVisible());
     EXPECT_FALSE(UI().CurrentController()->Find(CNST_HospitalPanel::PATH_UPGRADE_BAR)->IsVisible());
+    for (const char* path :
+         {CNST_HospitalPanel::PATH_COUNETER_BAR_CONTAINER, CNST_HospitalPanel::PATH_RESOURCES_CONTAINER}) {
+        EXPECT_THAT(player.Find(path)->GetAllInChildren<engine::Image>(), testing::IsEmpty())
+            << "an empty band at " << path;
+    }
+    player.Screenshot("hospital_without_injured");
 
     // From the barracks' row of the unit, its popup dismisses three of them.
     LeavePanels();
