@@ -37,6 +37,11 @@ TEST_F(NewHeroes, OneDeliveryOfShardsUnlocksAFirstLeaderAndPaysForEveryLevelItCo
     EXPECT_THAT(heroes.presets.Keys(), ElementsAre("PRESET_Ajax_1", "PRESET_Ajax_2", "PRESET_Iris_1"));
     EXPECT_EQ(heroes.activePreset->presetId, "PRESET_Ajax_1");
     EXPECT_EQ(heroes.GetHero("Iris")->teamSkills, (SkillLevels{{"AID", 2}}));
+
+    // The leader already leads: no request goes out, and the answer comes at once.
+    bool led = false;
+    heroes.SetCityLeader(heroes.activePreset, [&](const HeroSetLeaderResponseData&) { led = true; }, {});
+    EXPECT_TRUE(led);
 }
 
 TEST_F(NewHeroes, TheLeaderIsAwayWhenTheLoginGivesAnyStatus) {
