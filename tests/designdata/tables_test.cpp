@@ -262,7 +262,9 @@ TEST(DesignTables, AModifierBelongsToTheFirstGroupThatHasIt) {
 TEST(DesignTables, ItemTextsAreFilledFromTheirParameters) {
     const std::tuple<ItemType, const char*, const char*, const char*> cases[] = {
         {ItemType::SpeedUp, R"({"seconds": 3599})", "{TimeValue}{TimeUnit}", "59 minutes"},
+        {ItemType::SpeedUp, R"({"seconds": 3600})", "{TimeValue}", "1 hour"},
         {ItemType::SpeedUp, R"({"seconds": 86399})", "{TimeValue}{ValuePercentage}", "23 hours"},
+        {ItemType::SpeedUp, R"({"seconds": 86400})", "{TimeValue}", "1 day"},
         {ItemType::Shield, R"({"duration": 172800})", "{DurationValue}", "2 days"},
         {ItemType::SailSpeedUp, R"({"percentage": 0.25})", "{BonusPercentage}", "25%"},
         {ItemType::Boost, R"({"mod_value": 0.1, "boostuicategory": "War"})", "{ResourceType} {ValuePercentage}",
