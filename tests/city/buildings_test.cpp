@@ -52,7 +52,10 @@ TEST_F(CityBuildings, TheLoginKeepsTheFirstUsableRecordOfEachSlot) {
     EXPECT_THAT(test::Logged(base::LogType::Warning), testing::Contains(testing::HasSubstr("BLDSPACEPORT")));
     EXPECT_THAT(test::Logged(base::LogType::Warning), testing::Contains(testing::HasSubstr("level (2147483647")));
     EXPECT_THAT(updates, testing::IsEmpty());
+    EXPECT_TRUE(buildings->HasBuildingAtSlot(BLDFARM, 23));
+    EXPECT_EQ(buildings->GetUniqueBuildingWithId(BLDFARM)->slot_id, 23);
     EXPECT_EQ(buildings->GetBuildingMaxLevelOfId(BLDFARM)->slot_id, 25);
+    EXPECT_EQ(buildings->GetBuildingsPower(), 285);
     EXPECT_EQ(buildings->GetBuildingWithLevelOrAbove("BLDFARM", 3)->slot_id, 25);
     EXPECT_FALSE(buildings->HasBuildingWithLevelOrAbove(BLDFARM, 5));
     EXPECT_EQ(buildings->GetTownHallLevel(), 0);
@@ -60,6 +63,7 @@ TEST_F(CityBuildings, TheLoginKeepsTheFirstUsableRecordOfEachSlot) {
 
 TEST_F(CityBuildings, EachChangeIsAnnouncedOnceWithItsLevel) {
     StartJob("BLDFARM", 23, 0);
+    buildings->UpgradeBuilding(buildings->GetUpgradingBuildingAt(23));
     buildings->OnInstantUpgradeBuilding(buildings->GetUpgradingBuildingAt(23));
     EXPECT_FALSE(buildings->IsBuilt(BLDFARM));
     Game().timers->CompleteTimer("job");
