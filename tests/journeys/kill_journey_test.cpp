@@ -60,11 +60,13 @@ TEST_F(KillJourney, AReportDeletedOrReceivedTwoSecondsBeforeAKillStaysSo) {
     UI().GetModel<MailPanelModel>()->DeleteReports({"battle"});
     player.Settle();
     PushReport("scouting", 40);
+    Mail().ReadReportsData({"raid"});
     PlayerPrefsManager::SetBool("SoundFx", false);
     player.Wait(2s);
 
     player.RelaunchAfterKill();
     EXPECT_THAT(Mail().reportsData.Keys(), ElementsAre("scouting", "raid"));
+    EXPECT_TRUE(Mail().reportsData.ValueOr("raid")->read);
     EXPECT_FALSE(PlayerPrefsManager::GetBool("SoundFx", true));
 }
 
