@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include <cxxabi.h>
@@ -207,16 +206,3 @@ std::string ClassName(const std::type_info& type) {
 }
 
 }  // namespace base
-
-void NotBuiltYet(std::string_view what) {
-    static std::mutex mutex;
-    static auto* reported = new std::set<std::string, std::less<>>;
-    {
-        const std::scoped_lock lock(mutex);
-        if (reported->contains(what)) {
-            return;
-        }
-        reported->emplace(what);
-    }
-    base::Log::Warning("Not built yet: {}", what);
-}

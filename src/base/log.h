@@ -82,6 +82,3 @@ void CatchAndLog(F&& callback) noexcept {
 }
 
 }  // namespace base
-
-/// Stands for a body that is still to be written: warns, once for each `what`.
-void NotBuiltYet(std::string_view what);

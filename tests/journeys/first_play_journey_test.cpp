@@ -137,17 +137,9 @@ base::Ref<BaseComponent> FunctionButton(int row) {
 struct Visitor : Newcomer {
     explicit Visitor(test::Sandbox& sandbox) : Newcomer(sandbox) {}
 
-    /// Waits for the screen, and shows that nothing on the way was missing from this build.
-    void Expect(std::string_view screen, std::string_view what) {
+    void Expect(std::string_view screen) {
         WaitForScreen(screen);
-        ExpectNothingMissing(what);
-    }
-
-    void ExpectNothingMissing(std::string_view what) {
         Wait(1s);
-        for (const std::string& line : test::Logged(base::LogType::Warning)) {
-            EXPECT_THAT(line, testing::Not(testing::HasSubstr("Not built yet"))) << what;
-        }
     }
 
     void LeaveAll(std::string_view what) {
@@ -181,7 +173,7 @@ TEST(FirstPlayJourney, EveryButtonAndBuildingOfANewCityOpensAScreenThatTheBackKe
     };
     for (const auto& [button, screen] : buttons) {
         player.Tap(button);
-        player.Expect(screen, button);
+        player.Expect(screen);
         player.LeaveAll(button);
     }
     player.Tap(CNST_HUD::PATH_MENU_ICON1);
@@ -201,7 +193,7 @@ TEST(FirstPlayJourney, EveryButtonAndBuildingOfANewCityOpensAScreenThatTheBackKe
     for (const auto& [slot, screen] : buildings) {
         const std::string what = fmt::format("the building on slot {}", slot);
         player.TapSlot(slot);
-        player.Expect(screen, what);
+        player.Expect(screen);
         if (screen != PaxUINames::WELCOME_PANEL) {
             player.LeaveAll(what);
             continue;
@@ -214,7 +206,7 @@ TEST(FirstPlayJourney, EveryButtonAndBuildingOfANewCityOpensAScreenThatTheBackKe
             player.TapSlot(slot);
             player.WaitForScreen(PaxUINames::WELCOME_PANEL);
             player.TapNode(&FunctionButton(function)->GetNode());
-            player.ExpectNothingMissing(what);
+            player.Wait(1s);
             EXPECT_TRUE(UI().IsPopUpOpen() || !player.IsOpen(PaxUINames::WELCOME_PANEL))
                 << what << ": its function " << function << " opens nothing";
             player.LeaveAll(what);

@@ -34,14 +34,10 @@ std::vector<int> SectorsAsked(test::Sandbox& sandbox) {
     return sectors;
 }
 
-/// The popup is open, or the game says once of a screen that is still to come that it was asked for.
 bool AskedFor(std::string_view controller) {
-    const bool open = std::ranges::any_of(UI().CurrentPopUps(), [&](const base::Ref<BaseController>& popup) {
+    return std::ranges::any_of(UI().CurrentPopUps(), [&](const base::Ref<BaseController>& popup) {
         return popup->Type().Name() == controller;
     });
-    return open || std::ranges::any_of(test::Logged(base::LogType::Warning), [&](const std::string& line) {
-               return base::Contains(line, fmt::format("Not built yet: {}", controller));
-           });
 }
 
 /// A free tile of sea, at or after this one.

@@ -157,9 +157,11 @@ TEST_F(ScreenManager, TheLeaveGamePopupCanBeTouchedAboveAnotherCanvas) {
     }
 }
 
-TEST_F(ScreenManager, AnUnknownScreenOnlyWarns) {
-    GoThrough({PANEL_A, "Nowhere"});
-    UI().ShowPopUp("Nowhere", Bag());
+TEST_F(ScreenManager, AnUnknownScreenIsAnErrorThatNamesIt) {
+    EXPECT_THAT([] { UI().ShowPopUp("Nowhere", Bag()); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("\"Nowhere\"")));
+    test::ExpectLoggedError("\"Elsewhere\"");
+    GoThrough({PANEL_A, "Elsewhere"});
     EXPECT_THAT(heard, ElementsAre("+GalleryLists"));
 }
 

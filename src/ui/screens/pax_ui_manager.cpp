@@ -1,6 +1,7 @@
 #include "ui/screens/pax_ui_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/clock.h"
 #include "base/globals.h"
@@ -27,13 +28,12 @@ ControllerType ClassFor(std::string_view uiObject, const ControllerType& given) 
     return given ? given : ControllerType::OfScreen(uiObject);
 }
 
-bool IsBuilt(std::string_view uiObject, const ControllerType& given) {
+/// Every screen that the game opens has a controller, so a name without one is a mistake in the caller.
+void RequireController(std::string_view uiObject, const ControllerType& given) {
     const ControllerType type = ClassFor(uiObject, given);
     if (!ControllerTable::Current().Find(type)) {
-        NotBuiltYet(type.Name());
-        return false;
+        throw std::invalid_argument(fmt::format("No controller {} for the screen \"{}\"", type.Name(), uiObject));
     }
-    return true;
 }
 
 void MoveRoot(const BaseController& controller, void (engine::Node::*move)()) {
@@ -134,12 +134,11 @@ void PaxUIManager::Update() {
     }
     const ControllerSettings call = std::move(_panelCalls.front());
     _panelCalls.pop_front();
-    if (IsBuilt(call.uiObject, call.type)) {
-        // The call still counts as queued, so that listeners can tell a replaced panel from a closed one.
-        _isOpeningPanel = true;
-        OpenPanel(call);
-        _isOpeningPanel = false;
-    }
+    RequireController(call.uiObject, call.type);
+    // The call still counts as queued, so that listeners can tell a replaced panel from a closed one.
+    _isOpeningPanel = true;
+    OpenPanel(call);
+    _isOpeningPanel = false;
 }
 
 void PaxUIManager::OpenPanel(const ControllerSettings& call) {
@@ -174,9 +173,7 @@ void PaxUIManager::ShowPopUp(std::string_view uiObject, const ParametersRef& par
 
 void PaxUIManager::ShowPopUp(std::string_view uiObject, const ControllerType& type, const ParametersRef& parameters,
                              bool drawOverHud) {
-    if (!IsBuilt(uiObject, type)) {
-        return;
-    }
+    RequireController(uiObject, type);
     LogWithTime("Show popup start: {} {} ", uiObject, type.Name());
     const base::Ref<BaseController> popup = CreateController(uiObject, type, parameters);
     MoveRoot(*popup, drawOverHud ? &engine::Node::MoveToLast : &engine::Node::MoveToFirst);
@@ -252,9 +249,7 @@ void PaxUIManager::Reset() {
 }
 
 void PaxUIManager::ShowHUD() {
-    if (!IsBuilt(PaxUINames::H_U_D, ControllerType())) {
-        return;
-    }
+    RequireController(PaxUINames::H_U_D, ControllerType());
     _hudController =
         CreateController(PaxUINames::H_U_D, ControllerType(), ControllerParameters::Empty()).As<BaseHUDController>();
     GetModel<HUDModel>()->SetBottomBarIsVisible(true);
