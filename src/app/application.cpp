@@ -70,6 +70,7 @@ void Application::Start(const ApplicationOptions& options) {
 
     // Subscribed before the flow is, so that an error is written down before it ends the game.
     _log = base::Make<GameLog>(Folders::Logs(), options.echo);
+    base::Log::SetVerbose(options.echo == LogEcho::Everything);
     CustomLogHandler::Instance().LogMessageReceived.Add(_log.Get(), &GameLog::Write);
     base::Log::Info("Tidecrown {}", TIDECROWN_VERSION);
 

@@ -67,6 +67,7 @@ public:
 };
 
 std::atomic<LogHandler*> currentHandler = nullptr;
+std::atomic<bool> verbose = false;
 
 }  // namespace
 
@@ -116,6 +117,14 @@ void Log::SetDeviceLog(Action<LogType, const std::string&> write) {
 
 void Log::SetObserver(Action<LogType, const std::string&> observer) {
     Observer().Set(std::move(observer));
+}
+
+bool Log::IsVerbose() {
+    return verbose;
+}
+
+void Log::SetVerbose(bool isVerbose) {
+    verbose = isVerbose;
 }
 
 std::string LogExcerpt(std::string_view text, size_t maxBytes) {

@@ -58,6 +58,10 @@ public:
     static void SetDeviceLog(Action<LogType, const std::string&> write);
     /// Sees every message of every thread before the handler does. Calls are serialised.
     static void SetObserver(Action<LogType, const std::string&> observer);
+
+    /// Whether the log also takes what is bulky and seldom needed, such as the bodies of requests and answers.
+    [[nodiscard]] static bool IsVerbose();
+    static void SetVerbose(bool verbose);
 };
 
 /// Text from outside the game, fit for the log: its first `maxBytes` at most, never cutting a character, with

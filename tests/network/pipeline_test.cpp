@@ -89,8 +89,20 @@ TEST_F(Pipeline, TheLoginBatchFillsTheLoginDataAndLogsNoSecret) {
     EXPECT_FALSE(data.buildings.empty());
     EXPECT_NEAR(TimersManager::ServerTime(), test::START_TIME, 5);
 
+    // Bodies are logged only when asked for, and then without their secrets.
+    const std::string quiet = base::Join(test::Logged(), "\n");
+    EXPECT_THAT(quiet, HasSubstr("[ServerResponse]"));
+    EXPECT_FALSE(base::Contains(quiet, R"("TicketNo")"));
+    EXPECT_FALSE(base::Contains(quiet, data.village.name));
+    base::Log::SetVerbose(true);
+    Logins().Login({}, {});
+    Play(1);
+    Logins().RequestLoginData();
+    Play(1);
+    base::Log::SetVerbose(false);
     const std::string log = base::Join(test::Logged(), "\n");
     EXPECT_THAT(log, HasSubstr(R"("TicketNo":"***")"));
+    EXPECT_THAT(log, HasSubstr(data.village.name));
     EXPECT_FALSE(base::Contains(log, data.TicketNo));
     EXPECT_FALSE(base::Contains(log, data.user.chat_password));
 

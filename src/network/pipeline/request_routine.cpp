@@ -149,7 +149,8 @@ base::Task RequestRoutine::ReadAnswer(base::Ref<platform::HttpExchange> exchange
         }
     } while (!_response);
     // A damaged body is not logged: scrambling would not protect a ticket inside it.
-    LogResponse(AnswerExcerpt(AnswerText()));
+    const std::string& text = AnswerText();
+    LogResponse(base::Log::IsVerbose() ? AnswerExcerpt(text) : fmt::format("({} bytes)", text.size()));
 }
 
 void RequestRoutine::Succeed() {

@@ -83,9 +83,9 @@ ServerConnection::SentRequest ServerConnection::CreateHTTPRequest(platform::Http
         .keepAlive = true,
         .maxResponseSize = OnlineConstants::MAX_ANSWER_BYTES,
     };
-    base::Log::Info("<color=orange>[ServerRequest] Start at {}:</color> [URL:{},METHOD:{}][data:{}]{}",
+    base::Log::Info("<color=orange>[ServerRequest] Start at {}:</color> [URL:{},METHOD:{}]{}{}",
                     base::ToText(static_cast<float>(base::Clock::RealTime())), url, base::EnumName(method),
-                    MaskSecrets(json.value_or("")),
+                    base::Log::IsVerbose() ? fmt::format("[data:{}]", MaskSecrets(json.value_or(""))) : "",
                     base::FormatDate(base::ToLocal(base::Clock::UtcNow()), "dd/MM/yyyy HH:mm:ss"));
     AddPlatformHeader(request);
     return {++_requestId, platform::Http::Send(std::move(request))};
