@@ -194,16 +194,26 @@ int Device::ProcessorMegahertz() {
     return 0;
 }
 
-bool OpenUrl(std::string_view url) {
-    if (!IsHttpUrl(url) && (!url.starts_with("mailto:") || base::HasControlCharacter(url))) {
-        return false;
+bool OpenUrl(std::string_view url, std::function<void()> unopened) {
+    const auto started = [&] {
+        if (!IsHttpUrl(url) && (!url.starts_with("mailto:") || base::HasControlCharacter(url))) {
+            return false;
+        }
+        if (urlOpener) {
+            return urlOpener(url);
+        }
+        return Process::Launch({"xdg-open", std::string(url)}, [address = std::string(url), unopened](int status) {
+            base::Log::Warning("Nothing on this machine could open {} (xdg-open ended with status {})", address,
+                               status);
+            if (unopened) {
+                unopened();
+            }
+        });
+    }();
+    if (!started && unopened) {
+        unopened();
     }
-    if (urlOpener) {
-        return urlOpener(url);
-    }
-    return Process::Launch({"xdg-open", std::string(url)}, [address = std::string(url)](int status) {
-        base::Log::Warning("Nothing on this machine could open {} (xdg-open ended with status {})", address, status);
-    });
+    return started;
 }
 
 void SetUrlOpener(bool (*opener)(std::string_view url)) {

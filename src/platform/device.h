@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,9 @@ public:
 };
 
 /// Shows an http, https or mailto address in the user's own program. False for any other address,
-/// or when no program could be started.
-bool OpenUrl(std::string_view url);
+/// or when no program could be started. `unopened` runs then, and also, on the main thread, when the program that
+/// was started soon reports that it could not show the address.
+bool OpenUrl(std::string_view url, std::function<void()> unopened = {});
 /// Replaces the program that `OpenUrl` starts; null puts the desktop's back.
 void SetUrlOpener(bool (*opener)(std::string_view url));
 

@@ -52,6 +52,15 @@ TEST(PlayAccountJourney, TheFirstStartShowsTheLegalPopupOnce) {
     player.TapText("Confirm");
     EXPECT_EQ(opened, sandbox.Url("/pages/privacy-policy"));
     player.Screenshot("first_start");
+
+    // Without a browser the game says where the page is.
+    platform::SetUrlOpener([](std::string_view) { return false; });
+    player.TapText("Privacy Policy");
+    player.TapText("Confirm");
+    player.WaitForText(LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", sandbox.Url("/pages/privacy-policy")}}));
+    player.Screenshot("no_browser");
+    player.TapText("OK");
+    platform::SetUrlOpener([](std::string_view url) { return !(opened = url).empty(); });
     player.TapText("Accept");
     player.WaitUntilPlaying();
 

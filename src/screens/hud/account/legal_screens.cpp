@@ -5,8 +5,8 @@
 #include "layouts/GrdpPPopup.h"
 #include "layouts/TermsAndConditionsList.h"
 #include "layouts/TermsAndConditionsPopup.h"
-#include "platform/device.h"
 #include "platform/preferences.h"
+#include "ui/popups/message_popups.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -16,11 +16,7 @@ void OpenBrowser(const std::string& address) {
     PaxUIManager::ShowLocalizedChoice(
         "POP_UP_INSTANT_ACTION_CONFIRMATION_TITLE",
         "If you confirm, you will leave the application and be redirected to Kestrova Website.", "CANCEL", nullptr,
-        "Confirm", [address] {
-            if (!platform::OpenUrl(address)) {
-                base::Log::Warning("No browser could be started for {}", address);
-            }
-        });
+        "Confirm", [address] { OpenInBrowser(address); });
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "economy/research/research_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "layouts/ExtendedMenuPopup.h"
-#include "platform/device.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/quests/quests_model.h"
 #include "store/support/kelto_manager.h"
 #include "tracking/tracking_manager.h"
+#include "ui/popups/message_popups.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -39,12 +39,6 @@ constexpr Handler HANDLERS[ExtendedMenuPopupController::ENTRY_COUNT] = {
     nullptr,
     &ExtendedMenuPopupController::OnCredits,
 };
-
-void OpenInBrowser(const std::string& address) {
-    if (!platform::OpenUrl(address)) {
-        base::Log::Warning("No browser could be started for {}", address);
-    }
-}
 
 }  // namespace
 
