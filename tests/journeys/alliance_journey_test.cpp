@@ -1,4 +1,5 @@
 #include "core/text/formatter.h"
+#include "core/text/lm.h"
 #include "economy/resources/rss.h"
 #include "economy/statistics_manager.h"
 #include "engine/loop/screen.h"
@@ -273,6 +274,7 @@ TEST_F(AllianceJourney, HelpingAllShortensAnAllysJobPaysLoyaltyAndCountsDownAtTh
     player.Screenshot("AllianceHelp");
     player.Tap(CNST_AllianceHelp::PATH_HELP_ALL_BUTTON);
     player.WaitUntil([&] { return !player.Sees("Circe"); }, "the request to go");
+    player.WaitForText(LM::_("AllianceHelp_Empty"));
     player.Settle();
     EXPECT_LT(endOfJob(), unhelped);
     player.WaitUntil([&] { return RSS::CurAllianceCurrency() > loyalty; }, "the loyalty to land");

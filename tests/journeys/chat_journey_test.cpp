@@ -1,4 +1,5 @@
 #include "core/flow/game_flow.h"
+#include "core/text/lm.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "journeys/social_journey.h"
@@ -173,6 +174,11 @@ TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDele
     player.Settle();
     EXPECT_EQ(UI().CurrentController()->Find<ListComponent>(CNST_RoomManagementPanel::PATH_ROOMS_LIST)->Count(), 0);
     EXPECT_FALSE(Chat().PrivateChatMessages.contains(circe));
+
+    // A name that nobody bears is answered, not met with a blank page.
+    player.TypeInto(CNST_RoomManagementPanel::PATH_QUERY, "Polyphemus");
+    player.WaitForText(LM::_("CHAT_NO_PLAYER_FOUND"));
+    player.Screenshot("RoomManagementPanel_no_match");
 }
 
 TEST_F(ChatJourney, APlayerRenamesItselfAndChangesItsMottoForOthersToSee) {

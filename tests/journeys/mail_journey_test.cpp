@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "core/text/lm.h"
 #include "core/text/text_utils.h"
 #include "core/user_manager.h"
 #include "economy/heroes/heroes_manager.h"
@@ -396,6 +397,19 @@ TEST_F(MailJourney, AStarredMailStaysInTheInboxAfterARestartAndIsReadThereOnTheS
     const auto stored = sandbox.StoredPlayer(me);
     EXPECT_EQ(stored.At("inbox").AsArray().at(0).At("read").AsBool(), true);
     EXPECT_EQ(stored.At("saved_mail").AsArray().at(0).At("read").AsBool(), true);
+}
+
+TEST_F(MailJourney, AnEmptyBoxSaysSoUntilAMailArrives) {
+    OpenMailbox();
+    player.Tap(Mailbox::PATH_INBOX_TAB);
+    player.WaitForText(LM::_("MAIL_EMPTY_INBOX"));
+    player.Screenshot("mailbox_empty");
+    player.Tap(Mailbox::PATH_OUTBOX_TAB);
+    player.WaitForText(LM::_("MAIL_EMPTY_SENT"));
+    player.Tap(Mailbox::PATH_INBOX_TAB);
+    Writes(circe, me, "Hello");
+    player.WaitUntil([] { return Rows()->Count() == 1; }, "the mail");
+    EXPECT_FALSE(player.Find(Mailbox::PATH_EMPTY));
 }
 
 TEST_F(MailJourney, BothSidesReadOneBattleMirroredAndAPinShowsTheTile) {

@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "city/buildings/buildings_manager.h"
+#include "core/text/lm.h"
 #include "engine/canvas/rect_transform.h"
 #include "journeys/argonauts.h"
 #include "kingdom/rallies/rally_data.h"
@@ -145,11 +146,14 @@ TEST_F(MarchAllianceJourney, ARallyOnAMembersPortShowsUnderDefenceForHerAlliance
 
     UI().ShowPanel(PaxUINames::RALLIES, ControllerParameters::Empty());
     player.WaitForScreen(PaxUINames::RALLIES);
+    player.WaitForText(LM::_("RALLIES_EMPTY_ATTACK"));
+    player.Screenshot("rallies_empty");
     player.Tap(CNST_Rallies::PATH_DEFENCE);
     player.WaitUntil(
         [] { return UI().CurrentController()->Find<ListComponent>(CNST_Rallies::PATH_RALLY_LIST)->Count() == 1; },
         "the rally against Circe under Defence");
     EXPECT_TRUE(player.Sees("Medea"));
+    EXPECT_FALSE(player.Find(CNST_Rallies::PATH_EMPTY));
 }
 
 TEST_F(MarchAllianceJourney, AnAllyJoinsFromTheRallyPanelHerRowCountsDownThenShowsAsRallied) {

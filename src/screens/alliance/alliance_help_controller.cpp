@@ -68,6 +68,7 @@ void AllianceHelpController::InitObjects() {
     model->OnAllainceHelpOffered.Add(this, &AllianceHelpController::OnAllianceHelpOffered);
 
     list = Find<ListComponent>(Layout::PATH_HELP_LIST);
+    Find(Layout::PATH_EMPTY)->SetText(LM::_("AllianceHelp_Empty"))->Hide();
     PopulateHelpList();
     Find<ButtonComponent>(Layout::PATH_HELP_ALL_BUTTON)
         ->SubscribeOnPressEvent(this, &AllianceHelpController::OnHelpAllPressed);
@@ -128,7 +129,12 @@ void AllianceHelpController::PopulateHelpList() {
         for (const AllianceHelpData& request : requests) {
             PopulateHelpRequestsRow(request);
         }
+        SayIfEmpty();
     }));
+}
+
+void AllianceHelpController::SayIfEmpty() {
+    Find(Layout::PATH_EMPTY)->SetVisible(list->Count() == 0);
 }
 
 void AllianceHelpController::PopulateHelpRequestsRow(const AllianceHelpData& request) {
@@ -177,6 +183,7 @@ void AllianceHelpController::RemoveRows(const Ids& taskIds) {
             }
         }
     }
+    SayIfEmpty();
 }
 
 void AllianceHelpController::OnHelpPressed(const ButtonRef& button) {
@@ -235,6 +242,7 @@ void AllianceHelpController::OnHelpGiven(const AllianceHelpData& request, const 
     const bool byPlayer = helperId == Game().user->serverUserId();
     if (byPlayer || (request.help_count >= request.max_help_num && !IsOwn(request))) {
         list->RemoveRow(row);
+        SayIfEmpty();
     }
     if (byPlayer && !isTextUpdated) {
         SetAllianceCurrencyBar();
@@ -247,6 +255,7 @@ void AllianceHelpController::OnHelpRemoved(const Ids& taskIds) {
 
 void AllianceHelpController::OnHelpRequested(const AllianceHelpData& request) {
     PopulateHelpRequestsRow(request);
+    SayIfEmpty();
 }
 
 void AllianceHelpController::OnMaxHelpChanged(const AllianceHelpData& request) {
@@ -259,6 +268,7 @@ void AllianceHelpController::OnMaxHelpChanged(const AllianceHelpData& request) {
             ->SetText(LM::_("PRG_HELP", {{"{Received}", request.help_count}, {"{MaxHelp}", request.max_help_num}}));
     } else {
         PopulateHelpRequestsRow(request);
+        SayIfEmpty();
     }
 }
 
@@ -268,6 +278,7 @@ void AllianceHelpController::OnTimerCompleted(const base::Ref<TimerCalv>& timer)
     }
     if (const ComponentRef row = RowOf(timer->TimerId())) {
         list->RemoveRow(row);
+        SayIfEmpty();
     }
 }
 

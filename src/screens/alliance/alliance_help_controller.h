@@ -34,6 +34,7 @@ private:
     void UpdateHelpProgressText();
     void PopulateHelpList();
     void PopulateHelpRequestsRow(const AllianceHelpData& request);
+    void SayIfEmpty();
     [[nodiscard]] ComponentRef RowOf(const std::string& taskId) const;
     [[nodiscard]] static bool IsOwn(const AllianceHelpData& request);
     void RemoveRows(const std::vector<std::string>& taskIds);

@@ -27,6 +27,7 @@ constexpr const char* UNCHECKED_BOX = "UncheckedBox";
 constexpr const char* NUMBER = "NotificationNumber";
 
 constexpr std::array TAB_NAMES = {"InboxTab", "OutboxTab", "ReportsTab", "SavedTab"};
+constexpr std::array EMPTY_TEXTS = {"MAIL_EMPTY_INBOX", "MAIL_EMPTY_SENT", "MAIL_EMPTY_REPORTS", "MAIL_EMPTY_SAVED"};
 
 bool IsRead(const MailResponseData& mail) {
     return mail.IsRead();
@@ -369,6 +370,9 @@ void MailPanelController::OnSelectAll() {
 void MailPanelController::RecountSelection() {
     selectionCounter = static_cast<int>(std::ranges::count_if(Rows(), &MailPanelController::IsTicked));
     SetBottomBar();
+    Find(Layout::PATH_EMPTY)
+        ->SetText(LM::_(EMPTY_TEXTS.at(static_cast<size_t>(mailTabSelection))))
+        ->SetVisible(scrollView->List()->Count() == 0);
 }
 
 void MailPanelController::SetBottomBar() {

@@ -156,16 +156,14 @@ void RoomManagementPanelController::InitObjects() {
         }
         _suggestions.erase(Game().user->villageName());
     }
-    if (!_suggestions.empty()) {
-        std::vector<std::string> names;
-        for (const auto& [name, suggestion] : _suggestions) {
-            names.push_back(name);
-        }
-        _search->Init(std::move(names), Guarded([this](const std::string& name, const ComponentRef& row) {
-                          ConfigureSuggestion(name, row);
-                      }),
-                      TextComparison::IgnoreCase);
+    // Without anyone to suggest, a search still says that it found nobody.
+    std::vector<std::string> names;
+    for (const auto& [name, suggestion] : _suggestions) {
+        names.push_back(name);
     }
+    _search->Init(std::move(names),
+                  Guarded([this](const std::string& name, const ComponentRef& row) { ConfigureSuggestion(name, row); }),
+                  TextComparison::IgnoreCase);
     _historyList->ClearRows();
     for (const auto& [userId, conversation] : chat.PrivateChatMessages) {
         ConfigureConversationRow(AddConversationRow(userId, conversation), conversation);

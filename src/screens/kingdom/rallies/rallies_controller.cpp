@@ -117,6 +117,7 @@ void RalliesController::InitObjects() {
     const auto tabs3 = Find<TabGroupComponent>(Layout::PATH_TABS_3_ELEMENTS);
     BindTabs3(*tabs3, IntoAllianceTab::War);
     list = Find<ListComponent>(Layout::PATH_RALLY_LIST);
+    Find(Layout::PATH_EMPTY)->Hide();
     if (GetPrevBreadcrumbUIObject() == PaxUINames::WELCOME_PANEL) {
         tabs3->Hide();
     }
@@ -160,6 +161,7 @@ void RalliesController::OnTab(const base::Ref<ButtonComponent>& button) {
     }
     currentTab = tab;
     list->ClearRows();
+    SayIfEmpty();
     if (tab == RallyTabs::Defence) {
         AskCapacities();
     } else {
@@ -201,6 +203,7 @@ void RalliesController::FillList(bool isAttack) {
     for (const base::Ref<RallyData>& rally : isAttack ? rallies.GetOffensiveRallies() : rallies.GetDefensiveRallies()) {
         AddRow(rally, isAttack);
     }
+    SayIfEmpty();
     if (isAttack) {
         Game().alliance->OnOffensiveRalliesSeen();
     } else {
@@ -314,6 +317,13 @@ ComponentRef RalliesController::RowOf(const std::string& rallyId) const {
 void RalliesController::RemoveRow(const ComponentRef& row) {
     list->RemoveRow(row);
     list->RebuildLayout();
+    SayIfEmpty();
+}
+
+void RalliesController::SayIfEmpty() {
+    Find(Layout::PATH_EMPTY)
+        ->SetText(LM::_(currentTab == RallyTabs::Defence ? "RALLIES_EMPTY_DEFENCE" : "RALLIES_EMPTY_ATTACK"))
+        ->SetVisible(list->Count() == 0);
 }
 
 void RalliesController::OnTileData(const base::Ref<TileData>& tile, const base::Ref<RallyData>& rally, int /*row*/,
@@ -353,6 +363,7 @@ void RalliesController::OnRallyStateChanged(const base::Ref<RallyData>& rally, c
     }
     if (!RowOf(rally->rally_id)) {
         AddRow(rally, currentTab == RallyTabs::Attack);
+        SayIfEmpty();
     }
 }
 

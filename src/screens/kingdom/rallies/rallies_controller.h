@@ -52,6 +52,7 @@ private:
     void UpdateRow(const ComponentRef& row, const base::Ref<RallyData>& rally);
     [[nodiscard]] ComponentRef RowOf(const std::string& rallyId) const;
     void RemoveRow(const ComponentRef& row);
+    void SayIfEmpty();
 
     void OnHeroIds(const RalliesModel::HeroIds& heroes);
     void OnTileData(const base::Ref<TileData>& tile, const base::Ref<RallyData>& rally, int row, bool isAttack);

@@ -38,6 +38,7 @@ void SearchBarComponent::Build(const base::Ref<PaxSymbol>& symbol, BuildMode mod
     checkMark = TryGetChild(CHECK_MARK);
     clearButton = TryGetChild(CLEAR_BUTTON);
     bottomBorder = TryGetChild(BOTTOM_BORDER);
+    noMatch = TryGetChild(NO_MATCH);
     Activate(false);
 }
 
@@ -89,6 +90,7 @@ void SearchBarComponent::Activate(bool activate) {
     }
     SetVisibleIfPresent(clearButton, activate);
     SetVisibleIfPresent(bottomBorder, activate && NumberOfOptions() > 0);
+    SetVisibleIfPresent(noMatch, activate && !GetText().empty() && NumberOfOptions() == 0);
     if (auto* backdrop = FindComponent<engine::Image>()) {
         backdrop->SetEnabled(activate);
     }
@@ -106,6 +108,7 @@ void SearchBarComponent::Search() {
         }
     }
     ResizeScroll();
+    SetVisibleIfPresent(noMatch, !typed.empty() && NumberOfOptions() == 0);
 }
 
 void SearchBarComponent::ResizeScroll() {
@@ -124,6 +127,7 @@ void SearchBarComponent::End() {
     if (checkMark) {
         checkMark->SetImage(NumberOfOptions() == 0 ? Sprites::PaxCrossIcon : Sprites::PaxCheckIcon)->Show();
     }
+    SetVisibleIfPresent(noMatch, !GetText().empty() && NumberOfOptions() == 0);
     input->OnEndEdit.Raise();
 }
 

@@ -17,6 +17,8 @@ public:
     static constexpr const char* CHECK_MARK = "CheckMark";
     static constexpr const char* CLEAR_BUTTON = "ClearButton";
     static constexpr const char* BOTTOM_BORDER = "BottomBorder";
+    /// Optional: says, below the field, that nothing matches what was typed.
+    static constexpr const char* NO_MATCH = "NoMatch";
 
     using ConfigureRow = base::Action<const std::string&, const ComponentRef&>;
 
@@ -58,6 +60,7 @@ private:
     ComponentRef checkMark;
     ComponentRef clearButton;
     ComponentRef bottomBorder;
+    ComponentRef noMatch;
     std::vector<std::string> possibleOptions;
     ConfigureRow configureRow;
     TextComparison comparison = TextComparison::Exact;
