@@ -38,6 +38,7 @@
 #include "screens/city/troops/hospital_model.h"
 #include "screens/city/troops/troops_models.h"
 #include "screens/city/vault/vault_panel_controller.h"
+#include "support/banners.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
@@ -408,6 +409,19 @@ TEST_F(CityScreensJourney, AShipmentBeyondTheTradingPostsHoldOrToAStrangerIsRefu
     EXPECT_EQ(Text(CNST_TradingPost::PATH_TIME),
               "Sailing time: " + Formatter::FormatTaskTimer(TroopsManager::GetEconomicMarchTime(
                                      Game().user->tileIndex(), argonauts.circesPort)));
+
+    // A shipment that leaves says so.
+    test::Banners banners;
+    UI().CurrentController()
+        ->Find<ListComponent>(CNST_TradingPost::PATH_TROOPS)
+        ->GetRow(0)
+        ->Find<SliderComponent>("Slider")
+        ->SetValue(10);
+    player.Tap(CNST_TradingPost::PATH_SHIP_BUTTON);
+    player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
+    player.Settle();
+    player.Screenshot("shipment_sent");
+    EXPECT_EQ(banners.Count("Shipment Sent"), 1) << testing::PrintToString(banners.shown);
 }
 
 TEST_F(CityScreensJourney, AnAllyWhoLeftWhileTheCargoWasChosenGetsNothing) {
@@ -495,6 +509,7 @@ TEST_F(CityScreensJourney, SecondTierWoundedAreHealedAtOnceForGold) {
     StartWith(R"({"troops": {"injured": {"HOPLITE_T2": 5}}, "resources": {"hard_currency": 5000},
         "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
     OpenHospital();
+    test::Banners banners;
     player.Tap(CNST_HospitalPanel::PATH_BUTTON_QUEUE);
     const double gold = RSS::CurHC();
     const std::string price =
@@ -506,6 +521,8 @@ TEST_F(CityScreensJourney, SecondTierWoundedAreHealedAtOnceForGold) {
     EXPECT_EQ(Troops::InBarracks("HOPLITE_T2"), 5);
     EXPECT_EQ(RSS::CurHC(), gold - std::stoi(price));
     EXPECT_EQ(BaseController::GetModel<HospitalModel>()->GetQueuedCount(), 0);
+    player.Screenshot("healed_at_once");
+    EXPECT_EQ(banners.Count("Troops back on their feet: 5"), 1) << testing::PrintToString(banners.shown);
 }
 
 TEST_F(CityScreensJourney, WithoutAnActiveHeroTheHeroesShareOfTheBoostsIsNothing) {

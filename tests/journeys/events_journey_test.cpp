@@ -43,6 +43,7 @@
 #include "platform/services/stand_in_file.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
+#include "support/banners.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
 #include "ui/hud/task_component.h"
@@ -60,29 +61,7 @@ constexpr const char* CLAIM = "/quest/claim-event-reward";
 constexpr const char* CLAIM_PLACE = "/quest/claim-event-leaderboard-reward";
 constexpr const char* CHEST_QUEST = "COLLECT_CHESTS_1";
 
-/// Every banner that shows, by title and text.
-class Banners {
-public:
-    Banners() { Listen(); }
-    ~Banners() { NotificationManager::OnNotifShow().Remove(_id); }
-
-    /// Again after a relaunch, whose new game has listeners of its own.
-    void Listen() {
-        _id = NotificationManager::SubscribeToNotifShow([this](const base::Ref<NotificationData>& banner) {
-            shown.push_back(banner->notifTitle + ": " + banner->notifText);
-        });
-    }
-
-    [[nodiscard]] int Count(std::string_view part) const {
-        return static_cast<int>(
-            std::ranges::count_if(shown, [&](const auto& text) { return base::Contains(text, part); }));
-    }
-
-    std::vector<std::string> shown;
-
-private:
-    base::ListenerId _id;
-};
+using test::Banners;
 
 class EventsJourney : public testing::Test {
 protected:

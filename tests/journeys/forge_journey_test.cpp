@@ -22,6 +22,7 @@
 #include "layouts/IngredientsPanel.h"
 #include "network/messages/loots.h"
 #include "screens/crafting/crafting_model.h"
+#include "support/banners.h"
 #include "support/player.h"
 #include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
@@ -248,9 +249,12 @@ TEST_F(ForgeJourney, ACraftChosenOnTheLotteryRunsItsTimeAndASecondIsBoughtWithEx
     EXPECT_EQ(player.TextOf(Panel::PATH_HARD_CURRENCY), std::to_string(price));
     ASSERT_TRUE(Element(Panel::PATH_BUTTON_INSTANT).As<ButtonComponent>()->GetEnabledState())
         << "exactly the price is enough";
+    test::Banners banners;
     player.Tap(Panel::PATH_BUTTON_INSTANT);
     player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
     player.WaitForScreen(PaxUINames::FORGE_PANEL);
+    player.Screenshot("crafted_at_once");
+    EXPECT_EQ(banners.Count("Crafting Complete"), 1) << testing::PrintToString(banners.shown);
     EXPECT_EQ(CraftedOf(BRONZE_HELMET), 2);
     EXPECT_EQ(RSS::CurHC(), 0);
     EXPECT_FALSE(Game().timers->HasTimerTypeOf(TimerOwner::my_user, TimerType::craft));

@@ -26,6 +26,7 @@
 #include "layouts/UpgradePanel.h"
 #include "layouts/WelcomePanel.h"
 #include "screens/heroes/items/consumable_component.h"
+#include "support/banners.h"
 #include "support/player.h"
 #include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
@@ -240,6 +241,7 @@ TEST(PlayJourney, ItemsShortenTheJobThatHoldsTheQueueAndItsEndIsFree) {
     test::Sandbox sandbox;
     Builder player(sandbox);
     GrowCity(sandbox, player);
+    test::Banners banners;
     player.OpenUpgradeOf(WALL);
     player.Tap(Upgrade::PATH_BUTTON_UPGRADE);
     player.LeavePanels();
@@ -264,6 +266,7 @@ TEST(PlayJourney, ItemsShortenTheJobThatHoldsTheQueueAndItsEndIsFree) {
     player.TapNode(&UseButtonOf("ITM_SPEEDUP_5M")->GetNode());
     EXPECT_NEAR(RunningJob()->EndTime(), end - 7 * 60, 1);
     EXPECT_EQ(Game().consumables->GetConsumableAmount("ITM_SPEEDUP_1M"), 8);
+    player.WaitUntil([&] { return banners.Count("You used") == 2; }, "a banner for each use");
 
     player.WaitUntil([] { return RunningJob()->IsFree(); }, "the free period");
     player.Wait(0.1s);
@@ -274,6 +277,7 @@ TEST(PlayJourney, ItemsShortenTheJobThatHoldsTheQueueAndItsEndIsFree) {
     player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
     EXPECT_EQ(LevelAt(WALL), 8);
     EXPECT_TRUE(IsEnabled(Upgrade::PATH_BUTTON_UPGRADE));
+    player.WaitUntil([&] { return banners.Count("Construction Complete") == 1; }, "the banner of the finished wall");
 }
 
 TEST(PlayJourney, AnItemThatWasBoughtButNotUsedIsNotPaidForTwice) {
@@ -301,6 +305,7 @@ TEST(PlayJourney, ACancelRefundsAndARefusedOneLeavesTheButtonsWorking) {
     test::Sandbox sandbox;
     Builder player(sandbox);
     GrowCity(sandbox, player);
+    test::Banners banners;
     player.OpenUpgradeOf(WALL);
     player.Tap(Upgrade::PATH_BUTTON_UPGRADE);
     const double marble = RSS::Cur(RSS::RESOURCE1);
@@ -324,6 +329,8 @@ TEST(PlayJourney, ACancelRefundsAndARefusedOneLeavesTheButtonsWorking) {
     EXPECT_GT(RSS::Cur(RSS::RESOURCE1), marble + 1000);
     EXPECT_EQ(LevelAt(WALL), 7);
     EXPECT_TRUE(IsEnabled(Upgrade::PATH_BUTTON_UPGRADE));
+    player.WaitUntil([&] { return banners.Count("Work Stopped") == 1; }, "the banner of the refund");
+    player.Screenshot("cancelled");
 }
 
 TEST(PlayJourney, InAnAllianceTheTaskRowAsksForHelp) {

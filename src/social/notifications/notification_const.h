@@ -30,6 +30,7 @@ inline constexpr std::string_view PURCHASEDANDACTIVATEDNONTIMEDITEM = "PURCHASED
 inline constexpr std::string_view TRAININGCOMPLETED = "TRAININGCOMPLETED";
 inline constexpr std::string_view HEALINGCOMPLETED = "HEALINGCOMPLETED";
 inline constexpr std::string_view BUILDINGCOMPLETED = "BUILDINGCOMPLETED";
+inline constexpr std::string_view BUILDINGCANCELLED = "BUILDINGCANCELLED";
 inline constexpr std::string_view RESEARCHCOMPLETED = "RESEARCHCOMPLETED";
 inline constexpr std::string_view CARGOOFFLOADED = "CARGOOFFLOADED";
 inline constexpr std::string_view CARGOREFRESHED = "CARGOREFRESHED";

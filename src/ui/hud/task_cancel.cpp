@@ -15,6 +15,10 @@
 #include "network/messages/hero_messages.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
+#include "social/notifications/base_notification.h"
+#include "social/notifications/notification_const.h"
+#include "social/notifications/notification_data.h"
+#include "social/notifications/notification_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown::TaskCancel {
@@ -44,10 +48,17 @@ bool Recall(const TimerCalv& timer, const base::Action<>& onGranted, const base:
     return true;
 }
 
+/// The job leaves the city without a trace, so a banner says where its cost went.
+void AnnounceRefund() {
+    const BannerContent content = BaseNotification::Row(NotificationConst::BUILDINGCANCELLED);
+    Game().notifications->AddNotification(base::Make<NotificationData>(content.icon, content.title, content.text));
+}
+
 void OnBuildingCancelled(const CancelBuildResponseData& answer, const base::Action<>& onGranted) {
     if (answer.kwargs) {
         Game().buildings->OnCancelUpgrading(answer.kwargs->slot_id);
     }
+    AnnounceRefund();
     onGranted();
     if (answer.kwargs && answer.kwargs->level == 0) {
         UI().Close();  // the open panel's building is gone
