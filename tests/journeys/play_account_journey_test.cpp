@@ -68,6 +68,21 @@ TEST(PlayAccountJourney, TheFirstStartShowsTheLegalPopupOnce) {
     player.WaitUntilPlaying();
 }
 
+TEST(PlayAccountJourney, ALinkThatFindsNoAccountSaysSoAndKeepsTheCity) {
+    test::Sandbox sandbox;
+    Player player(sandbox);
+    const std::string userId = Game().user->serverUserId();
+    OpenAccountPanel(player);
+    ASSERT_TRUE(player.Sees("On this device only"));
+    player.TapText("Link");
+    player.WaitForText(LM::_("ACCOUNT_SIGN_IN_FAILED_CONTENT"));
+    player.Screenshot("link_without_account");
+    player.TapText("OK");
+    player.WaitUntilPlaying();
+    EXPECT_EQ(Game().user->serverUserId(), userId);
+    EXPECT_TRUE(FirstPartyLogin::HasSkippedFPLogin());
+}
+
 TEST(PlayAccountJourney, ALinkedCityReturnsUnderItsNewNameAfterALogout) {
     platform::WriteStandIn(platform::GamesPlatformAnswers{.accountId = "g1"});
     test::Sandbox sandbox;

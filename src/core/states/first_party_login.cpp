@@ -35,6 +35,11 @@ Accounts& Known() {
     return base::Global<Accounts>();
 }
 
+/// Lives through the restart that the request makes.
+struct SignInRequest {
+    bool asked = false;
+};
+
 const char* TextOf(bool value) {
     return value ? "True" : "False";
 }
@@ -72,7 +77,12 @@ void FirstPartyLogin::AccountManagement(const std::string& firstPartyAcccountId)
     base::Log::Info("[FirstPartyLogin] device firstParty = {}", firstPartyAcccountId);
 
     SetHasSkippedFPLogin(firstPartyAcccountId.empty());
-    if (firstPartyAcccountId.empty()) {
+    const bool asked = std::exchange(base::Global<SignInRequest>().asked, false);
+    if (firstPartyAcccountId.empty() && asked) {
+        // The player asked for this sign-in, so its failure is news, and the start waits until it is read.
+        PaxUIManager::ShowLocalizedMessage("ACCOUNT_SIGN_IN_FAILED_TITLE", "ACCOUNT_SIGN_IN_FAILED_CONTENT", "OK",
+                                           LoginLocalProgresion);
+    } else if (firstPartyAcccountId.empty()) {
         LoginLocalProgresion();
     } else if (firstPartyAcccountId == Preferences::GetString(PREVIOUS_LOGGED_FP_ACCOUNT)) {
         ShowNewGamePanel();
@@ -124,6 +134,11 @@ bool FirstPartyLogin::HasSkippedFPLogin() {
 
 void FirstPartyLogin::SetHasSkippedFPLogin(bool skipped) {
     Preferences::SetInt(LOGGED_FP_SKIPPED, skipped ? 1 : 0);
+}
+
+void FirstPartyLogin::AskForSignIn() {
+    SetHasSkippedFPLogin(false);
+    base::Global<SignInRequest>().asked = true;
 }
 
 bool FirstPartyLogin::LoggedIn() {

@@ -40,6 +40,8 @@ public:
 
     [[nodiscard]] static bool HasSkippedFPLogin();
     static void SetHasSkippedFPLogin(bool skipped);
+    /// The player asks for the sign-in at the next start, and is told if it brings no account.
+    static void AskForSignIn();
     [[nodiscard]] static bool LoggedIn();
     [[nodiscard]] static bool LoggedOutOfFirstPartyAccount();
     /// The account that the login is tied to; empty for none.

@@ -86,7 +86,7 @@ void ChangeAccountController::OnLogout() {
 
 /// The start-up then asks for the games account again.
 void ChangeAccountController::RestFirstPartyLoginSkip() {
-    FirstPartyLogin::SetHasSkippedFPLogin(false);
+    FirstPartyLogin::AskForSignIn();
     GameFlow::Instance().RestartGame(false);
 }
 
