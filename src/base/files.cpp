@@ -15,12 +15,22 @@
 namespace base {
 namespace {
 
-/// An open file whose failures name the file that the caller asked for.
+/// Past this a file of ours is not what we wrote, whatever it claims to be.
+constexpr size_t MAX_READ_BYTES = size_t{512} << 20;
+
+/// An open regular file whose failures name the file that the caller asked for. Opening never waits (a pipe planted in
+/// place of a file would make it), and it refuses anything but a regular file.
 class File {
 public:
     File(const std::filesystem::path& path, int flags, std::string purpose)
-        : _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)), _purpose(std::move(purpose)) {
+        : _descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600)), _purpose(std::move(purpose)) {
         Check(_descriptor >= 0);
+        struct stat status{};
+        if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            close(_descriptor);
+            throw FileError(fmt::format("Cannot {}: it is not a regular file", _purpose));
+        }
+        _size = static_cast<size_t>(status.st_size);
     }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -33,11 +43,18 @@ public:
     }
 
     std::string ReadAll() {
+        const auto refusePastLimit = [this](size_t size) {
+            if (size > MAX_READ_BYTES) {
+                throw FileError(fmt::format("Cannot {}: it holds more than {} bytes", _purpose, MAX_READ_BYTES));
+            }
+        };
+        refusePastLimit(_size);
         std::string content;
         std::array<char, 65536> buffer;
         while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
             Check(count > 0 || errno == EINTR);
             content.append(buffer.data(), std::max<ssize_t>(count, 0));
+            refusePastLimit(content.size());
         }
         return content;
     }
@@ -55,6 +72,10 @@ public:
 
     void Replace(std::string_view content) {
         Check(ftruncate(_descriptor, 0) == 0);
+        Append(content);
+    }
+
+    void Append(std::string_view content) {
         while (!content.empty()) {
             const ssize_t count = write(_descriptor, content.data(), content.size());
             Check(count >= 0 || errno == EINTR);
@@ -66,6 +87,7 @@ public:
 private:
     int _descriptor;
     std::string _purpose;
+    size_t _size = 0;
 };
 
 }  // namespace
@@ -89,7 +111,11 @@ void WriteFile(const std::filesystem::path& path, std::string_view content) {
     // One name for every attempt, so that a killed process leaves no more than one file behind.
     const std::filesystem::path aside = path.parent_path() / ("." + path.filename().string() + ".new");
     while (true) {
-        File file(aside, O_WRONLY | O_CREAT, "write " + path.string());
+        // Nothing of ours is ever anything but a file there: a link or a pipe is taken away, not written through.
+        if (struct stat planted{}; lstat(aside.c_str(), &planted) == 0 && !S_ISREG(planted.st_mode)) {
+            unlink(aside.c_str());
+        }
+        File file(aside, O_WRONLY | O_CREAT | O_NOFOLLOW, "write " + path.string());
         if (!file.LockAs(aside)) {
             continue;
         }
@@ -102,6 +128,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view content) {
             throw;
         }
     }
+}
+
+void AppendFile(const std::filesystem::path& path, std::string_view content) {
+    File(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, "write " + path.string()).Append(content);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -14,13 +14,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Throws `FileError`.
+/// Reads a regular file only, and none larger than the largest that the game writes. Throws `FileError`.
 [[nodiscard]] std::string ReadFile(const std::filesystem::path& path);
 [[nodiscard]] std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 
 /// The one way to write a file: aside, synced, then renamed, so that it is always either old or
-/// new. Makes missing folders. Only the user can read it. Throws `FileError`.
+/// new. Makes missing folders. Only the user can read it. Never writes through a link. Throws `FileError`.
 void WriteFile(const std::filesystem::path& path, std::string_view content);
+
+/// Adds `content` at the end of the file, and syncs it: for a journal, whose last line a kill may cut short.
+/// Throws `FileError`.
+void AppendFile(const std::filesystem::path& path, std::string_view content);
 
 /// True for a name that stays in its folder: not empty, no separator, no "..", no control character.
 [[nodiscard]] bool IsPlainFileName(std::string_view name);

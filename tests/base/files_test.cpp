@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,29 @@ TEST(Files, AWriterKilledHalfWayOrAFullDiskLeavesTheOldFileWhole) {
     WriteFile(file, "new");
     EXPECT_EQ(ReadFile(file), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(Files, NeitherALinkNorADeviceNorAPipeIsWrittenThroughOrReadWithoutBound) {
+    const auto folder = test::TempDir();
+    const auto outside = folder / "outside";
+    WriteFile(outside, "theirs");
+    std::filesystem::create_symlink(outside, folder / ".save.new");
+    WriteFile(folder / "save", "ours");
+    EXPECT_EQ(ReadFile(outside), "theirs");
+    EXPECT_EQ(ReadFile(folder / "save"), "ours");
+
+    std::filesystem::create_symlink(outside, folder / "journal");
+    EXPECT_THROW(AppendFile(folder / "journal", "line\n"), FileError);
+    EXPECT_EQ(ReadFile(outside), "theirs");
+
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zeros");
+    std::filesystem::resize_file(folder / "save", std::uintmax_t{1} << 30);  // sparse, and too large to be ours
+    for (const char* name : {"pipe", "zeros", "save"}) {
+        EXPECT_THROW(std::ignore = ReadFile(folder / name), FileError) << name;
+    }
+    WriteFile(folder / "pipe", "ours");
+    EXPECT_EQ(ReadFile(folder / "pipe"), "ours");
 }
 
 TEST(Files, NamesFromOutsideStayInTheirFolder) {
