@@ -84,8 +84,7 @@ Server::Server(const Options& options)
       _settings(Json::parse(base::ReadFile(BuiltFiles() / "settings.json"))),
       _scrambler(_settings.at("scrambler")),
       _files(BuiltFiles(), _state / "published", Optional<Json>(_settings, "storage")),
-      _realm(exists(_state / WORLD_FILE) ? World::Load(_state / WORLD_FILE) : World(), BuiltFiles(),
-             ClockFrom(options.clockFile)),
+      _realm(_store.Load().value_or(World()), BuiltFiles(), ClockFrom(options.clockFile)),
       _chat(_state, BuiltFiles()) {
     if (!exists(_state / CERTIFICATE_FILE)) {
         platform::WriteSelfSignedCertificate(_state / CERTIFICATE_FILE, _state / KEY_FILE,
@@ -93,6 +92,7 @@ Server::Server(const Options& options)
     }
     if (!exists(_state / WORLD_FILE)) {
         PopulateWorld(_realm);
+        _store.Compact(_realm.world);
     }
     _realm.developerMode = options.developer;
     StartChat();
@@ -110,7 +110,10 @@ Server::~Server() {
     _https->stop();
     _listener.join();
     _timekeeper = {};
-    Save();
+    base::CatchAndLog([this] {
+        const std::scoped_lock lock(_mutex);
+        _store.Compact(_realm.world);
+    });
 }
 
 void Server::StartChat() {
@@ -185,7 +188,6 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
 void Server::HandleControl(const httplib::Request& request, httplib::Response& response) {
     const std::scoped_lock lock(_mutex);
     _realm.Settle();
-    _unsaved = true;
     try {
         const Json body = request.body.empty() ? Json::object() : Json::parse(request.body);
         response.set_content(_controls.Run(base::Split(request.path, "/").back(), body).dump(), "application/json");
@@ -194,6 +196,7 @@ void Server::HandleControl(const httplib::Request& request, httplib::Response& r
         response.status = 400;
         response.set_content(error.what(), "text/plain");
     }
+    Keep();
 }
 
 void Server::HandleStoreBackend(const httplib::Request& request, httplib::Response& response) {
@@ -209,7 +212,6 @@ void Server::HandleStoreBackend(const httplib::Request& request, httplib::Respon
         return SpoilAnswer(response, fault);
     }
     const std::scoped_lock lock(_mutex);
-    _unsaved = true;
     if (request.path == "/partners/google/") {
         const StoreAnswer answer = CheckReceipt(_realm, form, _settings.at("store").at("public_key"));
         response.status = answer.status;
@@ -222,6 +224,7 @@ void Server::HandleStoreBackend(const httplib::Request& request, httplib::Respon
     } else {
         response.status = 404;
     }
+    Keep();
     SpoilAnswer(response, fault);
 }
 
@@ -236,44 +239,35 @@ void Server::Record(const httplib::Request& request, const Json& body) {
 Json Server::RunApi(const httplib::Request& request, const Json& body, const Fault& fault) {
     const std::scoped_lock lock(_mutex);
     _realm.Settle();
-    _unsaved = true;
-    if (fault.code != 0) {
-        return Envelope(_realm, fault.code, fault.data);
-    }
-    if (!body.is_object()) {
-        return Envelope(_realm, Refusal::GENERAL, "The body is not a scrambled JSON object");
-    }
     Json envelope =
-        Answer(_realm, {request.path, [&](const char* name) { return request.get_header_value(name); }, body});
+        fault.code != 0 ? Envelope(_realm, fault.code, fault.data)
+        : !body.is_object()
+            ? Envelope(_realm, Refusal::GENERAL, "The body is not a scrambled JSON object")
+            : Answer(_realm, {request.path, [&](const char* name) { return request.get_header_value(name); }, body});
     AdmitPlayers();
+    Keep();
     return envelope;
 }
 
 void Server::KeepTime(const std::stop_token& stop) {
     constexpr auto TICK = std::chrono::milliseconds(50);
-    constexpr int TICKS_BETWEEN_SAVES = 40;
 
-    for (int tick = 1; !stop.stop_requested(); ++tick) {
+    while (!stop.stop_requested()) {
         std::this_thread::sleep_for(TICK);
         base::CatchAndLog([this] {
             const std::scoped_lock lock(_mutex);
-            _unsaved |= _realm.Settle();
+            if (_realm.Settle()) {
+                Keep();
+            }
+            if (_store.IsLong()) {
+                _store.Compact(_realm.world);
+            }
         });
-        if (tick % TICKS_BETWEEN_SAVES == 0) {
-            Save();
-        }
     }
 }
 
-void Server::Save() {
-    base::CatchAndLog([this] {
-        std::unique_lock lock(_mutex);
-        if (std::exchange(_unsaved, false)) {
-            const std::string text = _realm.world.Serialize();
-            lock.unlock();
-            base::WriteFile(_state / WORLD_FILE, text);
-        }
-    });
+void Server::Keep() {
+    _store.Keep(_realm.world);
 }
 
 }  // namespace sandbox

@@ -7,6 +7,7 @@
 #include "server/file_hosts.h"
 #include "server/scrambler.h"
 #include "server/state_lock.h"
+#include "world/world_store.h"
 
 namespace httplib {
 class SSLServer;
@@ -26,7 +27,6 @@ class Server {
 public:
     /// Listens when this returns. Throws when it cannot.
     explicit Server(const Options& options);
-    /// Saves the world.
     ~Server();
 
     /// For the client.
@@ -44,7 +44,9 @@ private:
     void StartChat();
     void AdmitPlayers();
     void KeepTime(const std::stop_token& stop);
-    void Save();
+    /// Writes the world when it has changed. Called with the lock held, and before the answer goes out: what a
+    /// server has answered must outlast a power cut.
+    void Keep();
 
     std::filesystem::path _state;
     StateLock _lock{_state};  // before anything reads the world
@@ -53,11 +55,11 @@ private:
     FileHosts _files;
     Faults _faults;
 
-    std::mutex _mutex;  // guards the four below
+    std::mutex _mutex;  // guards the five below
+    WorldStore _store{_state};
     Realm _realm;
     ChatHost _chat;
     Controls _controls{_realm, _faults, _chat};
-    bool _unsaved = true;
 
     std::unique_ptr<httplib::SSLServer> _https;
     std::thread _listener;

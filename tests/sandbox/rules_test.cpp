@@ -50,6 +50,26 @@ TEST(Sandbox, AJobEndsByTheServersClockAndSurvivesItsRestart) {
     EXPECT_EQ(sandbox.Act(id, "/tasks/get_tasks").At("data").At("singleplayer_tasks"), Value(Value::Array()));
 }
 
+TEST(Sandbox, WhatItHasAnsweredSurvivesAKill) {
+    test::Sandbox sandbox;
+    const std::string id = sandbox.AddPlayer("Nestor");
+    sandbox.EditPlayer(R"({"resources":{"hard_currency":1000}})", id);
+    ASSERT_EQ(sandbox.Act(id, "/building/build", R"({"building_code":"BLDFARM","slot_id":30})").At("code"), Value(0));
+    ASSERT_EQ(sandbox.Act(id, "/shop/buy_speedup", R"({"item_id":"ITM_SPEEDUP_1M","item_count":2})").At("code"),
+              Value(0));
+    ASSERT_EQ(sandbox.Act(id, "/village/change-name", R"({"name":"Odysseus"})").At("code"), Value(0));
+    const Value answered = sandbox.StoredPlayer(id);
+
+    sandbox.Kill();
+    base::AppendFile(sandbox.StateDir() / "world.journal", R"({"set":{"last_id":)");  // a change cut short
+    sandbox.Start();
+    const Value kept = sandbox.StoredPlayer(id);
+    EXPECT_EQ(kept.At("name"), Value("Odysseus"));
+    EXPECT_EQ(kept.At("items"), answered.At("items"));
+    EXPECT_EQ(kept.At("resources").At("hard_currency"), answered.At("resources").At("hard_currency"));
+    EXPECT_EQ(sandbox.Act(id, "/tasks/get_tasks").At("data").At("singleplayer_tasks").AsArray().size(), 1U);
+}
+
 TEST(Sandbox, CargoRewardsComeFromTheTablesAndANewDrawKeepsWhatIsUnderWay) {
     test::Sandbox sandbox;
     const std::string id = sandbox.AddPlayer("Nestor");

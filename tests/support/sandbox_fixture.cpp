@@ -73,6 +73,13 @@ void Sandbox::Stop() {
     }
 }
 
+void Sandbox::Kill() {
+    if (const auto process = std::move(_process)) {
+        process->Signal(SIGKILL);
+        EXPECT_EQ(process->Wait(PATIENCE), 128 + SIGKILL);
+    }
+}
+
 std::string Sandbox::Url(std::string_view path) const {
     return fmt::format("https://127.0.0.1:{}{}", _port, path);
 }

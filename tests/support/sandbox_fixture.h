@@ -49,6 +49,8 @@ public:
     /// Keeps the world and the port.
     void Stop();
     void Start();
+    /// Ends it as a power cut would, with nothing saved on the way out.
+    void Kill();
     [[nodiscard]] bool IsRunning() const { return _process != nullptr; }
 
     [[nodiscard]] std::filesystem::path StateDir() const { return _state; }
