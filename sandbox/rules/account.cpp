@@ -13,6 +13,7 @@ constexpr int MAX_NAME_LENGTH = 20;
 constexpr int TICKET_INVALID = 8000;
 constexpr int TICKET_EXPIRED = 8008;
 constexpr int NAME_IN_USE = 8501;
+constexpr int NAME_NOT_ALLOWED = 8502;
 constexpr int NO_PLATFORM_ID = 10300;
 constexpr int ALREADY_LINKED = 10304;
 
@@ -71,9 +72,16 @@ Json SaveBackup(const Call& call) {
     return "ok";
 }
 
+/// Others see a member's name after the alliance's tag in brackets, so a name may hold no such form of its own.
+bool WearsATag(std::string_view name) {
+    const size_t open = name.find('[');
+    return open != std::string_view::npos && name.find(']', open + 1) != std::string_view::npos;
+}
+
 Json ChangeName(const Call& call) {
     const std::string name = base::Trim(call.Text("name"));
     Require(!name.empty() && base::Utf16Length(name) <= MAX_NAME_LENGTH, "Not a name");
+    Require(!WearsATag(name), "A name may not wear an alliance's tag", NAME_NOT_ALLOWED);
     for (const auto& [id, other] : call.realm.world.players) {
         Require(id == call.player.id || !base::EqualsIgnoreCase(other.name, name), "The name is taken", NAME_IN_USE);
     }

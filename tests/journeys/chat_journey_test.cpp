@@ -15,6 +15,7 @@
 #include "platform/xmpp.h"
 #include "social/chat/chat_room.h"
 #include "support/analytics.h"
+#include "ui/components/controls/button_component.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/controller_parameters.h"
@@ -196,6 +197,11 @@ TEST_F(ChatJourney, APlayerRenamesItselfAndChangesItsMottoForOthersToSee) {
     player.WaitForText("Another ruler already bears that name.");
     player.TapText("OK");
     player.Tap(details + "EditPlayerNameButton");
+    for (const char* name : {"[OAR]Captain", "Cap[OAR]tain"}) {
+        player.TypeInto(Popup::PATH_USER_NAME_INPUT, name);
+        EXPECT_FALSE(UI().CurrentPopUps().back()->Find<ButtonComponent>(Popup::PATH_O_K_BUTTON)->GetEnabledState())
+            << name;
+    }
     player.TypeInto(Popup::PATH_USER_NAME_INPUT, "Odysseus");
     player.Tap(Popup::PATH_O_K_BUTTON);
     player.WaitUntil([&] { return player.TextOf(details + "PlayerName") == "Odysseus"; }, "the new name");

@@ -32,6 +32,11 @@ TEST(Sandbox, RefusesWhatAPlayerCannotHaveAndChangesNothing) {
     for (const auto& [path, body] : cases) {
         EXPECT_NE(sandbox.Act(id, path, body).At("code").AsInt64(), 0) << path << body;
     }
+    for (const char* name : {"[OAR]Captain12", "Captain [OAR] 12"}) {  // not another alliance's member
+        EXPECT_EQ(sandbox.Act(id, "/village/change-name", fmt::format(R"({{"name":"{}"}})", name)).At("code"),
+                  Value(8502))
+            << name;
+    }
     EXPECT_EQ(base::json::Encode(sandbox.StoredPlayer(id)), base::json::Encode(before));
 }
 

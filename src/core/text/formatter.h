@@ -104,6 +104,8 @@ public:
     static std::string ChanceProbability(double value);
     /// False for the empty text.
     static bool HasWhitespaceOnly(std::string_view text);
+    /// Whether a text holds an alliance's tag in brackets, as names are shown after one: "[OAR]Nemo", "Ne[OAR]mo".
+    static bool HoldsAllianceTag(std::string_view text);
 
     /// The sign comes from the operation, never from the value.
     static std::string FormatModifier(double value, ModifierOperation modifierOperation,

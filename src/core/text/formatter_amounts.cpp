@@ -96,4 +96,9 @@ bool Formatter::HasWhitespaceOnly(std::string_view text) {
     return !text.empty() && std::ranges::all_of(base::DecodeUtf8(text), base::IsWhiteSpace);
 }
 
+bool Formatter::HoldsAllianceTag(std::string_view text) {
+    const size_t open = text.find('[');
+    return open != std::string_view::npos && text.find(']', open + 1) != std::string_view::npos;
+}
+
 }  // namespace tidecrown

@@ -275,7 +275,8 @@ void PublicProfilePanelController::OnEditName() {
                 const auto found = messages.find(code);
                 UI().ShowMessage(found == messages.end() ? LM::_("POP_UP_UNABLE_PERFORM_TITLE") : LM::_(found->second));
             });
-        }));
+        }),
+        {}, true);
 }
 
 void PublicProfilePanelController::OnEditMoto() {

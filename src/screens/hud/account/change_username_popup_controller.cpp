@@ -9,12 +9,14 @@ namespace tidecrown {
 
 using Layout = CNST_ChangeUsernamePopup;
 
-void ChangeUsernamePopupController::ShowPopup(int minimum, int maximum, TextAction action, std::string_view titleKey) {
+void ChangeUsernamePopupController::ShowPopup(int minimum, int maximum, TextAction action, std::string_view titleKey,
+                                              bool isName) {
     UI().ShowPopUp(PaxUINames::CHANGE_USERNAME_POPUP, ControllerParameters::Empty()
                                                           ->AddParameter(PARAM_MIN_LIMIT, minimum)
                                                           ->AddParameter(PARAM_MAX_LIMIT, maximum)
                                                           ->AddParameter(PARAM_ACTION_BUTTON, std::move(action))
-                                                          ->AddParameter(PARAM_SET_TITLE, titleKey));
+                                                          ->AddParameter(PARAM_SET_TITLE, titleKey)
+                                                          ->AddBoolParameter(PARAM_IS_NAME, isName));
 }
 
 void ChangeUsernamePopupController::PrepareModel() {
@@ -22,6 +24,7 @@ void ChangeUsernamePopupController::PrepareModel() {
     MIN_SIZE = Parameters()->GetInteger(PARAM_MIN_LIMIT);
     MAX_SIZE = Parameters()->GetInteger(PARAM_MAX_LIMIT);
     onButtonAction = Parameters()->GetObject<TextAction>(PARAM_ACTION_BUTTON);
+    _isName = Parameters()->IsTrue(PARAM_IS_NAME);
 
     RootComponent()->SubscribeToClick(this, &ChangeUsernamePopupController::OnButtonClose);
     Find(Layout::PATH_CONTAINER)->SubscribeToClick(this, &ChangeUsernamePopupController::OnDoNothing);
@@ -42,7 +45,8 @@ void ChangeUsernamePopupController::PrepareModel() {
 void ChangeUsernamePopupController::UpdateState() {
     const std::string text = inputText->GetText();
     const int length = base::Utf16Length(text);
-    const bool valid = length >= MIN_SIZE && length <= MAX_SIZE && !Formatter::HasWhitespaceOnly(text);
+    const bool valid = length >= MIN_SIZE && length <= MAX_SIZE && !Formatter::HasWhitespaceOnly(text) &&
+                       !(_isName && Formatter::HoldsAllianceTag(text));
     Find<ButtonComponent>(Layout::PATH_O_K_BUTTON)->SetEnabled(valid);
     Find(Layout::PATH_CHECK_ICON)->SetVisible(valid);
     Find(Layout::PATH_CROSS_ICON)->SetVisible(!valid);

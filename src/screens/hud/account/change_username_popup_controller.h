@@ -16,13 +16,15 @@ public:
     static constexpr const char* PARAM_MAX_LIMIT = "maxLimit";
     static constexpr const char* PARAM_ACTION_BUTTON = "actionButton";
     static constexpr const char* PARAM_SET_TITLE = "title";
+    static constexpr const char* PARAM_IS_NAME = "isName";
     static constexpr const char* MINIMUM_CHARACTERS_NUMBER = "{MinimumCharactersNumber}";
     static constexpr const char* MAXIMUM_CHARACTERS_NUMBER = "{MaximumCharactersNumber}";
 
     using TextAction = base::Action<const std::string&>;
 
-    /// An empty title key keeps the layout's title.
-    static void ShowPopup(int minimum, int maximum, TextAction action, std::string_view titleKey = {});
+    /// An empty title key keeps the layout's title. A name may not hold an alliance's tag.
+    static void ShowPopup(int minimum, int maximum, TextAction action, std::string_view titleKey = {},
+                          bool isName = false);
 
     void PrepareModel() override;
 
@@ -32,6 +34,7 @@ private:
 
     int MIN_SIZE = static_cast<int>(LenghtMinLimit::NAME_SIZE);
     int MAX_SIZE = static_cast<int>(LenghtMaxLimit::NAME_SIZE);
+    bool _isName = false;
     base::Ref<InputTextComponent> inputText;
     TextAction onButtonAction;
 };
