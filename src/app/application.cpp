@@ -13,6 +13,7 @@
 #include "core/loading/start_pictures.h"
 #include "devtools/developer_tools.h"
 #include "engine/scene/scenes.h"
+#include "platform/disk.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
@@ -65,6 +66,10 @@ Application::~Application() {
 void Application::Start(const ApplicationOptions& options) {
     KeepLargeBlocksOutOfTheHeap();
     Folders::UseDataDir(options.dataDir);
+    // Before the log, which is one of the files: without them the game would end at its first write, unheard.
+    for (const std::filesystem::path& folder : {Folders::Data(), Folders::Cache(), Folders::Logs()}) {
+        platform::RequireWritable(folder);
+    }
     GameSettings::Use(GameSettings::Load(SettingsFile(options)));
     platform::Http::SetTrustedCertificate(GameSettings::Current().trusted_certificate);
 
@@ -102,6 +107,9 @@ int RunApplication(const ApplicationOptions& options) {
         return Application(options).GetLoop().Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "tidecrown: {}\n", error.what());
+        if (options.mode == engine::LoopMode::Window) {
+            engine::ShowStartError("Tidecrown cannot start", error.what());
+        }
         return EXIT_FAILURE;
     }
 }

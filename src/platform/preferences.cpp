@@ -8,6 +8,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "platform/disk.h"
 #include "platform/folders.h"
 
 namespace platform {
@@ -106,7 +107,7 @@ bool Preferences::Save() {
         }
         changed = false;
     } catch (const base::FileError& error) {
-        base::Log::Warning("[Preferences] {}", error.what());
+        ReportFailedWrite(error);
     }
     return !changed;
 }

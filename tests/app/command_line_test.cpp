@@ -46,6 +46,21 @@ TEST(CommandLine, TheProgramAnswersOrComplainsWithoutStarting) {
     }
 }
 
+TEST(CommandLine, AFolderThatCannotBeWrittenStopsTheStartAndIsNamed) {
+    // No file of the program can grow, as on a full disk; its output goes through a pipe, which is no file.
+    const std::filesystem::path device = test::TempDir() / "device";
+    platform::Process program({.arguments = {"sh", "-c", R"(trap "" XFSZ; ulimit -f 0; exec "$0" "$@" 2>&1)",
+                                             platform::Folders::Installation() / "bin/tidecrown", "--data-dir", device},
+                               .environment = {"SDL_VIDEODRIVER=offscreen"},
+                               .captureOutput = true});
+    std::string output;
+    while (const std::optional<std::string> line = program.ReadLine(60)) {
+        output += *line + "\n";
+    }
+    EXPECT_EQ(program.Wait(60), 1);
+    EXPECT_THAT(output, HasSubstr("The folder " + device.string() + " cannot be written: File too large"));
+}
+
 TEST(CommandLine, AQuitAskedForEndsWithStatusZero) {
     const test::Display display;
     ASSERT_FALSE(display.Missing()) << *display.Missing();

@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "city/city_controller.h"
@@ -16,6 +20,7 @@
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
+#include "layouts/HUD.h"
 #include "layouts/pax_ui_names.h"
 #include "network/messages/city_messages.h"
 #include "network/online_constants.h"
@@ -25,6 +30,7 @@
 #include "platform/preferences.h"
 #include "platform/services/expansion_storage.h"
 #include "platform/services/games_platform.h"
+#include "platform/services/partner_services.h"
 #include "platform/services/permissions.h"
 #include "platform/services/stand_in_file.h"
 #include "support/player.h"
@@ -276,6 +282,53 @@ TEST_F(FlowJourney, ALoggedErrorEndsTheGameInOrderAndAWarningDoesNot) {
     EXPECT_TRUE(player.HasQuit());
     EXPECT_NE(player.ExitStatus(), 0);
     EXPECT_THAT(base::ReadFile(platform::Folders::Logs() / "tidecrown.log"), HasSubstr("error: A wreck"));
+}
+
+/// While it lives no file of this process grows past the few bytes of the sandbox's clock, as on a disk that has
+/// filled.
+class FullDisk {
+public:
+    FullDisk() : _handler(signal(SIGXFSZ, SIG_IGN)) {
+        constexpr rlim_t CLOCK_BYTES = 64;
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit none{CLOCK_BYTES, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _limit{};
+    sighandler_t _handler;
+};
+
+TEST_F(FlowJourney, ADiskThatFillsInPlayIsToldOnceAndLosesNothingSaved) {
+    Player player(sandbox);
+    PlayerPrefsManager::SetBool("Saved", true);
+    player.PauseAndResume();
+    player.WaitUntilPlaying();
+    const auto partners = platform::StandInPath<platform::PartnersReceived>();
+    const std::string before = base::ReadFile(partners);
+    {
+        const FullDisk full;
+        PlayerPrefsManager::SetBool("Unsaved", true);
+        player.PauseAndResume();  // the preferences, then a new login that the services hear of
+        player.WaitUntilPlaying();
+        player.Tap(CNST_HUD::PATH_POWER_ICON);
+        player.WaitForScreen(PaxUINames::PUBLIC_PROFILE_PANEL);
+    }
+    EXPECT_FALSE(player.HasQuit());
+    const auto told = std::ranges::count_if(test::Logged(base::LogType::Warning),
+                                            [](const std::string& line) { return base::Contains(line, "[Files]"); });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(base::ReadFile(partners), before);
+
+    player.Relaunch();
+    EXPECT_TRUE(PlayerPrefsManager::GetBool("Saved"));
 }
 
 struct TapRecorder : base::Object, IInputListener {

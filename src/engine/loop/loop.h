@@ -71,6 +71,10 @@ struct DrawStats {
     std::vector<Rect> redrawn{};
 };
 
+/// Tells of an error that ends the program before its window could open, in a box of the system's where there is a
+/// display; nothing happens where there is none.
+void ShowStartError(const std::string& title, const std::string& text);
+
 /// Runs frames. There is one at a time, and when it goes it takes every node, task, resource and
 /// sound with it, so that another can start afresh.
 class Loop {

@@ -255,4 +255,8 @@ void Window::StartTextInput(Rect field) {
     SDL_StartTextInput();
 }
 
+void ShowStartError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "core/coroutine_manager.h"
 #include "core/flow/game_flow.h"
+#include "platform/disk.h"
 #include "platform/folders.h"
 
 namespace tidecrown {
@@ -260,7 +261,7 @@ void PlayerPrefsManager::SaveEntry(const std::string& key, const std::optional<P
             base::WriteFile(PathOf(key), value->bytes);
         }
     } catch (const std::runtime_error& error) {
-        base::Log::Warning("[PlayerPrefs] {}", error.what());
+        platform::ReportFailedWrite(error);
     }
 }
 

@@ -93,11 +93,13 @@ public:
     void Launch(const std::string& sku, const std::string& developerPayload, const std::string& dialogueName) {
         auto answers = ReadAnswers();
         answers.launched.push_back(dialogueName);
-        const BillingDialogue dialogue = answers.nextDialogue;
+        BillingDialogue dialogue = answers.nextDialogue;
         if (dialogue == BillingDialogue::Bought) {
             answers.purchases.push_back(Bought(answers, sku, developerPayload));
         }
-        WriteStandIn(answers);
+        if (!WriteStandIn(answers) && dialogue == BillingDialogue::Bought) {
+            dialogue = BillingDialogue::Failed;  // a purchase that the store could not keep was never made
+        }
         Later([dialogue, purchase = answers.purchases.empty() ? BillingPurchase{} : answers.purchases.back()] {
             switch (dialogue) {
                 case BillingDialogue::Bought:
@@ -116,11 +118,11 @@ public:
         auto answers = ReadAnswers();
         const auto found = std::ranges::find_if(
             answers.purchases, [&](const BillingPurchase& one) { return one.token == purchase.token; });
-        const bool known = found != answers.purchases.end();
+        bool known = found != answers.purchases.end();
         if (known) {
             answers.consumed.push_back(*found);
             answers.purchases.erase(found);
-            WriteStandIn(answers);
+            known = WriteStandIn(answers);  // else it stays owned, and comes back at the next start
         }
         Later([known, purchase] {
             if (known) {

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "platform/disk.h"
 #include "platform/folders.h"
 
 /// A stand-in for one of the phone's services keeps its answers in `<data>/stand-ins/<name>.json`,
@@ -22,9 +23,17 @@ template <class Record>
     return base::json::TryDecode<Record>(base::TryReadFile(StandInPath<Record>()).value_or("{}")).value_or(Record{});
 }
 
+/// False when the file cannot be written (a full disk), which is told once and otherwise goes unnoticed: the file
+/// keeps what it held before.
 template <class Record>
-void WriteStandIn(const Record& record) {
-    base::WriteFile(StandInPath<Record>(), base::json::Encode(record));
+bool WriteStandIn(const Record& record) {
+    try {
+        base::WriteFile(StandInPath<Record>(), base::json::Encode(record));
+        return true;
+    } catch (const base::FileError& error) {
+        ReportFailedWrite(error);
+        return false;
+    }
 }
 
 }  // namespace platform
