@@ -55,7 +55,9 @@ TEST_F(MarchAllianceJourney, AnAllysPortTakesWhatItsEmbassyHoldsOnceAndSendsTheT
     };
     for (int i = 0; i < tasks.As<ListComponent>()->Count(); ++i) {
         const ComponentRef row = tasks.As<ListComponent>()->GetRow(i);
-        EXPECT_FALSE(placeOf(row, "TaskText").Overlaps(placeOf(row, "TaskTime"))) << "row " << i;
+        if (row->TryGetChild("TaskTime")->GetNode().IsActiveInScene()) {  // an idle row has no time
+            EXPECT_FALSE(placeOf(row, "TaskText").Overlaps(placeOf(row, "TaskTime"))) << "row " << i;
+        }
     }
     player.Screenshot("reinforcing_fleet_task");
     SailUntil([&] { return Garrisons().HasStaticReinforcementsAt(port, crew.self); });
@@ -202,6 +204,23 @@ TEST_F(MarchAllianceJourney, AnAllyJoinsFromTheRallyPanelHerRowCountsDownThenSho
     };
     ASSERT_TRUE(herRow());
     EXPECT_TRUE(shown(herRow(), "TaskPlayerContainer/Task")) << "counting down";
+    // Her countdown keeps its bar, its title and its time within its strip, and the title most of it.
+    const auto placeOf = [](const ComponentRef& part) {
+        return engine::RectTransform::Of(part->GetNode()).ScreenRect();
+    };
+    const ComponentRef countdown = herRow()->Find("TaskPlayerContainer/Task");
+    for (const char* part : {"ProgressBar", "TaskText", "TaskTime"}) {
+        EXPECT_EQ(placeOf(countdown).Intersection(placeOf(countdown->Find(part))), placeOf(countdown->Find(part)))
+            << part;
+    }
+    EXPECT_FALSE(placeOf(countdown->Find("TaskText")).Overlaps(placeOf(countdown->Find("TaskTime"))));
+    EXPECT_GT(placeOf(countdown->Find("TaskText")).width, placeOf(countdown).width / 2);
+    const ComponentRef card = herRow()->Find("TaskPlayerContainer");
+    EXPECT_EQ(placeOf(card).Intersection(placeOf(countdown)), placeOf(countdown)) << "within her card";
+    for (const char* column : {"Column1", "Column2"}) {
+        EXPECT_FALSE(placeOf(countdown).Overlaps(placeOf(card->Find(column)))) << column;
+    }
+    player.Screenshot("rally_member_countdown");
     SailUntil([&] {
         const ComponentRef row = herRow();
         return row && shown(row, "TaskPlayerContainer/Rallied") && !shown(row, "TaskPlayerContainer/Task");

@@ -10,6 +10,7 @@
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "support/player.h"
+#include "ui/hud/task_component.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
 
@@ -45,6 +46,21 @@ TEST_F(PlayHudJourney, TheStocksRise) {
 
 TEST_F(PlayHudJourney, AJobTakesThePlaceOfItsIdleRowAndCountsDown) {
     ASSERT_TRUE(player.Sees(IDLE_BARRACKS));
+    // An idle row has no time below its title, so the title stands in the middle of the row.
+    const auto rows = UI().HUDController()->GetDescendant(Hud::PATH_HUDROOT_TASKS_SCROLLVIEW_TASKS).As<ListComponent>();
+    const auto placeOf = [](const ComponentRef& component) {
+        return engine::RectTransform::Of(component->GetNode()).ScreenRect();
+    };
+    int idleRows = 0;
+    for (int i = 0; i < rows->Count(); ++i) {
+        const auto row = rows->GetRow(i).As<TaskComponent>();
+        if (row->IsVisible() && row->IsIdleTask()) {
+            ++idleRows;
+            EXPECT_NEAR(placeOf(row->GetChild("TaskText")).Center().y, placeOf(row->GetChild("Plate")).Center().y, 1)
+                << "row " << i;
+        }
+    }
+    EXPECT_GT(idleRows, 0);
     Train(20);
     EXPECT_FALSE(player.Sees(IDLE_BARRACKS));
     player.WaitForText("20 troops");

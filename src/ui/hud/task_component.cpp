@@ -126,8 +126,17 @@ TaskComponent* TaskComponent::InitIdleBar(IdleTask idleTask) {
         unused->Hide();
     }
     _titleText->SetText(TaskLabels::IdleTitle(idleTask), "");
+    CentreTitleVertically();
     _leftIconHUD->SetImage(TaskLabels::IdleIcon(idleTask));
     return this;
+}
+
+void TaskComponent::CentreTitleVertically() {
+    // The title stands above the time in a timer's row; with no time below it, it takes the middle.
+    engine::RectTransform& title = _titleText->GetRect();
+    title.SetAnchors({title.AnchorMin().x, 0.5F}, {title.AnchorMax().x, 0.5F});
+    title.SetPivot({title.Pivot().x, 0.5F});
+    title.SetAnchoredPosition({title.AnchoredPosition().x, 0});
 }
 
 void TaskComponent::RemoveListeners() {

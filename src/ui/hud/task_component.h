@@ -54,6 +54,7 @@ public:
 private:
     ButtonRef BindButton(const char* id, void (TaskComponent::*onPress)());
     void RemoveListeners();
+    void CentreTitleVertically();
     [[nodiscard]] bool IsShowing(const TimerRef& timer) const;
 
     void InitFromTimer(const TimerRef& timer);
