@@ -15,6 +15,8 @@
 #include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
 #include "layouts/BuildingsListPanel.h"
+#include "layouts/ChooseBuildingPanel.h"
+#include "layouts/FtuePopup.h"
 #include "layouts/HUD.h"
 #include "layouts/SelectHeroPopup.h"
 #include "layouts/UpgradePanel.h"
@@ -25,6 +27,7 @@
 #include "tutorial/ftue_steps.h"
 #include "ui/components/base_component.h"
 #include "ui/screens/base_controller.h"
+#include "ui/widgets.h"
 
 namespace tidecrown {
 namespace {
@@ -186,6 +189,22 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     EXPECT_EQ(sandbox.Requests("/ftue/activate_step")[0].body.At("step_id").AsString(), "FirstCity*4_40");
 
     player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+    player->Settle();
+    // The mentor stands clear of the choices that she asks for.
+    const auto placeOf = [](const ComponentRef& component) {
+        return engine::RectTransform::Of(component->GetNode()).ScreenRect();
+    };
+    const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
+    ASSERT_TRUE(mentor);
+    const auto choices = UI().CurrentController()->Find<ListComponent>(CNST_ChooseBuildingPanel::PATH_BUILDINGS);
+    ASSERT_GT(choices->Count(), 0);
+    for (int i = 0; i < choices->Count(); ++i) {
+        for (const char* part : {CNST_FtuePopup::PATH_HERO, CNST_FtuePopup::PATH_CONTAINER}) {
+            EXPECT_FALSE(placeOf(mentor->Find(part)).Overlaps(placeOf(choices->GetRow(i))))
+                << part << " over row " << i;
+        }
+    }
+    player->Screenshot("the mentor beside the choice");
     player->TapText("Farm");
     player->WaitForScreen(PaxUINames::UPGRADE_PANEL);
     player->Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);

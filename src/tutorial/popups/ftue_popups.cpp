@@ -141,7 +141,10 @@ void FtuePopupController::Init(const ParametersRef& parameters) {
     const bool withHero = GetBool(bag, PARAM_HERO);
     hero->SetVisible(withHero);
     if (withHero) {
-        (void)Heroes::GetAnimatedLeaderMentorPortrait(&hero->GetNode());
+        const base::Ref<engine::Node> figure = Heroes::GetAnimatedLeaderMentorPortrait(&hero->GetNode());
+        if (engine::RectTransform* drawn = figure ? engine::RectTransform::Find(*figure) : nullptr) {
+            drawn->Stretch();  // the mentor's corner is smaller than the hall where the figure is drawn at full size
+        }
     }
 
     engine::Layout::RebuildNow(RootComponent()->GetRect());
