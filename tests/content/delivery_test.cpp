@@ -134,9 +134,12 @@ TEST_F(Delivery, DownloadsOnceAndThenOnlyWhatChanged) {
 }
 
 TEST_F(Delivery, StaysFailedWhenAnotherRequiredBundleArrivesLater) {
-    sandbox.Force({.path = "required_audio", .status = 404});
+    sandbox.Force({.path = "required_audio", .times = -1, .status = 404});
     sandbox.Force({.path = "required_icons", .hold = true});
     Start();
+    RunUntil([&] { return !Bundles::Instance().InProcess() && sandbox.HeldRequests() == 1; });
+    // Tried again while the other is still on its way: that one is not asked for twice, nor counted twice.
+    EXPECT_TRUE(Bundles::Instance().TryStartOrRestoreLoading());
     RunUntil([] { return !Bundles::Instance().InProcess(); });
     sandbox.ClearFaults();
     RunUntil([&] { return LoadersAtWork() == 0; });
