@@ -1,8 +1,10 @@
+#include "core/game_manager.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"
 #include "engine/loop/screen.h"
 #include "layouts/GalleryControls.h"
 #include "support/ui_stage.h"
+#include "tutorial/ftue_manager.h"
 #include "ui/components/switch_board.h"
 #include "ui/popups/input_popup_controller.h"
 #include "ui/screens/pax_ui_manager.h"
@@ -29,7 +31,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(Controls, APressReachesTheScreenManagerFirstAndNobodyWhileDeafOrDisabled) {
+TEST_F(Controls, APressReachesTheScreenManagerFirstAndNobodyWhileDeafDisabledOrLockedByTheTutorial) {
     const auto button = page->Find<ButtonComponent>(Page::PATH_PLAIN);
     button->SubscribeOnPressEvent(owner, Note("plain"))->SubscribeOnPressEvent(owner, [this](const ButtonRef& pressed) {
         heard.push_back(pressed->ID());
@@ -43,6 +45,11 @@ TEST_F(Controls, APressReachesTheScreenManagerFirstAndNobodyWhileDeafOrDisabled)
     EXPECT_TRUE(button->GetEnabledState());
     PaxUIManager::SetUiInteractionEnabled(true);
     stage.Tap(button->SetEnabled(false));
+    button->SetEnabled(true);
+    const auto kept = std::exchange(Game().ftue, base::Make<FTUEManager>());
+    Game().ftue->AddLock("UI");  // the canvas stays open: the button alone holds the press back
+    stage.Tap(button);
+    Game().ftue = kept;
     EXPECT_THAT(heard, ElementsAre());
 
     stage.Tap(button->SetEnabled(true));
