@@ -292,6 +292,14 @@ TEST_F(MarchJourney, AScoutedPortIsAttackedAndItsOwnerFollowsTheFleetFromHerInco
     player.WaitForScreen(PaxUINames::INCOMING_MARCHES);
     player.WaitForText("Attacking your port");
     EXPECT_TRUE(player.Sees("Enemy"));
+    std::vector<std::string> lookedUp;
+    for (const test::LoggedRequest& lookup : sandbox.Requests("/marches/get_enemy_march_troops")) {
+        lookedUp.push_back(lookup.body.At("task_id").AsString());
+    }
+    ASSERT_FALSE(Me().incomingMarches.empty());
+    for (const auto& [timerId, coming] : Me().incomingMarches) {
+        EXPECT_THAT(lookedUp, testing::Contains(timerId)) << "the crews of each fleet that comes at her are counted";
+    }
     EXPECT_FALSE(player.Sees(me));
     player.Tap(CNST_IncomingMarches::PATH_MARCH_CELL);
     player.WaitForText(me);
