@@ -1,7 +1,9 @@
+#include "core/user_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/kingdom_manager.h"
+#include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/marches/march_builders.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
@@ -91,6 +93,23 @@ TEST(KingdomUsers, ReportTheMostUrgentFleetThatComesAtThem) {
         const base::Ref<MarchData> found = user.GetFirstIncomingMarch();
         EXPECT_EQ(found ? std::optional(found->marchType) : std::nullopt, first) << incoming.size();
     }
+}
+
+class KingdomMarches : public EconomyTest {};
+
+TEST_F(KingdomMarches, AReleasedGatheringSpotForgetsTheFirstFleetThatCameAtItAndNoOther) {
+    UserData& me = *Game().user->userData;
+    for (const auto& [id, tile] : {std::pair("at the port", 7), {"at the spot", 9}, {"later at the spot", 9}}) {
+        const auto march = base::Make<MarchData>(MarchBaseData{}, id, false, MarchType::ATTACK);
+        march->SetDestinationTile(tile);
+        me.AddIncomingMarch(id, march);
+    }
+    KingdomMarchesController().RemoveGatherAttackFromIncomingMarches(9);
+    std::vector<std::string> left;
+    for (const auto& [id, march] : me.incomingMarches) {
+        left.push_back(id);
+    }
+    EXPECT_THAT(left, testing::ElementsAre("at the port", "later at the spot"));
 }
 
 }  // namespace
