@@ -1,11 +1,14 @@
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
+#include "core/user_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/timers/timers_manager.h"
+#include "economy/troops/march_data.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/node.h"
+#include "kingdom/users/user_data.h"
 #include "layouts/HUD.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
@@ -76,23 +79,30 @@ TEST_F(PlayHudJourney, AJobTakesThePlaceOfItsIdleRowAndCountsDown) {
     EXPECT_TRUE(player.Sees(IDLE_BARRACKS));
 }
 
-TEST_F(PlayHudJourney, AnIncomingAttackLightsTheWarningFrame) {
+TEST_F(PlayHudJourney, AnIncomingAttackLightsTheWarningFrameUntilItLandsOrItsCaptainLeavesTheGame) {
     const auto glow = [this] {
         const base::Ref<engine::Node> frame = player.Find(Hud::PATH_WARNING_FRAME);
         return frame->ChildrenView().front()->Get<engine::Image>()->DrawnColor().a;
     };
-    const std::string raider = sandbox.AddPlayer("Ares");
-    sandbox.EditPlayer(R"({"troops": {"alive": {"HOPLITE_T1": 50}}})", raider);
     const std::int64_t home = sandbox.StoredPlayer().At("tile").AsInt64();
+    const auto attack = [&](const char* name) {
+        const std::string raider = sandbox.AddPlayer(name);
+        sandbox.EditPlayer(R"({"troops": {"alive": {"HOPLITE_T1": 50}}})", raider);
+        sandbox.Act(raider, "/marches/attack",
+                    fmt::format(R"({{"dest_tile_id":{},"troops":{{"HOPLITE_T1":50}}}})", home));
+        player.WaitUntil([&] { return glow() > 0.5F; }, "the glow of the frame");
+        return raider;
+    };
     EXPECT_EQ(glow(), 0);
 
-    sandbox.Act(raider, "/marches/attack", fmt::format(R"({{"dest_tile_id":{},"troops":{{"HOPLITE_T1":50}}}})", home));
-    player.WaitUntil([&] { return glow() > 0.5F; }, "the glow of the frame");
-    player.Screenshot("hud_warning");
+    sandbox.Act(attack("Ares"), "/game/delete_user");
+    player.WaitUntil([&] { return glow() == 0; }, "the glow to fade with the fleet of a captain who left");
+    EXPECT_FALSE(Game().user->userData->GetFirstIncomingMarch());
 
+    attack("Enyo");
+    player.Screenshot("hud_warning");
     player.LetTimePass(2h);
-    player.Wait(1s);
-    EXPECT_EQ(glow(), 0) << "the attack is over";
+    player.WaitUntil([&] { return glow() == 0; }, "the glow to fade once the attack is over");
 }
 
 TEST_F(PlayHudJourney, TheBottomBarGoesToTheSeaMapAndBack) {
