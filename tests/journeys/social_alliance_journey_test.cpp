@@ -171,6 +171,17 @@ TEST_F(SocialJourney, ThePlayerSeesARequestHelpsAndStartsAnewTheNextDay) {
     Act(circe, "/clans/request_help", InAlliance(fmt::format(R"("task_id":"{}")", job)));
     EXPECT_EQ(Alliance().GetAllianceHelpRequestsCount(), 1);
     EXPECT_EQ(Alliance().GetUnseenHelpsOffered(), 1);
+    // Another of hers, which a third member helps as far as it can be helped: nothing is left to do for it.
+    sandbox.Push("ALLIANCE_HELP_REQUEST",
+                 fmt::format(R"({{"user_id": "{}", "timer_id": "helped", "type": "building_upgrade",
+                     "max_help_num": 1, "task_kwargs": {{}}}})",
+                             circe));
+    sandbox.Push("ALLIANCE_HELP_SENT", fmt::format(R"({{"helper_id": "u-3", "task_dict": {{"helped": {{
+                     "helped_id": "{}", "type": "building_upgrade", "new_eta": 0, "total_helper_no": 1,
+                     "task_kwargs": {{}}}}}}}})",
+                                                   circe));
+    player.WaitUntil([] { return Alliance().GetAllianceHelpRequests()->back().help_count == 1; }, "the help");
+    EXPECT_EQ(Alliance().GetUnseenHelpsOffered(), 1);
 
     Alliance().OnHelpsOfferedWasSeen();
     Relaunch();
