@@ -664,6 +664,17 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
         player.WaitUntil([&] { return Mail().reportsData.contains(id); }, id);
         created += 10;
     }
+    // A fleet that anchored as planned is no news; one that was turned away is kept.
+    for (const auto& [id, info] : {std::pair("anchored", "{}"), {"turned away", R"({"reason": "occupied"})"}}) {
+        sandbox.Push("REPORT",
+                     fmt::format(R"({{"_id": "{}", "user_id": "{}", "type": "march:encamp_outward", "created": 95,
+                                      "data": {{"result": "success", "info": {}}}}})",
+                                 id, me, info),
+                     me);
+    }
+    sandbox.AwaitEvents();
+    player.WaitUntil([&] { return Mail().reportsData.contains("turned away"); }, "the report of the camp turned away");
+    EXPECT_FALSE(Mail().reportsData.contains("anchored"));
     OpenMailbox();
     player.Screenshot("mailbox_reports_rows");
     created = 100;
