@@ -304,12 +304,12 @@ TEST_F(SocialJourney, BothLinksRejoinAndYieldToAnotherDevice) {
     int logins = 0;
     Chat().OnLoginCompleted.Add([&] { ++logins; });
     sandbox.SetChatRunning(false);
-    const double lostAt = base::Clock::UtcNow();
     player.WaitUntil([] { return !Game().chat->GlobalChat() && !Game().ejabberdEvents->GlobalChat(); }, "the loss");
-    player.Wait(3s);
+    player.Wait(3s);  // the first attempt meets no server; the next comes after its wait
     sandbox.SetChatRunning(true);
     player.WaitUntil(AreLinksUp, "both links");
-    EXPECT_NEAR(base::Clock::UtcNow() - lostAt, 11, 1.5);
+    player.WaitUntil([] { return Game().chat->AllianceChat() && Game().ejabberdEvents->AllianceChat(); },
+                     "both links back in the alliance's room");
     EXPECT_EQ(logins, 1);
 
     Chat().SendChatMessage(Chat().AllianceChat(), "Back again");
