@@ -23,6 +23,10 @@ HEROES = {
                  ("RALLY_SIZE", "SILVER_PRODUCTION", "GUARDIAN_HP")),
 }
 
+# The raiders' captains: each is the shade of a hero and wears that hero's figure, under a name of its own. A captain
+# has no shard, so that no player ever unlocks or leads one.
+RAIDERS = {"Skiron": "Hector", "Sinis": "Artemis", "Kerkyon": "Perseus", "Periphetes": "Poseidon"}
+
 # The leader's kin, and how it scales the team skills of supporters of other kins.
 KINS = {
     "MORTAL": {"DEMIGOD": 2},
@@ -99,8 +103,27 @@ def row(hero, kin, *skill_tree):
     }
 
 
+def raider_row(raider, hero):
+    stem = f"HERO_{raider.upper()}"
+    portrait = portrait_of(hero)
+    artwork = icon("Heroes", f"{hero.lower()}_artwork")
+    return {
+        "hero_id": raider,
+        "kin": HEROES[hero][0],
+        "name_loc_key": f"{stem}_NAME",
+        "description_loc_key": f"{stem}_DESC",
+        "portrait_icon_key": portrait, "portrait_icon_folder": "Heroes", "icon_name": portrait,
+        "mentor_icon_key": portrait, "mentor_icon_folder": "Heroes", "mentor_icon_name": portrait,
+        "artwork_key": artwork, "artwork_folder": "Heroes", "artwork_name": artwork,
+        "skills": {},
+        "levels": {},
+    }
+
+
 def table():
-    return {hero: row(hero, *description) for hero, description in HEROES.items()}
+    """The heroes that players lead come first: a new player's hero is the first row."""
+    playable = {hero: row(hero, *description) for hero, description in HEROES.items()}
+    return playable | {raider: raider_row(raider, hero) for raider, hero in RAIDERS.items()}
 
 
 def kins():

@@ -2,7 +2,7 @@
 import units
 from crafting import gear_id
 from curves import GOLD, IRON, MARBLE, SILVER, WINE, geometric, linear, up_to
-from heroes import HEROES
+from heroes import HEROES, RAIDERS
 
 SPOT_LEVELS = 6
 RAIDER_LEVELS = 10
@@ -46,14 +46,20 @@ def gathering():
     } for resource, (name, speed, load) in SPOTS.items() for level in up_to(SPOT_LEVELS)]}
 
 
+def captain_of(hero):
+    return next(raider for raider, shade in RAIDERS.items() if shade == hero)
+
+
 def raider(hero, level):
+    """A raider of level 0 is the hero's own shade; the higher ones sail under the captain of that shade."""
     main, second, gear = SHADES[hero]
     tier = 1 + max(level - 1, 0) // 3
     size = geometric(20, 1.7)(level) if level else 4
     energy = 5 + level if level else 0
+    code = captain_of(hero) if level else hero
     return {
-        "id": f"NPC_{hero}_{level}",
-        "code": hero,
+        "id": f"NPC_{code}_{level}",
+        "code": code,
         "level": level,
         "chest_id": raider_chest(hero, level),
         "rally_member_chest_id": raider_chest(hero, level),
@@ -72,6 +78,7 @@ def raiders():
 
 
 def lairs():
-    rows = [{"id": f"LAIR_{hero}_{level}", "type": hero, "loot_bag_level": level, "chest_id": shrine_chest(hero, level)}
-            for hero in HEROES for level in up_to(SHRINE_LEVELS)]
+    """A beaten raider leaves a shrine of its hero, known by the raider's code."""
+    rows = [{"id": f"LAIR_{captain_of(hero)}_{level}", "type": hero, "loot_bag_level": level,
+             "chest_id": shrine_chest(hero, level)} for hero in HEROES for level in up_to(SHRINE_LEVELS)]
     return {row["id"]: row for row in rows}

@@ -53,7 +53,8 @@ Json AddMaterials(const Call& call) {
 /// The hero whose shards these are.
 std::string HeroOfShard(const Realm& realm, const std::string& shard) {
     for (const auto& [code, hero] : realm.design.Table("heroes").items()) {
-        if (code == shard || hero.at("shard").at("shard_id") == shard) {
+        // A raider's captain has no shards.
+        if (hero.contains("shard") && (code == shard || hero.at("shard").at("shard_id") == shard)) {
             return code;
         }
     }

@@ -245,14 +245,24 @@ TEST_F(ShippedTables, ItemsNameWhatExists) {
 }
 
 TEST_F(ShippedTables, HeroesHaveGaplessLevelsAndTheirOwnPresets) {
-    EXPECT_GE(Design().heroesData->heroes.size(), 4) << "the hero screens show a preset with two support heroes";
+    EXPECT_GE(std::ranges::count_if(Design().heroesData->heroes.Values(),
+                                    [](const auto& hero) { return static_cast<bool>(hero->shard); }),
+              4)
+        << "the hero screens show a preset with two support heroes";
     Names presets;
     for (const auto& [id, hero] : Design().heroesData->heroes) {
         SCOPED_TRACE(id);
-        ExpectTexts({hero->name_loc_key, hero->description_loc_key, hero->shard->name_loc_key});
-        ExpectIcons({hero->portrait_icon_key, hero->mentor_icon_key, hero->artwork_key, hero->shard->icon_key});
+        ExpectTexts({hero->name_loc_key, hero->description_loc_key});
+        ExpectIcons({hero->portrait_icon_key, hero->mentor_icon_key, hero->artwork_key});
         ExpectTexts({Design().heroesKinData->heroKin.at(hero->kin)->name_loc_key});
         ExpectKeysIn(Design().heroesKinData->GetKin(hero->kin)->support_kin_json, Design().heroesKinData->heroKin);
+        if (!hero->shard) {
+            // A raiders' captain: no shard unlocks it, so nobody leads it or levels it.
+            EXPECT_TRUE(hero->levels.empty() && hero->skills.empty());
+            continue;
+        }
+        ExpectTexts({hero->shard->name_loc_key});
+        ExpectIcons({hero->shard->icon_key});
         EXPECT_THAT(hero->levels.at(1)->unlocks, testing::Contains(HasSubstr("PRESET_" + id)));
         for (int level = 1; !hero->IsMaxLevel(level - 1); ++level) {
             EXPECT_GT(hero->GetRequirements(level), 0);
@@ -315,12 +325,17 @@ TEST_F(ShippedTables, ChestsAndTheMapGiveWhatExists) {
             ExpectKeysIn(set.Content.ValueOr("Resources"), RESOURCES);
             ExpectItems(set.Content.ValueOr("ShopItems"));
             ExpectKeysIn(set.Content.ValueOr("RegularMaterials"), materials);
-            ExpectKeysIn(set.Content.ValueOr("Shards"), Design().heroesData->heroes);
+            for (const auto& [shard, count] : set.Content.ValueOr("Shards")) {
+                EXPECT_TRUE(Design().heroesData->GetHeroShardData(shard)) << shard;
+            }
         }
         EXPECT_NEAR(probability, 1, 1e-4);
     }
     for (const base::Ref<NPCInfo>& npc : Design().npcData->npcData) {
-        EXPECT_TRUE(Design().heroesData->GetHeroData(npc->code)) << npc->id;
+        // The tutorial's raiders of level 0 are shades of the player's own heroes; the others have captains.
+        const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(npc->code);
+        ASSERT_TRUE(hero) << npc->id;
+        EXPECT_EQ(static_cast<bool>(hero->shard), npc->level == 0) << npc->id;
         ExpectChest(npc->chest_id);
         ExpectKeysIn(npc->troops_json, Design().unitsData->troops);
         EXPECT_THAT(gear, IsSupersetOf(npc->equipment_json));

@@ -87,11 +87,11 @@ TEST_F(KingdomGallery, HomeWatersAtEveryZoom) {
     const auto enemy = AddPort(SeaNear(4, 3), "Idomeneus", UserStatus::Enemy, 31);
     ally->SetShieldActive(true);
     AddPort(SeaNear(-6, -8), "Thalassa", UserStatus::Enemy, 7)->SetVillageState(BattleState::DEFEAT);
-    AddRaider(SeaNear(2, -1), "Hector", 1);
-    AddRaider(SeaNear(-5, -3), "Poseidon", 4);
+    AddRaider(SeaNear(2, -1), "Skiron", 1);
+    AddRaider(SeaNear(-5, -3), "Periphetes", 4);
     AddSpot(SeaNear(0, 2), "Resource1", {}, home->OwnerUser);
     AddSpot(SeaNear(-2, -5), "Resource3");
-    AddSpot(SeaNear(4, 6), "Resource4", "LAIR_Hector_1");
+    AddSpot(SeaNear(4, 6), "Resource4", "LAIR_Skiron_1");
     AddSpot(SeaNear(7, 5), "hard_currency");
     AddMarch(*home, enemy->TileIndex(), MarchType::ATTACK);
     AddMarch(*ally, SeaNear(-2, -7), MarchType::RALLY_ATTACK);
@@ -114,7 +114,7 @@ TEST_F(KingdomGallery, ACrowdedSeaGetsItsViewsTwentyAFrame) {
     player.Wait(1s);
     const size_t raiders = Shown<NPCMapObject>();
     for (int count = 0; count < 45; ++count) {
-        AddRaider(SeaNear(count / 7 - 3, count % 7 - 3), "Hector", 1);
+        AddRaider(SeaNear(count / 7 - 3, count % 7 - 3), "Skiron", 1);
     }
     for (const size_t shown : {20U, 40U, 45U}) {
         player.Step();
@@ -126,7 +126,7 @@ TEST_F(KingdomGallery, ACrowdedSeaGetsItsViewsTwentyAFrame) {
 }
 
 TEST_F(KingdomGallery, AHeroDuelsWithARaiderAsTheShipComesIn) {
-    const int tile = AddRaider(SeaNear(1, 1), "Hector", 1)->TileIndex();
+    const int tile = AddRaider(SeaNear(1, 1), "Skiron", 1)->TileIndex();
     player.Wait(200ms);
     const auto march = AddMarch(*home, tile, MarchType::ATTACK);
     march->heroType = "Artemis";

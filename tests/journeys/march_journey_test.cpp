@@ -1,8 +1,11 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "base/text.h"
 #include "content/registry/fonts.h"
 #include "core/text/formatter.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/heroes_data.h"
 #include "economy/energy_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
@@ -16,6 +19,8 @@
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "layouts/DeployedTroops.h"
 #include "layouts/GetUseItemPopup.h"
+#include "layouts/HUD.h"
+#include "layouts/HallOfHeroes.h"
 #include "layouts/IncomingMarches.h"
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
@@ -27,6 +32,7 @@
 #include "social/alliance/alliance_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "ui/components/base_component.h"
+#include "ui/components/lists/list_component.h"
 #include "ui/screens/base_controller.h"
 
 namespace tidecrown {
@@ -44,6 +50,17 @@ protected:
 
     /// Whether the newest popup shows that element of its own.
     static bool Shown(std::string_view path) { return UI().CurrentPopUps().back()->Find(path)->IsVisible(); }
+
+    /// The names of the heroes whom players lead: those whose shards unlock them.
+    static std::vector<std::string> PlayableHeroes() {
+        std::vector<std::string> names;
+        for (const auto& [code, hero] : Design().heroesData->heroes) {
+            if (hero->shard) {
+                names.push_back(hero->GetName());
+            }
+        }
+        return names;
+    }
 
     /// Chooses the troops with the quick select button and sails.
     void QuickSelectAndSail() {
@@ -175,6 +192,12 @@ TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     const int raider = Closest<NPCData>(1);
     TapTile(raider);
     ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
+    // A raider sails under a name of its own, never under that of a hero whom players lead.
+    const std::string name = player.TextOf(CNST_NpcPopup::PATH_POPUP_NAME);
+    EXPECT_TRUE(name.starts_with("Lv. 1 ")) << name;
+    for (const std::string& hero : PlayableHeroes()) {
+        EXPECT_FALSE(name.ends_with(" " + hero)) << name;
+    }
     EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_REWARDS_TAB_CONTENT));
     player.Tap(CNST_NpcPopup::PATH_TROOPSS);
     EXPECT_TRUE(Shown(CNST_NpcPopup::PATH_TROOPS_TAB_CONTENT));
@@ -208,8 +231,21 @@ TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     player.WaitUntil([] { return Game().heroes->IsHeroInCity(); }, "the captain home");
 
     // Without the energy the popup says so and nothing sails.
-    sandbox.EditPlayer(R"({"energy": 0})");
+    sandbox.EditPlayer(R"({"energy": 0, "heroes": {"Artemis": {"level": 1, "presets": {"PRESET_Artemis_1": {}}},
+                                                     "Perseus": {"level": 1, "presets": {"PRESET_Perseus_1": {}}},
+                                                     "Poseidon": {"level": 1, "presets": {"PRESET_Poseidon_1": {}}}}})");
     player.Relaunch();
+    // With every hero of the game in hand, the hall lists them all and no raider among them.
+    player.Tap(CNST_HUD::PATH_PLAYER_IMAGE);
+    player.WaitForScreen(PaxUINames::HALL_OF_HEROES);
+    const auto rows = UI().CurrentController()->Find<ListComponent>(CNST_HallOfHeroes::PATH_CELL_LIST);
+    std::vector<std::string> listed;
+    for (int row = 0; row < rows->Count(); ++row) {
+        const std::string title = rows->GetRow(row)->Find("SpoilerHero/ItemTop/TitleText")->GetText();
+        listed.push_back(title.substr(title.rfind(' ') + 1));
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(PlayableHeroes()));
+    UI().Close();
     OpenMap();
     const size_t attacks = sandbox.Requests("/marches/attack").size();
     const int next = Closest<NPCData>(2);

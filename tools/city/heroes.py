@@ -9,6 +9,8 @@ VARIANTS = ("LOD0", "LOD1", "LOD2", "LOD3")
 BODY = "Figure/Body"
 LEFT, RIGHT = 1, -1  # a hero is drawn with the weapon on the left
 SHADE, LIGHT = "#7a35c0", "#ffd95a"
+# The raiders' captains, each of whom stands in the figure of the hero whose shade it is.
+CAPTAINS = {"Skiron": "hector", "Sinis": "artemis", "Kerkyon": "perseus", "Periphetes": "poseidon"}
 
 
 def pose(facing, position=None, lean=None, breath=None, weapon=None, shield=None):
@@ -118,8 +120,9 @@ def summoning(library):
 
 def add(library):
     animator = library.machine("Hero", machine(puppet_states(), first=None))
-    for name, hero in HEROES.items():
+    figures = {name.title(): name for name in HEROES} | CAPTAINS
+    for code, name in figures.items():
         for variant in VARIANTS:
-            library.template(f"Character/CHR_{name.title()}_{variant}", puppet(name, hero, animator))
-        library.template(f"Character/CHR_{name.title()}_UI", screen_figure(name))
+            library.template(f"Character/CHR_{code}_{variant}", puppet(name, HEROES[name], animator))
+        library.template(f"Character/CHR_{code}_UI", screen_figure(name))
     summoning(library)

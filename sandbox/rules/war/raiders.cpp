@@ -1,5 +1,7 @@
 #include "rules/war/raiders.h"
 
+#include <algorithm>
+
 #include "rules/economy/heroes.h"
 #include "rules/economy/troops.h"
 #include "rules/economy/village.h"
@@ -14,12 +16,16 @@ constexpr int BATTLE_SLOTS = 3;
 constexpr int TARGET_IS_NPC = 2;
 constexpr const char* SPAWN_TIMER = "_raiders";
 
-/// Slot n holds the shade of hero n, at level n + 1.
+/// Slot n holds the raider of the n-th captain, at level n + 1. The raiders of level 0 are the tutorial's.
 void Spawn(Realm& realm, Player& player) {
     player.raiders.clear();
-    auto hero = realm.design.Table("heroes").begin();
-    for (int slot = 0; slot < BATTLE_SLOTS; ++slot, ++hero) {
-        player.raiders.push_back({slot, hero.key(), slot + 1});
+    for (const Json& npc : realm.design.Row("npcs", "npc_info")) {
+        const int slot = static_cast<int>(player.raiders.size());
+        const std::string code = npc.at("code");
+        if (slot < BATTLE_SLOTS && npc.at("level") == slot + 1 &&
+            std::ranges::find(player.raiders, code, &Raider::code) == player.raiders.end()) {
+            player.raiders.push_back({slot, code, slot + 1});
+        }
     }
 }
 
