@@ -8,6 +8,7 @@
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "events/quests/quests_manager.h"
 #include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
@@ -99,6 +100,19 @@ protected:
     }
 
     void TapTile(int tile) { tidecrown::TapTile(player, tile); }
+
+    /// From now on the sandbox achieves the mentor's quests as the player acts.
+    void JudgeQuests() { sandbox.Control("world", R"({"patch": {"quests_judged": true}})"); }
+
+    /// Until the quest's reward waits to be claimed.
+    void WaitUntilClaimable(const std::string& quest) {
+        player.WaitUntil(
+            [&] {
+                const auto achieved = Game().questsManager->GetQuestInstanceDataById(quest);
+                return achieved && achieved->IsUnclaimed;
+            },
+            quest);
+    }
 
     /// From the city, with the bottom bar's button.
     void OpenMap() {

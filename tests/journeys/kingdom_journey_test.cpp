@@ -83,9 +83,11 @@ TEST_F(KingdomJourney, RaidersAreBeatenLevelByLevel) {
 
     const int tile = Closest<NPCData>(1);
     Send(tile, MarchType::ATTACK, MapElementType::NPC);
+    JudgeQuests();
     SailUntil([&] { return Map().GetMapElementType(tile) == MapElementType::GATHERING; });
     EXPECT_TRUE(Map().GetTileData<GatherData>(tile)->IsLair());
     EXPECT_EQ(Game().statistics->GetAvailableNPCLevel(), 2);
+    WaitUntilClaimable("DEFEAT_NPC_1");
 }
 
 TEST_F(KingdomJourney, ThePortTeleportsOnlyWhileNoFleetIsOut) {

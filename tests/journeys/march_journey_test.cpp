@@ -6,6 +6,7 @@
 #include "core/text/formatter.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
+#include "designdata/tables/quests_data.h"
 #include "economy/energy_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
@@ -124,12 +125,14 @@ TEST_F(MarchJourney, TheOpenSeaOffersAnchoringAndLandOnlyItsInformation) {
 }
 
 TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
-    // A quick spot, so that a few seconds show in its count.
+    // A quick spot of marble, so that a few seconds show in its count, and a quest asks for its marble.
+    constexpr const char* MARBLE = "Resource1";
     base::Ref<TileData> found;
     Map().FindClosestTileData(
         [](const base::Ref<TileData>& tile) {
             const auto gathering = tile.As<GatherData>();
-            return gathering && gathering->level == 1 && gathering->GetGatherSpeed() >= 1;
+            return gathering && gathering->resource == MARBLE && gathering->level == 1 &&
+                   gathering->GetGatherSpeed() >= 1;
         },
         [&](const base::Ref<TileData>& tile) { found = tile; }, 60);
     player.WaitUntil([&] { return static_cast<bool>(found); }, "a resource spot");
@@ -182,10 +185,16 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     player.TapText("Call back");
     player.WaitUntil([] { return !Me().HasGatheringMarches(); }, "the fleet to weigh anchor");
     EXPECT_FALSE(PopupOpen("GatheringPopupController"));
+    // The marble that comes home completes what earlier fleets gathered for the quest.
+    constexpr const char* QUEST = "GATHER_Resource1_500";
+    const int needed = Design().questsData->GetQuestById(QUEST)->ProgressDestination;
+    sandbox.EditPlayer(fmt::format(R"({{"events": {{"quests": {{"gathered": {{"{}": {}}}}}}}}})", MARBLE, needed - 1));
+    JudgeQuests();
     SailUntil([] { return !Me().HasAnyMarches(); });
     SailUntil([&] { return Game().mail->reportsData.size() > reports; });
     EXPECT_TRUE(std::ranges::any_of(
         Game().mail->reportsData, [](const auto& entry) { return entry.second->ReportType() == ReportType::GATHER; }));
+    WaitUntilClaimable(QUEST);
 }
 
 TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {

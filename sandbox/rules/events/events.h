@@ -14,6 +14,12 @@ void CountForEvents(Realm& realm, Player& player, std::string_view kind, const s
 /// The player trained troops, which quests count.
 void CountTrained(Realm& realm, Player& player, const Counts& troops);
 
+/// A fleet of the player brought home resources that it gathered, which quests count.
+void CountGathered(Realm& realm, Player& player, const Counts& resources);
+
+/// Marks the mentor's quests that the player has achieved by now, and tells the player.
+void JudgeQuests(Realm& realm, Player& player);
+
 /// The login's record of the eternal flame and the timed gift.
 [[nodiscard]] Json TimedRewardsRecord(Player& player);
 

@@ -4,12 +4,13 @@
 #include "rules/economy/wallet.h"
 #include "rules/events/events.h"
 #include "rules/rules.h"
+#include "rules/war/records.h"
 
 namespace sandbox {
 namespace {
 
-/// "uncollected" and "completed" ids, "triggered" miscellaneous quests, "trained" troops by unit, "chests" taken from
-/// the whirlpool.
+/// "uncollected" and "completed" ids, "triggered" miscellaneous quests, "trained" troops by unit, "gathered"
+/// resources brought home by fleets, "chests" taken from the whirlpool.
 Json& QuestState(Player& player) {
     if (!player.events.is_object()) {
         player.events = Json::object();
@@ -20,8 +21,10 @@ Json& QuestState(Player& player) {
             state[list] = Json::array();
         }
     }
-    if (!state.contains("trained")) {
-        state["trained"] = Json::object();
+    for (const char* tally : {"trained", "gathered"}) {
+        if (!state.contains(tally)) {
+            state[tally] = Json::object();
+        }
     }
     return state;
 }
@@ -51,7 +54,7 @@ std::string Text(const Json& quest, const char* key) {
     return quest.at("setting").value(key, "");
 }
 
-/// By what the player has now; the quests of the sea map are not judged here.
+/// By what the player has now.
 bool IsAchieved(Player& player, const Json& quest) {
     const std::string type = Text(quest, "Type");
     Json& state = QuestState(player);
@@ -65,6 +68,12 @@ bool IsAchieved(Player& player, const Json& quest) {
     if (type == "TRAIN") {
         return state.at("trained").value(Text(quest, "Unit Name"), 0) >= Setting(quest, "ProgressDestination");
     }
+    if (type == "DEFEAT_NPC") {
+        return HighestNpcBeaten(player) >= std::max(1, Setting(quest, "LEVEL"));
+    }
+    if (type == "GATHER") {
+        return state.at("gathered").value(Text(quest, "Resource"), 0) >= Setting(quest, "ProgressDestination");
+    }
     if (type == "QUESTS_COLLECT_CHESTS") {
         return state.value("chests", 0) >= Setting(quest, "ProgressDestination");
     }
@@ -74,23 +83,6 @@ bool IsAchieved(Player& player, const Json& quest) {
                (name == "QUESTS_JOIN_ALLIANCE" && !player.alliance_id.empty());
     }
     return false;
-}
-
-void JudgeQuests(Realm& realm, Player& player) {
-    if (!realm.world.quests_judged) {
-        return;
-    }
-    Json& state = QuestState(player);
-    Json gains = Json::object();
-    for (const auto& [id, quest] : realm.design.Table("mentor_quests").items()) {
-        if (!Holds(state.at("uncollected"), id) && !Holds(state.at("completed"), id) && IsAchieved(player, quest)) {
-            state["uncollected"].push_back(id);
-            const int destination = std::max(1, Setting(quest, "ProgressDestination"));
-            state["progress"][id] = destination;
-            gains[id] = destination;
-        }
-    }
-    PushProgress(realm, player, gains);
 }
 
 Json CompletedQuests(const Call& call) {
@@ -206,11 +198,32 @@ Json ClaimTimedGift(const Call& call) {
     return {{"timed_gift_last_update", timed.at("gift_last")}, {"rewards", rewards}};
 }
 
-void JudgeOnRequest(Realm& realm, Player& player) {
-    JudgeQuests(realm, player);
+}  // namespace
+
+void JudgeQuests(Realm& realm, Player& player) {
+    if (!realm.world.quests_judged) {
+        return;
+    }
+    Json& state = QuestState(player);
+    Json gains = Json::object();
+    for (const auto& [id, quest] : realm.design.Table("mentor_quests").items()) {
+        if (!Holds(state.at("uncollected"), id) && !Holds(state.at("completed"), id) && IsAchieved(player, quest)) {
+            state["uncollected"].push_back(id);
+            const int destination = std::max(1, Setting(quest, "ProgressDestination"));
+            state["progress"][id] = destination;
+            gains[id] = destination;
+        }
+    }
+    PushProgress(realm, player, gains);
 }
 
-}  // namespace
+void CountGathered(Realm& realm, Player& player, const Counts& resources) {
+    Json& gathered = QuestState(player)["gathered"];
+    for (const auto& [resource, amount] : resources) {
+        gathered[resource] = gathered.value(resource, 0) + amount;
+    }
+    JudgeQuests(realm, player);
+}
 
 Json TimedRewardsRecord(Player& player) {
     const Json& timed = Timed(player);
@@ -237,7 +250,7 @@ Rules QuestRules() {
                     {"/village/timed_gift", ClaimTimedGift},
                 },
             .finishers = {{FLAME_OUT, FlameOut}},
-            .catchUp = JudgeOnRequest};
+            .catchUp = JudgeQuests};
 }
 
 }  // namespace sandbox

@@ -1,6 +1,7 @@
 #include "rules/economy/heroes.h"
 #include "rules/economy/troops.h"
 #include "rules/economy/wallet.h"
+#include "rules/events/events.h"
 #include "rules/sea/map.h"
 #include "rules/sea/marches.h"
 #include "rules/war/records.h"
@@ -81,6 +82,7 @@ void Reward(Realm& realm, std::vector<Combatant>& winners, int tile) {
             const Json& npc = NpcAt(realm, tile);
             army.loots = OpenChest(realm, npc.at(&army == &winners[0] ? "chest_id" : "rally_member_chest_id"));
             NoteNpcBeaten(*army.player, npc.at("level"));
+            JudgeQuests(realm, *army.player);
         } else if (kind == SiteKind::Village) {
             army.loots = Plunder(realm, *OwnerAt(realm, tile), army);
         }

@@ -5,6 +5,7 @@
 #include "rules/economy/troops.h"
 #include "rules/economy/village.h"
 #include "rules/economy/wallet.h"
+#include "rules/events/events.h"
 #include "rules/sea/map.h"
 #include "rules/war/records.h"
 
@@ -132,6 +133,7 @@ void Unload(Realm& realm, Player& owner, const Army& army) {
     const Json loots = army.lair_id.empty() ? Json{{"Resources", army.cargo}}
                                             : OpenChest(realm, realm.design.Row("lairs", army.lair_id).at("chest_id"));
     Grant(realm, owner, loots);
+    CountGathered(realm, owner, Optional<Counts>(loots, "Resources"));
     Json details = Json::object();
     if (const auto site = realm.world.sites.find(army.gathered_at); site != realm.world.sites.end()) {
         details = {{"code", site->second.code}, {"level", site->second.level}};

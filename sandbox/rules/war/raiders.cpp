@@ -6,6 +6,7 @@
 #include "rules/economy/troops.h"
 #include "rules/economy/village.h"
 #include "rules/economy/wallet.h"
+#include "rules/events/events.h"
 #include "rules/war/battle.h"
 #include "rules/war/records.h"
 
@@ -40,6 +41,7 @@ void Respawn(Realm& realm, Player& player, const Timer&) {
 void Defeat(Realm& realm, Player& player, const Raider& raider) {
     std::erase_if(player.raiders, [&](const Raider& one) { return one.slot == raider.slot; });
     NoteNpcBeaten(player, raider.level);
+    JudgeQuests(realm, player);
     if (realm.TimersOf(player, SPAWN_TIMER).empty()) {
         realm.StartTimer(player, SPAWN_TIMER, realm.design.CityVariable("citynpcspawningperiod"), Json::object());
     }
