@@ -98,7 +98,7 @@ TEST_F(ItemWidgetsJourney, ARowOffersWhatItsListAndItsItemAllow) {
         {"ITM_MARBLE_1K", true, "Use", false, true},    {"ITM_MARBLE_10K", true, "Get & Use", true, false},
         {"ITM_MARBLE_1K", false, "Get", true, false},   {"ITM_CHEST_HEROES", false, "Use", true, false},
         {"ITM_SPEEDUP_5M", true, "Info", false, false}, {"ITM_CHEST_SUPPLIES", true, "Use", false, false},
-        {"ITM_FESTIVAL_WINE", false, "", true, false},
+        {"ITM_FESTIVAL_WINE", false, "", true, false},  {"ITM_SPEEDUP_1H", true, "Info", true, false},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.code << (expected.isUse ? " to use" : " to buy"));
@@ -113,17 +113,26 @@ TEST_F(ItemWidgetsJourney, ARowOffersWhatItsListAndItsItemAllow) {
 }
 
 TEST_F(ItemWidgetsJourney, ASpeedUpIsOfferedOnlyAsOftenAsLittleOfItIsWasted) {
-    // Five minutes each, five owned, and a minute may be wasted.
-    for (const auto [secondsLeft, offered] : {std::pair(840, 3), {839, 2}, {9000, 5}}) {
+    const auto task = [](double secondsLeft) {
         TimerData data;
         data.name = "building_upgrade:task";
         data.created_at = TimersManager::ServerTime();
-        data.eta = data.created_at + secondsLeft + 0.5;
+        data.eta = data.created_at + secondsLeft;
+        return base::Make<TimerCalv>(data);
+    };
+    // Five minutes each, five owned, and a minute may be wasted.
+    for (const auto [secondsLeft, offered] : {std::pair(840, 3), {839, 2}, {9000, 5}}) {
         const Row row = Find<ListComponent>(Layout::PATH_ROWS)->AddRow<ConsumableComponent>();
-        row->AddParam(base::Make<TimerCalv>(data))
+        row->AddParam(task(secondsLeft + 0.5))
             ->InitItem(nullptr, Item("ITM_SPEEDUP_5M"), true, nullptr, 0, ShopTab::StoreTab);
         EXPECT_EQ(row->GetChild<SliderComponent>(ConsumableComponent::SLIDER)->GetMaxValue(), offered) << secondsLeft;
     }
+
+    // Half a second before the task may be finished for free, its free row still waits a whole second.
+    const Row freeRow = Find<ListComponent>(Layout::PATH_ROWS)->AddRow<ConsumableComponent>();
+    freeRow->InitFreeSpeedupItem(task(Game().timers->FreePeriod() + 0.5));
+    EXPECT_FALSE(freeRow->ButtonIsEnable());
+    EXPECT_EQ(freeRow->GetChild(ConsumableComponent::AVAILABLE_TEXT)->GetText(), "Available in 1");
 }
 
 TEST_F(ItemWidgetsJourney, BuyingAsksFirstAndUsingTheLastItemRemovesItsRow) {
@@ -132,6 +141,7 @@ TEST_F(ItemWidgetsJourney, BuyingAsksFirstAndUsingTheLastItemRemovesItsRow) {
     player.TapText("Cancel");
 
     const Row toBuy = AddRow("ITM_MARBLE_1K", false);
+    Game().resources->SetResource(RSS::HARD_CURRENCY, Item("ITM_MARBLE_1K")->GetCost());  // just enough
     Press(toBuy);
     player.Tap(CNST_ConfirmationPopup::PATH_CHECK_BOX);
     player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
@@ -144,6 +154,11 @@ TEST_F(ItemWidgetsJourney, BuyingAsksFirstAndUsingTheLastItemRemovesItsRow) {
     Press(owned);
     EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), marble + 5000, 10);
     EXPECT_FALSE(owned->IsVisible());
+
+    // An item the shop no longer sells leaves any list with the last one used.
+    const Row withdrawn = AddRow("ITM_FESTIVAL_WINE", true);
+    Press(withdrawn);
+    EXPECT_FALSE(withdrawn->IsVisible());
 }
 
 }  // namespace

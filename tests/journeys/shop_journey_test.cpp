@@ -225,6 +225,12 @@ TEST_F(ShopJourney, TheItemShopListsWhatIsOwnedAndSendsAPlayerWithoutAllianceBac
     player.WaitForScreen(PaxUINames::SHOP_PANEL);
     EXPECT_THAT(codes(),
                 testing::UnorderedElementsAre("ITM_MARBLE_1K", "ITM_IRON_1K", "ITM_WINE_1K", "ITM_FESTIVAL_WINE"));
+    for (const ComponentRef& row : UI().CurrentController()->Find(Layout::PATH_CELL_LIST)->GetChildren()) {
+        if (row->IsVisible() && row.As<ConsumableComponent>()->GetItemData()->code == "ITM_FESTIVAL_WINE") {
+            player.TapNode(&row->GetChild(ConsumableComponent::USE_BUTTON)->GetNode());  // the only one
+            break;
+        }
+    }
 
     player.Tap(Layout::PATH_TREASURES_TAB);
     EXPECT_THAT(codes(), testing::ElementsAre("ITM_CHEST_SUPPLIES"));
@@ -234,6 +240,11 @@ TEST_F(ShopJourney, TheItemShopListsWhatIsOwnedAndSendsAPlayerWithoutAllianceBac
     player.TapText("Cancel");
     EXPECT_TRUE(player.Find(Layout::PATH_HARD_CURRENCY));
     EXPECT_THAT(codes(), testing::Contains("ITM_CHEST_HEROES")) << "the store's treasures";
+    player.Tap(Layout::PATH_MY_ITEMS_TAB);
+    EXPECT_FALSE(player.Find(Layout::PATH_HARD_CURRENCY)) << "nothing is bought among one's own";
+    player.Tap(Layout::PATH_RESOURCES_TAB);
+    EXPECT_THAT(codes(), testing::UnorderedElementsAre("ITM_MARBLE_1K", "ITM_IRON_1K", "ITM_WINE_1K"))
+        << "the festival wine is used up";
     player.Tap(Layout::PATH_BUTTON_BACK);
     EXPECT_FALSE(player.IsOpen(PaxUINames::SHOP_PANEL));
 }
