@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/text.h"
@@ -410,6 +412,11 @@ class Gain {
 public:
     explicit Gain(test::Sandbox& sandbox) : _sandbox(sandbox), _client(Client()), _server(Server()) {}
 
+    [[nodiscard]] bool IsCredited() const {
+        const double server = Server() - _server;
+        return server > 0 && std::abs(Client() - _client - server) <= 5;
+    }
+
     /// Both have gained the same, and something.
     void ExpectCredited() const {
         const double server = Server() - _server;
@@ -448,6 +455,7 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
         EXPECT_GT(arrow->Position().y, target->Position().y);
     };
     const engine::Node& lighthouse = City().GetSlot(SlotOf(BuildingId::BLDLIGHTHOUSE))->GetNode();
+    EXPECT_TRUE(player.Find(Hud::PATH_CUSTOM_ICON9)) << "the fire's shortcut";
     QuestsHelper::GoToEternalFlame();
     player.WaitUntil(ArrowStands, "the arrow on the fire");
     expectArrowOver(lighthouse.FindDescendant("fire"));
@@ -455,10 +463,12 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
     const Gain refuel(sandbox);
     TapInCity(lighthouse);
     player.WaitUntil([&] { return flame.streak == 3; }, "a longer streak");
-    player.Wait(4s);  // the reward flies in
+    player.WaitUntil([&] { return refuel.IsCredited(); }, "the reward flown in");
     refuel.ExpectCredited();
     EXPECT_EQ(flame.state, FlameState::High);
+    EXPECT_FALSE(player.Find(Hud::PATH_CUSTOM_ICON9)) << "a fire burning high needs nobody";
     EXPECT_EQ(banners.Count("The Flame Burns Bright"), 1);
+    player.WaitUntil([&] { return !player.Find(Hud::PATH_NOTIFICATION_TITLE); }, "the banner gone when its time is up");
 
     const auto spot = City().GetSlot(SlotOf(BuildingId::BLDHOURLYGIFT))->GetNode().FindDescendant("firstVortex");
     ASSERT_TRUE(spot);
@@ -478,7 +488,7 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
     const Gain chests(sandbox);
     TapInCity(*spot);
     player.WaitUntil([&] { return gift.state == TimedGiftState::TwoVortexes; }, "the chests claimed");
-    player.Wait(4s);
+    player.WaitUntil([&] { return chests.IsCredited(); }, "the chests flown in");
     chests.ExpectCredited();
     EXPECT_EQ(sandbox.Requests("/village/timed_gift").size(), 1U);
     // The chest counts for the mentor's quest, which so leaves the quest bar and the whirlpool's arrow with it.
@@ -495,9 +505,8 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
     player.LetTimePass(until(strong + weak - 40));
     EXPECT_EQ(banners.Count("The Flame Is Fading"), 1);
     EXPECT_EQ(banners.Count("The Flame Is Dying"), 0);
-    player.Wait(45s);
+    player.WaitUntil([&] { return flame.state == FlameState::Out; }, "the fire out");
     EXPECT_EQ(banners.Count("The Flame Is Dying"), 1);
-    EXPECT_EQ(flame.state, FlameState::Out);
     EXPECT_EQ(flame.streak, 0);
     player.Settle();
     EXPECT_EQ(sandbox.StoredPlayer().At("events").At("timed").At("streak").AsInt64(), 0);
