@@ -112,15 +112,19 @@ TEST_F(GameEvents, ALoadSortsRunsIntoComingRunningAndEnded) {
     std::vector<std::string> events = {Event("soon", NOW + 50, 1000), Event("now", NOW - 10, 500),
                                        Event("later", NOW + 5000, 100),
                                        Event("young", NOW - 10, 500, R"("target": {"MinLevel": 10})")};
-    std::string launches = "[";
+    // Of two launches that start together, the later one in the list counts.
+    events.push_back(Event("twice", NOW - 10, 500));
+    std::string launches = fmt::format(R"({{"_id": "T1", "event_id": "twice", "start_time": {0}, "finish_time": {1}}},
+        {{"_id": "T2", "event_id": "twice", "start_time": {0}, "finish_time": {1}}},)",
+                                       NOW - 10, NOW + 600);
     for (int run = 0; run < 11; ++run) {
         events.push_back(Event(fmt::format("old{}", run), NOW - 5000, 100));
         launches += fmt::format(R"({}{{"_id": "L{}", "event_id": "old{}", "start_time": {}, "finish_time": {}}})",
                                 run ? "," : "", run, run, NOW - 5000 + run, NOW - 4000 + run);
     }
-    Load(events, launches + "]");
+    Load(events, "[" + launches + "]");
 
-    EXPECT_THAT(RunningIds(), ElementsAre("soon", "now")) << "the announced one first, then by time left";
+    EXPECT_THAT(RunningIds(), ElementsAre("soon", "now", "T2")) << "the announced one first, then by time left";
     EXPECT_TRUE(Events().GameEventRunningInstanceDataList()[0]->IsAnnouncementActive());
     EXPECT_EQ(Events().GameEventRunningInstanceDataList()[1]->GetSecondsLeft(), 490);
     EXPECT_EQ(Events().GetGameEventResponseDataById("young"), nullptr) << "for town halls of 10 and above";
