@@ -79,9 +79,12 @@ TEST_F(DevToolsJourney, TheHeldMenuButtonOpensThePanelWhoseGrantsReachTheHud) {
 
     const double allianceCurrency = RSS::Cur(RSS::ALLIANCE_CURRENCY);
     player.TypeIntoFieldAfter("Get some alliance currency: ", "40");
+    sandbox.Force({.path = "/debug/users/give_ac", .hold = true});
     player.TapControl("GO!", 2);
+    player.TapControl("GO!", 2);  // while the first grant is on its way
+    sandbox.ClearFaults();
     player.Settle();
-    EXPECT_EQ(RSS::Cur(RSS::ALLIANCE_CURRENCY), allianceCurrency + 40);
+    EXPECT_EQ(RSS::Cur(RSS::ALLIANCE_CURRENCY), allianceCurrency + 40) << "granted once";
 
     player.Screenshot("devtools_grants");
     sandbox.Force({.path = "/debug/users/give_hc", .code = 5});
