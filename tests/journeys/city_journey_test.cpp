@@ -292,6 +292,7 @@ TEST_F(CityJourney, ABeatenRaiderGoesAndAVictoriousOneStays) {
 
     for (size_t fight = 2; fight <= 3; ++fight) {
         TapInCity(NPCCityMechanic::SlotsNPC().at(2)->GetNode());
+        EXPECT_TRUE(player.IsOpen(PaxUINames::NPC_POPUP)) << "a tap on a raider offers the attack";
         CloseScreens();
         Attack(2, 1);
         WaitForOutcomes(fight);
