@@ -191,7 +191,7 @@ TEST_F(EconomyJourney, TrainedAndHealedTroopsAddPowerThatTheServerLearnsInOneBat
     EXPECT_EQ(Troops::InBarracks("HOPLITE_T1"), hoplites + 5);
     EXPECT_GT(Power(), power);
     EXPECT_THAT(sandbox.Requests(STATISTICS), SizeIs(0));
-    player.Wait(11s);
+    player.WaitUntil([&] { return !sandbox.Requests(STATISTICS).empty(); }, "the statistics sent");
     ASSERT_THAT(sandbox.Requests(STATISTICS), SizeIs(1));
     EXPECT_EQ(sandbox.Requests(STATISTICS)[0].body.At("statistics_dict").At("power").At("global_power").AsString(),
               base::ToText(Power()));
@@ -222,8 +222,7 @@ TEST_F(EconomyJourney, ASecondBoostReplacesTheFirstAndProductionFallsWhenItEnds)
     NotificationManager::SubscribeToNotifShow([banners] { ++*banners; });
     BuyAndUse("ITM_BOOST_RSS1_1D");
     BuyAndUse("ITM_BOOST_RSS1_8H");
-    player.Wait(20s);
-    EXPECT_EQ(*banners, 2);
+    player.WaitUntil([&] { return *banners == 2; }, "a banner for each boost");
     EXPECT_EQ(RSS::CurHC(), gold - Item("ITM_BOOST_RSS1_1D")->GetCost() - Item("ITM_BOOST_RSS1_8H")->GetCost());
     EXPECT_THAT(Game().timers->GetTimersByType(TimerOwner::my_user, {TimerType::boost_timer}),
                 ElementsAre(ConsumableManager::GetTimerByBoostCategory(ItemType::Boost, "BOOST_RSS1")));
