@@ -12,7 +12,6 @@
 #include "events/timed_reward_manager.h"
 #include "network/online_constants.h"
 #include "network/preferences/player_prefs_manager.h"
-#include "platform/device.h"
 #include "tracking/tracking_manager.h"
 #include "tracking/tracking_types.h"
 #include "ui/screens/controller_parameters.h"
@@ -195,7 +194,7 @@ void RateAppHelper::ShowRateAppPopup() {
 }
 
 void RateAppHelper::OnRatePopUpButton() {
-    platform::OpenUrl(OnlineConstants::RATE_US_ANDTROID_LINK());
+    PaxUIManager::OpenInBrowser(OnlineConstants::RATE_US_ANDTROID_LINK());
     Game().rateApp->RateApp();
     Game().tracking->OnRateApp(RateAppAction::Submit);
 }

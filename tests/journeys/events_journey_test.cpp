@@ -10,6 +10,7 @@
 #include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/quests_data.h"
@@ -542,7 +543,7 @@ TEST_F(EventsJourney, TheRatePromptComesOnceAtTownHallThreeAndNeverAfterARating)
 
     // Another player, signed in to the games service, rates the game.
     static std::string opened;
-    platform::SetUrlOpener([](std::string_view url) { return !(opened = url).empty(); });
+    platform::SetUrlOpener([](std::string_view url) { return (opened = url).empty(); });  // and no browser
     newPlayerAt(2);
     platform::WriteStandIn(platform::GamesPlatformAnswers{.accountId = "g1"});
     reachTownHall(3);
@@ -550,6 +551,9 @@ TEST_F(EventsJourney, TheRatePromptComesOnceAtTownHallThreeAndNeverAfterARating)
     player.TapText("Rate");
     EXPECT_EQ(opened, OnlineConstants::RATE_US_ANDTROID_LINK());
     EXPECT_TRUE(opened.starts_with("https://"));
+    // With no browser the game says where the store's page is.
+    player.WaitForText(LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", opened}}));
+    player.TapText("OK");
     platform::SetUrlOpener(nullptr);
 
     sandbox.EditPlayer(test::FullCity(4));

@@ -1,4 +1,5 @@
 #include "core/game_settings.h"
+#include "core/text/lm.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/behaviour_table.h"
 #include "platform/device.h"
@@ -69,6 +70,13 @@ TEST_F(WebView, OnlyTheLegalDocumentsLeaveForTheBrowser) {
     View().RaiseFromJS(legal + "/pages/eula");
     EXPECT_EQ(opened, legal + "/pages/eula");
     ASSERT_NE(platform::StandInWebView::Latest(), nullptr);
+
+    // With no browser the game says where the page is.
+    platform::SetUrlOpener([](std::string_view) { return false; });
+    View().RaiseFromJS(legal + "/pages/eula");
+    stage.Step();
+    EXPECT_THAT(test::UiStage::VisibleTexts(),
+                Contains(LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", legal + "/pages/eula"}})));
 }
 
 TEST_F(WebView, ANetworkFailureShowsTheLocalErrorPage) {

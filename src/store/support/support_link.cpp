@@ -287,7 +287,7 @@ void WebViewManager::OnJS(const std::string& message) {
                             message.substr(TICKET_MESSAGE_AT));
         }
     } else if (IsLegalDocument(message)) {
-        platform::OpenUrl(message);
+        PaxUIManager::OpenInBrowser(message);
     }
 }
 

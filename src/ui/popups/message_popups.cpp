@@ -9,7 +9,6 @@
 #include "layouts/ChoicePopUp.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/ProtectRssPopup.h"
-#include "platform/device.h"
 #include "ui/components/controls/button_component.h"
 
 namespace tidecrown {
@@ -127,14 +126,6 @@ void ProtectRssPopupController::InitObjects() {
     Find(Layout::PATH_PIN_ICON)->Hide();
     Find<ButtonComponent>(Layout::PATH_O_K_BUTTON)->SubscribeOnPressEvent(this, &BasePopUpController::OnButtonClose);
     RootComponent()->SubscribeToClick(this, &BasePopUpController::OnButtonClose);
-}
-
-void OpenInBrowser(const std::string& address) {
-    platform::OpenUrl(address, [address] {
-        base::Log::Warning("No browser could be started for {}", address);
-        PaxUIManager::ShowMessage(LM::_("POP_UP_NO_BROWSER_TITLE"),
-                                  LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", address}}));
-    });
 }
 
 }  // namespace tidecrown

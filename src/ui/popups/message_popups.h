@@ -66,7 +66,4 @@ public:
     void InitObjects() override;
 };
 
-/// Opens an address in the device's browser, and says so in a message when there is none to open it.
-void OpenInBrowser(const std::string& address);
-
 }  // namespace tidecrown

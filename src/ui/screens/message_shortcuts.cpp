@@ -1,4 +1,6 @@
+#include "base/log.h"
 #include "core/text/lm.h"
+#include "platform/device.h"
 #include "ui/popups/message_popups.h"
 #include "ui/screens/pax_ui_manager.h"
 
@@ -26,6 +28,13 @@ void PaxUIManager::ShowMessage(std::string_view title, std::string_view text, st
 
 void PaxUIManager::ShowMessage(std::string_view text) {
     ShowMessage("", text);
+}
+
+void PaxUIManager::OpenInBrowser(const std::string& address) {
+    platform::OpenUrl(address, [address] {
+        base::Log::Warning("No browser could be started for {}", address);
+        ShowMessage(LM::_("POP_UP_NO_BROWSER_TITLE"), LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", address}}));
+    });
 }
 
 void PaxUIManager::ShowLocalizedMessage(std::string_view titleKey, std::string_view textKey, std::string_view labelKey,

@@ -129,6 +129,8 @@ public:
     static void ShowMessage(std::string_view title, std::string_view text, std::string_view buttonLabel = {},
                             base::Action<> closeAction = {});
     static void ShowMessage(std::string_view text);
+    /// Opens an address in the device's browser, and says where it lies in a message when there is none to open it.
+    static void OpenInBrowser(const std::string& address);
     static void ShowLocalizedMessage(std::string_view titleKey, std::string_view textKey,
                                      std::string_view labelKey = {}, base::Action<> closeAction = {});
     static void ShowLocalizedMessage(std::string_view textKey);

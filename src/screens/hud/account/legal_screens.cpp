@@ -6,7 +6,7 @@
 #include "layouts/TermsAndConditionsList.h"
 #include "layouts/TermsAndConditionsPopup.h"
 #include "platform/preferences.h"
-#include "ui/popups/message_popups.h"
+#include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -16,7 +16,7 @@ void OpenBrowser(const std::string& address) {
     PaxUIManager::ShowLocalizedChoice(
         "POP_UP_INSTANT_ACTION_CONFIRMATION_TITLE",
         "If you confirm, you will leave the application and be redirected to Kestrova Website.", "CANCEL", nullptr,
-        "Confirm", [address] { OpenInBrowser(address); });
+        "Confirm", [address] { PaxUIManager::OpenInBrowser(address); });
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "screens/hud/quests/quests_model.h"
 #include "store/support/kelto_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/popups/message_popups.h"
+#include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {
@@ -106,7 +106,7 @@ void ExtendedMenuPopupController::OnContactUs() {
     PaxUIManager::ShowLocalizedChoice(
         "POP_UP_INSTANT_ACTION_CONFIRMATION_TITLE",
         "If you confirm, you will leave the application and be redirected to Kestrova Website.", "CANCEL", nullptr,
-        "Confirm", [] { OpenInBrowser(KeltoManager::Instance().GenerateUrl()); });
+        "Confirm", [] { PaxUIManager::OpenInBrowser(KeltoManager::Instance().GenerateUrl()); });
 }
 
 void ExtendedMenuPopupController::OnTermsAndConditions() {
