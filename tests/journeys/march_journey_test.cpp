@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "content/registry/fonts.h"
 #include "core/text/formatter.h"
+#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/quests_data.h"
@@ -156,7 +157,11 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
                 << readouts[i] << " and " << readouts[j];
         }
     }
+    // The banner of the chosen troops is never an empty band.
+    player.Screenshot("send_march_nothing_chosen");
+    EXPECT_TRUE(player.Sees(LM::_("SEND_MARCH_CHOSEN_HINT")));
     player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
+    EXPECT_FALSE(player.Sees(LM::_("SEND_MARCH_CHOSEN_HINT")));
     player.Screenshot("send_march_to_gather");
     const std::string carried = player.TextOf(CNST_SendMarch::PATH_LOAD_TEXT);
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);

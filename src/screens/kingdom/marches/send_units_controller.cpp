@@ -347,6 +347,8 @@ void SendUnitsController::UpdateIconsTroopsList() {
             SetHeaderListTroops(row, chosen);
         }
     }
+    // Until something is chosen the banner says what will fill it.
+    Find(Layout::PATH_CHOSEN_HINT)->SetVisible(model->indexForHLists == 0 && !model->heroInMarch);
 }
 
 void SendUnitsController::SetHeaderListTroops(const ComponentRef& row, int count) {
