@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "base/text.h"
 #include "core/game_manager.h"
 #include "journeys/screen_openers.h"
 #include "social/notifications/notification_manager.h"
@@ -46,6 +47,29 @@ std::vector<std::string> MissingArt(size_t first) {
     return warnings;
 }
 
+/// What the title bar of a panel or the head of a popup reads; absent for a screen without one.
+std::optional<std::string> TitleOf(const ControllerType& type) {
+    std::vector<base::Ref<BaseController>> screens = UI().CurrentPopUps();
+    screens.push_back(UI().CurrentController());
+    for (const base::Ref<BaseController>& screen : screens) {
+        if (!screen || screen->Type() != type || !screen->RootComponent()) {
+            continue;
+        }
+        const ComponentRef root = screen->RootComponent();
+        for (const char* path : {"top_bar/TitleText", "Container/VGroup/Title/Text"}) {
+            const auto parts = base::Split(path, "/");
+            ComponentRef at = root;
+            for (const std::string& part : parts) {
+                at = at ? at->TryGetChild(part) : nullptr;
+            }
+            if (at && at->IsVisible()) {
+                return at->GetText();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 TEST(ScreenGallery, EveryScreenOpensFinished) {
     test::Sandbox sandbox;
     test::Player player(sandbox, {.drawn = !test::GalleryFolder().empty()});
@@ -64,6 +88,9 @@ TEST(ScreenGallery, EveryScreenOpensFinished) {
         player.Wait(0.5s);
 
         EXPECT_THAT(UnfinishedTexts(player), testing::IsEmpty());
+        if (const auto title = TitleOf(screen.type)) {
+            EXPECT_THAT(*title, testing::Not(testing::IsEmpty())) << "a title bar without a title";
+        }
         EXPECT_THAT(MissingArt(earlierWarnings), testing::IsEmpty());
         if (!test::GalleryFolder().empty()) {
             // The banners that the sample data raises would cover the screen in its picture.
