@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "events/eternal_flame.h"
+#include "events/gift_manager.h"
 #include "events/quests/quest_navigation.h"
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
@@ -167,6 +168,16 @@ TEST_F(GuidanceJourney, EveryArrowPointsAtWhatItNamesWhereverThePlayerLeftTheZoo
         ExpectArrowOver(
             []() -> const engine::Node& { return *SlotOf(BuildingId::BLDLIGHTHOUSE).FindDescendant("fire"); },
             "the fire");
+
+        // With no gift waiting the gift ship stays away, and no arrow points at the water where it would be.
+        if (!Game().giftManager->GiftItemList().empty()) {
+            Game().giftManager->ClaimAllGifts([](const Loots&) {});
+        }
+        player.WaitUntil([] { return Game().giftManager->GiftItemList().empty(); }, "no gift waiting");
+        Game().questsManager->QuestNavigationHelper().EndCurrentTask();
+        QuestsHelper::GoToPresetBuilding(BuildingId::BLDGIFTSHIP);
+        player.WaitUntil([] { return !Game().questsManager->QuestNavigationHelper().CurrentTask(); }, "the way's end");
+        EXPECT_FALSE(Arrow()) << "an arrow over the empty water";
 
         Guide([] { QuestsHelper::GoToVortexChest(); }, notches);
         ExpectArrowOver(

@@ -21,7 +21,9 @@
 #include "engine/world/box_collider.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
+#include "events/gift_manager.h"
 #include "events/quests/quest_navigation.h"
+#include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/AllianceJoin.h"
 #include "layouts/ChoicePopUp.h"
@@ -291,8 +293,11 @@ TEST_F(HudEventsJourney, PointsFillATierWhoseChestHopsUntilItsPrizeIsClaimedAndL
     EXPECT_EQ(player.TextOf(CNST_EventChestPopup::PATH_POPUP_NAME), "Tier 1 Reached");
     player.Screenshot("event_tier_chest");
     player.Tap(CNST_EventChestPopup::PATH_BUTTON2);
-    player.WaitUntil([] { return engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME) != nullptr; },
-                     "the arrow over the gift ship");
+    // The prize is no gift yet, so the ship stays away, and no arrow points at the water where it would be.
+    ASSERT_TRUE(Game().giftManager->GiftItemList().empty());
+    player.WaitUntil([] { return !Game().questsManager->QuestNavigationHelper().CurrentTask(); }, "the way's end");
+    EXPECT_EQ(engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME), nullptr);
+    EXPECT_TRUE(CityController::Instance()) << "in the city";
     EXPECT_FALSE(UI().IsPanelOpen());
 }
 

@@ -4,12 +4,18 @@
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
 #include "core/game_manager.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/world/box_collider.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
+
+bool Slot::IsDrawn() const {
+    return std::ranges::any_of(GetNode().GetAllInChildren<engine::Renderer>(),
+                               [](const base::Ref<engine::Renderer>& renderer) { return renderer->IsEnabled(); });
+}
 
 void Slot::DescribeFields(engine::Fields& fields) {
     VisualObject::DescribeFields(fields);

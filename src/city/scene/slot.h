@@ -21,6 +21,8 @@ public:
     /// The caller destroys the view.
     void RemoveBuilding();
     void Reset();
+    /// Whether anything of it is drawn; a building can hide itself.
+    [[nodiscard]] bool IsDrawn() const;
 
     void OnClick() { OnTap(false); }
     void OnTap(bool ignoreLock);

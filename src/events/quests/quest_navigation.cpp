@@ -159,7 +159,8 @@ void SelectTargetBuildingTask::OnEnter() {
         }
     }
     const auto slot = found ? CitySlot(found->slot_id) : nullptr;
-    positionWasFound = static_cast<bool>(slot);
+    // A building that hides itself, as the gift ship does while no gift waits, is nothing to point at.
+    positionWasFound = slot && slot->IsDrawn();
     if (slot) {
         Helper().targetPosition = PositionOfSlot(*slot);
     }
