@@ -409,17 +409,22 @@ TEST_F(TrackingManagerTest, ABattleCountsWhatSurvivedWasWoundedAndDiedOnEachSide
     EXPECT_EQ(tracking().SavedData().pvpBattlesTotal, 1);
 }
 
-TEST_F(TrackingManagerTest, AMilestoneIsToldOnceForEachPlayer) {
+TEST_F(TrackingManagerTest, AMilestoneWaitsForTheSessionAndIsToldOnceForEachPlayer) {
+    const auto told = [] {
+        std::vector<std::string> names;
+        for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
+            if (entry.service == "attribution") {
+                names.push_back(entry.name);
+            }
+        }
+        return names;
+    };
+    tracking().OnCustomFlyer(CustomFlyerEventName::HQ_LEVEL_5);
+    EXPECT_THAT(told(), testing::IsEmpty()) << "no session is open yet";
     tracking().Init();
     tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
     tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
-    std::vector<std::string> names;
-    for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
-        if (entry.service == "attribution") {
-            names.push_back(entry.name);
-        }
-    }
-    EXPECT_THAT(names, ElementsAre("ALLIANCE_JOINED"));
+    EXPECT_THAT(told(), ElementsAre("HQ_LEVEL_5", "ALLIANCE_JOINED"));
 }
 
 TEST_F(TrackingManagerTest, AnActionFollowsABalanceRecordUnderTheNextId) {
@@ -471,7 +476,7 @@ TEST_F(TrackingManagerTest, AnInstantResearchIsToldWithoutATimer) {
     EXPECT_EQ(Sent().size(), before) << "a timer that started before this run is not followed";
 }
 
-TEST_F(TrackingManagerTest, AScoutOfOneselfIsNotToldAndAnUnknownTargetIsOpenSea) {
+TEST_F(TrackingManagerTest, AScoutOfOneselfOrAReadReportIsNotToldAndAnUnknownTargetIsOpenSea) {
     tracking().Init();
     auto report = base::Make<ReportResponseData>();
     report->type = "MARCH:SCOUT";
@@ -481,6 +486,10 @@ TEST_F(TrackingManagerTest, AScoutOfOneselfIsNotToldAndAnUnknownTargetIsOpenSea)
     tracking().OnReportAdded(*report);
     EXPECT_EQ(Sent().size(), before);
     report->user_id = "me";
+    report->read = true;
+    tracking().OnReportAdded(*report);
+    EXPECT_EQ(Sent().size(), before) << "a report already read was told before";
+    report->read = false;
     tracking().OnReportAdded(*report);
     EXPECT_EQ(LastPayload("scout_summary").At("User_scouted").AsString(), "open_see");
     report->data.target.details.code = "PIRATES";
@@ -863,6 +872,14 @@ TEST_F(TrackingManagerTest, ATrainingStoredAtAPauseIsToldAtItsEndFromItsRecordAl
     EXPECT_EQ(std::ranges::count(Sent(before), "units"), 1);
     EXPECT_TRUE(saver.WasReportedAtEnd("train"));
     EXPECT_FALSE(saver.savedEvents_units.contains("train"));
+
+    // Going to the background stores what still runs of the player's own.
+    StartTimer("train2", "troops_train:task", 100, R"({"troop_data": {"SPEAR": 3}})");
+    StartTimer("ally", "troops_train:task", 100, R"({"troop_data": {"SPEAR": 3}})", "an ally");
+    Tick(1);
+    tracking().OnApplicationPaused(true);
+    EXPECT_TRUE(saver.savedEvents_units.contains("train2"));
+    EXPECT_FALSE(saver.savedEvents_units.contains("ally"));
 }
 
 TEST_F(TrackingManagerTest, AllianceScreensAreRecordedAsVisitedByTheirTable) {
