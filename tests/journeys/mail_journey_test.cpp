@@ -426,6 +426,7 @@ TEST_F(MailJourney, BothSidesReadOneBattleMirroredAndAPinShowsTheTile) {
 
     using Battle = CNST_BattleReport;
     OpenReport(mine->_id, PaxUINames::BATTLE_REPORT);
+    EXPECT_TRUE(mine->read) << "a report opened is read";
     player.Screenshot("battle_report");
     const std::array<std::string, 4> seen = {player.TextOf(Battle::PATH_ROOT_SCROLLVIEW_VGGROUP_TROOPS_ROW1_COLUMN1),
                                              player.TextOf(Battle::PATH_ROOT_SCROLLVIEW_VGGROUP_TROOPS_ROW1_COLUMN3),
@@ -528,6 +529,10 @@ TEST_F(MailJourney, EachSideOpensItsScoutGatheringAndShieldReportAndPagesInTheMa
     player.PressBack();
     player.WaitForScreen(PaxUINames::MAIL_PANEL);
     EXPECT_EQ(UI().CurrentParameters()->GetInteger("MailTabSelection"), static_cast<int>(MailTabs::ReportsTab));
+    // Tapped in the list or stepped to, each report shown is read.
+    EXPECT_TRUE(shield->read);
+    EXPECT_TRUE(gathering->read);
+    EXPECT_TRUE(scouting->read);
 
     TapRow(RowOf(scouting->_id));
     player.WaitForScreen(PaxUINames::SCOUT_REPORT);
