@@ -167,13 +167,20 @@ TEST_F(CityScreensJourney, ALockedUnitIsResearchedThenTrainedOverTimeAndAtOnce) 
 TEST_F(CityScreensJourney, AChoiceBeyondTheCapacityTakesFromTheKindsChosenFirst) {
     OpenTraining(BARRACKS);
     const int capacity = Troops::MaxInBarracks();
-    ASSERT_GT(capacity, 10);
+    ASSERT_GT(capacity, 20);
     SliderOf(FIRST_UNIT)->SetValue(static_cast<float>(capacity));
     const auto model = BaseController::GetModel<TrainingGroundsModel>();
     model->SetTroopsQueue("ARCHER_T1", 10);
     player.Settle();
     EXPECT_EQ(model->GetQueuedCount(FIRST_UNIT), capacity - 10);
     EXPECT_EQ(SliderOf(FIRST_UNIT)->Value(), static_cast<float>(capacity - 10)) << "the other slider follows";
+    EXPECT_EQ(model->GetQueuedCount(), capacity);
+    // Raising a kind already chosen takes from the others, never from itself.
+    model->SetTroopsQueue("ARCHER_T1", 15);
+    EXPECT_EQ(model->GetQueuedCount(FIRST_UNIT), capacity - 15);
+    EXPECT_EQ(model->GetQueuedCount(), capacity);
+    model->SetTroopsQueue(FIRST_UNIT, capacity - 10);
+    EXPECT_EQ(model->GetQueuedCount("ARCHER_T1"), 10);
     EXPECT_EQ(model->GetQueuedCount(), capacity);
 
     model->SetTroopsQueue("ARCHER_T1", 0);
