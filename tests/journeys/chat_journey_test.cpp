@@ -173,8 +173,23 @@ TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDele
     player.Tap(CNST_PrivateChatPanel::PATH_DELETE_BUTTON);
     player.WaitForScreen(PaxUINames::ROOM_MANAGEMENT_PANEL);
     player.Settle();
-    EXPECT_EQ(UI().CurrentController()->Find<ListComponent>(CNST_RoomManagementPanel::PATH_ROOMS_LIST)->Count(), 0);
+    const auto conversations = UI().CurrentController()->Find<ListComponent>(CNST_RoomManagementPanel::PATH_ROOMS_LIST);
+    EXPECT_EQ(conversations->Count(), 0);
     EXPECT_FALSE(Chat().PrivateChatMessages.contains(circe));
+
+    // The conversation that spoke last leads the list.
+    const std::string medea = sandbox.AddPlayer("Medea");
+    const auto second = sandbox.ChatAs(medea);
+    second->SendMessage(
+        fmt::format("sandbox_user-{}@localhost/QuellonChat", self), "normal",
+        fmt::format(
+            R"({{"type":"MESSAGE","server_time":0,"data":{{"subject":"CHAT_MESSAGE","message_body":{}}}}})",
+            base::json::Encode(fmt::format(R"({{"message":"Hello","fromName":"Medea","fromUserId":"{}"}})", medea))));
+    player.WaitUntil([&] { return conversations->Count() == 1; }, "Medea's conversation");
+    peer->SendMessage(fmt::format("sandbox_user-{}@localhost/QuellonChat", self), "normal", privateLine);
+    player.WaitUntil([&] { return conversations->Count() == 2; }, "Circe's conversation again");
+    EXPECT_EQ(conversations->GetRow(0)->GetCustomParameter<std::string>("id"), circe);
+    EXPECT_EQ(conversations->GetRow(1)->GetCustomParameter<std::string>("id"), medea);
 
     // A name that nobody bears is answered, not met with a blank page.
     player.TypeInto(CNST_RoomManagementPanel::PATH_QUERY, "Polyphemus");
