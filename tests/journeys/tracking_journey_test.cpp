@@ -189,8 +189,13 @@ protected:
 };
 
 TEST_F(TrackingJourney, AFirstStartOpensSessionOneAndTellsOfThePlayerOnce) {
-    // Downloads are told as they happen, in no session.
+    // Downloads are told as they happen, in no session: ahead of the session that opens after them.
     std::vector<Sent> first = Services();
+    const auto opening = std::ranges::find_if(first, [](const Sent& entry) { return entry.name == "mobile.start"; });
+    EXPECT_GT(Count(first, "player.contentDownload"), 0);
+    EXPECT_EQ(
+        std::count_if(opening, first.end(), [](const Sent& entry) { return entry.name == "player.contentDownload"; }),
+        0);
     std::erase_if(first, [](const Sent& entry) { return entry.name == "player.contentDownload"; });
     ASSERT_GE(first.size(), 2u);
     EXPECT_EQ(first[0].name, "mobile.start");
