@@ -32,8 +32,8 @@ std::string Figure(double value) {
 }  // namespace
 
 void Report(std::string_view name, double measured, double budget, std::string_view unit, Goal goal,
-            std::string_view note) {
-    const bool ok = goal == Goal::AtMost ? measured <= budget : measured >= budget;
+            std::string_view note, bool besideOk) {
+    const bool ok = (goal == Goal::AtMost ? measured <= budget : measured >= budget) && besideOk;
     missed = missed || !ok;
     fmt::print("{} {}{} {}{} {}{}{}\n", name, Figure(measured), unit, Figure(budget), unit, ok ? "ok" : "MISS",
                note.empty() ? "" : "  ", note);

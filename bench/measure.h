@@ -11,9 +11,10 @@ namespace bench {
 enum class Goal { AtMost, AtLeast };
 
 /// Prints `name measured budget ok`, or `MISS` in place of `ok`. A unit follows both figures, and the note, a figure
-/// to read the line by, follows the verdict.
+/// to read the line by, follows the verdict. A line whose note holds a figure with a budget of its own misses when
+/// that figure does (`besideOk` false).
 void Report(std::string_view name, double measured, double budget, std::string_view unit, Goal goal = Goal::AtMost,
-            std::string_view note = {});
+            std::string_view note = {}, bool besideOk = true);
 /// A line that could not be measured here: it says why, and misses.
 void Unmeasured(std::string_view name, double budget, std::string_view unit, std::string_view why);
 /// Whether a row of this process has missed its budget.
