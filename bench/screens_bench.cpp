@@ -35,25 +35,46 @@ std::string LargestLayout() {
 }
 
 /// The seconds of filling so many rows into the gallery's list, empty on a new stage, with the frame that lays them
-/// out and the drawing short of the graphics device: the main thread's CPU time, and real time beside it.
+/// out. Undrawn, the drawing short of the graphics device, and the main thread's CPU time; in a window, the frame
+/// drawn and shown, the wait for the rasteriser included, and the whole process's CPU time, every thread. Real time
+/// beside it.
 struct Fill {
     double cpu = 0;
     double real = 0;
 };
 
-Fill FillList(int rows) {
-    test::UiStage stage;
+/// On a page of its own; drawn, the page goes again after it, for the next on the same stage.
+Fill FillPage(test::UiStage& stage, int rows, bool drawn) {
     const ComponentRef page = stage.Build("GalleryLists");
     const base::Ref<ListComponent> list = page->Find<ScrollListComponent>(CNST_GalleryLists::PATH_SCROLL)->List();
-    const double cpu = bench::ThreadCpuSeconds();
+    if (drawn) {
+        stage.Step();  // the empty list shown first, as a player sees it before it fills
+        stage.loop.WaitForDrawing();
+    }
+    const auto cpuSeconds = drawn ? bench::ProcessCpuSeconds : bench::ThreadCpuSeconds;
+    const double cpu = cpuSeconds();
     const double real = bench::TimeOf([&] {
         list->ForEach(rows, [](const ComponentRef& row, int index) {
             row->Find(CNST_GalleryLists::PATH_NAME)->SetText(fmt::format("Row {}", index));
         });
         stage.Step();
-        stage.loop.MeasureDrawing();
+        if (drawn) {
+            stage.loop.WaitForDrawing();
+        } else {
+            stage.loop.MeasureDrawing();
+        }
     });
-    return {bench::ThreadCpuSeconds() - cpu, real};
+    const Fill fill = {cpuSeconds() - cpu, real};
+    if (drawn) {
+        page->GetNode().Destroy();
+        stage.Step();
+    }
+    return fill;
+}
+
+Fill FillList(int rows) {
+    test::UiStage stage;
+    return FillPage(stage, rows, false);
 }
 
 /// In the city, in a window, beside the screens that are open and without a controller: from reading the layout
@@ -110,6 +131,27 @@ TEST(Bench, Lists) {
         "list.fill", 1000 * fill, 10, "ms", bench::Goal::AtMost,
         fmt::format("main thread CPU time; real time {:.1f} ms", 1000 * bench::Median({real.begin() + 1, real.end()})));
     bench::Report("list.growth", growth, 11, "x");
+}
+
+/// What the player waits for: the filled list drawn and shown.
+TEST(Bench, DrawnList) {
+    const test::Display display;
+    if (display.Missing()) {
+        bench::Unmeasured("list.fill.drawn", 10, "ms", *display.Missing());
+        return;
+    }
+    // One window for all, each fill on a new page.
+    test::UiStage stage(engine::IVec2(720, 1280), engine::LoopMode::Window);
+    static_cast<void>(FillPage(stage, 10 * ROWS, true));  // for the caches
+    std::vector<double> cpu;
+    std::vector<double> real;
+    for (int run = 0; run < RUNS; ++run) {
+        const Fill fill = FillPage(stage, 10 * ROWS, true);
+        cpu.push_back(fill.cpu);
+        real.push_back(fill.real);
+    }
+    bench::Report("list.fill.drawn", 1000 * bench::Median(real), 10, "ms", bench::Goal::AtMost,
+                  fmt::format("real time until shown; whole process CPU time {:.1f} ms", 1000 * bench::Median(cpu)));
 }
 
 }  // namespace
