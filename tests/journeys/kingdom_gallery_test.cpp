@@ -206,30 +206,72 @@ TEST_F(KingdomGallery, ATapAsksAboutItsTileAndTheWheelStepsOnce) {
     EXPECT_NEAR(KingdomCamera::Instance()->CameraZoom(), 170 * 1.2F, 1);
 }
 
-TEST_F(KingdomGallery, PortLabelsGiveWayToEachOther) {
-    // A crowded strait: ports one and two tiles apart, whose long names reach over each other.
+/// What the renderers below a node draw on the screen; none when nothing of it is drawn.
+std::optional<engine::Rect> DrawnRect(const engine::Node& node, const engine::Camera& camera) {
+    if (!node.IsActiveInScene()) {
+        return std::nullopt;
+    }
+    std::optional<engine::Rect> drawn;
+    for (const base::Ref<engine::Renderer>& renderer : node.GetAllInChildren<engine::Renderer>()) {
+        if (!renderer->IsEnabled()) {
+            continue;
+        }
+        const engine::Bounds bounds = renderer->LocalBounds();
+        engine::Vec2 low(std::numeric_limits<float>::max());
+        engine::Vec2 high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 local =
+                bounds.Min() + bounds.size * engine::Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            const engine::Vec2 seen(camera.WorldToScreen(renderer->GetNode().ToWorld(local)));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        if (drawn) {
+            low = glm::min(low, drawn->Min());
+            high = glm::max(high, drawn->Max());
+        }
+        drawn = engine::Rect::FromCorners(low, high);
+    }
+    return drawn;
+}
+
+TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
+    // A crowded strait: ports one and two tiles apart, whose long names reach over each other, and a fleet that
+    // passes the player's own port.
     AddPort(SeaNear(2, 1), "Polyxena of the Long Oars", UserStatus::Enemy, 9);
     AddPort(SeaNear(2, 2), "Hermione the Far-Sailing", UserStatus::Allied, 4);
     AddPort(SeaNear(3, 1), "Andromache of Thebes", UserStatus::Enemy, 15);
+    AddPort(SeaNear(0, -2), "Penelope", UserStatus::Enemy, 3);
+    AddMarch(*AddPort(SeaNear(-1, -5), "Laertes the Wanderer", UserStatus::Enemy, 6), SeaNear(1, 5), MarchType::ATTACK);
     const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+    const engine::Node& sea = *engine::Node::FindInScenes("Kingdom");
     for (const float zoom : {170.0F, 260.0F}) {
         SCOPED_TRACE(zoom);
         Show(fmt::format("labels_{}", zoom), zoom);
         std::vector<engine::Rect> shown;
-        size_t labels = 0;
-        for (const auto& label : engine::Node::FindInScenes("Kingdom")->GetAllInChildren<KingdomVillageHUD>()) {
-            const std::optional<engine::Rect> rect = label->ScreenRect(camera);
-            labels += rect.has_value();
-            if (!rect || !label->IsShown()) {
-                continue;
+        const auto expectFree = [&](const engine::Node& label) {
+            const std::optional<engine::Rect> rect = DrawnRect(label, camera);
+            if (!rect) {
+                return;
             }
             for (const engine::Rect& other : shown) {
-                EXPECT_FALSE(rect->Overlaps(other)) << "two labels cover each other";
+                EXPECT_FALSE(rect->Overlaps(other)) << label.Name() << " covers another label";
             }
             shown.push_back(*rect);
+        };
+        size_t ports = 0;
+        for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
+            ports += label->ScreenRect(camera).has_value();
+            if (label->IsShown()) {
+                expectFree(label->GetNode());
+            }
         }
-        EXPECT_GT(shown.size(), 1U) << "the neighbours' names";
-        EXPECT_LT(shown.size(), labels) << "some give way";
+        const size_t portsShown = shown.size();
+        for (const auto& label : sea.GetAllInChildren<KingdomMarchHUD>()) {
+            expectFree(label->GetNode());
+        }
+        EXPECT_GT(portsShown, 1U) << "the neighbours' names";
+        EXPECT_LT(portsShown, ports) << "some give way";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "kingdom/visuals/march/march_objects.h"
 
 #include "economy/troops/march_data.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
 #include "kingdom/camera/kingdom_camera.h"
@@ -69,6 +70,48 @@ void MarchLineObject::SetType(const MarchData& march, bool fullLine) {
 void MarchLineObject::DescribeFields(engine::Fields& fields) {
     KingdomVisualRenderer::DescribeFields(fields);
     fields.Add("width", width);
+}
+
+namespace {
+
+std::vector<KingdomMarchHUD*>& LiveMarchLabels() {
+    static std::vector<KingdomMarchHUD*> labels;
+    return labels;
+}
+
+}  // namespace
+
+const std::vector<KingdomMarchHUD*>& KingdomMarchHUD::Live() {
+    return LiveMarchLabels();
+}
+
+void KingdomMarchHUD::WhenEnabled() {
+    LiveMarchLabels().push_back(this);
+}
+
+void KingdomMarchHUD::WhenDisabled() {
+    std::erase(LiveMarchLabels(), this);
+}
+
+std::optional<engine::Rect> KingdomMarchHUD::ScreenRect(const engine::Camera& camera) const {
+    if (!GetNode().IsActiveInScene() || !villageName || villageName->GetText().empty()) {
+        return std::nullopt;
+    }
+    const engine::Bounds bounds = villageName->LocalBounds();
+    engine::Vec2 low(std::numeric_limits<float>::max());
+    engine::Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 local =
+            bounds.Min() + bounds.size * engine::Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const engine::Vec2 seen(camera.WorldToScreen(villageName->GetNode().ToWorld(local)));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return engine::Rect::FromCorners(low, high);
+}
+
+void KingdomMarchHUD::OnNameState(bool shown) {
+    villageName->SetEnabled(shown);
 }
 
 void KingdomMarchHUD::Init(const MarchData& march) {

@@ -32,13 +32,23 @@ private:
 /// The name that sails with a ship. Fields: villageName.
 class KingdomMarchHUD final : public VisualObject {
 public:
+    /// Those of the ships in sight.
+    [[nodiscard]] static const std::vector<KingdomMarchHUD*>& Live();
+
     void Init(const MarchData& march);
     void SetColor(UserStatus status);
     void SetMarchLineName(std::string name);
+    /// Where the name is drawn, or would be, on the screen, in pixels; none while the ship is out of sight.
+    [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// Hides the name while it gives way to another label.
+    void OnNameState(bool shown);
 
     void DescribeFields(engine::Fields& fields) override;
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
     base::Weak<engine::WorldText> villageName;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/text/world_text.h"
 #include "kingdom/camera/kingdom_design.h"
 #include "kingdom/tiles/village_data.h"
+#include "kingdom/visuals/march/march_objects.h"
 #include "kingdom/visuals/village/village_visual_data.h"
 
 namespace tidecrown {
@@ -97,6 +98,16 @@ void KingdomVillageHUD::Declutter(const engine::Camera& camera) {
         }
         const bool free = std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect->Overlaps(other); });
         size->SetActive(free);
+        if (free) {
+            shown.push_back(*rect);
+        }
+    }
+    // A ship's name gives way to the ports', which stay put, and to the ships' before it.
+    for (KingdomMarchHUD* label : KingdomMarchHUD::Live()) {
+        const std::optional<engine::Rect> rect = label->ScreenRect(camera);
+        const bool free =
+            rect && std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect->Overlaps(other); });
+        label->OnNameState(free);
         if (free) {
             shown.push_back(*rect);
         }

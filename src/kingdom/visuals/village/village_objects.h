@@ -39,7 +39,8 @@ private:
 /// A port's name and level. Fields: villageName, background, baseLevel (on a badge, its parent).
 class KingdomVillageHUD final : public KingdomHUD {
 public:
-    /// Hides the labels that would cover one already shown: the player's own first, then allies', then by level.
+    /// Hides the labels that would cover one already shown: the player's own first, then allies', then by level,
+    /// then the ships' names.
     /// Once a frame, after the map has placed its objects.
     static void Declutter(const engine::Camera& camera);
 
