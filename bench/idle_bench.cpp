@@ -1,6 +1,6 @@
 #include "app/application.h"
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "engine/loop/loop.h"
 #include "kingdom/kingdom_manager.h"

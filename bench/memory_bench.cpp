@@ -1,4 +1,4 @@
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "engine/loop/loop.h"
 #include "kingdom/kingdom_manager.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"

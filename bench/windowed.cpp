@@ -1,6 +1,6 @@
 #include "windowed.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/states/play_states.h"
 #include "engine/loop/loop.h"
 #include "measure.h"

@@ -1,8 +1,8 @@
 #include "app/behaviour_table.h"
 
+#include "app/flow/game_flow.h"
 #include "city/city_behaviours.h"
 #include "content/audio_access.h"
-#include "core/flow/game_flow.h"
 #include "core/loading/loading_screen.h"
 #include "core/logs_handler.h"
 #include "core/text/localization_manager.h"

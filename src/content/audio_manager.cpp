@@ -1,8 +1,8 @@
 #include "content/audio_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "content/audio_access.h"
 #include "content/registry/sounds.h"
-#include "core/flow/game_flow.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"

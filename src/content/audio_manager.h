@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/flow/game_flow_state.h"
 #include "base/enum_names.h"
 #include "core/base_manager.h"
-#include "core/flow/game_flow_state.h"
 
 namespace engine {
 class AudioClip;

@@ -1,6 +1,6 @@
 #include "core/input_controller.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/states/play_states.h"
 #include "engine/input/event_system.h"

@@ -1,8 +1,8 @@
 #include "devtools/caching_debugging.h"
 
+#include "app/flow/game_flow.h"
 #include "content/bundles/bundle_cache.h"
 #include "content/bundles/bundles.h"
-#include "core/flow/game_flow.h"
 #include "engine/gui/immediate_gui.h"
 #include "platform/device.h"
 #include "platform/preferences.h"

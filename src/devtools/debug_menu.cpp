@@ -1,9 +1,9 @@
 #include "devtools/debug_menu.h"
 
+#include "app/flow/game_flow.h"
 #include "base/encoding.h"
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "core/text/localization_manager.h"

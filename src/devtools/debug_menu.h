@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/flow/game_flow_state.h"
 #include "base/ref.h"
-#include "core/flow/game_flow_state.h"
 #include "devtools/abstract_debug_menu.h"
 #include "devtools/debugging_widgets.h"
 

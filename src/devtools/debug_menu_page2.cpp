@@ -3,11 +3,11 @@
 #include <array>
 #include <functional>
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "city/camera/village_camera.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "devtools/add_materials_debug_menu.h"
 #include "devtools/caching_debugging.h"
 #include "devtools/npc_debugging.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/flow/game_flow.h"
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"

@@ -1,11 +1,11 @@
 #include "events/rate_app_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "city/buildings/building_info.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "events/gift_manager.h"
 #include "events/quests/timed_quests_manager.h"

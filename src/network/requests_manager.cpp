@@ -1,8 +1,8 @@
 #include "network/requests_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "network/online_manager.h"
 #include "network/pipeline/request_routine.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "app/flow/game_flow.h"
 #include "base/log.h"
-#include "core/flow/game_flow.h"
 #include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/store_data.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "core/user_manager.h"

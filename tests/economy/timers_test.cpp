@@ -1,4 +1,4 @@
-#include "core/flow/game_flow_state.h"
+#include "app/flow/game_flow_state.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/researches_data.h"
 #include "economy/economy_fixture.h"

@@ -1,4 +1,4 @@
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/text/lm.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"

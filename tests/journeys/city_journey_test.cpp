@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
@@ -13,7 +14,6 @@
 #include "city/scene/city_visual_data.h"
 #include "city/scene/level_indicator.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"

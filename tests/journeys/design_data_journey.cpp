@@ -1,6 +1,6 @@
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/loading/design_data_file_system.h"

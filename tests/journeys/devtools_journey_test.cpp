@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -7,7 +8,6 @@
 #include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "city/raiders/npc_city_object.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/localization_manager.h"
 #include "core/user_manager.h"

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/text.h"
@@ -7,7 +8,6 @@
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/text/lm.h"

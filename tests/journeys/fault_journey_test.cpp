@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "engine/loop/screen.h"
 #include "support/player.h"
 #include "ui/popups/message_popups.h"

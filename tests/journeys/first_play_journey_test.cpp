@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/text.h"
@@ -9,7 +10,6 @@
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"

@@ -2,13 +2,13 @@
 
 #include <sys/resource.h>
 
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "city/city_controller.h"
 #include "content/asset_request.h"
 #include "content/bundles/bundle_content.h"
 #include "content/bundles/notifications.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "core/loading/loading_screen_manager.h"

@@ -1,7 +1,7 @@
+#include "app/flow/game_flow.h"
 #include "city/buildings/buildings_manager.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"

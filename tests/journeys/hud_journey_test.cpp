@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/flow/game_flow.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
 #include "content/audio_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"

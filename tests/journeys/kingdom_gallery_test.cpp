@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
+#include "app/flow/game_flow.h"
 #include "base/files.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"

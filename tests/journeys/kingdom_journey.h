@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/helpers/math_utils.h"
 #include "core/user_manager.h"

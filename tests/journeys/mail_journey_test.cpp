@@ -1,7 +1,7 @@
 #include <regex>
 
+#include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/lm.h"
 #include "core/text/text_utils.h"

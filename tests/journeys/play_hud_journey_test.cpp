@@ -1,4 +1,4 @@
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "economy/resources/rss.h"

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
+#include "app/flow/game_flow.h"
 #include "city/buildings/buildings_manager.h"
 #include "content/registry/fonts.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"

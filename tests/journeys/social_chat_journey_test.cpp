@@ -1,6 +1,6 @@
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "content/registry/sprites.h"
-#include "core/flow/game_flow.h"
 #include "journeys/social_journey.h"
 #include "platform/process.h"
 #include "platform/xmpp.h"

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "app/flow/game_flow.h"
 #include "base/json.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"

@@ -1,4 +1,4 @@
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "journeys/social_journey.h"
 #include "layouts/pax_ui_names.h"
 #include "network/login/login_manager.h"

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "city/camera/village_camera.h"
@@ -7,7 +8,6 @@
 #include "city/raiders/battle_slot.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "engine/canvas/rect_transform.h"

@@ -1,5 +1,5 @@
+#include "app/flow/game_flow.h"
 #include "base/files.h"
-#include "core/flow/game_flow.h"
 #include "economy/timers/timers_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/folders.h"

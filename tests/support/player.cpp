@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/states/play_states.h"
 #include "designdata/loading/serial_worker.h"

@@ -1,11 +1,11 @@
 #include "city/jobs/build_visual_actions.h"
 
+#include "app/flow/game_flow.h"
 #include "city/animation/buildings_animation_manager.h"
 #include "city/city_controller.h"
 #include "city/jobs/building_animation_controller.h"
 #include "city/scene/building_visual.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 
 namespace tidecrown {
 namespace {

@@ -1,11 +1,11 @@
 #include "city/raiders/npc_city_battle.h"
 
+#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "city/raiders/battle_slot.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "city/raiders/npc_city_object.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"

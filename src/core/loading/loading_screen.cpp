@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/flow/game_flow.h"
 #include "content/bundles/bundles.h"
-#include "core/flow/game_flow.h"
 #include "core/text/lm.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/flow/game_flow_state.h"
+#include "app/flow/game_flow_state.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "core/loading/loading_screen_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "base/globals.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/visuals/render_info.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"

@@ -1,10 +1,10 @@
 #include "core/states/first_party_login.h"
 
+#include "app/flow/game_flow.h"
 #include "base/dates.h"
 #include "base/globals.h"
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "engine/loop/screen.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/flow/flow_state.h"
+#include "app/flow/flow_state.h"
 #include "core/states/fp_account_provider.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "core/states/leaving_states.h"
 
+#include "app/flow/game_flow.h"
+#include "app/flow/scene_names.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
-#include "core/flow/scene_names.h"
 #include "core/game_manager.h"
 #include "core/helpers/pool_manager.h"
 #include "core/restart_manager.h"

@@ -1,10 +1,10 @@
 #include "core/states/load_bundles_state.h"
 
+#include "app/flow/game_flow.h"
 #include "content/bundles/brackwell_cmd.h"
 #include "content/bundles/bundles.h"
 #include "content/bundles/settings.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "ui/popups/message_popups.h"
 #include "ui/screens/pax_ui_manager.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/flow/game_flow.h"
+#include "app/flow/scene_names.h"
 #include "content/registry/game_configuration.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
-#include "core/flow/scene_names.h"
 #include "core/game_loader_manager.h"
 #include "core/game_manager.h"
 #include "core/loading/loading_screen_manager.h"

@@ -1,6 +1,6 @@
 #include "core/states/login_states.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "engine/loop/loop.h"

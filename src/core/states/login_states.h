@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/flow/flow_state.h"
+#include "app/flow/flow_state.h"
 #include "network/request_error.h"
 
 namespace tidecrown {

@@ -1,7 +1,7 @@
 #include "core/states/permission_setup.h"
 
+#include "app/flow/game_flow.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/text/localization_manager.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"

@@ -1,5 +1,6 @@
 #include "core/states/play_states.h"
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/globals.h"
 #include "base/log.h"
@@ -7,7 +8,6 @@
 #include "city/city_controller.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "core/loading/start_pictures.h"

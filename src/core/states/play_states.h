@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/flow/flow_state.h"
+#include "app/flow/flow_state.h"
 
 namespace tidecrown {
 

@@ -1,8 +1,8 @@
 #include "designdata/loading/design_data_file_system.h"
 
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "core/flow/game_flow.h"
 #include "network/encryptor.h"
 #include "platform/folders.h"
 

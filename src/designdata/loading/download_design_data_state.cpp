@@ -4,9 +4,9 @@
 #include <mutex>
 #include <optional>
 
+#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "designdata/design_data.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/loading/design_data_file_system.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/flow/flow_state.h"
 #include "base/task.h"
-#include "core/flow/flow_state.h"
 #include "designdata/loading/design_data_source.h"
 
 namespace tidecrown {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/flow/game_flow_state.h"
 #include "city/buildings/building_info.h"
-#include "core/flow/game_flow_state.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"

@@ -1,7 +1,7 @@
 #include "events/quests/misc_quests_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "city/buildings/building_info.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/quests_data.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/flow/game_flow_state.h"
 #include "base/ordered_map.h"
 #include "core/base_manager.h"
-#include "core/flow/game_flow_state.h"
 #include "designdata/types/building_types.h"
 #include "ui/screens/controller_settings.h"
 

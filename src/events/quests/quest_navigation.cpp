@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "city/buildings/building_info.h"
 #include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "designdata/design_data_manager.h"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "app/flow/game_flow_state.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
-#include "core/flow/game_flow_state.h"
 #include "designdata/types/building_types.h"
 #include "engine/math.h"
 

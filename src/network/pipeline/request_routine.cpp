@@ -1,9 +1,9 @@
 #include "network/pipeline/request_routine.h"
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
-#include "core/flow/game_flow.h"
 #include "economy/timers/timers_manager.h"
 #include "network/encryptor.h"
 #include "network/messages/login_messages.h"

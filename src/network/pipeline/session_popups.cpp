@@ -1,7 +1,7 @@
 #include "network/pipeline/session_popups.h"
 
+#include "app/flow/game_flow.h"
 #include "base/globals.h"
-#include "core/flow/game_flow.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/controller_parameters.h"
 #include "ui/screens/pax_ui_manager.h"

@@ -1,11 +1,11 @@
 #include "network/preferences/player_prefs_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "platform/disk.h"
 #include "platform/folders.h"
 

@@ -1,8 +1,8 @@
 #include "screens/hud/hud_controller.h"
 
+#include "app/flow/game_flow.h"
 #include "content/registry/project_resources.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_loader_manager.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/flow/game_flow_state.h"
 #include "base/task.h"
-#include "core/flow/game_flow_state.h"
 #include "ui/screens/base_controller.h"
 
 namespace tidecrown {

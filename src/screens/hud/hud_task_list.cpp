@@ -1,6 +1,6 @@
 #include "screens/hud/hud_task_list.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "economy/research/research_manager.h"

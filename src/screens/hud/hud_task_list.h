@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "app/flow/game_flow_state.h"
 #include "base/event.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow_state.h"
 #include "events/quests/idle_task_helper.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #include "screens/shop/purchase_popup_controller.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/tables/store_data.h"
 #include "economy/rewards/rewards_manager.h"

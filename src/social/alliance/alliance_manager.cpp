@@ -1,8 +1,8 @@
 #include "social/alliance/alliance_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "economy/statistics_manager.h"

@@ -1,7 +1,7 @@
 #include "social/chat/chat_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/helpers/utils.h"
 #include "core/text/lm.h"

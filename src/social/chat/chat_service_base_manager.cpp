@@ -1,8 +1,8 @@
 #include "social/chat/chat_service_base_manager.h"
 
+#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/lm.h"
 #include "core/user_manager.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/mail/mailing_manager.h"

@@ -1,9 +1,9 @@
 #include <regex>
 
+#include "app/flow/game_flow.h"
 #include "base/globals.h"
 #include "base/log.h"
 #include "core/custom_log_handler.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "engine/resources/resources.h"

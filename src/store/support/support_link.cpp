@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
+#include "app/flow/game_flow.h"
 #include "base/encoding.h"
 #include "base/globals.h"
 #include "base/log.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/user_manager.h"

@@ -1,8 +1,8 @@
 #include "tracking/items/item_track_events.h"
 
+#include "app/flow/game_flow.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/cargo_quest_item.h"

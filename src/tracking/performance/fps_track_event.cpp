@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "core/flow/game_flow.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "tracking/tracking_manager.h"
 #include "ui/screens/pax_ui_manager.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/flow/game_flow.h"
 #include "base/text.h"
 #include "city/camera/village_camera.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/lm.h"
 #include "designdata/tables/heroes_data.h"

@@ -1,8 +1,8 @@
 #include "tracking/session/crash_track_events.h"
 
+#include "app/flow/game_flow.h"
 #include "base/enum_names.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/localization_manager.h"
 #include "network/online_constants.h"

@@ -1,7 +1,7 @@
 #include "ui/hud/bottom_bar_component.h"
 
+#include "app/flow/game_flow.h"
 #include "content/registry/colors.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "devtools/debug_menu_trigger_button.h"
 #include "devtools/developer_tools.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/flow/game_flow.h"
 #include "content/registry/sprites.h"
-#include "core/flow/game_flow.h"
 #include "core/text/lm.h"
 #include "engine/canvas/canvas.h"
 #include "layouts/ChoicePopUp.h"

@@ -1,9 +1,9 @@
 #include "screens/alliance/chat/chat_message_component.h"
 
+#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "content/registry/colors.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"

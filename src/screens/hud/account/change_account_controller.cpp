@@ -1,6 +1,6 @@
 #include "screens/hud/account/change_account_controller.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/states/first_party_login.h"
 #include "layouts/ChangeAccount.h"
 #include "network/server_response_constants.h"

@@ -1,6 +1,6 @@
 #include "screens/hud/account/maintenance_popup_controller.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/text/formatter.h"
 #include "layouts/MaintenancePopup.h"
 #include "network/requests_manager.h"

@@ -1,7 +1,7 @@
 #include "screens/hud/menu/extended_menu_popup_controller.h"
 
+#include "app/flow/game_flow.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"

@@ -1,6 +1,6 @@
 #include "screens/hud/menu/hud_customization_controller.h"
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/shortcuts_data.h"

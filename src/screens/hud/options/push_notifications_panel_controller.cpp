@@ -1,7 +1,7 @@
 #include "screens/hud/options/push_notifications_panel_controller.h"
 
+#include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "core/flow/game_flow.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/notifications_data.h"
 #include "layouts/PushNotificationsPanel.h"

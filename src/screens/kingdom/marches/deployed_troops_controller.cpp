@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/flow/game_flow.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/formatter.h"
 #include "core/text/text_utils.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/formatter.h"
 #include "core/user_manager.h"

@@ -1,7 +1,7 @@
 #include "screens/kingdom/popups/player_base_popup_controller.h"
 
+#include "app/flow/game_flow.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "core/text/text_utils.h"
 #include "core/user_manager.h"

@@ -1,8 +1,8 @@
 #include "screens/mail/reports/base_report_controller.h"
 
+#include "app/flow/game_flow.h"
 #include "base/ref.h"
 #include "core/coroutine_manager.h"
-#include "core/flow/game_flow.h"
 #include "core/game_manager.h"
 #include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"

@@ -1,4 +1,4 @@
-#include "core/flow/flow_state.h"
+#include "app/flow/flow_state.h"
 
 #include <algorithm>
 #include <numeric>

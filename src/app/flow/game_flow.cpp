@@ -1,4 +1,4 @@
-#include "core/flow/game_flow.h"
+#include "app/flow/game_flow.h"
 
 #include "base/globals.h"
 #include "core/coroutine_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/flow/state_machine.h"
+#include "app/flow/state_machine.h"
 
 namespace tidecrown {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/flow/flow_state.h"
+#include "app/flow/game_flow_state.h"
 #include "base/event.h"
 #include "base/log.h"
-#include "core/flow/flow_state.h"
-#include "core/flow/game_flow_state.h"
 #include "core/singleton.h"
 
 namespace tidecrown {
