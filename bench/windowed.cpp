@@ -1,7 +1,7 @@
 #include "windowed.h"
 
 #include "app/flow/game_flow.h"
-#include "core/states/play_states.h"
+#include "app/states/play_states.h"
 #include "engine/loop/loop.h"
 #include "measure.h"
 #include "network/online_constants.h"

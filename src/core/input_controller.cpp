@@ -1,8 +1,8 @@
 #include "core/input_controller.h"
 
 #include "app/flow/game_flow.h"
+#include "app/states/play_states.h"
 #include "core/game_manager.h"
-#include "core/states/play_states.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"

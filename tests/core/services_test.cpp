@@ -1,11 +1,11 @@
 #include <thread>
 
+#include "app/states/device_setup.h"
 #include "base/globals.h"
 #include "core/coroutine_manager.h"
 #include "core/custom_log_handler.h"
 #include "core/restart_manager.h"
 #include "core/singleton.h"
-#include "core/states/device_setup.h"
 #include "core/text/lm.h"
 #include "core/text/localization_manager.h"
 #include "core/visuals/render_info.h"

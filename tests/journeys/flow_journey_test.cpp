@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include "app/flow/game_flow.h"
+#include "app/states/first_party_login.h"
+#include "app/states/play_states.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "city/city_controller.h"
@@ -12,8 +14,6 @@
 #include "core/game_manager.h"
 #include "core/input_controller.h"
 #include "core/loading/loading_screen_manager.h"
-#include "core/states/first_party_login.h"
-#include "core/states/play_states.h"
 #include "core/text/lm.h"
 #include "core/user_manager.h"
 #include "engine/input/input.h"

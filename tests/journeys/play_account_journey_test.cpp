@@ -1,6 +1,6 @@
+#include "app/states/first_party_login.h"
 #include "base/clock.h"
 #include "core/game_manager.h"
-#include "core/states/first_party_login.h"
 #include "core/user_manager.h"
 #include "layouts/ChangeUsernamePopup.h"
 #include "layouts/MaintenancePopup.h"

@@ -1,11 +1,11 @@
 #include "journeys/screen_openers.h"
 
+#include "app/states/first_party_login.h"
 #include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
 #include "core/game_manager.h"
-#include "core/states/first_party_login.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"

@@ -6,10 +6,10 @@
 
 #include "app/application.h"
 #include "app/flow/game_flow.h"
+#include "app/states/play_states.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "core/game_manager.h"
-#include "core/states/play_states.h"
 #include "designdata/loading/serial_worker.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/controls/scroll_rect.h"

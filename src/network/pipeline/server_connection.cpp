@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/states/first_party_login.h"
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/states/first_party_login.h"
 #include "network/encryptor.h"
 #include "network/online_constants.h"
 #include "platform/http.h"

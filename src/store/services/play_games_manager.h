@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/states/fp_account_provider.h"
+#include "app/states/fp_account_provider.h"
 #include "store/vantoservices/vanto_services.h"
 
 namespace tidecrown {

@@ -1,7 +1,7 @@
 #include "screens/hud/account/change_account_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "core/states/first_party_login.h"
+#include "app/states/first_party_login.h"
 #include "layouts/ChangeAccount.h"
 #include "network/server_response_constants.h"
 #include "screens/hud/account/login_popups.h"

@@ -1,7 +1,7 @@
 #include "screens/hud/account/legal_screens.h"
 
+#include "app/states/login_states.h"
 #include "core/game_settings.h"
-#include "core/states/login_states.h"
 #include "layouts/GrdpPPopup.h"
 #include "layouts/TermsAndConditionsList.h"
 #include "layouts/TermsAndConditionsPopup.h"

@@ -1,6 +1,6 @@
 #include "screens/hud/account/login_popups.h"
 
-#include "core/states/first_party_login.h"
+#include "app/states/first_party_login.h"
 #include "layouts/LinkAccountPopup.h"
 #include "layouts/LoginPanel.h"
 #include "layouts/WarningPopUp.h"

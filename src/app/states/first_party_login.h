@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/flow/flow_state.h"
-#include "core/states/fp_account_provider.h"
+#include "app/states/fp_account_provider.h"
 
 namespace tidecrown {
 

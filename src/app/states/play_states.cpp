@@ -1,4 +1,4 @@
-#include "core/states/play_states.h"
+#include "app/states/play_states.h"
 
 #include "app/flow/game_flow.h"
 #include "base/clock.h"

@@ -1,4 +1,4 @@
-#include "core/states/device_setup.h"
+#include "app/states/device_setup.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "core/states/loading_states.h"
+#include "app/states/loading_states.h"
 
 #include <algorithm>
 

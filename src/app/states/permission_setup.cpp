@@ -1,4 +1,4 @@
-#include "core/states/permission_setup.h"
+#include "app/states/permission_setup.h"
 
 #include "app/flow/game_flow.h"
 #include "core/coroutine_manager.h"

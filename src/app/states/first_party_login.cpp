@@ -1,4 +1,4 @@
-#include "core/states/first_party_login.h"
+#include "app/states/first_party_login.h"
 
 #include "app/flow/game_flow.h"
 #include "base/dates.h"

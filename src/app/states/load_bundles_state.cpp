@@ -1,4 +1,4 @@
-#include "core/states/load_bundles_state.h"
+#include "app/states/load_bundles_state.h"
 
 #include "app/flow/game_flow.h"
 #include "content/bundles/brackwell_cmd.h"

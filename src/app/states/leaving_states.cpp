@@ -1,4 +1,4 @@
-#include "core/states/leaving_states.h"
+#include "app/states/leaving_states.h"
 
 #include "app/flow/game_flow.h"
 #include "app/flow/scene_names.h"

@@ -1,4 +1,4 @@
-#include "core/states/login_states.h"
+#include "app/states/login_states.h"
 
 #include "app/flow/game_flow.h"
 #include "core/game_manager.h"
