@@ -5,13 +5,13 @@
 #include <malloc.h>
 
 #include "app/behaviour_table.h"
+#include "app/devtools/developer_tools.h"
 #include "app/flow/game_flow.h"
 #include "app/flow/scene_names.h"
 #include "base/globals.h"
 #include "core/custom_log_handler.h"
 #include "core/game_settings.h"
 #include "core/loading/start_pictures.h"
-#include "devtools/developer_tools.h"
 #include "engine/scene/scenes.h"
 #include "platform/disk.h"
 #include "platform/folders.h"

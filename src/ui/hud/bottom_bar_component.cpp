@@ -1,10 +1,10 @@
 #include "ui/hud/bottom_bar_component.h"
 
+#include "app/devtools/debug_menu_trigger_button.h"
+#include "app/devtools/developer_tools.h"
 #include "app/flow/game_flow.h"
 #include "content/registry/colors.h"
 #include "core/game_manager.h"
-#include "devtools/debug_menu_trigger_button.h"
-#include "devtools/developer_tools.h"
 #include "engine/canvas/rect_transform.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"

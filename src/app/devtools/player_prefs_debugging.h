@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/abstract_debug_menu.h"
+#include "app/devtools/abstract_debug_menu.h"
 
 namespace tidecrown {
 

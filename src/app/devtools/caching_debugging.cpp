@@ -1,4 +1,4 @@
-#include "devtools/caching_debugging.h"
+#include "app/devtools/caching_debugging.h"
 
 #include "app/flow/game_flow.h"
 #include "content/bundles/bundle_cache.h"

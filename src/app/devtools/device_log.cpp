@@ -1,4 +1,4 @@
-#include "devtools/device_log.h"
+#include "app/devtools/device_log.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "devtools/developer_tools.h"
+#include "app/devtools/developer_tools.h"
 
+#include "app/devtools/debug_menu.h"
+#include "app/devtools/device_log.h"
 #include "core/game_settings.h"
-#include "devtools/debug_menu.h"
-#include "devtools/device_log.h"
 #include "engine/scene/node.h"
 
 namespace tidecrown {

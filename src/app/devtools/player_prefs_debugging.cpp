@@ -1,4 +1,4 @@
-#include "devtools/player_prefs_debugging.h"
+#include "app/devtools/player_prefs_debugging.h"
 
 #include <fmt/format.h>
 

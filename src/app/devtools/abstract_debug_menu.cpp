@@ -1,4 +1,4 @@
-#include "devtools/abstract_debug_menu.h"
+#include "app/devtools/abstract_debug_menu.h"
 
 #include <map>
 

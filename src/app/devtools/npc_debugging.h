@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/devtools/abstract_debug_menu.h"
 #include "base/task.h"
-#include "devtools/abstract_debug_menu.h"
 #include "network/messages/tutorial_messages.h"
 
 namespace tidecrown {

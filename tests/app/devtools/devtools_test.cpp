@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "devtools/device_log.h"
+#include "app/devtools/device_log.h"
 #include "engine/loop/loop.h"
 #include "engine/scene/node.h"
 

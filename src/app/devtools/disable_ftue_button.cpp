@@ -1,4 +1,4 @@
-#include "devtools/disable_ftue_button.h"
+#include "app/devtools/disable_ftue_button.h"
 
 #include "base/clock.h"
 

@@ -1,17 +1,17 @@
-#include "devtools/debug_menu_page2.h"
+#include "app/devtools/debug_menu_page2.h"
 
 #include <array>
 #include <functional>
 
+#include "app/devtools/add_materials_debug_menu.h"
+#include "app/devtools/caching_debugging.h"
+#include "app/devtools/npc_debugging.h"
+#include "app/devtools/player_prefs_debugging.h"
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "city/camera/village_camera.h"
 #include "core/coroutine_manager.h"
-#include "devtools/add_materials_debug_menu.h"
-#include "devtools/caching_debugging.h"
-#include "devtools/npc_debugging.h"
-#include "devtools/player_prefs_debugging.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/loop/screen.h"
 #include "platform/services/partner_services.h"

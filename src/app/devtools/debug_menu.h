@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/devtools/abstract_debug_menu.h"
+#include "app/devtools/debugging_widgets.h"
 #include "app/flow/game_flow_state.h"
 #include "base/ref.h"
-#include "devtools/abstract_debug_menu.h"
-#include "devtools/debugging_widgets.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "devtools/add_materials_debug_menu.h"
+#include "app/devtools/add_materials_debug_menu.h"
 
 #include "base/enum_names.h"
 #include "base/numbers.h"

@@ -1,4 +1,4 @@
-#include "devtools/npc_debugging.h"
+#include "app/devtools/npc_debugging.h"
 
 #include "base/log.h"
 #include "base/numbers.h"

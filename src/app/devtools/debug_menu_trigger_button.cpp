@@ -1,7 +1,7 @@
-#include "devtools/debug_menu_trigger_button.h"
+#include "app/devtools/debug_menu_trigger_button.h"
 
+#include "app/devtools/debug_menu.h"
 #include "base/clock.h"
-#include "devtools/debug_menu.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "devtools/debugging_widgets.h"
+#include "app/devtools/debugging_widgets.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
-#include "devtools/debug_menu.h"
+#include "app/devtools/debug_menu.h"
 
+#include "app/devtools/caching_debugging.h"
+#include "app/devtools/debug_menu_page2.h"
 #include "app/flow/game_flow.h"
 #include "base/encoding.h"
 #include "base/numbers.h"
@@ -12,8 +14,6 @@
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/settings_data.h"
-#include "devtools/caching_debugging.h"
-#include "devtools/debug_menu_page2.h"
 #include "economy/energy_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "engine/gui/immediate_gui.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devtools/abstract_debug_menu.h"
-#include "devtools/debugging_widgets.h"
+#include "app/devtools/abstract_debug_menu.h"
+#include "app/devtools/debugging_widgets.h"
 
 namespace tidecrown {
 

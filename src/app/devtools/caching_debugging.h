@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "devtools/abstract_debug_menu.h"
+#include "app/devtools/abstract_debug_menu.h"
 
 namespace tidecrown {
 

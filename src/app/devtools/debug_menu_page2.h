@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/devtools/abstract_debug_menu.h"
 #include "base/task.h"
-#include "devtools/abstract_debug_menu.h"
 
 namespace tidecrown {
 
