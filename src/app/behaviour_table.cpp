@@ -6,9 +6,6 @@
 #include "core/loading/loading_screen.h"
 #include "core/logs_handler.h"
 #include "core/text/localization_manager.h"
-#include "core/visuals/material_variants.h"
-#include "core/visuals/p_fireworks_caller.h"
-#include "core/visuals/visual_object.h"
 #include "economy/heroes/stars_rate.h"
 #include "economy/rewards/item_animation.h"
 #include "engine/scene/behaviour_table.h"
@@ -17,6 +14,9 @@
 #include "screens/hud/xp_consumable_item.h"
 #include "store/support/web_view_manager.h"
 #include "ui/hud/hard_currency_visual.h"
+#include "view/visuals/material_variants.h"
+#include "view/visuals/p_fireworks_caller.h"
+#include "view/visuals/visual_object.h"
 
 namespace tidecrown {
 namespace {

@@ -5,15 +5,15 @@
 #include "core/helpers/reordarable_list.h"
 #include "core/helpers/scene_utils.h"
 #include "core/helpers/utils.h"
-#include "core/visuals/material_variants.h"
-#include "core/visuals/p_fireworks_caller.h"
-#include "core/visuals/visual_object.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/loop/loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/world/box_collider.h"
 #include "support/test_support.h"
+#include "view/visuals/material_variants.h"
+#include "view/visuals/p_fireworks_caller.h"
+#include "view/visuals/visual_object.h"
 
 namespace tidecrown {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/singleton.h"
 #include "core/text/lm.h"
 #include "core/text/localization_manager.h"
-#include "core/visuals/render_info.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "support/test_support.h"
+#include "view/visuals/render_info.h"
 
 namespace tidecrown {
 namespace {

@@ -4,11 +4,11 @@
 #include <climits>
 
 #include "app/flow/game_flow.h"
-#include "core/visuals/render_info.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "platform/device.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/visuals/render_info.h"
 
 namespace tidecrown {
 namespace {

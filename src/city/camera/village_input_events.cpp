@@ -1,9 +1,9 @@
 #include "city/camera/village_input_events.h"
 
 #include "city/camera/village_camera.h"
-#include "core/visuals/visual_object.h"
 #include "engine/render/camera.h"
 #include "engine/world/box_collider.h"
+#include "view/visuals/visual_object.h"
 
 namespace tidecrown {
 

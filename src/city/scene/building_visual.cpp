@@ -12,7 +12,6 @@
 #include "core/coroutine_manager.h"
 #include "core/game_manager.h"
 #include "core/text/lm.h"
-#include "core/visuals/material_variants.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/resources/resources_manager.h"
@@ -24,6 +23,7 @@
 #include "network/requests_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/visuals/material_variants.h"
 
 namespace tidecrown {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "city/buildings/building_info.h"
-#include "core/visuals/visual_object.h"
+#include "view/visuals/visual_object.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,6 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "core/helpers/math_utils.h"
-#include "core/visuals/visual_object.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "kingdom/camera/kingdom_camera.h"
@@ -13,6 +12,7 @@
 #include "kingdom/map/kingdom_map_controller.h"
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"
+#include "view/visuals/visual_object.h"
 
 namespace tidecrown {
 

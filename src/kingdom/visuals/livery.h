@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/visuals/material_variants.h"
 #include "kingdom/users/user_listeners.h"
+#include "view/visuals/material_variants.h"
 
 namespace tidecrown {
 

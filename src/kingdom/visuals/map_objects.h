@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/visuals/visual_object.h"
 #include "kingdom/visuals/livery.h"
+#include "view/visuals/visual_object.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,7 @@
 #include "ui/components/custom_ui_image.h"
 
 #include "base/globals.h"
-#include "core/visuals/material_variants.h"
+#include "view/visuals/material_variants.h"
 
 namespace tidecrown {
 namespace {

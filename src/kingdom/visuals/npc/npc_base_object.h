@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/visuals/visual_object.h"
+#include "view/visuals/visual_object.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "core/visuals/p_fireworks_caller.h"
+#include "view/visuals/p_fireworks_caller.h"
 
 #include "base/clock.h"
 #include "engine/input/input.h"

@@ -1,4 +1,4 @@
-#include "core/visuals/material_variants.h"
+#include "view/visuals/material_variants.h"
 
 #include "base/globals.h"
 #include "engine/render/renderer.h"
