@@ -11,13 +11,13 @@
 #include "base/globals.h"
 #include "core/custom_log_handler.h"
 #include "core/game_settings.h"
-#include "core/loading/start_pictures.h"
 #include "engine/scene/scenes.h"
 #include "platform/disk.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "ui/screens/ui_root.h"
+#include "view/loading/start_pictures.h"
 
 namespace tidecrown {
 namespace {

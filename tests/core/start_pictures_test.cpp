@@ -1,4 +1,4 @@
-#include "core/loading/start_pictures.h"
+#include "view/loading/start_pictures.h"
 
 #include <chrono>
 #include <thread>

@@ -11,11 +11,11 @@
 #include "base/globals.h"
 #include "core/coroutine_manager.h"
 #include "core/custom_log_handler.h"
-#include "core/loading/loading_screen_manager.h"
 #include "core/text/lm.h"
 #include "designdata/loading/download_design_data_state.h"
 #include "engine/loop/loop.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/loading/loading_screen_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -8,7 +8,6 @@
 #include "core/coroutine_manager.h"
 #include "core/game_loader_manager.h"
 #include "core/game_manager.h"
-#include "core/loading/loading_screen_manager.h"
 #include "designdata/design_data_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/resources/resources.h"
@@ -16,6 +15,7 @@
 #include "network/login/login_manager.h"
 #include "network/online_manager.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/loading/loading_screen_manager.h"
 
 namespace tidecrown {
 

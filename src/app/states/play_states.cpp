@@ -10,7 +10,6 @@
 #include "core/coroutine_manager.h"
 #include "core/game_manager.h"
 #include "core/input_controller.h"
-#include "core/loading/start_pictures.h"
 #include "economy/energy_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/rewards/rewards_animation_manager.h"
@@ -30,6 +29,7 @@
 #include "store/online_services_manager.h"
 #include "tracking/tracking_manager.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/loading/start_pictures.h"
 
 namespace tidecrown {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/loading/loading_screen.h"
+#include "view/loading/loading_screen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/loading/loading_screen_manager.h"
+#include "view/loading/loading_screen_manager.h"
 
 #include "app/flow/game_flow.h"
 #include "base/globals.h"

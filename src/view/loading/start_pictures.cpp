@@ -1,4 +1,4 @@
-#include "core/loading/start_pictures.h"
+#include "view/loading/start_pictures.h"
 
 #include "base/files.h"
 #include "base/globals.h"
