@@ -4,7 +4,6 @@
 #include "city/city_controller.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_resolver.h"
 #include "economy/crafting/crafting_manager.h"
@@ -38,6 +37,7 @@
 #include "store/store_manager.h"
 #include "tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -6,7 +6,6 @@
 #include "city/raiders/npc_city_mechanic.h"
 #include "content/audio_manager.h"
 #include "core/game_loader_manager.h"
-#include "core/input_controller.h"
 #include "core/on_demand_loading_manager.h"
 #include "core/user_manager.h"
 #include "economy/crafting/crafting_manager.h"
@@ -43,6 +42,7 @@
 #include "store/store_manager.h"
 #include "tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

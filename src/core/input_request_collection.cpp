@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/input_controller.h"
 #include "network/online_constants.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -10,7 +10,6 @@
 #include "base/text.h"
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -32,6 +31,7 @@
 #include "store/services/vanto_services_manager.h"
 #include "tracking/track_event_data.h"
 #include "tracking/tracking_events.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -6,13 +6,13 @@
 #include "city/camera/village_camera.h"
 #include "city/city_behaviours.h"
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_table.h"
 #include "engine/scene/node.h"
 #include "support/ui_stage.h"
 #include "tutorial/ftue_manager.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -12,7 +12,6 @@
 #include "content/bundles/bundle_content.h"
 #include "content/bundles/notifications.h"
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "core/text/lm.h"
 #include "core/user_manager.h"
 #include "engine/input/input.h"
@@ -34,6 +33,7 @@
 #include "platform/services/stand_in_file.h"
 #include "support/player.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/input/input_controller.h"
 #include "view/loading/loading_screen_manager.h"
 
 namespace tidecrown {

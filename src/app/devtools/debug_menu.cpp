@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "core/text/localization_manager.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
@@ -32,6 +31,7 @@
 #include "network/online_manager.h"
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -9,7 +9,6 @@
 #include "city/raiders/npc_city_mechanic.h"
 #include "core/coroutine_manager.h"
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "economy/energy_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/rewards/rewards_animation_manager.h"
@@ -29,6 +28,7 @@
 #include "store/online_services_manager.h"
 #include "tracking/tracking_manager.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/input/input_controller.h"
 #include "view/loading/start_pictures.h"
 
 namespace tidecrown {

@@ -5,7 +5,6 @@
 #include "base/clock.h"
 #include "core/game_manager.h"
 #include "core/helpers/math_utils.h"
-#include "core/input_controller.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
@@ -13,6 +12,7 @@
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -4,9 +4,9 @@
 #include "base/globals.h"
 #include "core/game_manager.h"
 #include "core/helpers/math_utils.h"
-#include "core/input_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/input_controller.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 

@@ -10,7 +10,6 @@
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "engine/canvas/canvas.h"
@@ -27,6 +26,7 @@
 #include "ui/screens/base_controller.h"
 #include "ui/screens/controller_parameters.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

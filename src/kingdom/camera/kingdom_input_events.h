@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/input_controller.h"
 #include "engine/math.h"
 #include "engine/scene/behaviour.h"
 #include "network/messages/world_items.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 

@@ -1,10 +1,10 @@
 #include "screens/alliance/manage_alliance_controller.h"
 
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "core/user_manager.h"
 #include "layouts/ManageAlliance.h"
 #include "ui/widgets.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -1,10 +1,10 @@
 #include "screens/mail/share_reports_and_location_panel.h"
 
 #include "core/game_manager.h"
-#include "core/input_controller.h"
 #include "core/text/text_utils.h"
 #include "layouts/ShareReportsAndLocation.h"
 #include "ui/widgets.h"
+#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {

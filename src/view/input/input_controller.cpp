@@ -1,4 +1,4 @@
-#include "core/input_controller.h"
+#include "view/input/input_controller.h"
 
 #include "app/flow/game_flow.h"
 #include "app/states/play_states.h"
