@@ -4,7 +4,6 @@
 #include "app/flow/scene_names.h"
 #include "core/coroutine_manager.h"
 #include "core/game_manager.h"
-#include "core/helpers/pool_manager.h"
 #include "core/restart_manager.h"
 #include "designdata/design_data_manager.h"
 #include "engine/loop/loop.h"
@@ -13,6 +12,7 @@
 #include "store/services/vanto_services_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/scene/pool_manager.h"
 
 namespace tidecrown {
 

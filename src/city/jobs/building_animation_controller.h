@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpers/pool_manager.h"
+#include "view/scene/pool_manager.h"
 
 namespace tidecrown {
 

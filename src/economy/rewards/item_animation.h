@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/helpers/pool_manager.h"
 #include "economy/items/base_item.h"
 #include "engine/math.h"
 #include "engine/scene/behaviour.h"
+#include "view/scene/pool_manager.h"
 
 namespace engine {
 class Image;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/helpers/pool_manager.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
+#include "view/scene/pool_manager.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "core/helpers/pool_manager.h"
+#include "view/scene/pool_manager.h"
 
 namespace engine {
 class Camera;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/helpers/pool_manager.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/camera/zoom_masks.h"
 #include "kingdom/visuals/asset_references.h"
+#include "view/scene/pool_manager.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "core/helpers/pool_manager.h"
+#include "view/scene/pool_manager.h"
 
 #include "base/globals.h"
 
