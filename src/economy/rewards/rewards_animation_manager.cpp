@@ -7,7 +7,6 @@
 #include "city/camera/camera_manager.h"
 #include "content/registry/project_resources.h"
 #include "core/game_manager.h"
-#include "core/helpers/scene_utils.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "economy/resources/rss.h"
@@ -19,6 +18,7 @@
 #include "network/messages/loots.h"
 #include "ui/components/base_component.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/scene/scene_utils.h"
 
 namespace tidecrown {
 

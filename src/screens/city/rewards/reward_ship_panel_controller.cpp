@@ -4,7 +4,6 @@
 #include "content/registry/registered_icons.h"
 #include "content/registry/sprites.h"
 #include "core/game_manager.h"
-#include "core/helpers/scene_utils.h"
 #include "core/text/formatter.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
@@ -13,6 +12,7 @@
 #include "layouts/RewardShipPanel.h"
 #include "ui/popups/message_popups.h"
 #include "ui/widgets.h"
+#include "view/scene/scene_utils.h"
 
 namespace tidecrown {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/helpers/scene_utils.h"
+#include "view/scene/scene_utils.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/control.h"
