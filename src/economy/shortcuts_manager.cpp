@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "content/registry/sprites.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/shortcuts_data.h"
+#include "model/text/lm.h"
 #include "network/preferences/player_prefs_manager.h"
 
 namespace tidecrown {

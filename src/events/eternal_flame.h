@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/ref.h"
-#include "core/text/text_parameters.h"
+#include "model/text/text_parameters.h"
 #include "network/messages/loots.h"
 #include "network/messages/response_capabilities.h"
 

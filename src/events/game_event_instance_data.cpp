@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/timers/timers_manager.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 namespace {

@@ -3,7 +3,7 @@
 // What the source file of a screen usually needs.
 #include "content/registry/fonts.h"
 #include "content/registry/sprites.h"
-#include "core/text/lm.h"
+#include "model/text/lm.h"
 #include "ui/components/controls/button_component.h"
 #include "ui/components/controls/search_bar_component.h"
 #include "ui/components/controls/slider_component.h"

@@ -1,4 +1,4 @@
-#include "core/text/formatter.h"
+#include "model/text/formatter.h"
 
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/stats_data.h"

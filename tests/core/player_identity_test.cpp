@@ -1,11 +1,11 @@
 #include "core/game_manager.h"
-#include "core/text/text_utils.h"
 #include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/text/text_utils.h"
 #include "network/messages/player_records.h"
 #include "support/test_support.h"
 

@@ -6,10 +6,10 @@
 #include "core/custom_log_handler.h"
 #include "core/restart_manager.h"
 #include "core/singleton.h"
-#include "core/text/lm.h"
-#include "core/text/localization_manager.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
+#include "model/text/lm.h"
+#include "model/text/localization_manager.h"
 #include "support/test_support.h"
 #include "view/visuals/render_info.h"
 

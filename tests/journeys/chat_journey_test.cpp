@@ -1,5 +1,4 @@
 #include "app/flow/game_flow.h"
-#include "core/text/lm.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "journeys/social_journey.h"
@@ -12,6 +11,7 @@
 #include "layouts/PrivateChatPanel.h"
 #include "layouts/PublicProfilePanel.h"
 #include "layouts/RoomManagementPanel.h"
+#include "model/text/lm.h"
 #include "platform/xmpp.h"
 #include "social/chat/chat_room.h"
 #include "support/analytics.h"

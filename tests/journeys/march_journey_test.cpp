@@ -3,8 +3,6 @@
 
 #include "base/text.h"
 #include "content/registry/fonts.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/quests_data.h"
@@ -27,6 +25,8 @@
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 #include "network/local_config.h"
 #include "network/messages/report_messages.h"
 #include "platform/device.h"

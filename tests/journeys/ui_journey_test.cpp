@@ -1,4 +1,3 @@
-#include "core/text/lm.h"
 #include "economy/items/consumable_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -7,6 +6,7 @@
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/GalleryControls.h"
 #include "layouts/GalleryLists.h"
+#include "model/text/lm.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "support/gallery_panels.h"

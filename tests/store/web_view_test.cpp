@@ -1,7 +1,7 @@
 #include "core/game_settings.h"
-#include "core/text/lm.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/behaviour_table.h"
+#include "model/text/lm.h"
 #include "platform/device.h"
 #include "store/support/kelto_manager.h"
 #include "store/support/web_view_manager.h"

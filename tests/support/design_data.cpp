@@ -1,8 +1,8 @@
 #include "support/design_data.h"
 
 #include "base/files.h"
-#include "core/text/localization_manager.h"
 #include "designdata/loading/design_data_source.h"
+#include "model/text/localization_manager.h"
 #include "platform/folders.h"
 #include "support/sandbox_fixture.h"
 

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "core/text/localization_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
+#include "model/text/localization_manager.h"
 #include "support/content_folders.h"
 #include "ui/layout/pax_ui_builder.h"
 #include "ui/screens/pax_ui_manager.h"

@@ -11,9 +11,9 @@
 #include "base/globals.h"
 #include "core/coroutine_manager.h"
 #include "core/custom_log_handler.h"
-#include "core/text/lm.h"
 #include "designdata/loading/download_design_data_state.h"
 #include "engine/loop/loop.h"
+#include "model/text/lm.h"
 #include "ui/screens/pax_ui_manager.h"
 #include "view/loading/loading_screen_manager.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/flow/game_flow.h"
 #include "core/coroutine_manager.h"
-#include "core/text/localization_manager.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"
+#include "model/text/localization_manager.h"
 #include "platform/device.h"
 #include "platform/services/expansion_storage.h"
 #include "platform/services/permissions.h"

@@ -2,13 +2,13 @@
 
 #include "base/clock.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 namespace {

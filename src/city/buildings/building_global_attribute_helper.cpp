@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "core/user_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/troops/march_data.h"
@@ -15,6 +13,8 @@
 #include "kingdom/tiles/encamp_data.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 namespace {

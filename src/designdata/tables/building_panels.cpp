@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "designdata/tables/buildings_data.h"
+#include "model/text/lm.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "ui/screens/controller_settings.h"

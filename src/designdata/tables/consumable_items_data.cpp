@@ -1,9 +1,9 @@
 #include "designdata/tables/consumable_items_data.h"
 
 #include "content/registry/sprites.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "designdata/tables/row_queries.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

@@ -2,11 +2,11 @@
 
 #include "base/text.h"
 #include "content/registry/sprites.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/types/enum_text.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

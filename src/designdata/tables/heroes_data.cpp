@@ -3,9 +3,9 @@
 #include "content/registry/colors.h"
 #include "content/registry/fonts.h"
 #include "content/registry/sprites.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "designdata/tables/row_queries.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

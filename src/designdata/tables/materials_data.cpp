@@ -1,8 +1,8 @@
 #include "designdata/tables/materials_data.h"
 
 #include "content/registry/sprites.h"
-#include "core/text/lm.h"
 #include "designdata/types/enum_text.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

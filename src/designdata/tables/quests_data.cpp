@@ -1,14 +1,14 @@
 #include "designdata/tables/quests_data.h"
 
 #include "base/text.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/tables/units_data.h"
 #include "designdata/types/enum_text.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "core/text/text_parameters.h"
 #include "designdata/abstract_design_data_item.h"
 #include "designdata/design_data.h"
 #include "designdata/types/building_types.h"
 #include "designdata/types/quest_types.h"
 #include "designdata/types/research_types.h"
+#include "model/text/text_parameters.h"
 
 namespace tidecrown {
 

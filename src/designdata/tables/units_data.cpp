@@ -7,10 +7,10 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "core/text/lm.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/types/enum_text.h"
 #include "economy/troops/troops.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

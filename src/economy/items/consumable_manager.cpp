@@ -4,7 +4,6 @@
 
 #include "base/globals.h"
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -13,6 +12,7 @@
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/users/user_data.h"
+#include "model/text/lm.h"
 #include "network/messages/item_messages.h"
 #include "network/messages/player_records.h"
 #include "network/messages/timer_extra_data.h"

@@ -4,11 +4,11 @@
 
 #include "base/numbers.h"
 #include "content/registry/sprites.h"
-#include "core/text/formatter.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
+#include "model/text/formatter.h"
 
 namespace tidecrown {
 

@@ -6,8 +6,6 @@
 #include "city/buildings/building_info.h"
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/quests_data.h"
@@ -17,6 +15,8 @@
 #include "events/quests/quests_manager.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/npc_data.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 #include "ui/screens/controller_parameters.h"
 
 namespace tidecrown {

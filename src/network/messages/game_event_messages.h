@@ -8,7 +8,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "core/text/text_parameters.h"
+#include "model/text/text_parameters.h"
 #include "social/alliance/alliance_types.h"
 
 namespace tidecrown {

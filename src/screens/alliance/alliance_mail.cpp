@@ -1,6 +1,6 @@
 #include "screens/alliance/alliance_mail.h"
 
-#include "core/text/lm.h"
+#include "model/text/lm.h"
 #include "screens/mail/write_message_controller.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/controller_parameters.h"

@@ -1,8 +1,8 @@
 #include "screens/city/instant_purchase.h"
 
-#include "core/text/lm.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
+#include "model/text/lm.h"
 #include "screens/heroes/items/currencies.h"
 #include "ui/popups/confirmation_popup_controller.h"
 

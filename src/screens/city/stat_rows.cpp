@@ -2,8 +2,8 @@
 
 #include "content/registry/fonts.h"
 #include "content/registry/sprites.h"
-#include "core/text/lm.h"
 #include "designdata/tables/stats_data.h"
+#include "model/text/lm.h"
 #include "ui/components/controls/button_component.h"
 #include "ui/components/lists/list_component.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/text/localization_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/item_parameters.h"
 #include "economy/resources/rss.h"
 #include "layouts/AddResourcesPanel.h"
+#include "model/text/localization_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "screens/heroes/items/resource_component.h"
 #include "ui/widgets.h"

@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/store_data.h"
 #include "economy/resources/rss.h"
@@ -12,6 +11,7 @@
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/rect_transform.h"
 #include "layouts/PrimaryShop.h"
+#include "model/text/formatter.h"
 #include "screens/hud/hud_controller.h"
 #include "store/store_manager.h"
 #include "store/support/kelto_manager.h"

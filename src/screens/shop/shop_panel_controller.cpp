@@ -2,12 +2,12 @@
 
 #include "city/camera/village_camera.h"
 #include "core/game_manager.h"
-#include "core/text/localization_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "layouts/ShopPanel.h"
+#include "model/text/localization_manager.h"
 #include "screens/heroes/items/resource_component.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"

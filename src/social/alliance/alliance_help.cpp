@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/researches_data.h"
+#include "model/text/lm.h"
 #include "network/messages/loots.h"
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_data.h"

@@ -2,8 +2,8 @@
 
 #include "base/globals.h"
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "core/user_manager.h"
+#include "model/text/lm.h"
 #include "social/chat/chat_manager.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "core/user_manager.h"
+#include "model/text/lm.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/notifications/notification_const.h"

@@ -1,8 +1,8 @@
 #include "social/notifications/base_notification.h"
 
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/notifications_data.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

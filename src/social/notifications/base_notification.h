@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/ref.h"
-#include "core/text/text_parameters.h"
+#include "model/text/text_parameters.h"
 
 namespace tidecrown {
 

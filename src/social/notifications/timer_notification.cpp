@@ -2,7 +2,6 @@
 
 #include "city/buildings/building_info.h"
 #include "core/game_manager.h"
-#include "core/text/text_utils.h"
 #include "core/user_manager.h"
 #include "designdata/tables/cargo_quest_item.h"
 #include "economy/timers/timer_calv.h"
@@ -11,6 +10,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/text/text_utils.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/notifications/notification_const.h"

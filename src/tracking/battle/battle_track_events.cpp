@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -26,6 +25,7 @@
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/text/formatter.h"
 #include "network/messages/report_messages.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"

@@ -4,7 +4,7 @@
 #include "base/enum_names.h"
 #include "base/text.h"
 #include "core/game_manager.h"
-#include "core/text/localization_manager.h"
+#include "model/text/localization_manager.h"
 #include "network/online_constants.h"
 #include "tracking/tracking_manager.h"
 #include "ui/screens/pax_ui_manager.h"

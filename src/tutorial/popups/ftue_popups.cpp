@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "content/registry/sprites.h"
 #include "core/coroutine_manager.h"
-#include "core/text/lm.h"
 #include "designdata/tables/icons_data.h"
 #include "economy/heroes/heroes.h"
 #include "engine/canvas/canvas.h"
@@ -19,6 +18,7 @@
 #include "layouts/FTUEImagePopup.h"
 #include "layouts/FtuePopup.h"
 #include "layouts/HighlightPopup.h"
+#include "model/text/lm.h"
 #include "ui/components/base_component.h"
 #include "ui/hud/highlight_popup_model.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text/formatter.h"
 #include "engine/scene/node.h"
+#include "model/text/formatter.h"
 #include "ui/any_value.h"
 #include "ui/components/pax_event.h"
 #include "ui/components/ui_image_effects.h"

@@ -2,7 +2,6 @@
 
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "core/user_manager.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/timers/timer_calv.h"
@@ -11,6 +10,7 @@
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/text/lm.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/hero_messages.h"
 #include "network/messages/march_messages.h"

@@ -3,7 +3,6 @@
 #include "city/buildings/building_info.h"
 #include "content/registry/sprites.h"
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quest_item.h"
@@ -20,6 +19,7 @@
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/text/lm.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown::TaskLabels {

@@ -1,8 +1,8 @@
 #include "ui/popups/confirmation_popup_controller.h"
 
-#include "core/text/lm.h"
 #include "economy/items/consumable_manager.h"
 #include "layouts/ConfirmationPopup.h"
+#include "model/text/lm.h"
 #include "ui/components/controls/button_component.h"
 
 namespace tidecrown {

@@ -4,11 +4,11 @@
 
 #include "app/flow/game_flow.h"
 #include "content/registry/sprites.h"
-#include "core/text/lm.h"
 #include "engine/canvas/canvas.h"
 #include "layouts/ChoicePopUp.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/ProtectRssPopup.h"
+#include "model/text/lm.h"
 #include "ui/components/controls/button_component.h"
 
 namespace tidecrown {

@@ -1,5 +1,5 @@
 #include "base/log.h"
-#include "core/text/lm.h"
+#include "model/text/lm.h"
 #include "platform/device.h"
 #include "ui/popups/message_popups.h"
 #include "ui/screens/pax_ui_manager.h"

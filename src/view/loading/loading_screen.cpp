@@ -5,11 +5,11 @@
 
 #include "app/flow/game_flow.h"
 #include "content/bundles/bundles.h"
-#include "core/text/lm.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

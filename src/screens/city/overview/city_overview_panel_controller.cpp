@@ -2,12 +2,12 @@
 
 #include "base/text.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "core/user_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/CityOverviewPanel.h"
+#include "model/text/formatter.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

@@ -4,7 +4,6 @@
 
 #include "city/buildings/buildings_manager.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/researches_data.h"
@@ -17,6 +16,7 @@
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/CityStatsDetailsPanel.h"
+#include "model/text/formatter.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

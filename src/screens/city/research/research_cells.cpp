@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/text/lm.h"
+#include "model/text/lm.h"
 #include "ui/components/base_component.h"
 #include "ui/components/ui_image_effects.h"
 

@@ -5,7 +5,6 @@
 #include "content/registry/registered_icons.h"
 #include "content/registry/sprites.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -15,6 +14,7 @@
 #include "economy/rewards/rewards_manager.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/EternalFlame.h"
+#include "model/text/formatter.h"
 #include "ui/popups/message_popups.h"
 #include "ui/widgets.h"
 

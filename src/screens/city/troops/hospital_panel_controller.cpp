@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/units_data.h"
 #include "economy/modifiers/units_context.h"
@@ -13,6 +12,7 @@
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/HospitalPanel.h"
+#include "model/text/formatter.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "screens/city/instant_purchase.h"

@@ -2,12 +2,12 @@
 
 #include "base/numbers.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "designdata/tables/units_data.h"
 #include "economy/modifiers/units_context.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/TroopsInfoPopup.h"
+#include "model/text/formatter.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "tracking/tracking_manager.h"

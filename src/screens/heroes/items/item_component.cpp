@@ -1,8 +1,8 @@
 #include "screens/heroes/items/item_component.h"
 
 #include "content/registry/sprites.h"
-#include "core/text/lm.h"
 #include "economy/items/base_item.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

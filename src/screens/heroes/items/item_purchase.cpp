@@ -1,10 +1,10 @@
 #include "screens/heroes/items/item_purchase.h"
 
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
+#include "model/text/lm.h"
 #include "social/alliance/alliance_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/popups/confirmation_popup_controller.h"

@@ -1,8 +1,8 @@
 #include "screens/hud/account/change_username_popup_controller.h"
 
 #include "base/text.h"
-#include "core/text/formatter.h"
 #include "layouts/ChangeUsernamePopup.h"
+#include "model/text/formatter.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "screens/hud/account/maintenance_popup_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "core/text/formatter.h"
 #include "layouts/MaintenancePopup.h"
+#include "model/text/formatter.h"
 #include "network/requests_manager.h"
 #include "ui/widgets.h"
 

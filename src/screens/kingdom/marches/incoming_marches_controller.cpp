@@ -4,7 +4,6 @@
 
 #include "app/flow/game_flow.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/units_data.h"
@@ -20,6 +19,7 @@
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/visuals/march/march_visual_info.h"
 #include "layouts/IncomingMarches.h"
+#include "model/text/formatter.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/hud/task_component.h"

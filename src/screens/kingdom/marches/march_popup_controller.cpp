@@ -1,7 +1,6 @@
 #include "screens/kingdom/marches/march_popup_controller.h"
 
 #include "core/game_manager.h"
-#include "core/text/text_utils.h"
 #include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
@@ -12,6 +11,7 @@
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/MarchPopup.h"
+#include "model/text/text_utils.h"
 #include "screens/hud/hud_controller.h"
 #include "ui/hud/task_component.h"
 #include "ui/widgets.h"

@@ -6,8 +6,6 @@
 #include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
-#include "core/text/text_utils.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
@@ -27,6 +25,8 @@
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/SendMarch.h"
+#include "model/text/formatter.h"
+#include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"
 #include "ui/widgets.h"
 

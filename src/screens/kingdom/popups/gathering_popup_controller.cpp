@@ -6,8 +6,6 @@
 
 #include "base/text.h"
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
-#include "core/text/text_utils.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/chests_data.h"
 #include "designdata/tables/map_data.h"
@@ -20,6 +18,8 @@
 #include "kingdom/tiles/kingdom_gatherings_controller.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/MapPopup.h"
+#include "model/text/formatter.h"
+#include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/game_manager.h"
-#include "core/text/formatter.h"
-#include "core/text/text_utils.h"
 #include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
@@ -17,6 +15,8 @@
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/Rallies.h"
+#include "model/text/formatter.h"
+#include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "screens/alliance/attack_rally_panel_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text/text_parameters.h"
+#include "model/text/text_parameters.h"
 #include "screens/mail/reports/base_report_controller.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "ui/components/controls/input_text_component.h"
 
 #include "content/registry/fonts.h"
-#include "core/text/lm.h"
 #include "engine/canvas/text.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 

@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/text/formatter.h"
+#include "model/text/formatter.h"
 
 namespace tidecrown {
 

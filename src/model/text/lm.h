@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/text_parameters.h"
+#include "model/text/text_parameters.h"
 
 namespace tidecrown {
 

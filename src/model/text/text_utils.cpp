@@ -1,9 +1,8 @@
-#include "core/text/text_utils.h"
+#include "model/text/text_utils.h"
 
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
-#include "core/text/lm.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/map_data.h"
@@ -14,6 +13,7 @@
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
+#include "model/text/lm.h"
 
 namespace tidecrown::TextUtils {
 namespace {

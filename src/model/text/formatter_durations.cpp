@@ -9,8 +9,8 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/common_constants.h"
-#include "core/text/formatter.h"
-#include "core/text/lm.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 namespace {

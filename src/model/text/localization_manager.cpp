@@ -1,4 +1,4 @@
-#include "core/text/localization_manager.h"
+#include "model/text/localization_manager.h"
 
 #include "base/text.h"
 #include "engine/resources/resources.h"

@@ -5,7 +5,7 @@
 
 #include "base/ordered_map.h"
 #include "core/singleton.h"
-#include "core/text/text_parameters.h"
+#include "model/text/text_parameters.h"
 
 namespace tidecrown {
 

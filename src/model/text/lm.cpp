@@ -1,9 +1,9 @@
-#include "core/text/lm.h"
+#include "model/text/lm.h"
 
-#include "core/text/localization_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/stats_data.h"
+#include "model/text/localization_manager.h"
 
 namespace tidecrown {
 

@@ -3,9 +3,9 @@
 
 #include "base/text.h"
 #include "core/helpers/utils.h"
-#include "core/text/formatter.h"
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/stats_data.h"
+#include "model/text/formatter.h"
 
 namespace tidecrown {
 namespace {
