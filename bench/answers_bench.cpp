@@ -6,9 +6,9 @@
 #include <openssl/evp.h>
 #include <simdjson.h>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "measure.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/encryptor.h"
 #include "network/messages/world_messages.h"
 #include "network/pipeline/deserializing_worker.h"

@@ -2,8 +2,6 @@
 #include <numbers>
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
@@ -14,6 +12,8 @@
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "measure.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
 #include "windowed.h"

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "engine/loop/loop.h"
 #include "measure.h"
+#include "model/game/game_manager.h"
 #include "support/player.h"
 
 namespace tidecrown {

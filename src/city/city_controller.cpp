@@ -17,12 +17,12 @@
 #include "city/scene/level_indicator.h"
 #include "city/scene/slot.h"
 #include "content/audio_manager.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/types/enum_text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
+#include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "view/visuals/material_variants.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/event.h"
 #include "city/buildings/building_info.h"
-#include "core/singleton.h"
+#include "model/game/singleton.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/singleton.h"
 #include "engine/audio/audio.h"
+#include "model/game/singleton.h"
 
 namespace tidecrown {
 

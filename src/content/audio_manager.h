@@ -2,7 +2,7 @@
 
 #include "app/flow/game_flow_state.h"
 #include "base/enum_names.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace engine {
 class AudioClip;

@@ -1,7 +1,6 @@
 #include "designdata/design_data_resolver.h"
 
 #include "base/globals.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -10,6 +9,7 @@
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
 #include "kingdom/kingdom_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -1,10 +1,10 @@
 #include "economy/combat_statistics.h"
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/types/unit_types.h"
 #include "economy/statistics_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/report_messages.h"
 
 namespace tidecrown {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

@@ -7,8 +7,8 @@
 #include "base/event.h"
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "economy/statistics_data.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "economy/troops/troop_records.h"
 #include "events/quests/quest_instance_data.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

@@ -8,9 +8,9 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "base/task.h"
-#include "core/base_manager.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_notification_helper.h"
+#include "model/game/base_manager.h"
 #include "network/messages/game_event_messages.h"
 
 namespace tidecrown {

@@ -7,12 +7,12 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "core/coroutine_manager.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "events/game_event_manager.h"
 #include "events/gift_manager.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/login/login_manager.h"
 #include "network/messages/login_messages.h"
 #include "network/online_constants.h"

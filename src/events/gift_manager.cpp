@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/coroutine_manager.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/login/login_manager.h"
 #include "network/messages/game_event_messages.h"

@@ -6,7 +6,7 @@
 #include "base/event.h"
 #include "base/log.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "ui/screens/controller_settings.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base_manager.h"
 #include "events/eternal_flame.h"
 #include "events/timed_gift.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

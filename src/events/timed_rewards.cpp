@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/notifications_data.h"
 #include "designdata/tables/settings_data.h"
@@ -11,6 +10,7 @@
 #include "economy/rewards/rewards_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "events/timed_reward_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 #include "network/messages/player_records.h"

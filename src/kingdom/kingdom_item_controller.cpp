@@ -1,10 +1,10 @@
 #include "kingdom/kingdom_item_controller.h"
 
-#include "core/game_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/users/kingdom_users_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -5,8 +5,8 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "kingdom/map/map_types.h"
+#include "model/game/base_manager.h"
 
 namespace engine {
 class Node;

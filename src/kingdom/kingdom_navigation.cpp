@@ -4,13 +4,13 @@
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/researches_data.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/rss.h"
 #include "kingdom/kingdom_user_action_manager.h"
+#include "model/game/game_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

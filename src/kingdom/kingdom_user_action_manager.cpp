@@ -2,8 +2,6 @@
 
 #include "base/log.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/types/research_types.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/research/research_manager.h"
@@ -20,6 +18,8 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/item_messages.h"
 #include "network/messages/march_messages.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/event.h"
-#include "core/base_manager.h"
 #include "economy/items/item_types.h"
 #include "economy/troops/march_types.h"
 #include "kingdom/map/map_types.h"
+#include "model/game/base_manager.h"
 #include "ui/screens/controller_parameters.h"
 
 namespace tidecrown {

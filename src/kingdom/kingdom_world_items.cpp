@@ -2,8 +2,6 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -14,6 +12,8 @@
 #include "kingdom/tiles/kingdom_npcs_controller.h"
 #include "kingdom/tiles/kingdom_villages_controller.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/timer_extra_data.h"
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

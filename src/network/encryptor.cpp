@@ -7,7 +7,7 @@
 
 #include "base/encoding.h"
 #include "base/json/stream.h"
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 
 namespace tidecrown::Security {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/globals.h"
 #include "base/log.h"
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 #include "platform/preferences.h"
 
 namespace tidecrown {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "base/log.h"
-#include "core/game_settings.h"
 #include "designdata/types/item_types.h"
 #include "economy/troops/march_types.h"
+#include "model/game/game_settings.h"
 #include "network/local_config.h"
 #include "network/server_response_constants.h"
 #include "platform/device.h"

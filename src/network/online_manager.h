@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "network/events/online_event.h"
 
 namespace tidecrown {

@@ -2,8 +2,8 @@
 
 #include "app/flow/game_flow.h"
 #include "base/log.h"
-#include "core/coroutine_manager.h"
-#include "core/game_manager.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
 #include "network/online_manager.h"
 #include "network/pipeline/request_routine.h"
 #include "network/server_response_constants.h"

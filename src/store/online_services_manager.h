@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "store/iap_manager.h"
 #include "store/services/apps_flyer_manager.h"
 #include "store/services/fabric_manager.h"

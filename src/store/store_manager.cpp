@@ -1,10 +1,10 @@
 #include "store/store_manager.h"
 
 #include "base/log.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/store_data.h"
 #include "economy/rewards/rewards_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/store_messages.h"
 #include "network/online_constants.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "ui/screens/controller_parameters.h"
 
 namespace tidecrown {

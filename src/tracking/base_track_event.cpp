@@ -1,6 +1,6 @@
 #include "tracking/base_track_event.h"
 
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "tracking/track_event_data.h"
 #include "tracking/tracking_manager.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {

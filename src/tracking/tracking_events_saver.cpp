@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "city/buildings/building_info.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -12,6 +11,7 @@
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops.h"
+#include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "tracking/player/player_track_events.h"

@@ -8,7 +8,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "base/task.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

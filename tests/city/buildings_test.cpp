@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/player_records.h"
 #include "support/design_data.h"
 #include "support/test_support.h"

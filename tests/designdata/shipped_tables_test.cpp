@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "content/registry/registered_icons.h"
-#include "core/game_manager.h"
 #include "designdata/tables/alliances_data.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quests_data.h"
@@ -26,6 +25,7 @@
 #include "designdata/types/enum_text.h"
 #include "economy/research/research_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "model/text/localization_manager.h"
 #include "support/design_data.h"

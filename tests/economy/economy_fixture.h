@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "city/buildings/building_info.h"
-#include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 #include "support/test_support.h"
 
 namespace tidecrown {

@@ -1,7 +1,6 @@
 #include "economy/troops/troops.h"
 
 #include "city/raiders/npc_city_mechanic.h"
-#include "core/user_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/modifiers/units_context.h"
 #include "economy/research/research_manager.h"
@@ -9,6 +8,7 @@
 #include "kingdom/map/grid_element.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/timer_extra_data.h"
 #include "tracking/tracking_types.h"

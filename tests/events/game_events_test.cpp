@@ -3,10 +3,10 @@
 #include <tuple>
 
 #include "base/json.h"
-#include "core/game_manager.h"
 #include "economy/economy_fixture.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
+#include "model/game/game_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "support/design_data.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/economy_fixture.h"
 #include "events/quests/timed_quests_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/quest_messages.h"
 #include "support/design_data.h"
 #include "ui/screens/pax_ui_manager.h"

@@ -4,7 +4,6 @@
 
 #include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/heroes/heroes_manager.h"
@@ -31,6 +30,7 @@
 #include "layouts/TradingPost.h"
 #include "layouts/TroopsInfoPopup.h"
 #include "layouts/VaultPanel.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"

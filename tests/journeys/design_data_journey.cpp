@@ -1,7 +1,6 @@
 #include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/loading/design_data_file_system.h"
 #include "designdata/loading/design_data_source.h"
@@ -11,6 +10,7 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "kingdom/kingdom_manager.h"
+#include "model/game/game_manager.h"
 #include "network/encryptor.h"
 #include "support/player.h"
 

@@ -1,7 +1,7 @@
 #include "base/files.h"
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "platform/folders.h"
 #include "support/player.h"
 

@@ -2,7 +2,6 @@
 
 #include "base/text.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -20,6 +19,7 @@
 #include "layouts/ForgePanel.h"
 #include "layouts/HUD.h"
 #include "layouts/IngredientsPanel.h"
+#include "model/game/game_manager.h"
 #include "network/messages/loots.h"
 #include "screens/crafting/crafting_model.h"
 #include "support/banners.h"

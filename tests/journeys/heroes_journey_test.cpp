@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
@@ -22,6 +21,7 @@
 #include "layouts/HeroSupportList.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/SelectHeroPopup.h"
+#include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "screens/heroes/boost_stats_panel_controller.h"

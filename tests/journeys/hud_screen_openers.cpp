@@ -1,7 +1,7 @@
-#include "core/game_manager.h"
 #include "economy/shortcuts_manager.h"
 #include "journeys/screen_openers.h"
 #include "layouts/HUD.h"
+#include "model/game/game_manager.h"
 #include "screens/hud/menu/hud_customization_controller.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
@@ -9,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/GalleryItems.h"
+#include "model/game/game_manager.h"
 #include "screens/city/buildings/base_price_model.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "screens/heroes/items/item_component.h"

@@ -1,6 +1,6 @@
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/login/login_manager.h"
 #include "network/online_constants.h"
 #include "network/online_manager.h"

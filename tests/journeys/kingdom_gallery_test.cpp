@@ -2,8 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/files.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "engine/animation/animator.h"
@@ -30,6 +28,8 @@
 #include "kingdom/visuals/march/march_visual_info.h"
 #include "kingdom/visuals/npc/npc_objects.h"
 #include "kingdom/visuals/village/village_objects.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/march_messages.h"
 #include "network/messages/timer_extra_data.h"
 #include "platform/folders.h"

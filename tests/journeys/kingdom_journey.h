@@ -1,9 +1,6 @@
 #pragma once
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
-#include "core/helpers/math_utils.h"
-#include "core/user_manager.h"
 #include "economy/statistics_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
@@ -17,6 +14,9 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/HUD.h"
+#include "model/game/game_manager.h"
+#include "model/game/helpers/math_utils.h"
+#include "model/game/user_manager.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "support/player.h"

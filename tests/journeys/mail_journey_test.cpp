@@ -2,8 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/items/consumable_manager.h"
 #include "engine/canvas/image.h"
@@ -23,6 +21,8 @@
 #include "layouts/ScoutReport.h"
 #include "layouts/ShieldReport.h"
 #include "layouts/WriteMessage.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/lm.h"
 #include "model/text/text_utils.h"
 #include "network/local_config.h"

@@ -1,7 +1,7 @@
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 #include "network/local_config.h"
 #include "network/login/login_manager.h"
 #include "network/messages/login_messages.h"

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/researches_data.h"
 #include "economy/heroes/hero_preset.h"
@@ -21,6 +20,7 @@
 #include "layouts/SkillPopup.h"
 #include "layouts/SkillTreePanel.h"
 #include "layouts/WelcomePanel.h"
+#include "model/game/game_manager.h"
 #include "screens/city/research/research_model.h"
 #include "support/player.h"
 #include "ui/screens/base_controller.h"

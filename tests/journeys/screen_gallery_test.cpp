@@ -1,8 +1,8 @@
 #include <regex>
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "journeys/screen_openers.h"
+#include "model/game/game_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "support/player.h"
 #include "support/ui_stage.h"

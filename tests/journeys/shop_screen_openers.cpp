@@ -1,7 +1,7 @@
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/store_data.h"
 #include "journeys/screen_openers.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/loots.h"
 #include "screens/shop/boost_panels.h"

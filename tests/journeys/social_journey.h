@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/chat/chat_manager.h"

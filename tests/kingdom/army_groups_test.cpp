@@ -1,4 +1,3 @@
-#include "core/user_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/kingdom_manager.h"
@@ -6,6 +5,7 @@
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/user_manager.h"
 #include "network/messages/march_messages.h"
 
 namespace tidecrown {

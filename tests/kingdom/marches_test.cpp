@@ -1,4 +1,3 @@
-#include "core/user_manager.h"
 #include "economy/economy_fixture.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/march_data.h"
@@ -7,6 +6,7 @@
 #include "kingdom/marches/march_builders.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/coroutine_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "model/game/coroutine_manager.h"
 #include "support/test_support.h"
 
 namespace tidecrown {

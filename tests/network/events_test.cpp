@@ -1,7 +1,7 @@
-#include "core/game_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "model/game/game_manager.h"
 #include "network/events/action_handlers.h"
 #include "network/messages/alliance_messages.h"
 #include "network/online_constants.h"

@@ -1,4 +1,4 @@
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 #include "network/encryptor.h"
 #include "network/pipeline/server_connection.h"
 #include "network/pipeline/server_response.h"

@@ -1,6 +1,6 @@
-#include "core/game_settings.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/behaviour_table.h"
+#include "model/game/game_settings.h"
 #include "model/text/lm.h"
 #include "platform/device.h"
 #include "store/support/kelto_manager.h"

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
@@ -15,6 +13,8 @@
 #include "kingdom/users/user_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/visuals/march/march_visual_info.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace test {

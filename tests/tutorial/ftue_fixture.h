@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "support/test_support.h"
 #include "tutorial/ftue_manager.h"
 

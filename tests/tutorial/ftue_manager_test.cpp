@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "core/game_loader_manager.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_loader_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "tutorial/ftue_fixture.h"
 #include "tutorial/ftue_steps.h"

@@ -2,13 +2,13 @@
 
 #include "base/enum_names.h"
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/materials_data.h"
 #include "designdata/types/item_types.h"
 #include "economy/crafting/crafting_manager.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/loop/screen.h"
+#include "model/game/game_manager.h"
 #include "network/messages/developer_messages.h"
 #include "network/requests_manager.h"
 

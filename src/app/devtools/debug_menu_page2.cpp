@@ -11,9 +11,9 @@
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "city/camera/village_camera.h"
-#include "core/coroutine_manager.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/loop/screen.h"
+#include "model/game/coroutine_manager.h"
 #include "platform/services/partner_services.h"
 
 namespace tidecrown {

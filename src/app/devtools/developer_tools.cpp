@@ -2,8 +2,8 @@
 
 #include "app/devtools/debug_menu.h"
 #include "app/devtools/device_log.h"
-#include "core/game_settings.h"
 #include "engine/scene/node.h"
+#include "model/game/game_settings.h"
 
 namespace tidecrown {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/log.h"
-#include "core/singleton.h"
 #include "engine/math.h"
 #include "engine/text/text_style.h"
+#include "model/game/singleton.h"
 
 namespace tidecrown {
 

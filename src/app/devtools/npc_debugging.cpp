@@ -4,8 +4,8 @@
 #include "base/numbers.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "city/raiders/npc_city_object.h"
-#include "core/game_manager.h"
 #include "engine/gui/immediate_gui.h"
+#include "model/game/game_manager.h"
 #include "network/requests_manager.h"
 
 namespace tidecrown {

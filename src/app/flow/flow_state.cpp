@@ -5,7 +5,7 @@
 
 #include "base/globals.h"
 #include "base/numbers.h"
-#include "core/helpers/utils.h"
+#include "model/game/helpers/utils.h"
 
 namespace tidecrown {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/flow/game_flow_state.h"
 #include "base/event.h"
 #include "base/log.h"
-#include "core/singleton.h"
+#include "model/game/singleton.h"
 
 namespace tidecrown {
 

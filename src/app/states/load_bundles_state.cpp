@@ -4,7 +4,7 @@
 #include "content/bundles/brackwell_cmd.h"
 #include "content/bundles/bundles.h"
 #include "content/bundles/settings.h"
-#include "core/coroutine_manager.h"
+#include "model/game/coroutine_manager.h"
 #include "ui/popups/message_popups.h"
 #include "ui/screens/pax_ui_manager.h"
 

@@ -1,10 +1,10 @@
 #include "app/states/login_states.h"
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
-#include "core/game_settings.h"
 #include "engine/loop/loop.h"
 #include "layouts/pax_ui_names.h"
+#include "model/game/game_manager.h"
+#include "model/game/game_settings.h"
 #include "network/local_config.h"
 #include "network/login/login_manager.h"
 #include "network/messages/login_messages.h"

@@ -1,9 +1,9 @@
 #include "app/states/permission_setup.h"
 
 #include "app/flow/game_flow.h"
-#include "core/coroutine_manager.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"
+#include "model/game/coroutine_manager.h"
 #include "model/text/localization_manager.h"
 #include "platform/device.h"
 #include "platform/services/expansion_storage.h"

@@ -1,10 +1,10 @@
 #include "city/animation/building_animators.h"
 
 #include "city/scene/building_visual.h"
-#include "core/game_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "engine/animation/animator.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 namespace {

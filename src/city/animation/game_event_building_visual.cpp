@@ -1,12 +1,12 @@
 #include "city/animation/game_event_building_visual.h"
 
 #include "base/clock.h"
-#include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 

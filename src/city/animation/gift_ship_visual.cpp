@@ -1,10 +1,10 @@
 #include "city/animation/gift_ship_visual.h"
 
-#include "core/game_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
 #include "events/gift_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -4,14 +4,14 @@
 
 #include "city/animation/game_event_building_visual.h"
 #include "city/scene/building_visual.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/tables/cargo_quest_item.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/animation/animator.h"
 #include "events/quests/timed_quest_model.h"
 #include "events/quests/timed_quests_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 

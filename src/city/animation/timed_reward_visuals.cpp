@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "city/camera/village_camera.h"
-#include "core/game_manager.h"
 #include "economy/rewards/rewards_animation_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
 #include "events/timed_reward_manager.h"
+#include "model/game/game_manager.h"
 #include "ui/screens/controller_parameters.h"
 #include "ui/screens/pax_ui_manager.h"
 

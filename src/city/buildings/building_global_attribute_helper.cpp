@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/user_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/troops/march_data.h"
 #include "economy/troops/troops.h"
@@ -13,6 +12,7 @@
 #include "kingdom/tiles/encamp_data.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 

@@ -6,8 +6,8 @@
 
 #include "base/event.h"
 #include "city/buildings/building_info.h"
-#include "core/base_manager.h"
 #include "designdata/design_data_client.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

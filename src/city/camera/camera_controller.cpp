@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/clock.h"
-#include "core/game_manager.h"
-#include "core/helpers/math_utils.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "model/game/game_manager.h"
+#include "model/game/helpers/math_utils.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/pax_ui_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace engine {
 class Camera;

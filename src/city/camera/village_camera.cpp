@@ -2,10 +2,10 @@
 
 #include "base/clock.h"
 #include "base/globals.h"
-#include "core/game_manager.h"
-#include "core/helpers/math_utils.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
+#include "model/game/game_manager.h"
+#include "model/game/helpers/math_utils.h"
 #include "view/input/input_controller.h"
 
 namespace tidecrown {

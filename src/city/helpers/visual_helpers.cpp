@@ -5,13 +5,13 @@
 #include "city/camera/camera_controller.h"
 #include "city/camera/camera_manager.h"
 #include "content/audio_manager.h"
-#include "core/game_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/graphic.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 #include "engine/world/noise.h"
+#include "model/game/game_manager.h"
 #include "view/scene/scene_utils.h"
 
 namespace tidecrown {

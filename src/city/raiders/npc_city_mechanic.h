@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/event.h"
-#include "core/base_manager.h"
 #include "economy/troops/troop_records.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

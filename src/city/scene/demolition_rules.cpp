@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "designdata/tables/units_data.h"
 #include "designdata/types/building_types.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "ui/screens/pax_ui_manager.h"
 

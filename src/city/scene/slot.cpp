@@ -3,10 +3,10 @@
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
-#include "core/game_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/world/box_collider.h"
+#include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 

@@ -7,7 +7,7 @@
 #include "base/json.h"
 #include "base/task.h"
 #include "content/bundles/web_request.h"
-#include "core/coroutine_manager.h"
+#include "model/game/coroutine_manager.h"
 
 namespace tidecrown::AssetBundles {
 

@@ -5,8 +5,8 @@
 #include "base/encoding.h"
 #include "base/globals.h"
 #include "content/data_asset.h"
-#include "core/game_settings.h"
 #include "engine/resources/resources.h"
+#include "model/game/game_settings.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

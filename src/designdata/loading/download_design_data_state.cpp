@@ -6,7 +6,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/log.h"
-#include "core/coroutine_manager.h"
 #include "designdata/design_data.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/loading/design_data_file_system.h"
@@ -14,6 +13,7 @@
 #include "designdata/loading/local_design_data_provider.h"
 #include "designdata/loading/remote_design_data_providers.h"
 #include "designdata/loading/serial_worker.h"
+#include "model/game/coroutine_manager.h"
 #include "network/local_config.h"
 
 namespace tidecrown {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 #include "network/online_constants.h"
 #include "network/requests_manager.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "designdata/tables/buildings_data.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"

@@ -6,11 +6,11 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/tables/units_data.h"
 #include "economy/research/research_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 

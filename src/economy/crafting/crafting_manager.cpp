@@ -4,11 +4,11 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/materials_data.h"
 #include "designdata/types/item_types.h"
 #include "economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 #include "network/requests_manager.h"
 #include "social/notifications/notification_manager.h"

@@ -7,7 +7,7 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/item_instance.h"
 

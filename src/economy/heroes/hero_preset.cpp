@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/heroes/heroes_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/hero_messages.h"
 #include "network/requests_manager.h"

@@ -1,12 +1,12 @@
 #include "economy/heroes/heroes.h"
 
-#include "core/game_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "engine/scene/node.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
+#include "model/game/game_manager.h"
 #include "ui/components/display/figure.h"
 
 namespace tidecrown {

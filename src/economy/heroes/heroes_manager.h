@@ -6,8 +6,8 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "designdata/design_data_client.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/globals.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/modifiers/modifiers_manager.h"
@@ -12,6 +10,8 @@
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/item_messages.h"
 #include "network/messages/player_records.h"

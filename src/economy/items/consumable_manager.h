@@ -6,10 +6,10 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "designdata/design_data_client.h"
 #include "designdata/types/item_types.h"
 #include "economy/items/item_types.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

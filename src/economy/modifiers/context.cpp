@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/tables/modifiers_data.h"
 #include "economy/heroes/heroes_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 

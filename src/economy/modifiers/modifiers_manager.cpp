@@ -2,10 +2,10 @@
 
 #include "base/log.h"
 #include "city/buildings/building_info.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/modifiers_data.h"
 #include "economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/event.h"
-#include "core/base_manager.h"
 #include "economy/modifiers/filter_level.h"
 #include "economy/modifiers/modifier_values.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

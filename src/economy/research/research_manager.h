@@ -6,10 +6,10 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "designdata/design_data_client.h"
 #include "economy/modifiers/modifier_values.h"
 #include "economy/research/research_info.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

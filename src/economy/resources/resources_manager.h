@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "base/event.h"
-#include "core/base_manager.h"
 #include "economy/resources/resource.h"
 #include "economy/resources/rss.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #include "economy/resources/rss.h"
 
-#include "core/game_manager.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/user_resources_data.h"
 
 namespace tidecrown {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/base_manager.h"
 #include "economy/rewards/item_animation.h"
+#include "model/game/base_manager.h"
 
 namespace engine {
 class Camera;

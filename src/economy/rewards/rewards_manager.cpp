@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "content/registry/sprites.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -12,6 +11,7 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/resource_item.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/loots.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "economy/items/base_item.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

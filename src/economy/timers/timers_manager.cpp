@@ -7,9 +7,9 @@
 #include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/modifiers/misc_context.h"
+#include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown {

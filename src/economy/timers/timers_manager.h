@@ -10,9 +10,9 @@
 #include "base/dates.h"
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "designdata/design_data_client.h"
 #include "economy/timers/timer_calv.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

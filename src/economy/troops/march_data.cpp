@@ -1,6 +1,5 @@
 #include "economy/troops/march_data.h"
 
-#include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/troops.h"
 #include "kingdom/kingdom_manager.h"
@@ -10,6 +9,7 @@
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/user_manager.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown {

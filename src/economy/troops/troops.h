@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

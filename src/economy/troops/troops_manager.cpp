@@ -4,8 +4,6 @@
 
 #include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/units_data.h"
@@ -14,6 +12,8 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/rally_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"
 #include "tracking/tracking_types.h"
 

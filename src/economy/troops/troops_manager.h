@@ -8,10 +8,10 @@
 #include <glm/vec2.hpp>
 
 #include "base/event.h"
-#include "core/base_manager.h"
 #include "designdata/design_data_client.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troop_records.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

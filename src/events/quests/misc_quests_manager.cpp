@@ -2,10 +2,10 @@
 
 #include "app/flow/game_flow.h"
 #include "city/buildings/building_info.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/quests_data.h"
 #include "events/quests/quests_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/game_event_messages.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"

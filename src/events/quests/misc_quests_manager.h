@@ -4,8 +4,8 @@
 
 #include "app/flow/game_flow_state.h"
 #include "base/ordered_map.h"
-#include "core/base_manager.h"
 #include "designdata/types/building_types.h"
+#include "model/game/base_manager.h"
 #include "ui/screens/controller_settings.h"
 
 namespace tidecrown {

@@ -4,11 +4,11 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/quests_data.h"
 #include "economy/troops/troops_manager.h"
 #include "events/game_event_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/tutorial_messages.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"

@@ -2,12 +2,12 @@
 
 #include "base/clock.h"
 #include "base/globals.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 

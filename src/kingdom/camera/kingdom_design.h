@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/singleton.h"
 #include "kingdom/users/user_listeners.h"
+#include "model/game/singleton.h"
 
 namespace tidecrown {
 

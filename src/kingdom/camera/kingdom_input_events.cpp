@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "core/helpers/math_utils.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "kingdom/camera/kingdom_camera.h"
@@ -10,6 +9,7 @@
 #include "kingdom/camera/map_popups.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "model/game/helpers/math_utils.h"
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"
 #include "view/visuals/visual_object.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/helpers/serializable_values.h"
 #include "engine/scene/behaviour.h"
 #include "kingdom/map/map_data.h"
+#include "model/game/helpers/serializable_values.h"
 
 namespace tidecrown {
 

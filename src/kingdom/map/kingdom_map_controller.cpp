@@ -2,12 +2,12 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "core/coroutine_manager.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/troops/march_data.h"
 #include "engine/render/camera.h"
 #include "kingdom/map/multi_tile_object.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 namespace {

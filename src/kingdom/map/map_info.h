@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/helpers/math_utils.h"
+#include "model/game/helpers/math_utils.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #include "kingdom/map/tile_requests.h"
 
-#include "core/coroutine_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "model/game/coroutine_manager.h"
 
 namespace tidecrown {
 namespace {

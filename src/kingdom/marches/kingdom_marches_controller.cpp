@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -15,6 +13,8 @@
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/visuals/march/march_visual_data.h"
 #include "kingdom/visuals/village/village_visual_info.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"

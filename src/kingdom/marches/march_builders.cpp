@@ -2,11 +2,11 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 namespace {

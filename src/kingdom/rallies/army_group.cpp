@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 

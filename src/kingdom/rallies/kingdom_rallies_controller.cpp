@@ -1,8 +1,6 @@
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 
 #include "base/log.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/kingdom_manager.h"
@@ -10,6 +8,8 @@
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 

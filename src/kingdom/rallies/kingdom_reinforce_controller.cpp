@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 namespace {

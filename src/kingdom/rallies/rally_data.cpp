@@ -1,10 +1,10 @@
 #include "kingdom/rallies/rally_data.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown {

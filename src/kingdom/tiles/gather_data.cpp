@@ -1,11 +1,11 @@
 #include "kingdom/tiles/gather_data.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
 #include "network/messages/world_items.h"
 
 namespace tidecrown {

@@ -1,13 +1,13 @@
 #include "kingdom/tiles/kingdom_gatherings_controller.h"
 
 #include "base/log.h"
-#include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown {

@@ -1,12 +1,12 @@
 #include "kingdom/tiles/kingdom_npcs_controller.h"
 
-#include "core/coroutine_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/tiles/kingdom_gatherings_controller.h"
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
+#include "model/game/coroutine_manager.h"
 #include "network/messages/world_messages.h"
 
 namespace tidecrown {

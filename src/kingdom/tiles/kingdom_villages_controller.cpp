@@ -1,10 +1,10 @@
 #include "kingdom/tiles/kingdom_villages_controller.h"
 
-#include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

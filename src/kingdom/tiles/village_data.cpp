@@ -1,9 +1,9 @@
 #include "kingdom/tiles/village_data.h"
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
 #include "network/messages/world_items.h"
 
 namespace tidecrown {

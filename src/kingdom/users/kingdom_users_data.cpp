@@ -1,7 +1,7 @@
 #include "kingdom/users/kingdom_users_data.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/world_items.h"
 
 namespace tidecrown {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
 #include "economy/troops/troops.h"
@@ -12,6 +10,8 @@
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/tiles/encamp_data.h"
 #include "kingdom/tiles/gather_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 namespace {

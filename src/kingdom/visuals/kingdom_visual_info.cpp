@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/game_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,5 @@
 #include "kingdom/visuals/kingdom_visual_objects.h"
 
-#include "core/game_manager.h"
 #include "economy/statistics_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
@@ -20,6 +19,7 @@
 #include "kingdom/visuals/sites/gather_visual_info.h"
 #include "kingdom/visuals/village/village_visual_data.h"
 #include "kingdom/visuals/village/village_visual_info.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

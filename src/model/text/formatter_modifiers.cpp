@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "core/helpers/utils.h"
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/stats_data.h"
+#include "model/game/helpers/utils.h"
 #include "model/text/formatter.h"
 
 namespace tidecrown {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/ordered_map.h"
-#include "core/singleton.h"
+#include "model/game/singleton.h"
 #include "model/text/text_parameters.h"
 
 namespace tidecrown {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/map_data.h"
@@ -13,6 +12,7 @@
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 
 namespace tidecrown::TextUtils {

@@ -4,8 +4,8 @@
 
 #include "base/text.h"
 #include "content/registry/sprites.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "social/alliance/alliance_data.h"
 
 namespace tidecrown {

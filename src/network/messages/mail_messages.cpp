@@ -3,11 +3,11 @@
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/helpers/utils.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/units_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/helpers/utils.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 namespace {

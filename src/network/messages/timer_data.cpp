@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "core/helpers/utils.h"
+#include "model/game/helpers/utils.h"
 
 namespace tidecrown {
 

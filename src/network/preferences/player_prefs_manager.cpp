@@ -5,7 +5,7 @@
 #include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "core/coroutine_manager.h"
+#include "model/game/coroutine_manager.h"
 #include "platform/disk.h"
 #include "platform/folders.h"
 

@@ -8,7 +8,7 @@
 
 #include "base/json.h"
 #include "base/task.h"
-#include "core/restart_manager.h"
+#include "model/game/restart_manager.h"
 #include "network/preferences/preference_entries.h"
 
 namespace tidecrown {

@@ -1,7 +1,7 @@
 #include "screens/alliance/accept_members_applications_controller.h"
 
-#include "core/game_manager.h"
 #include "layouts/AcceptMembersApplications.h"
+#include "model/game/game_manager.h"
 #include "network/requests_manager.h"
 #include "screens/alliance/portraits.h"
 #include "social/alliance/alliance_manager.h"

@@ -1,8 +1,6 @@
 #include "screens/alliance/alliance_help_controller.h"
 
 #include "base/clock.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/alliances_data.h"
 #include "economy/rewards/rewards_animation_manager.h"
@@ -10,6 +8,8 @@
 #include "economy/timers/timers_manager.h"
 #include "layouts/AllianceHelp.h"
 #include "layouts/AllianceHelpInfoPopup.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/loots.h"
 #include "social/alliance/alliance_data.h"
 #include "ui/components/lists/list_component.h"

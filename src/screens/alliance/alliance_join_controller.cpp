@@ -1,10 +1,10 @@
 #include "screens/alliance/alliance_join_controller.h"
 
-#include "core/coroutine_manager.h"
-#include "core/game_manager.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/layout/layout.h"
 #include "layouts/AllianceJoin.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
 #include "network/requests_manager.h"
 #include "screens/alliance/base_alliance_controller.h"
 #include "social/alliance/alliance_manager.h"

@@ -1,7 +1,7 @@
 #include "screens/alliance/alliance_overview_controller.h"
 
-#include "core/game_manager.h"
 #include "layouts/AllianceOverview.h"
+#include "model/game/game_manager.h"
 #include "screens/alliance/alliance_mail.h"
 #include "screens/alliance/member_list_controller.h"
 #include "ui/widgets.h"

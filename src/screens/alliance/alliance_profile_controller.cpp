@@ -1,10 +1,10 @@
 #include "screens/alliance/alliance_profile_controller.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/text.h"
 #include "layouts/AllianceProfile.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "screens/alliance/alliance_create_controller.h"
 #include "screens/alliance/alliance_mail.h"
 #include "ui/components/lists/list_component.h"

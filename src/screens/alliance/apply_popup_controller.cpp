@@ -1,8 +1,8 @@
 #include "screens/alliance/apply_popup_controller.h"
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "layouts/ApplyPopup.h"
+#include "model/game/game_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "tracking/alliance/alliance_track_events.h"
 #include "tracking/tracking_manager.h"

@@ -1,7 +1,5 @@
 #include "screens/alliance/attack_rally_panel_controller.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/units_data.h"
@@ -17,6 +15,8 @@
 #include "kingdom/users/kingdom_users_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/AttackRallyPanel.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/text_utils.h"
 #include "screens/alliance/portraits.h"
 #include "screens/kingdom/rallies/reinforce_panel_controller.h"

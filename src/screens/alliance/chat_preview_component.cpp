@@ -2,11 +2,11 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/loop/screen.h"
+#include "model/game/game_manager.h"
 #include "social/chat/chat_helper.h"
 #include "social/chat/chat_manager.h"
 #include "ui/screens/breadcrumbs_controller.h"

@@ -1,8 +1,8 @@
 #include "screens/alliance/manage_alliance_controller.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "layouts/ManageAlliance.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "ui/widgets.h"
 #include "view/input/input_controller.h"
 

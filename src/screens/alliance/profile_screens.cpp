@@ -4,8 +4,6 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero.h"
@@ -15,6 +13,8 @@
 #include "kingdom/users/user_data.h"
 #include "layouts/ContactOptionsPopup.h"
 #include "layouts/PublicProfilePanel.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/statistics_messages.h"
 #include "network/requests_manager.h"

@@ -1,12 +1,12 @@
 #include "screens/city/speed_up_panel_controller.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/SpeedUpPanel.h"
+#include "model/game/game_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "ui/hud/task_component.h"
 #include "ui/widgets.h"

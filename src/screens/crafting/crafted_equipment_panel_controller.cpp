@@ -1,11 +1,11 @@
 #include "screens/crafting/crafted_equipment_panel_controller.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/modifiers_data.h"
 #include "economy/crafting/crafting_manager.h"
 #include "layouts/CraftedEquipmentPanel.h"
+#include "model/game/game_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/heroes_data.h"
@@ -14,6 +13,7 @@
 #include "economy/timers/timers_manager.h"
 #include "engine/canvas/layout/layout_groups.h"
 #include "layouts/CraftingListPanel.h"
+#include "model/game/game_manager.h"
 #include "ui/hud/task_component.h"
 #include "ui/widgets.h"
 

@@ -1,10 +1,10 @@
 #include "screens/crafting/crafting_model.h"
 
-#include "core/game_manager.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "economy/modifiers/crafting_context.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

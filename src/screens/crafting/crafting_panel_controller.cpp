@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/globals.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/materials_data.h"
@@ -13,6 +12,7 @@
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/CraftingPanel.h"
+#include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 #include "screens/city/instant_purchase.h"
 #include "screens/crafting/crafting_list_panel_controller.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/materials_data.h"
 #include "layouts/IngredientsPanel.h"
+#include "model/game/game_manager.h"
 #include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "ui/widgets.h"

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/modifiers_data.h"
@@ -10,6 +9,7 @@
 #include "economy/heroes/heroes_manager.h"
 #include "economy/modifiers/modifiers_manager.h"
 #include "layouts/BoostStatsPanel.h"
+#include "model/game/game_manager.h"
 #include "ui/popups/message_popups.h"
 #include "ui/widgets.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero_preset.h"
@@ -14,6 +13,7 @@
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/HallOfHeroes.h"
+#include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "network/server_response_constants.h"
 #include "screens/heroes/hero_panel_controller.h"

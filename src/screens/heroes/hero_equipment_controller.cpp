@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/modifiers_data.h"
@@ -16,6 +15,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "layouts/EquipmentsPanel.h"
 #include "layouts/HeroEquipment.h"
+#include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "network/requests_manager.h"
 #include "tracking/heroes/hero_track_events.h"

@@ -1,7 +1,6 @@
 #include "screens/heroes/hero_panel_controller.h"
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/heroes_data.h"
@@ -11,6 +10,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/HeroPanel.h"
+#include "model/game/game_manager.h"
 #include "ui/components/display/figure.h"
 #include "ui/widgets.h"
 

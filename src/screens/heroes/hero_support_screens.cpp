@@ -1,6 +1,5 @@
 #include "screens/heroes/hero_support_screens.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero_preset.h"
@@ -8,6 +7,7 @@
 #include "engine/canvas/layout/layout.h"
 #include "layouts/HeroSupportList.h"
 #include "layouts/HeroSupportPopup.h"
+#include "model/game/game_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

@@ -1,11 +1,11 @@
 #include "screens/heroes/select_hero_popup_controller.h"
 
-#include "core/game_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "layouts/SelectHeroPopup.h"
+#include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "tracking/player/flow_track_events.h"
 #include "tracking/tracking_manager.h"

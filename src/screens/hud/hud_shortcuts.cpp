@@ -1,8 +1,6 @@
 #include "screens/hud/hud_shortcuts.h"
 
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/shortcuts_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
@@ -19,6 +17,8 @@
 #include "kingdom/users/user_data.h"
 #include "kingdom/visuals/march/march_visual_data.h"
 #include "layouts/HUD.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "ui/widgets.h"
 

@@ -1,8 +1,6 @@
 #include "screens/hud/hud_task_list.h"
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/research/research_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
@@ -16,6 +14,8 @@
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/HUD.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/timer_extra_data.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "screens/hud/hud_controller.h"

@@ -1,6 +1,6 @@
 #include "screens/mail/mail_panel_model.h"
 
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "network/requests_manager.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "screens/mail/message_received_controller.h"
 
-#include "core/game_manager.h"
 #include "economy/statistics_data.h"
 #include "layouts/MessageReceived.h"
+#include "model/game/game_manager.h"
 #include "network/messages/statistics_messages.h"
 #include "network/requests_manager.h"
 #include "screens/mail/mail_panel_controller.h"

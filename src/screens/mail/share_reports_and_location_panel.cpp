@@ -1,7 +1,7 @@
 #include "screens/mail/share_reports_and_location_panel.h"
 
-#include "core/game_manager.h"
 #include "layouts/ShareReportsAndLocation.h"
+#include "model/game/game_manager.h"
 #include "model/text/text_utils.h"
 #include "ui/widgets.h"
 #include "view/input/input_controller.h"

@@ -1,8 +1,8 @@
 #include "screens/mail/write_message_controller.h"
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "layouts/WriteMessage.h"
+#include "model/game/game_manager.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/mail/mailing_manager.h"

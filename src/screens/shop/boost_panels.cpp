@@ -4,7 +4,6 @@
 #include <regex>
 
 #include "base/log.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/stats_data.h"
@@ -12,6 +11,7 @@
 #include "economy/timers/timer_calv.h"
 #include "layouts/BoostListPanel.h"
 #include "layouts/BoostPanel.h"
+#include "model/game/game_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "ui/hud/task_component.h"
 #include "ui/widgets.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/chests_data.h"
 #include "economy/rewards/rewards_animation_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "layouts/ChanceToDropPopup.h"
 #include "layouts/OpenChestPopup.h"
+#include "model/game/game_manager.h"
 #include "network/messages/loots.h"
 #include "tracking/items/inventory_track_event.h"
 #include "tracking/tracking_manager.h"

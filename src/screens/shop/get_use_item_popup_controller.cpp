@@ -1,12 +1,12 @@
 #include "screens/shop/get_use_item_popup_controller.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/resources/rss.h"
 #include "layouts/GetUseItemPopup.h"
+#include "model/game/game_manager.h"
 #include "screens/heroes/items/currencies.h"
 #include "social/alliance/alliance_manager.h"
 #include "ui/widgets.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/store_data.h"
 #include "economy/resources/rss.h"
@@ -11,6 +10,7 @@
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/rect_transform.h"
 #include "layouts/PrimaryShop.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "screens/hud/hud_controller.h"
 #include "store/store_manager.h"

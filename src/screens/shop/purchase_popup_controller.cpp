@@ -1,10 +1,10 @@
 #include "screens/shop/purchase_popup_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
 #include "designdata/tables/store_data.h"
 #include "economy/rewards/rewards_manager.h"
 #include "layouts/PurchasePopup.h"
+#include "model/game/game_manager.h"
 #include "network/messages/loots.h"
 #include "ui/widgets.h"
 

@@ -1,12 +1,12 @@
 #include "screens/shop/shop_panel_controller.h"
 
 #include "city/camera/village_camera.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "layouts/ShopPanel.h"
+#include "model/game/game_manager.h"
 #include "model/text/localization_manager.h"
 #include "screens/heroes/items/resource_component.h"
 #include "social/alliance/alliance_data.h"

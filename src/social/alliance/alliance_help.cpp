@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/researches_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/loots.h"
 #include "network/requests_manager.h"

@@ -9,7 +9,7 @@
 #include "base/event.h"
 #include "base/log.h"
 #include "base/task.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "network/messages/alliance_messages.h"
 #include "network/request_error.h"
 

@@ -4,11 +4,11 @@
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/rally_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/alliance/alliance_manager.h"
 

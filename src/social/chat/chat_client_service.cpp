@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 #include "platform/xmpp.h"
 
 namespace tidecrown {

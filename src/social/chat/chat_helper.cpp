@@ -1,8 +1,8 @@
 #include "social/chat/chat_helper.h"
 
 #include "base/globals.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/lm.h"
 #include "social/chat/chat_manager.h"
 

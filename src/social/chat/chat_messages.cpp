@@ -1,7 +1,7 @@
 #include "social/chat/chat_messages.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "social/chat/chat_client_service.h"
 #include "social/chat/chat_room.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/game_manager.h"
-#include "core/game_settings.h"
-#include "core/helpers/utils.h"
+#include "model/game/game_manager.h"
+#include "model/game/game_settings.h"
+#include "model/game/helpers/utils.h"
 #include "network/online_manager.h"
 #include "social/chat/chat_manager.h"
 

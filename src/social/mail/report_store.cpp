@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "tracking/tracking_manager.h"

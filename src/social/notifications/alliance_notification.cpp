@@ -1,5 +1,5 @@
-#include "core/game_manager.h"
-#include "core/user_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/lm.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"

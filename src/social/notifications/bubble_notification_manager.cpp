@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/resources/resources_manager.h"
@@ -16,6 +14,8 @@
 #include "events/quests/timed_quests_manager.h"
 #include "events/timed_reward_manager.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/mail/mailing_manager.h"

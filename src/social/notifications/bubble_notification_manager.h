@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

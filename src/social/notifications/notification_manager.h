@@ -4,7 +4,7 @@
 
 #include "base/event.h"
 #include "base/globals.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 #include "social/notifications/notification_data.h"
 
 namespace tidecrown {

@@ -1,8 +1,6 @@
 #include "social/notifications/timer_notification.h"
 
 #include "city/buildings/building_info.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/tables/cargo_quest_item.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/march_data.h"
@@ -10,6 +8,8 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/text_utils.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"

@@ -7,7 +7,7 @@
 
 #include "base/ref.h"
 #include "base/task.h"
-#include "core/restart_manager.h"
+#include "model/game/restart_manager.h"
 #include "platform/services/billing.h"
 #include "store/billing/iap_result.h"
 #include "store/billing/store_product.h"

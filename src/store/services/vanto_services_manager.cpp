@@ -5,8 +5,8 @@
 
 #include "base/globals.h"
 #include "base/log.h"
-#include "core/coroutine_manager.h"
-#include "core/game_settings.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_settings.h"
 #include "network/online_constants.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/device.h"

@@ -1,7 +1,7 @@
 #include "store/toolkit/game_constants.h"
 
 #include "base/globals.h"
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 
 namespace tidecrown {
 

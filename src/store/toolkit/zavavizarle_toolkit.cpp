@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/globals.h"
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 #include "platform/services/android_toolkit.h"
 #include "store/toolkit/android_item.h"
 

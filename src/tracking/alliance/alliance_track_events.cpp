@@ -2,8 +2,6 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/alliances_data.h"
 #include "designdata/tables/units_data.h"
@@ -12,6 +10,8 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/alliance_messages.h"
 #include "network/messages/report_messages.h"
 #include "network/online_manager.h"

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/map_data.h"
@@ -25,6 +23,8 @@
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "network/messages/report_messages.h"
 #include "tracking/tracking_events_saver.h"

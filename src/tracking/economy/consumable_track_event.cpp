@@ -1,7 +1,6 @@
 #include "tracking/economy/consumable_track_event.h"
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/flame_data.h"
@@ -14,6 +13,7 @@
 #include "events/gift_manager.h"
 #include "events/timed_gift.h"
 #include "events/timed_reward_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/loots.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/report_messages.h"

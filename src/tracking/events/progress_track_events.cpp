@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/cargo_quest_item.h"
 #include "designdata/tables/cargo_quests_data.h"
@@ -19,6 +18,7 @@
 #include "events/quests/quests_manager.h"
 #include "events/quests/timed_quests_manager.h"
 #include "events/timed_reward_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "network/messages/game_event_messages.h"
 #include "network/preferences/player_prefs_manager.h"

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/hero_messages.h"
 #include "network/messages/item_instance.h"

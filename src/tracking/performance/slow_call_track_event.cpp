@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "network/online_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"

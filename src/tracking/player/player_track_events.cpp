@@ -2,8 +2,8 @@
 
 #include "city/buildings/building_info.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
 #include "economy/statistics_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/report_messages.h"
 #include "platform/services/analytics.h"
 #include "screens/hud/account/terms_and_conditions_model.h"

@@ -4,7 +4,7 @@
 
 #include "base/clock.h"
 #include "base/dates.h"
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "platform/services/push_notifications.h"
 #include "tracking/tracking_manager.h"
 

@@ -3,7 +3,7 @@
 #include "app/flow/game_flow.h"
 #include "base/enum_names.h"
 #include "base/text.h"
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/localization_manager.h"
 #include "network/online_constants.h"
 #include "tracking/tracking_manager.h"

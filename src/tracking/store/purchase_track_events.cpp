@@ -1,9 +1,9 @@
 #include "tracking/store/purchase_track_events.h"
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/tables/store_data.h"
 #include "economy/resources/rss.h"
+#include "model/game/game_manager.h"
 #include "store/billing/store_product.h"
 #include "store/iap_manager.h"
 #include "store/online_services_manager.h"

@@ -1,11 +1,11 @@
 #include "tracking/store/shop_track_events.h"
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/store_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
+#include "model/game/game_manager.h"
 #include "store/store_manager.h"
 #include "tracking/tracking_manager.h"
 

@@ -7,11 +7,11 @@
 
 #include "base/globals.h"
 #include "base/log.h"
-#include "core/coroutine_manager.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node_pattern.h"
+#include "model/game/coroutine_manager.h"
 #include "ui/components/switch_board.h"
 #include "ui/layout/pax_ui_builder.h"
 #include "ui/screens/base_controller.h"

@@ -1,9 +1,9 @@
 #include "ui/hud/hard_currency_visual.h"
 
-#include "core/game_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 #include "ui/screens/pax_ui_manager.h"

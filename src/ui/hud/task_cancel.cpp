@@ -1,8 +1,6 @@
 #include "ui/hud/task_cancel.h"
 
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "kingdom/kingdom_manager.h"
@@ -10,6 +8,8 @@
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/hero_messages.h"

@@ -2,7 +2,6 @@
 
 #include "city/buildings/building_info.h"
 #include "content/registry/sprites.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quest_item.h"
@@ -19,6 +18,7 @@
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/timer_extra_data.h"
 

@@ -9,8 +9,8 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/helpers/utils.h"
 #include "engine/resources/resources.h"
+#include "model/game/helpers/utils.h"
 
 namespace tidecrown {
 namespace {

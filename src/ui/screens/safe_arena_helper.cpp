@@ -1,9 +1,9 @@
 #include "ui/screens/safe_arena_helper.h"
 
 #include "base/globals.h"
-#include "core/game_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/loop/screen.h"
+#include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 

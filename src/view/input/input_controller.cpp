@@ -2,10 +2,10 @@
 
 #include "app/flow/game_flow.h"
 #include "app/states/play_states.h"
-#include "core/game_manager.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
+#include "model/game/game_manager.h"
 #include "network/requests_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/popups/message_popups.h"

@@ -7,8 +7,8 @@
 
 #include "base/event.h"
 #include "base/listeners.h"
-#include "core/base_manager.h"
-#include "core/input_request_collection.h"
+#include "model/game/base_manager.h"
+#include "model/game/input_request_collection.h"
 
 namespace tidecrown {
 

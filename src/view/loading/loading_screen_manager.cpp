@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/globals.h"
-#include "core/game_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/loop/loop.h"
@@ -10,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/screens/pax_ui_manager.h"
 #include "ui/screens/safe_arena_helper.h"

@@ -2,11 +2,11 @@
 
 #include "content/registry/colors.h"
 #include "content/registry/sprites.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/troops/march_data.h"
 #include "engine/scene/fields.h"
 #include "kingdom/users/user_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 
 namespace tidecrown {
 

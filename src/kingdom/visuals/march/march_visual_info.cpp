@@ -1,6 +1,5 @@
 #include "kingdom/visuals/march/march_visual_info.h"
 
-#include "core/game_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "kingdom/camera/map_popups.h"
@@ -11,6 +10,7 @@
 #include "kingdom/visuals/kingdom_visual_data.h"
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/visuals/march/march_visual_data.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,5 @@
 #include "kingdom/visuals/npc/npc_objects.h"
 
-#include "core/coroutine_manager.h"
-#include "core/game_manager.h"
 #include "economy/statistics_manager.h"
 #include "economy/troops/march_data.h"
 #include "engine/animation/animator.h"
@@ -9,6 +7,8 @@
 #include "engine/text/world_text.h"
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/map_info.h"
 #include "kingdom/users/user_data.h"
 #include "kingdom/visuals/village/village_visual_data.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "core/coroutine_manager.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "model/game/coroutine_manager.h"
 #include "social/chat/chat_helper.h"
 #include "ui/components/controls/input_text_component.h"
 #include "ui/widgets.h"

@@ -1,8 +1,8 @@
 #include "screens/alliance/chat/chat_panel_base_controller.h"
 
 #include "base/clock.h"
-#include "core/coroutine_manager.h"
 #include "engine/canvas/rect_transform.h"
+#include "model/game/coroutine_manager.h"
 #include "screens/alliance/chat/chat_input_component.h"
 #include "screens/alliance/chat/chat_message_component.h"
 #include "ui/components/lists/list_component.h"

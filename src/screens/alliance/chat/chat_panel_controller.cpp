@@ -1,8 +1,8 @@
 #include "screens/alliance/chat/chat_panel_controller.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "layouts/ChatPanel.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "screens/alliance/chat/chat_input_component.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_room.h"

@@ -1,9 +1,9 @@
 #include "screens/alliance/chat/private_chat_controllers.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "layouts/PrivateChatPanel.h"
 #include "layouts/RoomManagementPanel.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/statistics_messages.h"
 #include "network/requests_manager.h"
 #include "screens/alliance/chat/chat_message_component.h"

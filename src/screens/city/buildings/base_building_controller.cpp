@@ -4,7 +4,7 @@
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
-#include "core/game_manager.h"
+#include "model/game/game_manager.h"
 #include "screens/city/buildings/selection_model.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "tracking/tracking_manager.h"

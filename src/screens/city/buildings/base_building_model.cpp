@@ -1,7 +1,6 @@
 #include "screens/city/buildings/base_building_model.h"
 
 #include "city/buildings/buildings.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hc_intervals_data.h"
@@ -9,6 +8,7 @@
 #include "economy/modifiers/building_context.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timer_calv.h"
+#include "model/game/game_manager.h"
 #include "ui/screens/controller_settings.h"
 
 namespace tidecrown {

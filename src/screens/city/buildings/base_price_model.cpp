@@ -1,7 +1,7 @@
 #include "screens/city/buildings/base_price_model.h"
 
-#include "core/game_manager.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -4,10 +4,10 @@
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "layouts/BuildingsListPanel.h"
+#include "model/game/game_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

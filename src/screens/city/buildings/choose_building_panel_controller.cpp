@@ -3,11 +3,11 @@
 #include "base/text.h"
 #include "city/buildings/buildings_manager.h"
 #include "city/scene/slot.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/ChooseBuildingPanel.h"
+#include "model/game/game_manager.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "ui/widgets.h"
 

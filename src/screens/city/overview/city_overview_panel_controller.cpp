@@ -1,12 +1,12 @@
 #include "screens/city/overview/city_overview_panel_controller.h"
 
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/CityOverviewPanel.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "ui/widgets.h"
 

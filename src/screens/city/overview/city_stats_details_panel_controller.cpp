@@ -3,7 +3,6 @@
 #include <typeindex>
 
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/researches_data.h"
@@ -16,6 +15,7 @@
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/CityStatsDetailsPanel.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "ui/widgets.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/types/research_types.h"
 #include "economy/modifiers/research_context.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 
 namespace tidecrown {

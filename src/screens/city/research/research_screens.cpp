@@ -1,8 +1,6 @@
 #include "screens/city/research/research_screens.h"
 
 #include "content/registry/colors.h"
-#include "core/game_manager.h"
-#include "core/helpers/utils.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/researches_data.h"
@@ -14,6 +12,8 @@
 #include "engine/canvas/text.h"
 #include "layouts/ResearchInfoPanel.h"
 #include "layouts/ResearchPopUp.h"
+#include "model/game/game_manager.h"
+#include "model/game/helpers/utils.h"
 #include "screens/city/level_table.h"
 #include "screens/city/research/research_cells.h"
 #include "screens/city/research/research_model.h"

@@ -1,6 +1,5 @@
 #include "screens/city/research/research_tree_controllers.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/stats_data.h"
@@ -9,6 +8,7 @@
 #include "engine/canvas/layout/layout_groups.h"
 #include "layouts/ResearchListPanel.h"
 #include "layouts/ResearchTreePanel.h"
+#include "model/game/game_manager.h"
 #include "screens/city/research/research_cells.h"
 #include "screens/city/research/research_model.h"
 #include "screens/city/research/research_panel_controller.h"

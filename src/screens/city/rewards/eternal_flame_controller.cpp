@@ -4,7 +4,6 @@
 
 #include "content/registry/registered_icons.h"
 #include "content/registry/sprites.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -14,6 +13,7 @@
 #include "economy/rewards/rewards_manager.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/EternalFlame.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "ui/popups/message_popups.h"
 #include "ui/widgets.h"

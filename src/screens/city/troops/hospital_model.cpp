@@ -1,11 +1,11 @@
 #include "screens/city/troops/hospital_model.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/modifiers/units_context.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,6 @@
 #include "screens/city/troops/hospital_panel_controller.h"
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/units_data.h"
 #include "economy/modifiers/units_context.h"
@@ -12,6 +11,7 @@
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/HospitalPanel.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"

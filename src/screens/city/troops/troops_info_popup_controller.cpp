@@ -1,12 +1,12 @@
 #include "screens/city/troops/troops_info_popup_controller.h"
 
 #include "base/numbers.h"
-#include "core/game_manager.h"
 #include "designdata/tables/units_data.h"
 #include "economy/modifiers/units_context.h"
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/TroopsInfoPopup.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"

@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hc_intervals_data.h"
@@ -11,6 +10,7 @@
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timer_types.h"
 #include "economy/troops/troops.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

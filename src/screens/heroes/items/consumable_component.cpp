@@ -1,12 +1,12 @@
 #include "screens/heroes/items/consumable_component.h"
 
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/item_parameters.h"
 #include "designdata/tables/settings_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/item_messages.h"
 #include "network/requests_manager.h"
 #include "screens/heroes/items/currencies.h"

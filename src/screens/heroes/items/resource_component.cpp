@@ -1,7 +1,7 @@
 #include "screens/heroes/items/resource_component.h"
 
-#include "core/game_manager.h"
 #include "economy/resources/resources_manager.h"
+#include "model/game/game_manager.h"
 #include "screens/heroes/items/currencies.h"
 #include "ui/screens/base_controller.h"
 

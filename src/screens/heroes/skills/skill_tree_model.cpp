@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
+#include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 
 namespace tidecrown {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "layouts/SkillPopup.h"
 #include "layouts/SkillTreePanel.h"
+#include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "screens/city/research/research_cells.h"
 #include "tracking/heroes/hero_track_events.h"

@@ -1,10 +1,10 @@
 #include "screens/hud/account/legal_screens.h"
 
 #include "app/states/login_states.h"
-#include "core/game_settings.h"
 #include "layouts/GrdpPPopup.h"
 #include "layouts/TermsAndConditionsList.h"
 #include "layouts/TermsAndConditionsPopup.h"
+#include "model/game/game_settings.h"
 #include "platform/preferences.h"
 #include "ui/screens/pax_ui_manager.h"
 #include "ui/widgets.h"

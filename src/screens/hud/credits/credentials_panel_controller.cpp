@@ -1,7 +1,6 @@
 #include "screens/hud/credits/credentials_panel_controller.h"
 
 #include "base/clock.h"
-#include "core/coroutine_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
@@ -9,6 +8,7 @@
 #include "engine/resources/asset_source.h"
 #include "engine/resources/resources.h"
 #include "layouts/CredentialsPanel.h"
+#include "model/game/coroutine_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "ui/widgets.h"
 

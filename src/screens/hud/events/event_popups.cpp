@@ -1,11 +1,11 @@
 #include "screens/hud/events/event_popups.h"
 
-#include "core/game_manager.h"
 #include "events/game_event_manager.h"
 #include "events/quests/quests_helper.h"
 #include "layouts/EventChestPopup.h"
 #include "layouts/EventInfoPopup.h"
 #include "layouts/MessagePopUp.h"
+#include "model/game/game_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
 #include "layouts/GameEventHistoryPanel.h"
+#include "model/game/game_manager.h"
 #include "screens/hud/events/event_popups.h"
 #include "ui/widgets.h"
 

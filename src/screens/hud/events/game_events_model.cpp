@@ -1,8 +1,8 @@
 #include "screens/hud/events/game_events_model.h"
 
-#include "core/game_manager.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

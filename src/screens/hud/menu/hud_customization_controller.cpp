@@ -1,12 +1,12 @@
 #include "screens/hud/menu/hud_customization_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/shortcuts_data.h"
 #include "economy/shortcuts_manager.h"
 #include "layouts/HUDCustomization.h"
 #include "layouts/HUDShortcutPopup.h"
+#include "model/game/game_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

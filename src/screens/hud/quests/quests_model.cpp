@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "events/quests/quest_instance_data.h"
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
+#include "model/game/game_manager.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "base/clock.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/quests_data.h"
@@ -12,6 +11,7 @@
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
 #include "layouts/QuestsPanel.h"
+#include "model/game/game_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/cargo_quests_data.h"
 #include "designdata/tables/heroes_data.h"
@@ -19,6 +17,8 @@
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/SendRssPopup.h"
 #include "layouts/TimedQuestPanel.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/quest_messages.h"
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"

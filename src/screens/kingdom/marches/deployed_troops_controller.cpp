@@ -5,9 +5,6 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "core/coroutine_manager.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
@@ -34,6 +31,9 @@
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/visuals/march/march_visual_info.h"
 #include "layouts/DeployedTroops.h"
+#include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"

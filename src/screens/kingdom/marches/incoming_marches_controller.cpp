@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/units_data.h"
 #include "economy/resources/rss.h"
@@ -19,6 +17,8 @@
 #include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom/visuals/march/march_visual_info.h"
 #include "layouts/IncomingMarches.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
 #include "ui/components/lists/list_component.h"

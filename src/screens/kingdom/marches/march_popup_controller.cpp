@@ -1,7 +1,5 @@
 #include "screens/kingdom/marches/march_popup_controller.h"
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
@@ -11,6 +9,8 @@
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/MarchPopup.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/text_utils.h"
 #include "screens/hud/hud_controller.h"
 #include "ui/hud/task_component.h"

@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/units_data.h"
@@ -14,6 +13,7 @@
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/SendMarch.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/popups/input_popup_controller.h"

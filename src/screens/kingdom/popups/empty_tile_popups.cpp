@@ -4,8 +4,6 @@
 
 #include "base/enum_names.h"
 #include "base/text.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troops_manager.h"
 #include "kingdom/kingdom_manager.h"
@@ -15,6 +13,8 @@
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/MapPopup.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/shop/get_use_item_popup_controller.h"

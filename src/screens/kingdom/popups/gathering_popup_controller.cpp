@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "core/game_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/chests_data.h"
 #include "designdata/tables/map_data.h"
@@ -18,6 +17,7 @@
 #include "kingdom/tiles/kingdom_gatherings_controller.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/MapPopup.h"
+#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"

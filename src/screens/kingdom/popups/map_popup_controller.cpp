@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "app/flow/game_flow.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/units_data.h"
@@ -15,6 +13,8 @@
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "layouts/MapPopup.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/components/lists/list_component.h"

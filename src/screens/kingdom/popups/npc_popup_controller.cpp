@@ -2,8 +2,6 @@
 
 #include "base/text.h"
 #include "city/raiders/npc_city_mechanic.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/chests_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -22,6 +20,8 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/NpcPopup.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/heroes/hero_panel_controller.h"
 #include "screens/heroes/items/item_component.h"

@@ -2,8 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "city/buildings/buildings_manager.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/pending_response_manager.h"
@@ -12,6 +10,8 @@
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/MapPopup.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/text_utils.h"
 #include "network/messages/alliance_messages.h"
 #include "network/messages/march_messages.h"

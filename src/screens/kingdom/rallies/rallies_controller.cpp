@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/timers/timer_calv.h"
@@ -15,6 +13,8 @@
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/Rallies.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "content/registry/registered_icons.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/units_data.h"
@@ -13,6 +11,8 @@
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/AttackRallyPanel.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "ui/components/lists/list_component.h"

@@ -3,10 +3,10 @@
 #include "base/text.h"
 #include "content/registry/colors.h"
 #include "content/registry/sprites.h"
-#include "core/game_manager.h"
-#include "core/helpers/utils.h"
-#include "core/user_manager.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
+#include "model/game/game_manager.h"
+#include "model/game/helpers/utils.h"
+#include "model/game/user_manager.h"
 #include "screens/mail/mail_texts.h"
 
 namespace tidecrown {

@@ -2,8 +2,6 @@
 
 #include "base/text.h"
 #include "content/registry/colors.h"
-#include "core/game_manager.h"
-#include "core/user_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/map_data.h"
@@ -12,6 +10,8 @@
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/ScoutReport.h"
+#include "model/game/game_manager.h"
+#include "model/game/user_manager.h"
 #include "screens/mail/mail_texts.h"
 #include "ui/widgets.h"
 

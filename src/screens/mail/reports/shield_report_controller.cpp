@@ -1,7 +1,7 @@
 #include "screens/mail/reports/shield_report_controller.h"
 
-#include "core/game_manager.h"
 #include "layouts/ShieldReport.h"
+#include "model/game/game_manager.h"
 #include "ui/widgets.h"
 
 namespace tidecrown {

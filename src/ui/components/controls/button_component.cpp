@@ -4,8 +4,8 @@
 
 #include "base/globals.h"
 #include "content/registry/colors.h"
-#include "core/game_manager.h"
 #include "engine/canvas/controls/control.h"
+#include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/components/display/animated_images.h"
 #include "ui/components/switch_board.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 
 namespace tidecrown {
 

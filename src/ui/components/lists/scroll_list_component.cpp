@@ -6,8 +6,8 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
-#include "core/coroutine_manager.h"
 #include "engine/canvas/layout/layout.h"
+#include "model/game/coroutine_manager.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "core/helpers/rb_tree.h"
+#include "model/game/helpers/rb_tree.h"
 
 #include <map>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "core/custom_log_handler.h"
+#include "model/game/custom_log_handler.h"
 
 #include "base/globals.h"
 

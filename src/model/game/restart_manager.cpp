@@ -1,4 +1,4 @@
-#include "core/restart_manager.h"
+#include "model/game/restart_manager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

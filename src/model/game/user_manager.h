@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/event.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

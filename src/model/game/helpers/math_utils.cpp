@@ -1,4 +1,4 @@
-#include "core/helpers/math_utils.h"
+#include "model/game/helpers/math_utils.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/bundles/notifications.h"
-#include "core/base_manager.h"
+#include "model/game/base_manager.h"
 
 namespace tidecrown {
 

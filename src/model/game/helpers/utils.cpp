@@ -1,4 +1,4 @@
-#include "core/helpers/utils.h"
+#include "model/game/helpers/utils.h"
 
 #include "base/files.h"
 #include "base/log.h"

@@ -1,4 +1,4 @@
-#include "core/game_settings.h"
+#include "model/game/game_settings.h"
 
 #include <algorithm>
 #include <cctype>

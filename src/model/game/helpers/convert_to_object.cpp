@@ -1,4 +1,4 @@
-#include "core/helpers/convert_to_object.h"
+#include "model/game/helpers/convert_to_object.h"
 
 #include "base/numbers.h"
 #include "base/text.h"

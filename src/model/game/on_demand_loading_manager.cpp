@@ -1,4 +1,4 @@
-#include "core/on_demand_loading_manager.h"
+#include "model/game/on_demand_loading_manager.h"
 
 #include "content/asset_request.h"
 #include "content/bundles/bundle_content.h"

@@ -1,9 +1,9 @@
-#include "core/user_manager.h"
+#include "model/game/user_manager.h"
 
-#include "core/game_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/game/game_manager.h"
 #include "network/messages/player_records.h"
 #include "network/online_constants.h"
 

@@ -1,4 +1,4 @@
-#include "core/input_request_collection.h"
+#include "model/game/input_request_collection.h"
 
 #include <stdexcept>
 

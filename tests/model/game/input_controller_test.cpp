@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
-#include "core/game_manager.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
+#include "model/game/game_manager.h"
 #include "support/ui_stage.h"
 #include "tutorial/ftue_manager.h"
 

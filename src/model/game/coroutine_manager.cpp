@@ -1,4 +1,4 @@
-#include "core/coroutine_manager.h"
+#include "model/game/coroutine_manager.h"
 
 #include "base/globals.h"
 
