@@ -7,5 +7,5 @@ list(TRANSFORM layout_headers REPLACE "^.*/([^/]*)\\.[a-z]*$" "${TIDECROWN_GENER
 add_asset_step(layouts
     COMMAND ${Python3_EXECUTABLE} tools/layouts/build_layouts.py --project .
         --drawings ${TIDECROWN_ASSETS}/resources/PaxResearch/SVG --headers ${TIDECROWN_GENERATED}/layouts
-    INPUTS assets/layouts/* assets/sprites/*.tsv assets/texts/en/*.tsv src/content/registry/*.inc tools/layouts/*.py
+    INPUTS assets/layouts/* assets/sprites/*.tsv assets/texts/en/*.tsv src/model/registry/*.inc tools/layouts/*.py
     HEADERS ${TIDECROWN_GENERATED}/layouts/pax_ui_names.h ${layout_headers})

@@ -2,7 +2,7 @@
 
 #include "app/flow/game_flow.h"
 #include "content/audio_access.h"
-#include "content/registry/sounds.h"
+#include "model/registry/sounds.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"

@@ -1,9 +1,9 @@
 #include "economy/shortcuts_manager.h"
 
 #include "base/text.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/shortcuts_data.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "network/preferences/player_prefs_manager.h"
 

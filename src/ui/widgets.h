@@ -1,8 +1,8 @@
 #pragma once
 
 // What the source file of a screen usually needs.
-#include "content/registry/fonts.h"
-#include "content/registry/sprites.h"
+#include "model/registry/fonts.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "ui/components/controls/button_component.h"
 #include "ui/components/controls/search_bar_component.h"

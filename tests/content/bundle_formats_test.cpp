@@ -5,7 +5,7 @@
 #include "content/bundles/bundle_content.h"
 #include "content/bundles/coroutiner.h"
 #include "content/bundles/version.h"
-#include "content/registry/loading_router.h"
+#include "model/registry/loading_router.h"
 #include "support/test_support.h"
 
 namespace tidecrown::AssetBundles {

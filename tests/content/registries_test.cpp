@@ -3,13 +3,13 @@
 #include "base/globals.h"
 #include "base/json.h"
 #include "content/audio_manager.h"
-#include "content/registry/fonts.h"
-#include "content/registry/game_configuration.h"
-#include "content/registry/sounds.h"
-#include "content/registry/sprites.h"
 #include "engine/loop/loop.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
+#include "model/registry/fonts.h"
+#include "model/registry/game_configuration.h"
+#include "model/registry/sounds.h"
+#include "model/registry/sprites.h"
 #include "support/content_folders.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
@@ -70,7 +70,7 @@ TEST_F(Registries, EveryEntryAndEveryRowOfTheDesignDataHasItsAsset) {
         EXPECT_TRUE(style->Font()) << style->Title();
     }
 #define SOUND(constant, id, path) EXPECT_TRUE(Sounds::GetAudio(path)) << (id);
-#include "content/registry/sound_table.inc"
+#include "model/registry/sound_table.inc"
 #undef SOUND
     for (const auto& collection :
          engine::Resources::Require<GameConfiguration>("GameConfiguration")->safeShaderVariants) {

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "base/text.h"
-#include "content/registry/registered_icons.h"
 #include "designdata/tables/alliances_data.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quests_data.h"
@@ -26,6 +25,7 @@
 #include "economy/research/research_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
+#include "model/registry/registered_icons.h"
 #include "model/text/lm.h"
 #include "model/text/localization_manager.h"
 #include "support/design_data.h"

@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include "content/registry/colors.h"
-#include "content/registry/sprites.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/chests_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -22,6 +20,8 @@
 #include "economy/research/research_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
+#include "model/registry/colors.h"
+#include "model/registry/sprites.h"
 #include "network/messages/player_records.h"
 #include "social/alliance/alliance_manager.h"
 #include "store/billing/store_product.h"

@@ -1,7 +1,7 @@
-#include "content/registry/sprites.h"
 #include "economy/timers/timers_manager.h"
 #include "events/game_event_instance_data.h"
 #include "journeys/screen_openers.h"
+#include "model/registry/sprites.h"
 #include "screens/hud/events/event_popups.h"
 #include "support/player.h"
 #include "ui/screens/pax_ui_manager.h"

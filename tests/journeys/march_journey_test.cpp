@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "content/registry/fonts.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/quests_data.h"
@@ -25,6 +24,7 @@
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
+#include "model/registry/fonts.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 #include "network/local_config.h"

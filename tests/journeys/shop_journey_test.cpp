@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "city/buildings/buildings_manager.h"
-#include "content/registry/fonts.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -23,6 +22,7 @@
 #include "layouts/ShopPanel.h"
 #include "layouts/UpgradePanel.h"
 #include "model/game/game_manager.h"
+#include "model/registry/fonts.h"
 #include "platform/services/billing.h"
 #include "platform/services/stand_in_file.h"
 #include "screens/heroes/items/consumable_component.h"

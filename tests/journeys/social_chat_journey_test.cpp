@@ -1,7 +1,7 @@
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
-#include "content/registry/sprites.h"
 #include "journeys/social_journey.h"
+#include "model/registry/sprites.h"
 #include "platform/process.h"
 #include "platform/xmpp.h"
 #include "social/chat/chat_helper.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/registry/sprites.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 namespace {

@@ -2,7 +2,7 @@
 
 import re
 
-REGISTRY = "src/content/registry"
+REGISTRY = "src/model/registry"
 SPRITES = "assets/sprites"
 TEXTS = "assets/texts/en"
 # The text styles that the table makes by a rule.

@@ -4,7 +4,6 @@
 
 #include "app/flow/game_flow.h"
 #include "app/flow/scene_names.h"
-#include "content/registry/game_configuration.h"
 #include "designdata/design_data_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/resources/resources.h"
@@ -12,6 +11,7 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
+#include "model/registry/game_configuration.h"
 #include "network/login/login_manager.h"
 #include "network/online_manager.h"
 #include "ui/screens/pax_ui_manager.h"

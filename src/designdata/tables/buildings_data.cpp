@@ -5,9 +5,9 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "city/buildings/building_info.h"
-#include "content/registry/sprites.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/types/enum_text.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #include "designdata/tables/consumable_items_data.h"
 
-#include "content/registry/sprites.h"
 #include "designdata/tables/row_queries.h"
+#include "model/registry/sprites.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 

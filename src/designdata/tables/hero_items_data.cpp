@@ -1,11 +1,11 @@
 #include "designdata/tables/hero_items_data.h"
 
 #include "base/text.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/types/enum_text.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

@@ -1,9 +1,9 @@
 #include "designdata/tables/heroes_data.h"
 
-#include "content/registry/colors.h"
-#include "content/registry/fonts.h"
-#include "content/registry/sprites.h"
 #include "designdata/tables/row_queries.h"
+#include "model/registry/colors.h"
+#include "model/registry/fonts.h"
+#include "model/registry/sprites.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 

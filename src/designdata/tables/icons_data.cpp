@@ -1,6 +1,6 @@
 #include "designdata/tables/icons_data.h"
 
-#include "content/registry/sprites.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

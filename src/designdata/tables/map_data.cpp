@@ -1,7 +1,7 @@
 #include "designdata/tables/map_data.h"
 
-#include "content/registry/sprites.h"
 #include "designdata/tables/row_queries.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #include "designdata/tables/materials_data.h"
 
-#include "content/registry/sprites.h"
 #include "designdata/types/enum_text.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

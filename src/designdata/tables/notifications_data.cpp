@@ -1,6 +1,6 @@
 #include "designdata/tables/notifications_data.h"
 
-#include "content/registry/sprites.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

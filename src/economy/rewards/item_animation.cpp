@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "content/registry/sprites.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
+#include "model/registry/sprites.h"
 #include "model/text/formatter.h"
 
 namespace tidecrown {

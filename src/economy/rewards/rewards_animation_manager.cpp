@@ -5,7 +5,6 @@
 
 #include "city/camera/camera_controller.h"
 #include "city/camera/camera_manager.h"
-#include "content/registry/project_resources.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "economy/resources/rss.h"
@@ -15,6 +14,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/fields.h"
 #include "model/game/game_manager.h"
+#include "model/registry/project_resources.h"
 #include "network/messages/loots.h"
 #include "ui/components/base_component.h"
 #include "ui/screens/pax_ui_manager.h"

@@ -1,7 +1,6 @@
 #include "economy/rewards/rewards_manager.h"
 
 #include "base/numbers.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -12,6 +11,7 @@
 #include "economy/resources/resource_item.h"
 #include "economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "network/messages/loots.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "content/registry/sprites.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/registry/sprites.h"
 #include "social/alliance/alliance_data.h"
 
 namespace tidecrown {

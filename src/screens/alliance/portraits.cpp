@@ -1,8 +1,8 @@
 #include "screens/alliance/portraits.h"
 
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

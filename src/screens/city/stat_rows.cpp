@@ -1,8 +1,8 @@
 #include "screens/city/stat_rows.h"
 
-#include "content/registry/fonts.h"
-#include "content/registry/sprites.h"
 #include "designdata/tables/stats_data.h"
+#include "model/registry/fonts.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "ui/components/controls/button_component.h"
 #include "ui/components/lists/list_component.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "content/registry/colors.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/materials_data.h"
 #include "economy/crafting/crafting_manager.h"
 #include "layouts/CraftingLotteryPanel.h"
 #include "model/game/game_manager.h"
+#include "model/registry/colors.h"
 #include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "ui/hud/task_component.h"

@@ -1,10 +1,10 @@
 #include "screens/crafting/forge_panel_controller.h"
 
-#include "content/registry/registered_icons.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/icons_data.h"
 #include "layouts/ForgePanel.h"
+#include "model/registry/registered_icons.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "ui/hud/task_component.h"
 #include "ui/widgets.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/registry/registered_icons.h"
+#include "model/registry/registered_icons.h"
 #include "ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

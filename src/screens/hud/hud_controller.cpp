@@ -1,7 +1,6 @@
 #include "screens/hud/hud_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "content/registry/project_resources.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/quests_data.h"
 #include "economy/heroes/hero.h"
@@ -28,6 +27,7 @@
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/registry/project_resources.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "screens/hud/hud_shortcuts.h"
 #include "screens/hud/hud_task_list.h"

@@ -2,12 +2,12 @@
 
 #include "base/dates.h"
 #include "base/text.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/map_data.h"
 #include "designdata/tables/units_data.h"
 #include "model/game/helpers/utils.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "network/messages/report_messages.h"
 

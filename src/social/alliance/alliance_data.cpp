@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "content/registry/sprites.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/registry/sprites.h"
 #include "engine/canvas/image.h"
 #include "engine/render/sprite.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,6 @@
 #include "ui/hud/task_labels.h"
 
 #include "city/buildings/building_info.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quest_item.h"
@@ -19,6 +18,7 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/users/user_data.h"
 #include "model/game/game_manager.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "network/messages/timer_extra_data.h"
 

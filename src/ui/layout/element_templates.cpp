@@ -2,11 +2,11 @@
 
 #include <unordered_map>
 
-#include "content/registry/fonts.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/controls/slider.h"
 #include "engine/canvas/layout/layout_groups.h"
 #include "engine/canvas/text.h"
+#include "model/registry/fonts.h"
 #include "ui/components/controls/pax_input_field.h"
 #include "ui/components/custom_ui_image.h"
 #include "ui/components/touch_area.h"

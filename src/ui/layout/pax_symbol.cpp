@@ -3,9 +3,9 @@
 #include <pugixml.hpp>
 
 #include "base/log.h"
-#include "content/registry/colors.h"
-#include "content/registry/fonts.h"
-#include "content/registry/sprites.h"
+#include "model/registry/colors.h"
+#include "model/registry/fonts.h"
+#include "model/registry/sprites.h"
 #include "ui/layout/pax_parser.h"
 
 namespace tidecrown {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/flow/game_flow.h"
-#include "content/registry/sprites.h"
 #include "engine/canvas/canvas.h"
 #include "layouts/ChoicePopUp.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/ProtectRssPopup.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "ui/components/controls/button_component.h"
 

@@ -1,9 +1,9 @@
 #include "ui/screens/ui_root.h"
 
-#include "content/registry/colors.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
+#include "model/registry/colors.h"
 #include "ui/screens/base_controller.h"
 #include "ui/screens/safe_arena_helper.h"
 

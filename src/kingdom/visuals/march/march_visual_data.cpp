@@ -1,12 +1,12 @@
 #include "kingdom/visuals/march/march_visual_data.h"
 
-#include "content/registry/colors.h"
-#include "content/registry/sprites.h"
 #include "economy/troops/march_data.h"
 #include "engine/scene/fields.h"
 #include "kingdom/users/user_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/registry/colors.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
-#include "content/registry/colors.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
@@ -11,6 +10,7 @@
 #include "kingdom/map/kingdom_map_controller.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
+#include "model/registry/colors.h"
 #include "network/messages/statistics_messages.h"
 #include "network/requests_manager.h"
 #include "screens/alliance/portraits.h"

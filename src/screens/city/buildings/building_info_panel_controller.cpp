@@ -1,12 +1,12 @@
 #include "screens/city/buildings/building_info_panel_controller.h"
 
-#include "content/registry/colors.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/stats_data.h"
 #include "layouts/BuildingInfoPanel.h"
 #include "model/game/helpers/utils.h"
+#include "model/registry/colors.h"
 #include "screens/city/level_table.h"
 #include "ui/widgets.h"
 

@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
-#include "content/registry/fonts.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/icons_data.h"
@@ -17,6 +16,7 @@
 #include "economy/timers/timers_manager.h"
 #include "layouts/ResearchPanel.h"
 #include "model/game/game_manager.h"
+#include "model/registry/fonts.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "screens/city/instant_purchase.h"

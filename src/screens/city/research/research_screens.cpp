@@ -1,6 +1,5 @@
 #include "screens/city/research/research_screens.h"
 
-#include "content/registry/colors.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/modifiers_data.h"
 #include "designdata/tables/researches_data.h"
@@ -14,6 +13,7 @@
 #include "layouts/ResearchPopUp.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
+#include "model/registry/colors.h"
 #include "screens/city/level_table.h"
 #include "screens/city/research/research_cells.h"
 #include "screens/city/research/research_model.h"

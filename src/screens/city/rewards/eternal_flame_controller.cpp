@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "content/registry/registered_icons.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -14,6 +12,8 @@
 #include "events/timed_reward_manager.h"
 #include "layouts/EternalFlame.h"
 #include "model/game/game_manager.h"
+#include "model/registry/registered_icons.h"
+#include "model/registry/sprites.h"
 #include "model/text/formatter.h"
 #include "ui/popups/message_popups.h"
 #include "ui/widgets.h"

@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "city/buildings/buildings_manager.h"
-#include "content/registry/sprites.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/resources/resources_manager.h"
@@ -10,6 +9,7 @@
 #include "kingdom/kingdom_user_action_manager.h"
 #include "layouts/TradingPost.h"
 #include "model/game/game_manager.h"
+#include "model/registry/sprites.h"
 #include "model/text/formatter.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"

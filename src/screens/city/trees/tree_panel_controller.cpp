@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "content/registry/colors.h"
-#include "content/registry/sprites.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "model/registry/colors.h"
+#include "model/registry/sprites.h"
 #include "ui/components/custom_ui_image.h"
 #include "ui/components/lists/list_component.h"
 #include "ui/layout/pax_symbol.h"

@@ -1,7 +1,7 @@
 #include "screens/heroes/items/currencies.h"
 
-#include "content/registry/sprites.h"
 #include "economy/resources/rss.h"
+#include "model/registry/sprites.h"
 #include "ui/components/base_component.h"
 #include "ui/screens/base_controller.h"
 

@@ -1,7 +1,7 @@
 #include "screens/heroes/items/item_component.h"
 
-#include "content/registry/sprites.h"
 #include "economy/items/base_item.h"
+#include "model/registry/sprites.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

@@ -1,10 +1,10 @@
 #include "screens/heroes/items/price_component.h"
 
-#include "content/registry/fonts.h"
 #include "economy/energy_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/resources/rss.h"
 #include "model/game/game_manager.h"
+#include "model/registry/fonts.h"
 #include "screens/heroes/items/currencies.h"
 #include "ui/screens/base_controller.h"
 

@@ -1,12 +1,12 @@
 #include "screens/hud/events/game_event_panel_controller.h"
 
-#include "content/registry/project_resources.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/scene/node.h"
 #include "events/game_event_manager.h"
 #include "layouts/GameEventPanel.h"
 #include "model/game/game_manager.h"
+#include "model/registry/project_resources.h"
 #include "screens/hud/events/event_popups.h"
 #include "ui/widgets.h"
 

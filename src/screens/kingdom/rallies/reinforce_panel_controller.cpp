@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/registry/registered_icons.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/units_data.h"
@@ -13,6 +12,7 @@
 #include "layouts/AttackRallyPanel.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/registry/registered_icons.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "ui/components/lists/list_component.h"

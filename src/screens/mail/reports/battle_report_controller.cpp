@@ -1,7 +1,6 @@
 #include "screens/mail/reports/battle_report_controller.h"
 
 #include "base/text.h"
-#include "content/registry/colors.h"
 #include "economy/resources/rss.h"
 #include "economy/rewards/rewards_manager.h"
 #include "kingdom/kingdom_manager.h"
@@ -10,6 +9,7 @@
 #include "layouts/BattleReport.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/registry/colors.h"
 #include "screens/heroes/items/item_component.h"
 #include "screens/mail/mail_texts.h"
 #include "screens/mail/reports/battle_report_model.h"

@@ -1,7 +1,6 @@
 #include "screens/mail/reports/scout_report_controller.h"
 
 #include "base/text.h"
-#include "content/registry/colors.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/map_data.h"
@@ -12,6 +11,7 @@
 #include "layouts/ScoutReport.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/registry/colors.h"
 #include "screens/mail/mail_texts.h"
 #include "ui/widgets.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/globals.h"
-#include "content/registry/colors.h"
 #include "engine/canvas/controls/control.h"
 #include "model/game/game_manager.h"
+#include "model/registry/colors.h"
 #include "tutorial/ftue_manager.h"
 #include "ui/components/display/animated_images.h"
 #include "ui/components/switch_board.h"

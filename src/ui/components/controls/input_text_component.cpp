@@ -1,7 +1,7 @@
 #include "ui/components/controls/input_text_component.h"
 
-#include "content/registry/fonts.h"
 #include "engine/canvas/text.h"
+#include "model/registry/fonts.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "content/registry/sprites.h"
 #include "engine/canvas/image.h"
+#include "model/registry/sprites.h"
 #include "ui/components/controls/button_component.h"
 #include "ui/components/lists/scroll_list_component.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/registry/sprites.h"
 #include "engine/canvas/controls/control.h"
+#include "model/registry/sprites.h"
 #include "ui/components/controls/button_component.h"
 #include "ui/screens/pax_ui_manager.h"
 

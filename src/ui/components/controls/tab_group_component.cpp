@@ -1,8 +1,8 @@
 #include "ui/components/controls/tab_group_component.h"
 
-#include "content/registry/fonts.h"
-#include "content/registry/sprites.h"
 #include "engine/canvas/image.h"
+#include "model/registry/fonts.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] static const std::vector<const ColorConfiguration*>& ColorConfigList();
 
 #define COLOR(constant, title, text) static const ColorConfiguration* const constant;
-#include "content/registry/color_table.inc"
+#include "model/registry/color_table.inc"
 #undef COLOR
 };
 

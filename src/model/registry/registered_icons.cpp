@@ -1,4 +1,4 @@
-#include "content/registry/registered_icons.h"
+#include "model/registry/registered_icons.h"
 
 namespace tidecrown {
 

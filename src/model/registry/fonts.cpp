@@ -1,9 +1,9 @@
-#include "content/registry/fonts.h"
+#include "model/registry/fonts.h"
 
-#include "content/registry/title_index.h"
 #include "engine/canvas/text.h"
 #include "engine/resources/resources.h"
 #include "engine/text/font.h"
+#include "model/registry/title_index.h"
 
 namespace tidecrown {
 namespace {
@@ -21,13 +21,13 @@ constexpr Face BUILT_IN{"Arial.ttf", true};
 namespace entries {
 #define FONT(constant, title, face, size, color, style) \
     const FontConfiguration constant(title, (face).path, size, Colors::color, engine::FontStyle::style, (face).builtIn);
-#include "content/registry/font_table.inc"
+#include "model/registry/font_table.inc"
 #undef FONT
 }  // namespace entries
 
 constexpr const FontConfiguration* ALL[] = {
 #define FONT(constant, ...) &entries::constant,
-#include "content/registry/font_table.inc"
+#include "model/registry/font_table.inc"
 #undef FONT
 };
 
@@ -39,7 +39,7 @@ const TitleIndex<FontConfiguration>& Index() {
 }  // namespace
 
 #define FONT(constant, ...) constinit const FontConfiguration* const Fonts::constant = &entries::constant;
-#include "content/registry/font_table.inc"
+#include "model/registry/font_table.inc"
 #undef FONT
 
 FontConfiguration::FontConfiguration(const char* title, const char* fontPath, int fontSize,

@@ -36,7 +36,7 @@ public:
                                  AudioRequest::ExpectingChecker checker, std::any tag = {});
 
 #define SOUND(constant, id, path) static const SoundConfig* const constant;
-#include "content/registry/sound_table.inc"
+#include "model/registry/sound_table.inc"
 #undef SOUND
 };
 

@@ -1,4 +1,4 @@
-#include "content/registry/game_configuration.h"
+#include "model/registry/game_configuration.h"
 
 #include "content/data_asset.h"
 #include "engine/loop/loop.h"

@@ -1,4 +1,4 @@
-#include "content/registry/atlas_resolver.h"
+#include "model/registry/atlas_resolver.h"
 
 #include "base/log.h"
 #include "base/text.h"

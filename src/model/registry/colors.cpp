@@ -1,6 +1,6 @@
-#include "content/registry/colors.h"
+#include "model/registry/colors.h"
 
-#include "content/registry/title_index.h"
+#include "model/registry/title_index.h"
 
 namespace tidecrown {
 namespace {
@@ -20,13 +20,13 @@ engine::Color ParseColor(std::string_view text) {
 
 namespace entries {
 #define COLOR(constant, title, text) const ColorConfiguration constant(title, text);
-#include "content/registry/color_table.inc"
+#include "model/registry/color_table.inc"
 #undef COLOR
 }  // namespace entries
 
 constexpr const ColorConfiguration* ALL[] = {
 #define COLOR(constant, title, text) &entries::constant,
-#include "content/registry/color_table.inc"
+#include "model/registry/color_table.inc"
 #undef COLOR
 };
 
@@ -38,7 +38,7 @@ const TitleIndex<ColorConfiguration>& Index() {
 }  // namespace
 
 #define COLOR(constant, title, text) constinit const ColorConfiguration* const Colors::constant = &entries::constant;
-#include "content/registry/color_table.inc"
+#include "model/registry/color_table.inc"
 #undef COLOR
 
 ColorConfiguration::ColorConfiguration(std::string_view title, std::string_view text)

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "content/registry/colors.h"
 #include "engine/text/text_style.h"
+#include "model/registry/colors.h"
 
 namespace engine {
 class Font;
@@ -49,7 +49,7 @@ public:
     [[nodiscard]] static const std::vector<const FontConfiguration*>& FontConfigList();
 
 #define FONT(constant, ...) static const FontConfiguration* const constant;
-#include "content/registry/font_table.inc"
+#include "model/registry/font_table.inc"
 #undef FONT
 };
 

@@ -1,4 +1,4 @@
-#include "content/registry/loading_algorithms.h"
+#include "model/registry/loading_algorithms.h"
 
 #include <algorithm>
 

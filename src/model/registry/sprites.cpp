@@ -1,4 +1,4 @@
-#include "content/registry/sprites.h"
+#include "model/registry/sprites.h"
 
 #include <deque>
 

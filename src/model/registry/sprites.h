@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "content/asset_request.h"
-#include "content/registry/sprite_config.h"
 #include "engine/render/sprite.h"
+#include "model/registry/sprite_config.h"
 
 namespace tidecrown {
 

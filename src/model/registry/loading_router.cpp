@@ -1,4 +1,4 @@
-#include "content/registry/loading_router.h"
+#include "model/registry/loading_router.h"
 
 #include <algorithm>
 

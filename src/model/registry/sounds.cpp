@@ -1,14 +1,14 @@
-#include "content/registry/sounds.h"
+#include "model/registry/sounds.h"
 
 #include "base/globals.h"
-#include "content/registry/project_resources.h"
+#include "model/registry/project_resources.h"
 
 namespace tidecrown {
 namespace {
 
 namespace entries {
 #define SOUND(constant, id, path) const SoundConfig constant(id, path);
-#include "content/registry/sound_table.inc"
+#include "model/registry/sound_table.inc"
 #undef SOUND
 }  // namespace entries
 
@@ -23,7 +23,7 @@ std::string AssetPathOf(const std::string& path) {
 }  // namespace
 
 #define SOUND(constant, id, path) constinit const SoundConfig* const Sounds::constant = &entries::constant;
-#include "content/registry/sound_table.inc"
+#include "model/registry/sound_table.inc"
 #undef SOUND
 
 base::Ref<engine::AudioClip> Sounds::GetAudio(const std::string& path) {

@@ -1,10 +1,10 @@
-#include "content/registry/project_resources.h"
+#include "model/registry/project_resources.h"
 
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
-#include "content/registry/loading_algorithms.h"
-#include "content/registry/loading_router.h"
+#include "model/registry/loading_algorithms.h"
+#include "model/registry/loading_router.h"
 
 namespace tidecrown {
 namespace {

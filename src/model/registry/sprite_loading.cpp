@@ -1,9 +1,9 @@
 #include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "content/registry/atlas_resolver.h"
-#include "content/registry/project_resources.h"
-#include "content/registry/sprites.h"
+#include "model/registry/atlas_resolver.h"
+#include "model/registry/project_resources.h"
+#include "model/registry/sprites.h"
 
 namespace tidecrown {
 namespace {
