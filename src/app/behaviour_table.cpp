@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "city/city_behaviours.h"
-#include "content/audio_access.h"
 #include "economy/heroes/stars_rate.h"
 #include "economy/rewards/item_animation.h"
 #include "engine/scene/behaviour_table.h"
@@ -13,6 +12,7 @@
 #include "screens/hud/xp_consumable_item.h"
 #include "store/support/web_view_manager.h"
 #include "ui/hud/hard_currency_visual.h"
+#include "view/content/audio_access.h"
 #include "view/loading/loading_screen.h"
 #include "view/visuals/material_variants.h"
 #include "view/visuals/p_fireworks_caller.h"

@@ -16,7 +16,6 @@
 #include "city/scene/city_visual_data.h"
 #include "city/scene/level_indicator.h"
 #include "city/scene/slot.h"
-#include "content/audio_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/types/enum_text.h"
@@ -24,6 +23,7 @@
 #include "engine/scene/fields.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
+#include "view/content/audio_manager.h"
 #include "view/visuals/material_variants.h"
 
 namespace tidecrown {

@@ -1,11 +1,5 @@
 #include "base/encoding.h"
 #include "base/files.h"
-#include "content/bundles/brackwell_manifest.h"
-#include "content/bundles/bundle.h"
-#include "content/bundles/bundle_cache.h"
-#include "content/bundles/bundle_content.h"
-#include "content/bundles/factory.h"
-#include "content/bundles/loaders.h"
 #include "designdata/design_data.h"
 #include "designdata/loading/design_data_file_system.h"
 #include "designdata/loading/design_data_source.h"
@@ -16,6 +10,12 @@
 #include "ui/layout/pax_symbol.h"
 #include "ui/layout/pax_ui_builder.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/content/bundles/brackwell_manifest.h"
+#include "view/content/bundles/bundle.h"
+#include "view/content/bundles/bundle_cache.h"
+#include "view/content/bundles/bundle_content.h"
+#include "view/content/bundles/factory.h"
+#include "view/content/bundles/loaders.h"
 
 namespace test::fuzz {
 namespace {

@@ -1,8 +1,5 @@
 #include "app/flow/game_flow.h"
 #include "base/files.h"
-#include "content/audio_access.h"
-#include "content/audio_manager.h"
-#include "content/bundles/bundles.h"
 #include "engine/canvas/image.h"
 #include "layouts/pax_ui_names.h"
 #include "model/game/game_manager.h"
@@ -15,6 +12,9 @@
 #include "support/player.h"
 #include "ui/popups/message_popups.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/content/audio_access.h"
+#include "view/content/audio_manager.h"
+#include "view/content/bundles/bundles.h"
 
 namespace tidecrown {
 namespace {

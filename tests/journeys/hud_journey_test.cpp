@@ -3,7 +3,6 @@
 #include "app/flow/game_flow.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
-#include "content/audio_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/quests_data.h"
@@ -37,6 +36,7 @@
 #include "support/player.h"
 #include "ui/screens/base_controller.h"
 #include "ui/widgets.h"
+#include "view/content/audio_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
-#include "content/bundles/notifications.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/cargo_quest_item.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -52,6 +51,7 @@
 #include "tutorial/ftue_steps.h"
 #include "ui/screens/controller_settings.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/content/bundles/notifications.h"
 
 namespace tidecrown {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/devtools/caching_debugging.h"
 
 #include "app/flow/game_flow.h"
-#include "content/bundles/bundle_cache.h"
-#include "content/bundles/bundles.h"
 #include "engine/gui/immediate_gui.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "view/content/bundles/bundle_cache.h"
+#include "view/content/bundles/bundles.h"
 
 namespace tidecrown {
 

@@ -1,12 +1,12 @@
 #include "app/states/load_bundles_state.h"
 
 #include "app/flow/game_flow.h"
-#include "content/bundles/brackwell_cmd.h"
-#include "content/bundles/bundles.h"
-#include "content/bundles/settings.h"
 #include "model/game/coroutine_manager.h"
 #include "ui/popups/message_popups.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/content/bundles/brackwell_cmd.h"
+#include "view/content/bundles/bundles.h"
+#include "view/content/bundles/settings.h"
 
 namespace tidecrown {
 namespace {

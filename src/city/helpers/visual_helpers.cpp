@@ -4,7 +4,6 @@
 #include "base/random.h"
 #include "city/camera/camera_controller.h"
 #include "city/camera/camera_manager.h"
-#include "content/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/graphic.h"
 #include "engine/loop/screen.h"
@@ -12,6 +11,7 @@
 #include "engine/text/world_text.h"
 #include "engine/world/noise.h"
 #include "model/game/game_manager.h"
+#include "view/content/audio_manager.h"
 #include "view/scene/scene_utils.h"
 
 namespace tidecrown {

@@ -4,7 +4,6 @@
 #include "city/buildings/buildings_manager.h"
 #include "city/camera/camera_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
-#include "content/audio_manager.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/energy_manager.h"
 #include "economy/heroes/heroes_manager.h"
@@ -42,6 +41,7 @@
 #include "store/store_manager.h"
 #include "tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
+#include "view/content/audio_manager.h"
 #include "view/input/input_controller.h"
 
 namespace tidecrown {

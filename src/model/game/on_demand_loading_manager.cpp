@@ -1,8 +1,8 @@
 #include "model/game/on_demand_loading_manager.h"
 
-#include "content/asset_request.h"
-#include "content/bundles/bundle_content.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/content/asset_request.h"
+#include "view/content/bundles/bundle_content.h"
 
 namespace tidecrown {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/bundles/notifications.h"
 #include "model/game/base_manager.h"
+#include "view/content/bundles/notifications.h"
 
 namespace tidecrown {
 

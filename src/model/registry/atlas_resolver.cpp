@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "content/data_asset.h"
 #include "engine/render/sprite.h"
+#include "view/content/data_asset.h"
 
 namespace tidecrown {
 namespace {

@@ -1,9 +1,9 @@
 #include "model/registry/game_configuration.h"
 
-#include "content/data_asset.h"
 #include "engine/loop/loop.h"
 #include "engine/render/material.h"
 #include "engine/resources/resources.h"
+#include "view/content/data_asset.h"
 
 namespace tidecrown {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "content/bundles/bundles.h"
-#include "content/data_asset.h"
 #include "engine/resources/resources.h"
+#include "view/content/bundles/bundles.h"
+#include "view/content/data_asset.h"
 
 namespace tidecrown {
 namespace {

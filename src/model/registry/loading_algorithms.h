@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/json.h"
-#include "content/asset_request.h"
-#include "content/bundles/runtime_platform.h"
+#include "view/content/asset_request.h"
+#include "view/content/bundles/runtime_platform.h"
 
 namespace tidecrown {
 

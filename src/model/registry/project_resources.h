@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/asset_request.h"
+#include "view/content/asset_request.h"
 
 namespace tidecrown {
 

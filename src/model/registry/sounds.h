@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "content/asset_request.h"
 #include "engine/audio/audio.h"
+#include "view/content/asset_request.h"
 
 namespace tidecrown {
 

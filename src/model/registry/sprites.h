@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/asset_request.h"
 #include "engine/render/sprite.h"
 #include "model/registry/sprite_config.h"
+#include "view/content/asset_request.h"
 
 namespace tidecrown {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/enum_names.h"
-#include "content/bundles/notifications.h"
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
 #include "tracking/tracking_types.h"
+#include "view/content/bundles/notifications.h"
 
 namespace tidecrown {
 

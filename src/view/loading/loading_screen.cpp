@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "app/flow/game_flow.h"
-#include "content/bundles/bundles.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
 #include "model/text/lm.h"
+#include "view/content/bundles/bundles.h"
 
 namespace tidecrown {
 

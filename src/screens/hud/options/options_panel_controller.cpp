@@ -1,10 +1,10 @@
 #include "screens/hud/options/options_panel_controller.h"
 
-#include "content/audio_manager.h"
 #include "economy/items/consumable_manager.h"
 #include "layouts/OptionsPanel.h"
 #include "model/game/game_manager.h"
 #include "ui/widgets.h"
+#include "view/content/audio_manager.h"
 
 namespace tidecrown {
 namespace {

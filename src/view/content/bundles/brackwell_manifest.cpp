@@ -1,4 +1,4 @@
-#include "content/bundles/brackwell_manifest.h"
+#include "view/content/bundles/brackwell_manifest.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "content/bundles/web_request.h"
+#include "view/content/bundles/web_request.h"
 
 #include <fmt/core.h>
 
 #include "base/clock.h"
 #include "base/encoding.h"
-#include "content/bundles/bundle_cache.h"
 #include "engine/resources/bundle.h"
 #include "platform/http.h"
+#include "view/content/bundles/bundle_cache.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

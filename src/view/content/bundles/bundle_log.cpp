@@ -1,4 +1,4 @@
-#include "content/bundles/bundle_log.h"
+#include "view/content/bundles/bundle_log.h"
 
 #include "base/log.h"
 

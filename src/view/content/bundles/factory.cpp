@@ -1,7 +1,7 @@
-#include "content/bundles/factory.h"
+#include "view/content/bundles/factory.h"
 
-#include "content/bundles/coroutiner.h"
-#include "content/bundles/settings.h"
+#include "view/content/bundles/coroutiner.h"
+#include "view/content/bundles/settings.h"
 
 namespace tidecrown::AssetBundles {
 

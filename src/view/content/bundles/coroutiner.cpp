@@ -1,4 +1,4 @@
-#include "content/bundles/coroutiner.h"
+#include "view/content/bundles/coroutiner.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/json.h"
-#include "content/audio_manager.h"
 #include "engine/loop/loop.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
@@ -13,6 +12,7 @@
 #include "support/content_folders.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
+#include "view/content/audio_manager.h"
 
 namespace tidecrown {
 namespace {

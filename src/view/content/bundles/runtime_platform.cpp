@@ -1,4 +1,4 @@
-#include "content/bundles/runtime_platform.h"
+#include "view/content/bundles/runtime_platform.h"
 
 #include <stdexcept>
 

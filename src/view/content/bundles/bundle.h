@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "content/asset_request.h"
+#include "view/content/asset_request.h"
 
 namespace engine {
 class Bundle;

@@ -1,4 +1,4 @@
-#include "content/bundles/bundle_content.h"
+#include "view/content/bundles/bundle_content.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "base/encoding.h"
 #include "base/text.h"
-#include "content/bundles/bundle_log.h"
+#include "view/content/bundles/bundle_log.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

@@ -1,10 +1,10 @@
-#include "content/bundles/bundle_cache.h"
+#include "view/content/bundles/bundle_cache.h"
 
 #include "base/encoding.h"
 #include "base/files.h"
-#include "content/bundles/bundle_log.h"
 #include "engine/resources/bundle.h"
 #include "platform/folders.h"
+#include "view/content/bundles/bundle_log.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/bundles/version.h"
+#include "view/content/bundles/version.h"
 
 #include <charconv>
 #include <limits>

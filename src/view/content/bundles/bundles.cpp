@@ -1,9 +1,9 @@
-#include "content/bundles/bundles.h"
+#include "view/content/bundles/bundles.h"
 
 #include <algorithm>
 
 #include "base/globals.h"
-#include "content/bundles/bundle_cache.h"
+#include "view/content/bundles/bundle_cache.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

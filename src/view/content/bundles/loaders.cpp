@@ -1,9 +1,9 @@
-#include "content/bundles/loaders.h"
+#include "view/content/bundles/loaders.h"
 
 #include "base/encoding.h"
 #include "base/text.h"
-#include "content/bundles/notifications.h"
 #include "engine/resources/bundle.h"
+#include "view/content/bundles/notifications.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

@@ -1,10 +1,10 @@
-#include "content/bundles/bundle.h"
+#include "view/content/bundles/bundle.h"
 
 #include <algorithm>
 
 #include "base/files.h"
-#include "content/bundles/bundle_content.h"
 #include "engine/resources/bundle.h"
+#include "view/content/bundles/bundle_content.h"
 
 namespace tidecrown::AssetBundles {
 

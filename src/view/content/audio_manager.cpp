@@ -1,12 +1,12 @@
-#include "content/audio_manager.h"
+#include "view/content/audio_manager.h"
 
 #include "app/flow/game_flow.h"
-#include "content/audio_access.h"
 #include "model/registry/sounds.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
 #include "ui/screens/pax_ui_manager.h"
+#include "view/content/audio_access.h"
 
 namespace tidecrown {
 namespace {

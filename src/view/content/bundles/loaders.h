@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/bundles/brackwell_manifest.h"
-#include "content/bundles/bundle.h"
-#include "content/bundles/bundle_content.h"
-#include "content/bundles/settings.h"
-#include "content/bundles/web_request_loader.h"
+#include "view/content/bundles/brackwell_manifest.h"
+#include "view/content/bundles/bundle.h"
+#include "view/content/bundles/bundle_content.h"
+#include "view/content/bundles/settings.h"
+#include "view/content/bundles/web_request_loader.h"
 
 namespace tidecrown::AssetBundles {
 

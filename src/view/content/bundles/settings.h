@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/json.h"
-#include "content/bundles/runtime_platform.h"
 #include "engine/resources/asset_source.h"
+#include "view/content/bundles/runtime_platform.h"
 
 namespace tidecrown::AssetBundles {
 

@@ -1,12 +1,12 @@
-#include "content/bundles/settings.h"
+#include "view/content/bundles/settings.h"
 
 #include <fmt/core.h>
 
 #include "base/encoding.h"
 #include "base/globals.h"
-#include "content/data_asset.h"
 #include "engine/resources/resources.h"
 #include "model/game/game_settings.h"
+#include "view/content/data_asset.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

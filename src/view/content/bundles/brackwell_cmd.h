@@ -6,8 +6,8 @@
 
 #include "base/json.h"
 #include "base/task.h"
-#include "content/bundles/web_request.h"
 #include "model/game/coroutine_manager.h"
+#include "view/content/bundles/web_request.h"
 
 namespace tidecrown::AssetBundles {
 

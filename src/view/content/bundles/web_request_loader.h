@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/bundles/bundle_log.h"
-#include "content/bundles/coroutiner.h"
-#include "content/bundles/factory.h"
-#include "content/bundles/loader.h"
-#include "content/bundles/web_request.h"
+#include "view/content/bundles/bundle_log.h"
+#include "view/content/bundles/coroutiner.h"
+#include "view/content/bundles/factory.h"
+#include "view/content/bundles/loader.h"
+#include "view/content/bundles/web_request.h"
 
 namespace tidecrown::AssetBundles {
 

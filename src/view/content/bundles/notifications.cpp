@@ -1,4 +1,4 @@
-#include "content/bundles/notifications.h"
+#include "view/content/bundles/notifications.h"
 
 #include <algorithm>
 #include <stdexcept>

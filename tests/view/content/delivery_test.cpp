@@ -3,8 +3,6 @@
 
 #include "base/files.h"
 #include "base/globals.h"
-#include "content/bundles/brackwell_cmd.h"
-#include "content/bundles/bundles.h"
 #include "engine/loop/loop.h"
 #include "model/game/game_settings.h"
 #include "model/registry/project_resources.h"
@@ -16,6 +14,8 @@
 #include "support/content_operator.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
+#include "view/content/bundles/brackwell_cmd.h"
+#include "view/content/bundles/bundles.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

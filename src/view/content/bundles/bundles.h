@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/asset_request.h"
-#include "content/bundles/loaders.h"
-#include "content/bundles/notifications.h"
+#include "view/content/asset_request.h"
+#include "view/content/bundles/loaders.h"
+#include "view/content/bundles/notifications.h"
 
 namespace tidecrown::AssetBundles {
 

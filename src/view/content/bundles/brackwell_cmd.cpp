@@ -1,4 +1,4 @@
-#include "content/bundles/brackwell_cmd.h"
+#include "view/content/bundles/brackwell_cmd.h"
 
 #include "platform/http.h"
 

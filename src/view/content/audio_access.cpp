@@ -1,4 +1,4 @@
-#include "content/audio_access.h"
+#include "view/content/audio_access.h"
 
 namespace tidecrown {
 
