@@ -10,10 +10,10 @@
 #include "platform/folders.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
-#include "ui/layout/pax_ui_builder.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/screens/ui_root.h"
-#include "ui/widgets.h"
+#include "view/ui/layout/pax_ui_builder.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/ui_root.h"
+#include "view/ui/widgets.h"
 #include "windowed.h"
 
 namespace tidecrown {

@@ -7,10 +7,10 @@
 #include "layouts/pax_ui_names.h"
 #include "measure.h"
 #include "support/sandbox_fixture.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/screens/ui_root.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/ui_root.h"
 #include "windowed.h"
 
 namespace tidecrown {

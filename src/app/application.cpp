@@ -16,8 +16,8 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
-#include "ui/screens/ui_root.h"
 #include "view/loading/start_pictures.h"
+#include "view/ui/screens/ui_root.h"
 
 namespace tidecrown {
 namespace {

@@ -14,8 +14,8 @@
 #include "network/preferences/player_prefs_manager.h"
 #include "tracking/tracking_manager.h"
 #include "tracking/tracking_types.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

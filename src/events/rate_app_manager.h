@@ -7,7 +7,7 @@
 #include "base/log.h"
 #include "base/ordered_map.h"
 #include "model/game/base_manager.h"
-#include "ui/screens/controller_settings.h"
+#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 

@@ -11,7 +11,7 @@
 #include "economy/resources/rss.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "model/game/game_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 // The ways from a refused map command to the screen that can remedy it.

@@ -7,7 +7,7 @@
 #include "economy/troops/march_types.h"
 #include "kingdom/map/map_types.h"
 #include "model/game/base_manager.h"
-#include "ui/screens/controller_parameters.h"
+#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 

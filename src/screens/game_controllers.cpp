@@ -92,11 +92,11 @@
 #include "screens/shop/purchase_popup_controller.h"
 #include "screens/shop/shop_panel_controller.h"
 #include "tutorial/popups/ftue_popups.h"
-#include "ui/popups/confirmation_popup_controller.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/popups/loading_veil_controller.h"
-#include "ui/popups/message_popups.h"
-#include "ui/screens/controller_table.h"
+#include "view/ui/popups/confirmation_popup_controller.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/popups/loading_veil_controller.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/screens/controller_table.h"
 
 namespace tidecrown {
 

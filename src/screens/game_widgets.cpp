@@ -5,9 +5,9 @@
 #include "screens/heroes/items/item_component.h"
 #include "screens/heroes/items/price_component.h"
 #include "screens/heroes/items/resource_component.h"
-#include "ui/hud/bottom_bar_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/layout/widget_table.h"
+#include "view/ui/hud/bottom_bar_component.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/layout/widget_table.h"
 
 namespace tidecrown {
 

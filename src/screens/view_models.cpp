@@ -4,7 +4,7 @@
 #include "screens/city/buildings/building_info_panel_controller.h"
 #include "screens/city/buildings/upgrade_model.h"
 #include "screens/city/buildings/welcome_panel_controller.h"
-#include "ui/screens/view_model_table.h"
+#include "view/ui/screens/view_model_table.h"
 
 namespace tidecrown {
 namespace {

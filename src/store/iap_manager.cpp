@@ -12,7 +12,7 @@
 #include "network/requests_manager.h"
 #include "network/server_response_constants.h"
 #include "store/billing/iap_coroutines.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

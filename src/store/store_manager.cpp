@@ -11,7 +11,7 @@
 #include "network/requests_manager.h"
 #include "store/iap_manager.h"
 #include "store/online_services_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

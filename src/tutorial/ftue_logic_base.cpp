@@ -13,7 +13,7 @@
 #include "tutorial/ftue_logic_tables.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

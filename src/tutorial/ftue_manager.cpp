@@ -12,7 +12,7 @@
 #include "network/requests_manager.h"
 #include "tutorial/ftue_graph.h"
 #include "tutorial/ftue_steps.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -27,7 +27,7 @@
 #include "store/billing/store_product.h"
 #include "support/design_data.h"
 #include "support/test_support.h"
-#include "ui/screens/controller_settings.h"
+#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/loop/loop.h"
 #include "network/messages/loots.h"
 #include "support/content_folders.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

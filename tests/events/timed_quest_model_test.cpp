@@ -9,7 +9,7 @@
 #include "model/game/game_manager.h"
 #include "network/messages/quest_messages.h"
 #include "support/design_data.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -7,15 +7,15 @@
 #include "engine/resources/bundle.h"
 #include "fuzz/target_list.h"
 #include "support/ui_stage.h"
-#include "ui/layout/pax_symbol.h"
-#include "ui/layout/pax_ui_builder.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/content/bundles/brackwell_manifest.h"
 #include "view/content/bundles/bundle.h"
 #include "view/content/bundles/bundle_cache.h"
 #include "view/content/bundles/bundle_content.h"
 #include "view/content/bundles/factory.h"
 #include "view/content/bundles/loaders.h"
+#include "view/ui/layout/pax_symbol.h"
+#include "view/ui/layout/pax_ui_builder.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace test::fuzz {
 namespace {

@@ -15,10 +15,10 @@
 #include "model/text/lm.h"
 #include "screens/alliance/alliance_join_controller.h"
 #include "support/analytics.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

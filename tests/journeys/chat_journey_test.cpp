@@ -15,11 +15,11 @@
 #include "platform/xmpp.h"
 #include "social/chat/chat_room.h"
 #include "support/analytics.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -39,7 +39,7 @@
 #include "support/player.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -40,8 +40,8 @@
 #include "screens/city/vault/vault_panel_controller.h"
 #include "support/banners.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

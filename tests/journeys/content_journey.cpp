@@ -10,11 +10,11 @@
 #include "social/notifications/notification_manager.h"
 #include "support/content_operator.h"
 #include "support/player.h"
-#include "ui/popups/message_popups.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/content/audio_access.h"
 #include "view/content/audio_manager.h"
 #include "view/content/bundles/bundles.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -4,7 +4,7 @@
 #include "model/registry/sprites.h"
 #include "screens/hud/events/event_popups.h"
 #include "support/player.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace test {
 

@@ -49,9 +49,9 @@
 #include "support/banners.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
-#include "ui/hud/task_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "engine/loop/screen.h"
 #include "support/player.h"
-#include "ui/popups/message_popups.h"
+#include "view/ui/popups/message_popups.h"
 
 namespace tidecrown {
 namespace {

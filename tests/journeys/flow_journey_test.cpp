@@ -29,12 +29,12 @@
 #include "platform/services/permissions.h"
 #include "platform/services/stand_in_file.h"
 #include "support/player.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/content/asset_request.h"
 #include "view/content/bundles/bundle_content.h"
 #include "view/content/bundles/notifications.h"
 #include "view/input/input_controller.h"
 #include "view/loading/loading_screen_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

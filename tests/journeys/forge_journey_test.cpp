@@ -24,9 +24,9 @@
 #include "screens/crafting/crafting_model.h"
 #include "support/banners.h"
 #include "support/player.h"
-#include "ui/hud/task_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

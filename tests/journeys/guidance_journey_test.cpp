@@ -21,9 +21,9 @@
 #include "layouts/HUD.h"
 #include "model/game/game_manager.h"
 #include "support/player.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "support/player.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -39,10 +39,10 @@
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "support/player.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -34,9 +34,9 @@
 #include "screens/hud/quests/quests_model.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
 #include "view/content/audio_manager.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

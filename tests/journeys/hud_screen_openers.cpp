@@ -4,7 +4,7 @@
 #include "model/game/game_manager.h"
 #include "screens/hud/menu/hud_customization_controller.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace test {
 

@@ -16,9 +16,9 @@
 #include "screens/heroes/items/resource_component.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/controller_table.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/controller_table.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

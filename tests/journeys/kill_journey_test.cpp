@@ -12,7 +12,7 @@
 #include "social/chat/chat_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "support/player.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -37,7 +37,7 @@
 #include "support/pixels.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -17,7 +17,7 @@
 #include "kingdom/visuals/sites/gather_visual_data.h"
 #include "kingdom/visuals/village/village_objects.h"
 #include "network/online_constants.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 namespace {

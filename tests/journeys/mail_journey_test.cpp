@@ -39,8 +39,8 @@
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -15,8 +15,8 @@
 #include "model/text/lm.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/kingdom/rallies/reinforce_panel_controller.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -33,9 +33,9 @@
 #include "screens/kingdom/marches/march_popup_controller.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/mail/mailing_manager.h"
-#include "ui/components/base_component.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 namespace {

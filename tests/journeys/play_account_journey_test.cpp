@@ -13,7 +13,7 @@
 #include "platform/services/stand_in_file.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "support/player.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace {
 

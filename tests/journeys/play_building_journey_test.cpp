@@ -28,9 +28,9 @@
 #include "screens/heroes/items/consumable_component.h"
 #include "support/banners.h"
 #include "support/player.h"
-#include "ui/hud/task_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

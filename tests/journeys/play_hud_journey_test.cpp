@@ -13,9 +13,9 @@
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "support/player.h"
-#include "ui/hud/task_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace {
 

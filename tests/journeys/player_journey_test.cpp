@@ -3,9 +3,9 @@
 #include "layouts/GalleryControls.h"
 #include "layouts/GalleryLists.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/controller_table.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/controller_table.h"
+#include "view/ui/widgets.h"
 
 // The driver's own ways of acting, on which every other journey relies.
 namespace tidecrown {

@@ -23,8 +23,8 @@
 #include "model/game/game_manager.h"
 #include "screens/city/research/research_model.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -6,8 +6,8 @@
 #include "social/notifications/notification_manager.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/controller_table.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/controller_table.h"
 
 namespace tidecrown {
 namespace {

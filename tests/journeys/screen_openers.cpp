@@ -50,10 +50,10 @@
 #include "social/mail/mailing_manager.h"
 #include "support/player.h"
 #include "tutorial/popups/ftue_popups.h"
-#include "ui/popups/confirmation_popup_controller.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/popups/message_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/confirmation_popup_controller.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/widgets.h"
 
 namespace test {
 namespace {

@@ -31,11 +31,11 @@
 #include "store/iap_manager.h"
 #include "store/online_services_manager.h"
 #include "support/player.h"
-#include "ui/components/base_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -9,7 +9,7 @@
 #include "screens/shop/get_use_item_popup_controller.h"
 #include "screens/shop/purchase_popup_controller.h"
 #include "support/player.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace test {
 

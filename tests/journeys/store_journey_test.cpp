@@ -19,8 +19,8 @@
 #include "store/store_manager.h"
 #include "store/support/kelto_manager.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -32,9 +32,9 @@
 #include "store/store_manager.h"
 #include "store/support/kelto_manager.h"
 #include "support/player.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -7,8 +7,8 @@
 #include "network/requests_manager.h"
 #include "platform/folders.h"
 #include "platform/xmpp.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -25,9 +25,9 @@
 #include "support/player.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -11,10 +11,10 @@
 #include "network/requests_manager.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
-#include "ui/popups/confirmation_popup_controller.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/popups/message_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/confirmation_popup_controller.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -4,9 +4,9 @@
 #include "layouts/GalleryLists.h"
 #include "layouts/pax_ui_names.h"
 #include "support/ui_stage.h"
-#include "ui/components/display/notification_bar_component.h"
-#include "ui/hud/highlight_popup_model.h"
-#include "ui/widgets.h"
+#include "view/ui/components/display/notification_bar_component.h"
+#include "view/ui/hud/highlight_popup_model.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/screens/breadcrumbs_controller.h"
-#include "ui/screens/controller_table.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/controller_table.h"
 
 /// Panels on the gallery's layouts that do nothing but lead back, or hold what a test puts in them.
 namespace test {

@@ -24,9 +24,9 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace test {
 namespace {

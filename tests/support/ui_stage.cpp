@@ -9,9 +9,9 @@
 #include "engine/resources/resources.h"
 #include "model/text/localization_manager.h"
 #include "support/content_folders.h"
-#include "ui/layout/pax_ui_builder.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/screens/ui_root.h"
+#include "view/ui/layout/pax_ui_builder.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/ui_root.h"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 
 #include "engine/loop/loop.h"
 #include "support/test_support.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace test {
 

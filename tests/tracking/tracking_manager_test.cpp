@@ -49,9 +49,9 @@
 #include "tutorial/ftue_graph.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
-#include "ui/screens/controller_settings.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/content/bundles/notifications.h"
+#include "view/ui/screens/controller_settings.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

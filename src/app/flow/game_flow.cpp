@@ -14,8 +14,8 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/custom_log_handler.h"
 #include "model/text/lm.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/loading/loading_screen_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

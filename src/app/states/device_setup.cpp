@@ -7,7 +7,7 @@
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "platform/device.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 #include "view/visuals/render_info.h"
 
 namespace tidecrown {

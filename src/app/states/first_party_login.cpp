@@ -16,7 +16,7 @@
 #include "network/requests_manager.h"
 #include "platform/preferences.h"
 #include "store/services/play_games_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -11,8 +11,8 @@
 #include "social/notifications/bubble_notification_manager.h"
 #include "store/services/vanto_services_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/scene/pool_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -2,11 +2,11 @@
 
 #include "app/flow/game_flow.h"
 #include "model/game/coroutine_manager.h"
-#include "ui/popups/message_popups.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/content/bundles/brackwell_cmd.h"
 #include "view/content/bundles/bundles.h"
 #include "view/content/bundles/settings.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -14,8 +14,8 @@
 #include "model/registry/game_configuration.h"
 #include "network/login/login_manager.h"
 #include "network/online_manager.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/loading/loading_screen_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

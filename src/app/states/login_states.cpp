@@ -16,7 +16,7 @@
 #include "platform/preferences.h"
 #include "store/online_services_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

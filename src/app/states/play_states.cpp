@@ -27,9 +27,9 @@
 #include "social/notifications/notification_manager.h"
 #include "store/online_services_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/input/input_controller.h"
 #include "view/loading/start_pictures.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -13,7 +13,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/world/box_collider.h"
 #include "events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

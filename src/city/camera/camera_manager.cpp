@@ -3,8 +3,8 @@
 #include "city/camera/camera_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -12,7 +12,7 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

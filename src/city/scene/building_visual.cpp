@@ -22,7 +22,7 @@
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 #include "view/visuals/material_variants.h"
 
 namespace tidecrown {

@@ -8,7 +8,7 @@
 #include "economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

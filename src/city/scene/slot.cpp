@@ -8,7 +8,7 @@
 #include "engine/world/box_collider.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -5,8 +5,8 @@
 #include "model/text/lm.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/screens/controller_settings.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/controller_settings.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "model/game/game_manager.h"
-#include "ui/components/display/figure.h"
+#include "view/ui/components/display/figure.h"
 
 namespace tidecrown {
 

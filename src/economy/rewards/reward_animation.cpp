@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/canvas/canvas.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

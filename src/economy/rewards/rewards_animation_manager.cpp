@@ -16,9 +16,9 @@
 #include "model/game/game_manager.h"
 #include "model/registry/project_resources.h"
 #include "network/messages/loots.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/scene/scene_utils.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -9,7 +9,7 @@
 #include "network/messages/game_event_messages.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

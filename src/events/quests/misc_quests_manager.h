@@ -6,7 +6,7 @@
 #include "base/ordered_map.h"
 #include "designdata/types/building_types.h"
 #include "model/game/base_manager.h"
-#include "ui/screens/controller_settings.h"
+#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 

@@ -22,11 +22,11 @@
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/tile_data.h"
 #include "model/game/game_manager.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/input/input_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

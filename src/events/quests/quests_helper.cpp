@@ -17,7 +17,7 @@
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
-#include "ui/screens/controller_parameters.h"
+#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 namespace {

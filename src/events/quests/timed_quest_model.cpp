@@ -17,8 +17,8 @@
 #include "network/requests_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

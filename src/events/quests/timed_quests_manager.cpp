@@ -16,7 +16,7 @@
 #include "network/requests_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

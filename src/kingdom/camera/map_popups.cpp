@@ -7,7 +7,7 @@
 #include "screens/kingdom/popups/gathering_popup_controller.h"
 #include "screens/kingdom/popups/npc_popup_controller.h"
 #include "screens/kingdom/popups/player_base_popup_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -1,8 +1,8 @@
 #include "model/game/on_demand_loading_manager.h"
 
-#include "ui/screens/pax_ui_manager.h"
 #include "view/content/asset_request.h"
 #include "view/content/bundles/bundle_content.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -11,7 +11,7 @@
 #include "network/pipeline/session_popups.h"
 #include "network/requests_manager.h"
 #include "network/server_response_constants.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

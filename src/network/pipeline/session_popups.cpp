@@ -2,9 +2,9 @@
 
 #include "app/flow/game_flow.h"
 #include "base/globals.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown::SessionPopups {
 namespace {

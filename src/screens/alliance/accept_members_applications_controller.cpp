@@ -5,8 +5,8 @@
 #include "network/requests_manager.h"
 #include "screens/alliance/portraits.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

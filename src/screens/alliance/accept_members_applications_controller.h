@@ -4,8 +4,8 @@
 
 #include "network/messages/alliance_messages.h"
 #include "social/alliance/alliance_data.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

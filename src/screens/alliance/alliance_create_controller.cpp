@@ -9,8 +9,8 @@
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/components/controls/input_text_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/controls/input_text_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -12,8 +12,8 @@
 #include "model/game/user_manager.h"
 #include "network/messages/loots.h"
 #include "social/alliance/alliance_data.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

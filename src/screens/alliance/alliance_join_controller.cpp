@@ -9,9 +9,9 @@
 #include "screens/alliance/base_alliance_controller.h"
 #include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/components/controls/input_text_component.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/controls/input_text_component.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

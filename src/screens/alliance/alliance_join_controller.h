@@ -7,8 +7,8 @@
 #include "base/event.h"
 #include "base/task.h"
 #include "network/messages/alliance_messages.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -2,9 +2,9 @@
 
 #include "model/text/lm.h"
 #include "screens/mail/write_message_controller.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -4,7 +4,7 @@
 #include "model/game/game_manager.h"
 #include "screens/alliance/alliance_mail.h"
 #include "screens/alliance/member_list_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

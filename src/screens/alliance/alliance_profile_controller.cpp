@@ -7,8 +7,8 @@
 #include "model/game/user_manager.h"
 #include "screens/alliance/alliance_create_controller.h"
 #include "screens/alliance/alliance_mail.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

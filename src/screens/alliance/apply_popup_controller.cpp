@@ -6,8 +6,8 @@
 #include "social/alliance/alliance_manager.h"
 #include "tracking/alliance/alliance_track_events.h"
 #include "tracking/tracking_manager.h"
-#include "ui/components/controls/input_text_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/controls/input_text_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -22,10 +22,10 @@
 #include "screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/components/lists/scrollview_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/components/lists/scrollview_component.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "base/event.h"
 #include "kingdom/rallies/army_group.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #include "screens/alliance/base_alliance_controller.h"
 
-#include "ui/screens/controller_parameters.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 
 #include "base/event.h"
 #include "social/alliance/alliance_data.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,6 @@
 #include "screens/alliance/base_rallies_controller.h"
 
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -9,8 +9,8 @@
 #include "model/game/game_manager.h"
 #include "social/chat/chat_helper.h"
 #include "social/chat/chat_manager.h"
-#include "ui/screens/breadcrumbs_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/math.h"
 #include "social/chat/chat_message_data.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

@@ -1,8 +1,8 @@
 #include "screens/alliance/invites_and_gifts.h"
 
 #include "network/requests_manager.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

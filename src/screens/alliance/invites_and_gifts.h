@@ -4,7 +4,7 @@
 
 #include "network/messages/alliance_messages.h"
 #include "screens/alliance/base_alliance_controller.h"
-#include "ui/components/controls/button_component.h"
+#include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {
 

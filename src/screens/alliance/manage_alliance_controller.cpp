@@ -3,8 +3,8 @@
 #include "layouts/ManageAlliance.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "ui/widgets.h"
 #include "view/input/input_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

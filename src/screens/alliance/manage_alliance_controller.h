@@ -2,7 +2,7 @@
 
 #include "screens/alliance/base_alliance_controller.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/components/controls/button_component.h"
+#include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {
 

@@ -16,8 +16,8 @@
 #include "screens/alliance/portraits.h"
 #include "screens/mail/write_message_controller.h"
 #include "social/alliance/alliance_data.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

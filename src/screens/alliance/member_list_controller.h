@@ -5,8 +5,8 @@
 
 #include "base/event.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -24,8 +24,8 @@
 #include "screens/alliance/portraits.h"
 #include "screens/hud/account/change_username_popup_controller.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -6,8 +6,8 @@
 #include "base/event.h"
 #include "economy/statistics_data.h"
 #include "kingdom/users/user_listeners.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

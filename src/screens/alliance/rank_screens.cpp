@@ -11,8 +11,8 @@
 #include "model/game/user_manager.h"
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_data.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

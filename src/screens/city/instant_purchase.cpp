@@ -4,7 +4,7 @@
 #include "economy/resources/rss.h"
 #include "model/text/lm.h"
 #include "screens/heroes/items/currencies.h"
-#include "ui/popups/confirmation_popup_controller.h"
+#include "view/ui/popups/confirmation_popup_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "base/text.h"
 #include "engine/canvas/rect_transform.h"
-#include "ui/components/base_component.h"
-#include "ui/layout/pax_symbol.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/layout/pax_symbol.h"
 
 namespace tidecrown::LevelTable {
 namespace {

@@ -4,8 +4,8 @@
 #include "model/registry/fonts.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/components/lists/list_component.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/components/lists/list_component.h"
 
 namespace tidecrown::StatRows {
 

@@ -9,7 +9,7 @@
 #include "engine/canvas/layout/layout.h"
 #include "layouts/CraftPopup.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "economy/crafting/crafting_manager.h"
 #include "network/messages/loots.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

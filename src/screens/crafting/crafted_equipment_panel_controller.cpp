@@ -6,7 +6,7 @@
 #include "economy/crafting/crafting_manager.h"
 #include "layouts/CraftedEquipmentPanel.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

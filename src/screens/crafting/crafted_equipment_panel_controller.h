@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/messages/item_instance.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -14,8 +14,8 @@
 #include "engine/canvas/layout/layout_groups.h"
 #include "layouts/CraftingListPanel.h"
 #include "model/game/game_manager.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

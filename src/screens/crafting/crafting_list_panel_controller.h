@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -11,8 +11,8 @@
 #include "model/registry/colors.h"
 #include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

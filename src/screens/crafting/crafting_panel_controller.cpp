@@ -18,8 +18,8 @@
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/crafting_model.h"
 #include "screens/heroes/items/price_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

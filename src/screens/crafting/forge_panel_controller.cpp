@@ -6,8 +6,8 @@
 #include "layouts/ForgePanel.h"
 #include "model/registry/registered_icons.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

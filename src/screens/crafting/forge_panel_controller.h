@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/registry/registered_icons.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

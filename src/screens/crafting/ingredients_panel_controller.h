@@ -4,7 +4,7 @@
 #include <string>
 
 #include "economy/crafting/crafting_manager.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

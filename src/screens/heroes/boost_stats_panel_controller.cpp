@@ -10,8 +10,8 @@
 #include "economy/modifiers/modifiers_manager.h"
 #include "layouts/BoostStatsPanel.h"
 #include "model/game/game_manager.h"
-#include "ui/popups/message_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

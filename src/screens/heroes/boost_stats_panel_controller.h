@@ -7,7 +7,7 @@
 #include "base/enum_names.h"
 #include "base/ordered_map.h"
 #include "economy/modifiers/modifier_values.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -17,8 +17,8 @@
 #include "network/messages/hero_messages.h"
 #include "network/server_response_constants.h"
 #include "screens/heroes/hero_panel_controller.h"
-#include "ui/components/display/figure.h"
-#include "ui/widgets.h"
+#include "view/ui/components/display/figure.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

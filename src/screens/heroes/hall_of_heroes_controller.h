@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace engine {
 class Node;

@@ -20,7 +20,7 @@
 #include "network/requests_manager.h"
 #include "tracking/heroes/hero_track_events.h"
 #include "tracking/tracking_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -5,7 +5,7 @@
 #include "economy/modifiers/modifier_values.h"
 #include "engine/math.h"
 #include "network/messages/item_instance.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -11,8 +11,8 @@
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/HeroPanel.h"
 #include "model/game/game_manager.h"
-#include "ui/components/display/figure.h"
-#include "ui/widgets.h"
+#include "view/ui/components/display/figure.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

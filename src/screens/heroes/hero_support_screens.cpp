@@ -8,7 +8,7 @@
 #include "layouts/HeroSupportList.h"
 #include "layouts/HeroSupportPopup.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

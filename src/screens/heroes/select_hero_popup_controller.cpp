@@ -9,7 +9,7 @@
 #include "network/messages/hero_messages.h"
 #include "tracking/player/flow_track_events.h"
 #include "tracking/tracking_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

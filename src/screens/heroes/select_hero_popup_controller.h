@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -34,11 +34,11 @@
 #include "social/chat/chat_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/components/display/notification_bar_component.h"
-#include "ui/hud/bottom_bar_component.h"
-#include "ui/hud/hard_currency_visual.h"
-#include "ui/hud/hud_model.h"
-#include "ui/widgets.h"
+#include "view/ui/components/display/notification_bar_component.h"
+#include "view/ui/hud/bottom_bar_component.h"
+#include "view/ui/hud/hard_currency_visual.h"
+#include "view/ui/hud/hud_model.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/flow/game_flow_state.h"
 #include "base/task.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -20,7 +20,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

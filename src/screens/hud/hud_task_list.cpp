@@ -20,9 +20,9 @@
 #include "network/preferences/player_prefs_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/hud/hud_model.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/hud_model.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/registry/colors.h"
 #include "screens/mail/mail_panel_model.h"
 #include "screens/mail/mail_texts.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/text/lm.h"
 #include "screens/mail/mail_panel_controller.h"
 #include "screens/mail/mail_texts.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -8,7 +8,7 @@
 #include "screens/mail/mail_panel_controller.h"
 #include "screens/mail/mail_texts.h"
 #include "screens/mail/write_message_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

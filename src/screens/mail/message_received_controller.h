@@ -1,8 +1,8 @@
 #pragma once
 
 #include "social/mail/mailing_manager.h"
-#include "ui/components/pax_event.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/pax_event.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

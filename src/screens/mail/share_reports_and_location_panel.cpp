@@ -3,8 +3,8 @@
 #include "layouts/ShareReportsAndLocation.h"
 #include "model/game/game_manager.h"
 #include "model/text/text_utils.h"
-#include "ui/widgets.h"
 #include "view/input/input_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

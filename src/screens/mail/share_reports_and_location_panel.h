@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

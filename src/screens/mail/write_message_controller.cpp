@@ -8,7 +8,7 @@
 #include "social/mail/mailing_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -10,7 +10,7 @@
 #include "model/text/localization_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "screens/heroes/items/resource_component.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -13,8 +13,8 @@
 #include "layouts/BoostPanel.h"
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/consumable_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

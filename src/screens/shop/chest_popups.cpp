@@ -13,7 +13,7 @@
 #include "network/messages/loots.h"
 #include "tracking/items/inventory_track_event.h"
 #include "tracking/tracking_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -9,7 +9,7 @@
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/currencies.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "base/event.h"
 #include "economy/items/item_types.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

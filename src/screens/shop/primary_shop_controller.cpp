@@ -16,7 +16,7 @@
 #include "store/store_manager.h"
 #include "store/support/kelto_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

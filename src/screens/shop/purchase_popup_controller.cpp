@@ -6,7 +6,7 @@
 #include "layouts/PurchasePopup.h"
 #include "model/game/game_manager.h"
 #include "network/messages/loots.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

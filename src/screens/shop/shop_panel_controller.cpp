@@ -11,7 +11,7 @@
 #include "screens/heroes/items/resource_component.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

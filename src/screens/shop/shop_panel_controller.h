@@ -2,7 +2,7 @@
 
 #include "designdata/types/item_types.h"
 #include "screens/heroes/items/consumable_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

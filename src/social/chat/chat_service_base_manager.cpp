@@ -9,7 +9,7 @@
 #include "network/messages/player_records.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

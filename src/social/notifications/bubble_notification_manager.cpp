@@ -19,8 +19,8 @@
 #include "social/alliance/alliance_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/mail/mailing_manager.h"
-#include "ui/screens/base_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/device.h"
 #include "store/support/kelto_manager.h"
 #include "store/support/web_view_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

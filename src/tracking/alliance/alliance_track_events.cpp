@@ -24,8 +24,8 @@
 #include "tracking/running/crafting_track_event.h"
 #include "tracking/running/running_track_events.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/controller_settings.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/controller_settings.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -11,7 +11,7 @@
 #include "social/alliance/alliance_manager.h"
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
-#include "ui/screens/controller_parameters.h"
+#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 

@@ -8,7 +8,7 @@
 #include "base/numbers.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -12,9 +12,9 @@
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/breadcrumbs_controller.h"
-#include "ui/screens/controller_settings.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/controller_settings.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

@@ -7,7 +7,7 @@
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
 #include "tracking/tracking_types.h"
-#include "ui/screens/controller_parameters.h"
+#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 

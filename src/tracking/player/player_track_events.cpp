@@ -10,7 +10,7 @@
 #include "social/mail/mailing_manager.h"
 #include "tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

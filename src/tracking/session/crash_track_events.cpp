@@ -7,7 +7,7 @@
 #include "model/text/localization_manager.h"
 #include "network/online_constants.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

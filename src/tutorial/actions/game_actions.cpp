@@ -17,9 +17,9 @@
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/popups/ftue_popups.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/base_model.h"
-#include "ui/screens/view_model_table.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/base_model.h"
+#include "view/ui/screens/view_model_table.h"
 
 namespace tidecrown {
 namespace {

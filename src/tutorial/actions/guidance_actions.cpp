@@ -14,7 +14,7 @@
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/popups/ftue_popups.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

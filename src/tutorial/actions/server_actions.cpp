@@ -17,7 +17,7 @@
 #include "screens/crafting/crafting_panel_controller.h"
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_steps.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 namespace {

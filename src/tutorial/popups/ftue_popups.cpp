@@ -19,8 +19,8 @@
 #include "model/game/coroutine_manager.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
-#include "ui/components/base_component.h"
-#include "ui/hud/highlight_popup_model.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/hud/highlight_popup_model.h"
 
 namespace tidecrown {
 namespace {

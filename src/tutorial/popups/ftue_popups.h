@@ -8,7 +8,7 @@
 #include "engine/input/event_handlers.h"
 #include "engine/math.h"
 #include "engine/scene/behaviour.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace engine {
 class Material;

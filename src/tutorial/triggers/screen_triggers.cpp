@@ -14,12 +14,12 @@
 #include "social/alliance/alliance_manager.h"
 #include "tutorial/ftue_steps.h"
 #include "tutorial/triggers/trigger_logics.h"
-#include "ui/components/base_component.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/components/controls/slider_component.h"
-#include "ui/components/controls/spoiler_component.h"
-#include "ui/components/pax_event.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/components/controls/slider_component.h"
+#include "view/ui/components/controls/spoiler_component.h"
+#include "view/ui/components/pax_event.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tutorial/ftue_logic_base.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

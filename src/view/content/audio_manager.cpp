@@ -5,8 +5,8 @@
 #include "network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
-#include "ui/screens/pax_ui_manager.h"
 #include "view/content/audio_access.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

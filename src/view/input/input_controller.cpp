@@ -8,9 +8,9 @@
 #include "model/game/game_manager.h"
 #include "network/requests_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/popups/message_popups.h"
-#include "ui/screens/breadcrumbs_controller.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/resources/resources.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/screens/safe_arena_helper.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/safe_arena_helper.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 #include "engine/canvas/controls/control.h"
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
-#include "ui/screens/pax_ui_manager.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 

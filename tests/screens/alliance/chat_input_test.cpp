@@ -1,7 +1,7 @@
 #include "layouts/ChatPanel.h"
 #include "screens/alliance/chat/chat_input_component.h"
 #include "support/ui_stage.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "screens/city/trees/tree_panel_controller.h"
 #include "support/ui_stage.h"
-#include "ui/components/custom_ui_image.h"
-#include "ui/components/lists/list_component.h"
+#include "view/ui/components/custom_ui_image.h"
+#include "view/ui/components/lists/list_component.h"
 
 namespace tidecrown {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/canvas/text.h"
 #include "model/game/coroutine_manager.h"
 #include "social/chat/chat_helper.h"
-#include "ui/components/controls/input_text_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/controls/input_text_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

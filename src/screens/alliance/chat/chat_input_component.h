@@ -5,7 +5,7 @@
 
 #include "base/event.h"
 #include "base/task.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

@@ -15,9 +15,9 @@
 #include "network/requests_manager.h"
 #include "screens/alliance/portraits.h"
 #include "social/chat/chat_helper.h"
-#include "ui/screens/controller_parameters.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/controller_parameters.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -5,9 +5,9 @@
 #include "model/game/coroutine_manager.h"
 #include "screens/alliance/chat/chat_input_component.h"
 #include "screens/alliance/chat/chat_message_component.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/components/lists/scrollview_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/components/lists/scrollview_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

@@ -7,7 +7,7 @@
 #include "base/event.h"
 #include "base/task.h"
 #include "social/chat/chat_message_data.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 #include "screens/alliance/chat/chat_input_component.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_room.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "screens/alliance/chat/chat_panel_base_controller.h"
 #include "social/chat/chat_helper.h"
-#include "ui/components/controls/button_component.h"
+#include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {
 

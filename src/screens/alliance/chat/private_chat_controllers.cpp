@@ -12,9 +12,9 @@
 #include "social/alliance/alliance_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/chat_room.h"
-#include "ui/components/controls/search_bar_component.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/controls/search_bar_component.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

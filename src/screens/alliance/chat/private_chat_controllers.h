@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screens/alliance/chat/chat_panel_base_controller.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

@@ -8,7 +8,7 @@
 #include "screens/city/buildings/selection_model.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "tracking/tracking_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

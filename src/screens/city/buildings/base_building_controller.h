@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/city/buildings/base_building_model.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

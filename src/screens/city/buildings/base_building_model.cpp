@@ -9,7 +9,7 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"
-#include "ui/screens/controller_settings.h"
+#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "city/buildings/building_info.h"
 #include "economy/timers/timer_types.h"
-#include "ui/screens/base_model.h"
+#include "view/ui/screens/base_model.h"
 
 namespace tidecrown {
 

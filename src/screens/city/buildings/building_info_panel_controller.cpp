@@ -8,7 +8,7 @@
 #include "model/game/helpers/utils.h"
 #include "model/registry/colors.h"
 #include "screens/city/level_table.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -8,7 +8,7 @@
 #include "designdata/tables/buildings_data.h"
 #include "layouts/BuildingsListPanel.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -9,7 +9,7 @@
 #include "layouts/ChooseBuildingPanel.h"
 #include "model/game/game_manager.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

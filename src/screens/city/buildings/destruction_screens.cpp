@@ -3,7 +3,7 @@
 #include "city/city_controller.h"
 #include "layouts/DestroyConfirmationPopup.h"
 #include "layouts/DestructionModePanel.h"
-#include "ui/components/controls/button_component.h"
+#include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {
 

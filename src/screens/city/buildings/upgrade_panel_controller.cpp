@@ -18,8 +18,8 @@
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/stat_rows.h"
 #include "screens/heroes/items/price_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

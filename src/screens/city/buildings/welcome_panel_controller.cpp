@@ -12,7 +12,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/city/stat_rows.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/city/buildings/base_building_controller.h"
-#include "ui/components/display/countdown_component.h"
+#include "view/ui/components/display/countdown_component.h"
 
 namespace tidecrown {
 

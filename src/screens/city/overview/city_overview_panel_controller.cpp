@@ -8,7 +8,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/formatter.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

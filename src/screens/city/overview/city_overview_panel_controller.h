@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/components/pax_event.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/pax_event.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

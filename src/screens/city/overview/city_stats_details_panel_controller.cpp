@@ -17,7 +17,7 @@
 #include "layouts/CityStatsDetailsPanel.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "city/buildings/building_info.h"
 #include "economy/modifiers/modifier_values.h"
-#include "ui/components/pax_event.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/pax_event.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

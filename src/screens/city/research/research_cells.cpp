@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "model/text/lm.h"
-#include "ui/components/base_component.h"
-#include "ui/components/ui_image_effects.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/components/ui_image_effects.h"
 
 namespace tidecrown::ResearchCells {
 namespace {

@@ -26,8 +26,8 @@
 #include "screens/heroes/items/price_component.h"
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

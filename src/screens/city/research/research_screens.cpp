@@ -17,8 +17,8 @@
 #include "screens/city/level_table.h"
 #include "screens/city/research/research_cells.h"
 #include "screens/city/research/research_model.h"
-#include "ui/layout/pax_symbol.h"
-#include "ui/widgets.h"
+#include "view/ui/layout/pax_symbol.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

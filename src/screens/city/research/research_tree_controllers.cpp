@@ -13,9 +13,9 @@
 #include "screens/city/research/research_model.h"
 #include "screens/city/research/research_panel_controller.h"
 #include "screens/city/research/research_screens.h"
-#include "ui/components/ui_image_effects.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/ui_image_effects.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

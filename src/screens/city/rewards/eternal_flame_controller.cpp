@@ -15,8 +15,8 @@
 #include "model/registry/registered_icons.h"
 #include "model/registry/sprites.h"
 #include "model/text/formatter.h"
-#include "ui/popups/message_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

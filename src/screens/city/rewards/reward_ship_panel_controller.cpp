@@ -10,9 +10,9 @@
 #include "model/registry/registered_icons.h"
 #include "model/registry/sprites.h"
 #include "model/text/formatter.h"
-#include "ui/popups/message_popups.h"
-#include "ui/widgets.h"
 #include "view/scene/scene_utils.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

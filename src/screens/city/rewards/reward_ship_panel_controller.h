@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math.h"
-#include "ui/components/pax_event.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/pax_event.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

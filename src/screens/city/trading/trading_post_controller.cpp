@@ -14,8 +14,8 @@
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "screens/city/trading/trading_post_model.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/render/sprite.h"
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"
-#include "ui/components/custom_ui_image.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/layout/pax_symbol.h"
+#include "view/ui/components/custom_ui_image.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/layout/pax_symbol.h"
 
 namespace tidecrown {
 namespace {

@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "designdata/types/matrix_position.h"
 #include "engine/render/vertex.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

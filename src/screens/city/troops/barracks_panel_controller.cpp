@@ -18,10 +18,10 @@
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
 #include "tracking/tracking_manager.h"
-#include "ui/components/ui_image_effects.h"
-#include "ui/hud/task_component.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/components/ui_image_effects.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

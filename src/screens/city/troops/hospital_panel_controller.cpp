@@ -21,9 +21,9 @@
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
 #include "tracking/tracking_manager.h"
-#include "ui/hud/task_component.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

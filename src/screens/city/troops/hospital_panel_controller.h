@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/city/buildings/base_building_controller.h"
-#include "ui/components/pax_event.h"
+#include "view/ui/components/pax_event.h"
 
 namespace tidecrown {
 

@@ -11,8 +11,8 @@
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

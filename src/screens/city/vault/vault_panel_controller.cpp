@@ -9,9 +9,9 @@
 #include "model/text/formatter.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/popups/message_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "city/buildings/building_info.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

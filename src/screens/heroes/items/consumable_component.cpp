@@ -10,8 +10,8 @@
 #include "network/messages/item_messages.h"
 #include "network/requests_manager.h"
 #include "screens/heroes/items/currencies.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

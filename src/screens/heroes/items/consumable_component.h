@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/items/item_types.h"
-#include "ui/components/controls/button_component.h"
+#include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {
 

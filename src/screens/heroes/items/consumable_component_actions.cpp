@@ -10,7 +10,7 @@
 #include "screens/heroes/items/consumable_component.h"
 #include "screens/heroes/items/item_purchase.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "economy/resources/rss.h"
 #include "model/registry/sprites.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown::Currencies {
 

@@ -7,7 +7,7 @@
 #include "model/text/lm.h"
 #include "social/alliance/alliance_manager.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/popups/confirmation_popup_controller.h"
+#include "view/ui/popups/confirmation_popup_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -6,7 +6,7 @@
 #include "model/game/game_manager.h"
 #include "model/registry/fonts.h"
 #include "screens/heroes/items/currencies.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,7 @@
 
 #include "base/listeners.h"
 #include "screens/heroes/items/price_data_connection.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

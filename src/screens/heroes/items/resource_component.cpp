@@ -3,7 +3,7 @@
 #include "economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/currencies.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

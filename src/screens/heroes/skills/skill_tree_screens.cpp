@@ -13,7 +13,7 @@
 #include "screens/city/research/research_cells.h"
 #include "tracking/heroes/hero_track_events.h"
 #include "tracking/tracking_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

@@ -5,7 +5,7 @@
 
 #include "screens/city/trees/tree_panel_controller.h"
 #include "screens/heroes/skills/skill_tree_model.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

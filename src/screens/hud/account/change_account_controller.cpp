@@ -5,7 +5,7 @@
 #include "layouts/ChangeAccount.h"
 #include "network/server_response_constants.h"
 #include "screens/hud/account/login_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

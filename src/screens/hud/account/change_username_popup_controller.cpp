@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "layouts/ChangeUsernamePopup.h"
 #include "model/text/formatter.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

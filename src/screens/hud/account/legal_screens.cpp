@@ -6,8 +6,8 @@
 #include "layouts/TermsAndConditionsPopup.h"
 #include "model/game/game_settings.h"
 #include "platform/preferences.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/hud/account/terms_and_conditions_model.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

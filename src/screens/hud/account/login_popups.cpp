@@ -7,7 +7,7 @@
 #include "network/server_response_constants.h"
 #include "platform/preferences.h"
 #include "screens/hud/account/legal_screens.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

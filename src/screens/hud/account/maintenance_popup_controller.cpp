@@ -4,7 +4,7 @@
 #include "layouts/MaintenancePopup.h"
 #include "model/text/formatter.h"
 #include "network/requests_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 

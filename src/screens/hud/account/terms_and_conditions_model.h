@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/base_model.h"
+#include "view/ui/screens/base_model.h"
 
 namespace tidecrown {
 

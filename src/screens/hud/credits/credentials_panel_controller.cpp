@@ -10,7 +10,7 @@
 #include "layouts/CredentialsPanel.h"
 #include "model/game/coroutine_manager.h"
 #include "screens/hud/hud_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -6,8 +6,8 @@
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "base/task.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace engine {
 class Node;

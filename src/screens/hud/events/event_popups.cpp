@@ -6,7 +6,7 @@
 #include "layouts/EventInfoPopup.h"
 #include "layouts/MessagePopUp.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

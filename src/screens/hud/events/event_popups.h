@@ -3,8 +3,8 @@
 #include <string>
 
 #include "events/game_event_instance_data.h"
-#include "ui/popups/message_popups.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/canvas/rect_transform.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

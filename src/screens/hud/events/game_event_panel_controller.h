@@ -5,8 +5,8 @@
 
 #include "events/game_event_instance_data.h"
 #include "screens/hud/events/game_event_history_panel_controller.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace engine {
 class Animator;

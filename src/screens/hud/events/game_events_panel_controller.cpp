@@ -7,7 +7,7 @@
 #include "layouts/GameEventsPanel.h"
 #include "model/game/game_manager.h"
 #include "screens/hud/events/event_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

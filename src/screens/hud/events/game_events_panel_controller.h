@@ -1,8 +1,8 @@
 #pragma once
 
 #include "screens/hud/events/game_events_model.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -13,8 +13,8 @@
 #include "screens/hud/quests/quests_model.h"
 #include "store/support/kelto_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/screens/pax_ui_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

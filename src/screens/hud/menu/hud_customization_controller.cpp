@@ -7,7 +7,7 @@
 #include "layouts/HUDCustomization.h"
 #include "layouts/HUDShortcutPopup.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

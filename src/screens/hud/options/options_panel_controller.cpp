@@ -3,8 +3,8 @@
 #include "economy/items/consumable_manager.h"
 #include "layouts/OptionsPanel.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
 #include "view/content/audio_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

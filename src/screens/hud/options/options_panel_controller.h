@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/components/base_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -9,8 +9,8 @@
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/requests_manager.h"
-#include "ui/popups/message_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/popups/message_popups.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

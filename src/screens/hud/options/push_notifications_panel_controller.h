@@ -5,7 +5,7 @@
 
 #include "base/ordered_map.h"
 #include "network/messages/player_records.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 #include "base/enum_names.h"
 #include "base/event.h"
 #include "base/ref.h"
-#include "ui/screens/base_model.h"
+#include "view/ui/screens/base_model.h"
 
 namespace tidecrown {
 

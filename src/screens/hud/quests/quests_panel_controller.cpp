@@ -12,7 +12,7 @@
 #include "events/quests/quests_manager.h"
 #include "layouts/QuestsPanel.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -23,9 +23,9 @@
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_manager.h"
-#include "ui/components/display/countdown_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/display/countdown_component.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

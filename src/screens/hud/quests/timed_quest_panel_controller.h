@@ -6,9 +6,9 @@
 #include "base/ordered_map.h"
 #include "designdata/types/quest_types.h"
 #include "economy/timers/timer_types.h"
-#include "ui/components/controls/button_component.h"
-#include "ui/screens/base_controller.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/controls/button_component.h"
+#include "view/ui/screens/base_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -7,7 +7,7 @@
 #include "base/ordered_map.h"
 #include "base/task.h"
 #include "economy/troops/march_types.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

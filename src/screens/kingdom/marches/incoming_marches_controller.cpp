@@ -21,9 +21,9 @@
 #include "model/game/user_manager.h"
 #include "model/text/formatter.h"
 #include "screens/kingdom/marches/march_popup_controller.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "base/ordered_map.h"
 #include "economy/troops/march_data.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

@@ -13,8 +13,8 @@
 #include "model/game/user_manager.h"
 #include "model/text/text_utils.h"
 #include "screens/hud/hud_controller.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

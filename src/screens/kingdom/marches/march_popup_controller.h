@@ -4,7 +4,7 @@
 #include <string>
 
 #include "economy/troops/march_types.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace engine {
 class Node;

@@ -28,7 +28,7 @@
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

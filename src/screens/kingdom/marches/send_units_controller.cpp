@@ -15,9 +15,9 @@
 #include "layouts/SendMarch.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/popups/input_popup_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/popups/input_popup_controller.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

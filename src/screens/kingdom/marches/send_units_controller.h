@@ -3,8 +3,8 @@
 #include <string>
 
 #include "screens/kingdom/marches/send_units_model.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/breadcrumbs_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
 

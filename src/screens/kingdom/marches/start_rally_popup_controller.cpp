@@ -5,7 +5,7 @@
 #include "economy/troops/march_types.h"
 #include "layouts/StartRallyPopup.h"
 #include "screens/kingdom/marches/send_march_controller.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

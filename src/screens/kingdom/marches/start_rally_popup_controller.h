@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/screens/base_controller.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -13,7 +13,7 @@
 #include "network/requests_manager.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

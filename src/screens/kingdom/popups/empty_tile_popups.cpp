@@ -20,7 +20,7 @@
 #include "screens/shop/get_use_item_popup_controller.h"
 #include "tracking/economy/economy_track_event.h"
 #include "tracking/tracking_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -26,9 +26,9 @@
 #include "screens/heroes/items/item_component.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -17,8 +17,8 @@
 #include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "tutorial/ftue_manager.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -8,8 +8,8 @@
 #include "base/ordered_map.h"
 #include "engine/math.h"
 #include "kingdom/map/map_types.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

@@ -31,9 +31,9 @@
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/components/display/figure.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/display/figure.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

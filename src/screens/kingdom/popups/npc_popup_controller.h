@@ -7,8 +7,8 @@
 #include "network/messages/city_messages.h"
 #include "network/messages/world_items.h"
 #include "screens/city/buildings/base_price_model.h"
-#include "ui/components/base_component.h"
-#include "ui/screens/base_controller.h"
+#include "view/ui/components/base_component.h"
+#include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
 

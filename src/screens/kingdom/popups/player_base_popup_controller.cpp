@@ -22,7 +22,7 @@
 #include "screens/kingdom/popups/empty_tile_popups.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -21,9 +21,9 @@
 #include "network/requests_manager.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
 #include "social/alliance/alliance_manager.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/hud/task_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/hud/task_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

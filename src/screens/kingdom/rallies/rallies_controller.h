@@ -5,7 +5,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "screens/alliance/base_rallies_controller.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

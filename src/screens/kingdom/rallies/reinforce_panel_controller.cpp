@@ -15,9 +15,9 @@
 #include "model/registry/registered_icons.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/components/lists/scrollview_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/components/lists/scrollview_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -7,7 +7,7 @@
 #include "kingdom/rallies/army_group.h"
 #include "screens/city/buildings/base_building_controller.h"
 #include "screens/city/buildings/base_building_model.h"
-#include "ui/components/base_component.h"
+#include "view/ui/components/base_component.h"
 
 namespace tidecrown {
 

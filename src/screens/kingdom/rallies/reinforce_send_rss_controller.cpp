@@ -6,8 +6,8 @@
 
 #include "layouts/ReinforceSendRss.h"
 #include "social/alliance/alliance_data.h"
-#include "ui/components/lists/list_component.h"
-#include "ui/widgets.h"
+#include "view/ui/components/lists/list_component.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

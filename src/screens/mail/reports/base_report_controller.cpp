@@ -9,7 +9,7 @@
 #include "model/game/game_manager.h"
 #include "network/requests_manager.h"
 #include "screens/mail/mail_texts.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

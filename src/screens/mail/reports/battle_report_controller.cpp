@@ -13,7 +13,7 @@
 #include "screens/heroes/items/item_component.h"
 #include "screens/mail/mail_texts.h"
 #include "screens/mail/reports/battle_report_model.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -13,7 +13,7 @@
 #include "model/game/user_manager.h"
 #include "model/registry/colors.h"
 #include "screens/mail/mail_texts.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

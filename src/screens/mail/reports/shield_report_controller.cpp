@@ -2,7 +2,7 @@
 
 #include "layouts/ShieldReport.h"
 #include "model/game/game_manager.h"
-#include "ui/widgets.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {

@@ -1,0 +1,40 @@
+#include "view/ui/screens/controller_parameters.h"
+
+#include "support/test_support.h"
+
+namespace tidecrown {
+namespace {
+
+struct Ship : base::Object {};
+struct Trireme : Ship {};
+
+TEST(ControllerParameters, EachKindHasItsOwnNames) {
+    const ParametersRef bag = ControllerParameters::Empty()->AddParameter("n", 1)->AddParameter("n", "one");
+    EXPECT_THROW(bag->AddParameter("n", 2), std::invalid_argument);
+    EXPECT_EQ(bag->GetInteger("n"), 1);
+    EXPECT_EQ(bag->OverwriteParameter("n", "two")->GetString("n"), "two");
+    EXPECT_THROW((void)bag->GetBool("n"), std::out_of_range);
+    EXPECT_FALSE(ControllerParameters::Empty()->HasInteger("n"));
+}
+
+TEST(ControllerParameters, ObjectsAreReadAsTheirOwnTypeOrABaseClass) {
+    const auto ship = base::Make<Trireme>();
+    int calls = 0;
+    const ParametersRef bag = ControllerParameters::Empty()
+                                  ->AddParameter("ship", ship)
+                                  ->AddParameter("done", [&calls] { ++calls; })
+                                  ->AddParameter("ids", std::vector{1, 2})
+                                  ->AddParameter("nothing", base::Action<>());
+    EXPECT_EQ(bag->GetObject<Ship>("ship"), ship);
+    EXPECT_EQ(bag->GetObject<std::vector<int>>("ids"), (std::vector{1, 2}));
+    bag->GetObject<base::Action<>>("done")();
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_FALSE(bag->GetObject<Ship>("nothing"));
+    EXPECT_FALSE(bag->GetObject<Ship>("missing"));
+    EXPECT_THROW((void)bag->GetObject<Ship>("ids"), std::invalid_argument);
+    EXPECT_THROW((void)bag->GetObject<ControllerParameters>("ship"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace tidecrown
