@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "city/buildings/building_info.h"
+#include "model/city/building_info.h"
 #include "model/game/singleton.h"
 
 namespace tidecrown {

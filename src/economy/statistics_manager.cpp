@@ -4,7 +4,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/heroes_data.h"
@@ -16,6 +15,7 @@
 #include "economy/troops/troops_manager.h"
 #include "kingdom/map/map_types.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/login/login_manager.h"

@@ -5,8 +5,6 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "city/buildings/building_info.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
@@ -14,6 +12,8 @@
 #include "economy/timers/timers_manager.h"
 #include "events/gift_manager.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/building_info.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/registry/sprites.h"

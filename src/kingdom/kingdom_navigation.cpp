@@ -1,6 +1,5 @@
 #include "app/flow/game_flow.h"
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
@@ -10,6 +9,7 @@
 #include "economy/research/research_manager.h"
 #include "economy/resources/rss.h"
 #include "kingdom/kingdom_user_action_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

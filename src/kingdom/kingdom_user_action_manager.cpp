@@ -1,7 +1,6 @@
 #include "kingdom/kingdom_user_action_manager.h"
 
 #include "base/log.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/types/research_types.h"
 #include "economy/heroes/heroes_manager.h"
 #include "economy/research/research_manager.h"
@@ -18,6 +17,7 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/lm.h"

@@ -1,7 +1,6 @@
 #include "tracking/tracking_events_saver.h"
 
 #include "base/numbers.h"
-#include "city/buildings/building_info.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -11,6 +10,7 @@
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops.h"
+#include "model/city/building_info.h"
 #include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 #include "network/preferences/player_prefs_manager.h"

@@ -1,11 +1,11 @@
-#include "city/buildings/buildings.h"
+#include "model/city/buildings.h"
 
 #include <gmock/gmock.h>
 
-#include "city/buildings/buildings_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/player_records.h"
 #include "support/design_data.h"

@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -16,6 +15,7 @@
 #include "designdata/tables/shortcuts_data.h"
 #include "designdata/tables/units_data.h"
 #include "economy/heroes/heroes_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/hero_messages.h"
 #include "network/messages/player_records.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "city/buildings/building_info.h"
 #include "economy/timers/timers_manager.h"
+#include "model/city/building_info.h"
 #include "model/game/game_manager.h"
 #include "support/test_support.h"
 

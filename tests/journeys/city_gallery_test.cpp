@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/raiders/npc_city_mechanic.h"
@@ -13,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/world/box_collider.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "support/peopled_world.h"
 #include "support/player.h"

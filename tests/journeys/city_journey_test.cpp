@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/jobs/building_animation_controller.h"
@@ -29,6 +28,7 @@
 #include "engine/world/box_collider.h"
 #include "events/quests/timed_quests_manager.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
@@ -30,6 +29,7 @@
 #include "layouts/TradingPost.h"
 #include "layouts/TroopsInfoPopup.h"
 #include "layouts/VaultPanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/city_messages.h"

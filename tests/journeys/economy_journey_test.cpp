@@ -1,5 +1,4 @@
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
@@ -21,6 +20,7 @@
 #include "economy/troops/march_data.h"
 #include "economy/troops/troops.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"

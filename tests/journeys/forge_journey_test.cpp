@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -19,6 +18,7 @@
 #include "layouts/ForgePanel.h"
 #include "layouts/HUD.h"
 #include "layouts/IngredientsPanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/loots.h"
 #include "screens/crafting/crafting_model.h"

@@ -1,5 +1,4 @@
 #include "app/flow/game_flow.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
@@ -19,6 +18,7 @@
 #include "kingdom/visuals/npc/npc_objects.h"
 #include "kingdom/visuals/sites/gather_visual_data.h"
 #include "layouts/HUD.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "support/player.h"
 #include "view/ui/components/base_component.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
@@ -33,6 +32,7 @@
 #include "layouts/HUD.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/TimedQuestPanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/building_visual.h"
@@ -24,6 +23,7 @@
 #include "layouts/SpeedUpPanel.h"
 #include "layouts/UpgradePanel.h"
 #include "layouts/WelcomePanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "support/banners.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/researches_data.h"
 #include "economy/heroes/hero_preset.h"
@@ -20,6 +19,7 @@
 #include "layouts/SkillPopup.h"
 #include "layouts/SkillTreePanel.h"
 #include "layouts/WelcomePanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/city/research/research_model.h"
 #include "support/player.h"

@@ -1,7 +1,6 @@
 #include "journeys/screen_openers.h"
 
 #include "app/states/first_party_login.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
@@ -23,6 +22,7 @@
 #include "kingdom/tiles/npc_data.h"
 #include "layouts/GalleryControls.h"
 #include "layouts/SendMarch.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -21,6 +20,7 @@
 #include "layouts/PrimaryShop.h"
 #include "layouts/ShopPanel.h"
 #include "layouts/UpgradePanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/registry/fonts.h"
 #include "platform/services/billing.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "city/buildings/building_info.h"
+#include "model/city/building_info.h"
 
 namespace tidecrown {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "city/buildings/buildings.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/demolition_rules.h"
@@ -16,6 +14,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/world/box_collider.h"
+#include "model/city/buildings.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"

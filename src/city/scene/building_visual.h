@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "city/buildings/building_info.h"
+#include "model/city/building_info.h"
 #include "view/visuals/visual_object.h"
 
 namespace engine {

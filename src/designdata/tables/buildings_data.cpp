@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "city/buildings/building_info.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/types/enum_text.h"
+#include "model/city/building_info.h"
 #include "model/registry/sprites.h"
 
 namespace tidecrown {

@@ -1,10 +1,10 @@
 #include "economy/modifiers/modifiers_manager.h"
 
 #include "base/log.h"
-#include "city/buildings/building_info.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/modifiers_data.h"
 #include "economy/timers/timers_manager.h"
+#include "model/city/building_info.h"
 #include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"
 

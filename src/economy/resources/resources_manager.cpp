@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/modifiers/building_context.h"
 #include "economy/troops/march_data.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
@@ -12,6 +11,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/rally_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/modifiers/building_context.h"
@@ -12,6 +11,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/user_manager.h"
 
 namespace tidecrown {

@@ -4,8 +4,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/log.h"
-#include "city/buildings/building_info.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
@@ -21,6 +19,8 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/tile_data.h"
+#include "model/city/building_info.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "view/input/input_controller.h"
 #include "view/ui/components/base_component.h"

@@ -1,6 +1,5 @@
 #include "model/game/game_loader_manager.h"
 
-#include "city/buildings/buildings_manager.h"
 #include "city/city_controller.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_resolver.h"
@@ -26,6 +25,7 @@
 #include "events/rate_app_manager.h"
 #include "events/timed_reward_manager.h"
 #include "kingdom/kingdom_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/login_messages.h"

@@ -1,7 +1,6 @@
 #include "model/game/game_manager.h"
 
 #include "base/globals.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/camera_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "economy/crafting/crafting_manager.h"
@@ -27,6 +26,7 @@
 #include "events/timed_reward_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/pending_response_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/on_demand_loading_manager.h"
 #include "model/game/user_manager.h"

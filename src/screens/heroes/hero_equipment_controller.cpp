@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/modifiers_data.h"
@@ -15,6 +14,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "layouts/EquipmentsPanel.h"
 #include "layouts/HeroEquipment.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "network/requests_manager.h"

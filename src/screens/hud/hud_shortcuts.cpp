@@ -1,6 +1,5 @@
 #include "screens/hud/hud_shortcuts.h"
 
-#include "city/buildings/buildings_manager.h"
 #include "economy/shortcuts_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
@@ -17,6 +16,7 @@
 #include "kingdom/users/user_data.h"
 #include "kingdom/visuals/march/march_visual_data.h"
 #include "layouts/HUD.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"

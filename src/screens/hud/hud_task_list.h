@@ -5,8 +5,8 @@
 
 #include "app/flow/game_flow_state.h"
 #include "base/event.h"
-#include "city/buildings/buildings_manager.h"
 #include "events/quests/idle_task_helper.h"
+#include "model/city/buildings_manager.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,5 @@
 #include "social/notifications/timer_notification.h"
 
-#include "city/buildings/building_info.h"
 #include "designdata/tables/cargo_quest_item.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/march_data.h"
@@ -8,6 +7,7 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/building_info.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/text_utils.h"

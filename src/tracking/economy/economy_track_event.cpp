@@ -4,8 +4,6 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "city/buildings/building_info.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/cargo_quests_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -27,6 +25,8 @@
 #include "events/quests/timed_quests_manager.h"
 #include "events/timed_gift.h"
 #include "events/timed_reward_manager.h"
+#include "model/city/building_info.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/item_instance.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "city/buildings/building_info.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/types/building_types.h"
 #include "economy/research/research_manager.h"
+#include "model/city/building_info.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/text/formatter.h"

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "base/numbers.h"
-#include "city/buildings/building_info.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/materials_data.h"
@@ -12,6 +10,8 @@
 #include "economy/items/consumable_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "model/city/building_info.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/item_instance.h"

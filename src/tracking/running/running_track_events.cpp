@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "city/buildings/building_info.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -17,6 +15,8 @@
 #include "economy/timers/timers_manager.h"
 #include "events/quests/idle_task_helper.h"
 #include "events/quests/quests_helper.h"
+#include "model/city/building_info.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/alliance_messages.h"

@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/units_data.h"
 #include "economy/heroes/heroes_manager.h"
@@ -10,6 +9,7 @@
 #include "economy/resources/rss.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/report_messages.h"

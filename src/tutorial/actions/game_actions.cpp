@@ -1,5 +1,4 @@
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/city_controller.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "city/raiders/npc_city_object.h"
@@ -10,6 +9,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "events/quests/quests_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "network/preferences/player_prefs_manager.h"

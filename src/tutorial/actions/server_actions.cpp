@@ -1,5 +1,4 @@
 #include "base/random.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
@@ -8,6 +7,7 @@
 #include "economy/heroes/heroes_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/tutorial_messages.h"

@@ -1,9 +1,9 @@
 #include "screens/city/buildings/base_building_controller.h"
 
-#include "city/buildings/buildings_manager.h"
 #include "city/camera/village_camera.h"
 #include "city/city_controller.h"
 #include "city/scene/slot.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/city/buildings/selection_model.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"

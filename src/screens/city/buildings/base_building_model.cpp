@@ -1,6 +1,5 @@
 #include "screens/city/buildings/base_building_model.h"
 
-#include "city/buildings/buildings.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hc_intervals_data.h"
@@ -8,6 +7,7 @@
 #include "economy/modifiers/building_context.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timer_calv.h"
+#include "model/city/buildings.h"
 #include "model/game/game_manager.h"
 #include "view/ui/screens/controller_settings.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "city/buildings/building_info.h"
 #include "economy/timers/timer_types.h"
+#include "model/city/building_info.h"
 #include "view/ui/screens/base_model.h"
 
 namespace tidecrown {

@@ -1,12 +1,12 @@
 #include "screens/city/buildings/choose_building_panel_controller.h"
 
 #include "base/text.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/ChooseBuildingPanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
 #include "view/ui/widgets.h"

@@ -1,7 +1,5 @@
 #include "screens/city/buildings/upgrade_panel_controller.h"
 
-#include "city/buildings/buildings.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
@@ -11,6 +9,8 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/UpgradePanel.h"
+#include "model/city/buildings.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "screens/city/buildings/upgrade_model.h"

@@ -1,6 +1,5 @@
 #include "screens/city/buildings/welcome_panel_controller.h"
 
-#include "city/buildings/buildings.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/modifiers_data.h"
@@ -9,6 +8,7 @@
 #include "economy/timers/timers_manager.h"
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/WelcomePanel.h"
+#include "model/city/buildings.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/city/stat_rows.h"

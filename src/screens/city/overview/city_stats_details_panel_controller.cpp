@@ -2,7 +2,6 @@
 
 #include <typeindex>
 
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/researches_data.h"
@@ -15,6 +14,7 @@
 #include "economy/troops/troops.h"
 #include "economy/troops/troops_manager.h"
 #include "layouts/CityStatsDetailsPanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "view/ui/widgets.h"

@@ -1,7 +1,6 @@
 #include "screens/city/research/research_panel_controller.h"
 
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/icons_data.h"
@@ -15,6 +14,7 @@
 #include "economy/resources/resources_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/ResearchPanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/registry/fonts.h"
 #include "network/messages/city_messages.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/resources/resources_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/troops_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "social/alliance/alliance_data.h"

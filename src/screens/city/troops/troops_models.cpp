@@ -1,7 +1,6 @@
 #include "screens/city/troops/troops_models.h"
 
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hc_intervals_data.h"
@@ -10,6 +9,7 @@
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timer_types.h"
 #include "economy/troops/troops.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

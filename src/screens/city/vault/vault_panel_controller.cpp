@@ -1,10 +1,10 @@
 #include "screens/city/vault/vault_panel_controller.h"
 
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/resources/resources_manager.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "network/messages/city_messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
-#include "city/buildings/building_info.h"
+#include "model/city/building_info.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

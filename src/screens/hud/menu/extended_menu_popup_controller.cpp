@@ -1,12 +1,12 @@
 #include "screens/hud/menu/extended_menu_popup_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "city/buildings/buildings_manager.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/researches_data.h"
 #include "economy/research/research_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "layouts/ExtendedMenuPopup.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"

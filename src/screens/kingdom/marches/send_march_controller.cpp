@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "city/buildings/buildings_manager.h"
 #include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
@@ -23,6 +22,7 @@
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/SendMarch.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/formatter.h"

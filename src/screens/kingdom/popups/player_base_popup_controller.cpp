@@ -1,7 +1,6 @@
 #include "screens/kingdom/popups/player_base_popup_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "city/buildings/buildings_manager.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/pending_response_manager.h"
@@ -10,6 +9,7 @@
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/users/user_data.h"
 #include "layouts/MapPopup.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/text_utils.h"

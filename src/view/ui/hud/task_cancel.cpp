@@ -1,6 +1,5 @@
 #include "view/ui/hud/task_cancel.h"
 
-#include "city/buildings/buildings_manager.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "kingdom/kingdom_manager.h"
@@ -8,6 +7,7 @@
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/lm.h"

@@ -1,6 +1,5 @@
 #include "view/ui/hud/task_labels.h"
 
-#include "city/buildings/building_info.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/cargo_quest_item.h"
@@ -17,6 +16,7 @@
 #include "kingdom/tiles/gather_data.h"
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/users/user_data.h"
+#include "model/city/building_info.h"
 #include "model/game/game_manager.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "city/buildings/building_info.h"
+#include "model/city/building_info.h"
 
 namespace tidecrown {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/event.h"
-#include "city/buildings/building_info.h"
 #include "designdata/design_data_client.h"
+#include "model/city/building_info.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {

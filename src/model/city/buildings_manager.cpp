@@ -1,4 +1,4 @@
-#include "city/buildings/buildings_manager.h"
+#include "model/city/buildings_manager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "city/buildings/building_global_attribute_helper.h"
+#include "model/city/building_global_attribute_helper.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "city/buildings/buildings.h"
+#include "model/city/buildings.h"
 
-#include "city/buildings/building_global_attribute_helper.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/resources/resources_manager.h"
+#include "model/city/building_global_attribute_helper.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {
