@@ -1,7 +1,6 @@
 #include "app/behaviour_table.h"
 
 #include "app/flow/game_flow.h"
-#include "city/city_behaviours.h"
 #include "economy/heroes/stars_rate.h"
 #include "economy/rewards/item_animation.h"
 #include "engine/scene/behaviour_table.h"
@@ -11,6 +10,7 @@
 #include "screens/hud/warning_frame_visual.h"
 #include "screens/hud/xp_consumable_item.h"
 #include "store/support/web_view_manager.h"
+#include "view/city/city_behaviours.h"
 #include "view/content/audio_access.h"
 #include "view/loading/loading_screen.h"
 #include "view/ui/hud/hard_currency_visual.h"

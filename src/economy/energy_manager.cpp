@@ -4,7 +4,6 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/settings_data.h"
 #include "kingdom/kingdom_manager.h"
@@ -15,6 +14,7 @@
 #include "network/messages/march_messages.h"
 #include "network/messages/player_records.h"
 #include "network/messages/timer_extra_data.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {
 

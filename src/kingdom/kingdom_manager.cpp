@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "city/camera/camera_manager.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "kingdom/camera/kingdom_camera.h"
@@ -32,6 +31,7 @@
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"
+#include "view/city/camera/camera_manager.h"
 
 namespace tidecrown {
 namespace {

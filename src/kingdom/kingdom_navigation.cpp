@@ -1,8 +1,5 @@
 #include "app/flow/game_flow.h"
 #include "base/numbers.h"
-#include "city/camera/village_camera.h"
-#include "city/city_controller.h"
-#include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/researches_data.h"
@@ -11,6 +8,9 @@
 #include "kingdom/kingdom_user_action_manager.h"
 #include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
+#include "view/city/camera/village_camera.h"
+#include "view/city/city_controller.h"
+#include "view/city/scene/slot.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "city/city_controller.h"
-#include "city/raiders/battle_slot.h"
-#include "city/raiders/npc_city_mechanic.h"
-#include "city/scene/slot.h"
 #include "designdata/types/building_types.h"
 #include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_logic_tables.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
+#include "view/city/city_controller.h"
+#include "view/city/raiders/battle_slot.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/scene/slot.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

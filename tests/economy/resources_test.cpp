@@ -1,5 +1,4 @@
 #include "base/clock.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "economy/economy_fixture.h"
 #include "economy/energy_manager.h"
 #include "economy/items/consumable_manager.h"
@@ -10,6 +9,7 @@
 #include "network/messages/city_messages.h"
 #include "network/messages/march_messages.h"
 #include "network/messages/player_records.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {
 namespace {

@@ -1,6 +1,5 @@
 #include "economy/troops/troops.h"
 
-#include "city/raiders/npc_city_mechanic.h"
 #include "economy/economy_fixture.h"
 #include "economy/modifiers/units_context.h"
 #include "economy/research/research_manager.h"
@@ -12,6 +11,7 @@
 #include "network/messages/city_messages.h"
 #include "network/messages/timer_extra_data.h"
 #include "tracking/tracking_types.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {
 namespace {

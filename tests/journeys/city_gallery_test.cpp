@@ -1,11 +1,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "city/camera/village_camera.h"
-#include "city/city_controller.h"
-#include "city/raiders/npc_city_mechanic.h"
-#include "city/scene/city_visual_data.h"
-#include "city/scene/slot.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/loop/loop.h"
@@ -17,6 +12,11 @@
 #include "support/peopled_world.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
+#include "view/city/camera/village_camera.h"
+#include "view/city/city_controller.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/scene/city_visual_data.h"
+#include "view/city/scene/slot.h"
 
 namespace tidecrown {
 namespace {

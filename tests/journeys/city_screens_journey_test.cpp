@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/heroes/heroes_manager.h"
@@ -40,6 +39,7 @@
 #include "screens/city/vault/vault_panel_controller.h"
 #include "support/banners.h"
 #include "support/player.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

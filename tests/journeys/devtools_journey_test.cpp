@@ -5,8 +5,6 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "city/raiders/npc_city_mechanic.h"
-#include "city/raiders/npc_city_object.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/heroes_data.h"
@@ -33,6 +31,8 @@
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
 #include "support/player.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/npc_city_object.h"
 
 namespace tidecrown {
 namespace {

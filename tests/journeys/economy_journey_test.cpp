@@ -1,5 +1,4 @@
 #include "base/numbers.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/consumable_items_data.h"
@@ -33,6 +32,7 @@
 #include "social/mail/mailing_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "support/player.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {
 namespace {

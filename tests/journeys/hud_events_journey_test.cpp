@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "city/camera/village_camera.h"
-#include "city/city_controller.h"
-#include "city/scene/building_visual.h"
-#include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/resources/resources_manager.h"
@@ -39,6 +35,10 @@
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
 #include "support/player.h"
+#include "view/city/camera/village_camera.h"
+#include "view/city/city_controller.h"
+#include "view/city/scene/building_visual.h"
+#include "view/city/scene/slot.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"

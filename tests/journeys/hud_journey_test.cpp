@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "app/flow/game_flow.h"
-#include "city/city_controller.h"
-#include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/quests_data.h"
@@ -34,6 +32,8 @@
 #include "screens/hud/quests/quests_model.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
+#include "view/city/city_controller.h"
+#include "view/city/scene/slot.h"
 #include "view/content/audio_manager.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"

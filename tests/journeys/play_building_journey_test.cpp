@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "city/camera/village_camera.h"
-#include "city/city_controller.h"
-#include "city/scene/building_visual.h"
-#include "city/scene/slot.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/rss.h"
 #include "economy/timers/timers_manager.h"
@@ -28,6 +24,10 @@
 #include "screens/heroes/items/consumable_component.h"
 #include "support/banners.h"
 #include "support/player.h"
+#include "view/city/camera/village_camera.h"
+#include "view/city/city_controller.h"
+#include "view/city/scene/building_visual.h"
+#include "view/city/scene/slot.h"
 #include "view/ui/hud/task_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"

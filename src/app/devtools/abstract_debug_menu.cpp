@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "city/camera/camera_controller.h"
-#include "city/camera/camera_manager.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "model/game/game_manager.h"
+#include "view/city/camera/camera_controller.h"
+#include "view/city/camera/camera_manager.h"
 
 namespace tidecrown {
 namespace {

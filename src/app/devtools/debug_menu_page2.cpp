@@ -10,11 +10,11 @@
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "city/camera/village_camera.h"
 #include "engine/gui/immediate_gui.h"
 #include "engine/loop/screen.h"
 #include "model/game/coroutine_manager.h"
 #include "platform/services/partner_services.h"
+#include "view/city/camera/village_camera.h"
 
 namespace tidecrown {
 

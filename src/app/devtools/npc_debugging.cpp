@@ -2,11 +2,11 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "city/raiders/npc_city_mechanic.h"
-#include "city/raiders/npc_city_object.h"
 #include "engine/gui/immediate_gui.h"
 #include "model/game/game_manager.h"
 #include "network/requests_manager.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/npc_city_object.h"
 
 namespace tidecrown {
 

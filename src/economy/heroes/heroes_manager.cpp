@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/crafting/crafting_manager.h"
@@ -18,6 +17,7 @@
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
 #include "tracking/tracking_manager.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {
 

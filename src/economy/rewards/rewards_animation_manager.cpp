@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "city/camera/camera_controller.h"
-#include "city/camera/camera_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "economy/resources/rss.h"
@@ -16,6 +14,8 @@
 #include "model/game/game_manager.h"
 #include "model/registry/project_resources.h"
 #include "network/messages/loots.h"
+#include "view/city/camera/camera_controller.h"
+#include "view/city/camera/camera_manager.h"
 #include "view/scene/scene_utils.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/pax_ui_manager.h"

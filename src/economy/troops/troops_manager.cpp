@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/units_data.h"
@@ -16,6 +15,7 @@
 #include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"
 #include "tracking/tracking_types.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {
 

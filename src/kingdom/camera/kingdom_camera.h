@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "city/camera/camera_controller.h"
+#include "view/city/camera/camera_controller.h"
 
 namespace tidecrown {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "city/camera/camera_controller.h"
 #include "engine/render/material.h"
+#include "view/city/camera/camera_controller.h"
 
 namespace tidecrown {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "city/city_controller.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/player_records.h"
+#include "view/city/city_controller.h"
 
 namespace tidecrown {
 namespace {

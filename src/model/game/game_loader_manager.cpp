@@ -1,7 +1,5 @@
 #include "model/game/game_loader_manager.h"
 
-#include "city/city_controller.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_resolver.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/energy_manager.h"
@@ -37,6 +35,8 @@
 #include "store/store_manager.h"
 #include "tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
+#include "view/city/city_controller.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 #include "view/input/input_controller.h"
 
 namespace tidecrown {

@@ -1,8 +1,6 @@
 #include "model/game/game_manager.h"
 
 #include "base/globals.h"
-#include "city/camera/camera_manager.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "economy/crafting/crafting_manager.h"
 #include "economy/energy_manager.h"
 #include "economy/heroes/heroes_manager.h"
@@ -41,6 +39,8 @@
 #include "store/store_manager.h"
 #include "tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
+#include "view/city/camera/camera_manager.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 #include "view/content/audio_manager.h"
 #include "view/input/input_controller.h"
 

@@ -1,5 +1,4 @@
 #include "base/log.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
@@ -19,6 +18,7 @@
 #include "social/mail/mailing_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {
 namespace {

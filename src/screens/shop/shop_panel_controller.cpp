@@ -1,6 +1,5 @@
 #include "screens/shop/shop_panel_controller.h"
 
-#include "city/camera/village_camera.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "economy/items/consumable_manager.h"
@@ -11,6 +10,7 @@
 #include "screens/heroes/items/resource_component.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
+#include "view/city/camera/village_camera.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

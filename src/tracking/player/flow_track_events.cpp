@@ -4,7 +4,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "city/camera/village_camera.h"
 #include "designdata/tables/heroes_data.h"
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
@@ -12,6 +11,7 @@
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "tracking/tracking_manager.h"
+#include "view/city/camera/village_camera.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 #include "view/ui/screens/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"

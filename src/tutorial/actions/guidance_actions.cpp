@@ -3,7 +3,6 @@
 #include "base/clock.h"
 #include "base/globals.h"
 #include "base/log.h"
-#include "city/camera/village_camera.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/image.h"
@@ -14,6 +13,7 @@
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/popups/ftue_popups.h"
+#include "view/city/camera/village_camera.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

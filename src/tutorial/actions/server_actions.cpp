@@ -1,5 +1,4 @@
 #include "base/random.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
 #include "economy/heroes/hero.h"
@@ -17,6 +16,7 @@
 #include "screens/crafting/crafting_panel_controller.h"
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_steps.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

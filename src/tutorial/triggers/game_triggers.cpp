@@ -1,8 +1,5 @@
 #include "app/flow/game_flow.h"
 #include "base/numbers.h"
-#include "city/city_controller.h"
-#include "city/raiders/npc_city_mechanic.h"
-#include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/map_data.h"
@@ -35,6 +32,9 @@
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
 #include "tutorial/triggers/trigger_logics.h"
+#include "view/city/city_controller.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/scene/slot.h"
 
 namespace tidecrown {
 namespace {

@@ -1,13 +1,13 @@
 #include "screens/city/buildings/buildings_list_panel_controller.h"
 
-#include "city/camera/village_camera.h"
-#include "city/city_controller.h"
-#include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "layouts/BuildingsListPanel.h"
 #include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
+#include "view/city/camera/village_camera.h"
+#include "view/city/city_controller.h"
+#include "view/city/scene/slot.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

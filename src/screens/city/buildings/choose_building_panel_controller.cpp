@@ -1,7 +1,6 @@
 #include "screens/city/buildings/choose_building_panel_controller.h"
 
 #include "base/text.h"
-#include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "economy/timers/timers_manager.h"
@@ -9,6 +8,7 @@
 #include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
+#include "view/city/scene/slot.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "screens/city/buildings/destruction_screens.h"
 
-#include "city/city_controller.h"
 #include "layouts/DestroyConfirmationPopup.h"
 #include "layouts/DestructionModePanel.h"
+#include "view/city/city_controller.h"
 #include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {

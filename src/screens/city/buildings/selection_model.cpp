@@ -1,6 +1,6 @@
 #include "screens/city/buildings/selection_model.h"
 
-#include "city/camera/village_camera.h"
+#include "view/city/camera/village_camera.h"
 
 namespace tidecrown {
 

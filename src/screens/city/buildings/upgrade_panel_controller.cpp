@@ -1,6 +1,5 @@
 #include "screens/city/buildings/upgrade_panel_controller.h"
 
-#include "city/scene/slot.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/modifiers_data.h"
@@ -18,6 +17,7 @@
 #include "screens/city/speed_up_panel_controller.h"
 #include "screens/city/stat_rows.h"
 #include "screens/heroes/items/price_component.h"
+#include "view/city/scene/slot.h"
 #include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 

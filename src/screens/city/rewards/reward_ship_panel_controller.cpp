@@ -1,6 +1,5 @@
 #include "screens/city/rewards/reward_ship_panel_controller.h"
 
-#include "city/camera/village_camera.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
 #include "economy/rewards/rewards_animation_manager.h"
@@ -10,6 +9,7 @@
 #include "model/registry/registered_icons.h"
 #include "model/registry/sprites.h"
 #include "model/text/formatter.h"
+#include "view/city/camera/village_camera.h"
 #include "view/scene/scene_utils.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/widgets.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/units_data.h"
@@ -28,6 +27,7 @@
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

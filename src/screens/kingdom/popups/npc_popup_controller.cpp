@@ -1,7 +1,6 @@
 #include "screens/kingdom/popups/npc_popup_controller.h"
 
 #include "base/text.h"
-#include "city/raiders/npc_city_mechanic.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/chests_data.h"
 #include "designdata/tables/hero_items_data.h"
@@ -31,6 +30,7 @@
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
+#include "view/city/raiders/npc_city_mechanic.h"
 #include "view/ui/components/display/figure.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
