@@ -10,12 +10,12 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "measure.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
+#include "view/kingdom/kingdom_visual_objects.h"
 #include "windowed.h"
 
 namespace tidecrown {

@@ -3,8 +3,8 @@
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/users/kingdom_users_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "model/game/game_manager.h"
+#include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
 

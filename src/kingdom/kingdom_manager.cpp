@@ -22,16 +22,16 @@
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
 #include "kingdom/users/user_data.h"
-#include "kingdom/visuals/kingdom_fx_manager.h"
-#include "kingdom/visuals/kingdom_visual_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
-#include "kingdom/visuals/village/village_objects.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "view/city/camera/camera_manager.h"
+#include "view/kingdom/kingdom_fx_manager.h"
+#include "view/kingdom/kingdom_visual_data.h"
+#include "view/kingdom/kingdom_visual_objects.h"
+#include "view/kingdom/village/village_objects.h"
 
 namespace tidecrown {
 namespace {

@@ -3,12 +3,12 @@
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/tiles/encamp_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "network/local_config.h"
 #include "network/messages/alliance_messages.h"
 #include "platform/device.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"
+#include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
 namespace {

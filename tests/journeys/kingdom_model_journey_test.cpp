@@ -1,6 +1,6 @@
 #include "kingdom/tiles/kingdom_enchamps_controller.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "kingdom_journey.h"
+#include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
 namespace {

@@ -11,11 +11,11 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
-#include "kingdom/visuals/march/march_visual_info.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/timer_extra_data.h"
+#include "view/kingdom/kingdom_visual_objects.h"
+#include "view/kingdom/march/march_visual_info.h"
 
 namespace test {
 namespace {

@@ -5,8 +5,8 @@
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "engine/scene/node.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "model/game/game_manager.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/ui/components/display/figure.h"
 
 namespace tidecrown {

@@ -3,7 +3,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
 #include "kingdom/generation/map_generator.h"
-#include "kingdom/visuals/kingdom_visual_data.h"
+#include "view/kingdom/kingdom_visual_data.h"
 
 namespace tidecrown {
 

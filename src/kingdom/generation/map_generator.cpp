@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/resources/resources.h"
-#include "kingdom/visuals/kingdom_visual_data.h"
+#include "view/kingdom/kingdom_visual_data.h"
 
 namespace tidecrown {
 

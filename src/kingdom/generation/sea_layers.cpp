@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "kingdom/tiles/island_data.h"
-#include "kingdom/visuals/kingdom_visual_data.h"
+#include "view/kingdom/kingdom_visual_data.h"
 
 namespace tidecrown {
 

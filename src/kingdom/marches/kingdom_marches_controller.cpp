@@ -10,14 +10,14 @@
 #include "kingdom/tiles/kingdom_enchamps_controller.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
-#include "kingdom/visuals/march/march_visual_data.h"
-#include "kingdom/visuals/village/village_visual_info.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
+#include "view/kingdom/kingdom_visual_objects.h"
+#include "view/kingdom/march/march_visual_data.h"
+#include "view/kingdom/village/village_visual_info.h"
 
 namespace tidecrown {
 namespace {

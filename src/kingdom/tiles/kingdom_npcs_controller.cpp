@@ -5,9 +5,9 @@
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/tiles/kingdom_gatherings_controller.h"
 #include "kingdom/tiles/npc_data.h"
-#include "kingdom/visuals/kingdom_visual_objects.h"
 #include "model/game/coroutine_manager.h"
 #include "network/messages/world_messages.h"
+#include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
 

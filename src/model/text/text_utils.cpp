@@ -11,9 +11,9 @@
 #include "kingdom/tiles/npc_data.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/user_data.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 
 namespace tidecrown::TextUtils {
 namespace {

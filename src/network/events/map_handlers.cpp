@@ -12,13 +12,13 @@
 #include "kingdom/tiles/kingdom_villages_controller.h"
 #include "kingdom/tiles/village_data.h"
 #include "kingdom/users/kingdom_users_data.h"
-#include "kingdom/visuals/kingdom_fx_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/events/action_handlers.h"
 #include "network/messages/event_bodies.h"
 #include "network/messages/march_messages.h"
 #include "network/messages/world_messages.h"
+#include "view/kingdom/kingdom_fx_manager.h"
 
 namespace tidecrown {
 

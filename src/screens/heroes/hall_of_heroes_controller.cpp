@@ -11,12 +11,12 @@
 #include "engine/canvas/rect_transform.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/HallOfHeroes.h"
 #include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "network/server_response_constants.h"
 #include "screens/heroes/hero_panel_controller.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/ui/components/display/figure.h"
 #include "view/ui/widgets.h"
 

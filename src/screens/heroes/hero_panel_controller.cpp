@@ -8,9 +8,9 @@
 #include "economy/heroes/heroes_manager.h"
 #include "economy/resources/resources_manager.h"
 #include "engine/canvas/rect_transform.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/HeroPanel.h"
 #include "model/game/game_manager.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/ui/components/display/figure.h"
 #include "view/ui/widgets.h"
 

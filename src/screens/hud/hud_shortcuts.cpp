@@ -14,12 +14,12 @@
 #include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/users/user_data.h"
-#include "kingdom/visuals/march/march_visual_data.h"
 #include "layouts/HUD.h"
 #include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"
+#include "view/kingdom/march/march_visual_data.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -3,13 +3,13 @@
 #include "base/text.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/registry/colors.h"
 #include "model/text/lm.h"
 #include "screens/mail/mail_panel_controller.h"
 #include "screens/mail/mail_texts.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -19,7 +19,6 @@
 #include "kingdom/rallies/kingdom_reinforce_controller.h"
 #include "kingdom/rallies/rally_data.h"
 #include "kingdom/tiles/gather_data.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "layouts/SendMarch.h"
 #include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
@@ -28,6 +27,7 @@
 #include "model/text/text_utils.h"
 #include "network/messages/march_messages.h"
 #include "view/city/raiders/npc_city_mechanic.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -1,13 +1,13 @@
 #include "screens/mail/reports/battle_report_model.h"
 
 #include "base/text.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/game/user_manager.h"
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"
 #include "screens/mail/mail_texts.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 
 namespace tidecrown {
 

@@ -5,13 +5,13 @@
 #include "economy/heroes/hero_preset.h"
 #include "economy/heroes/heroes_manager.h"
 #include "engine/resources/resources.h"
-#include "kingdom/visuals/npc/npc_visual_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/city/raiders/npc_city_object.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

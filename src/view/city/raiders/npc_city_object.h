@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "kingdom/visuals/npc/npc_base_object.h"
 #include "network/messages/city_messages.h"
+#include "view/kingdom/npc/npc_base_object.h"
 
 namespace tidecrown {
 

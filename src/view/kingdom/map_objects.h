@@ -1,0 +1,53 @@
+#pragma once
+
+#include "view/kingdom/livery.h"
+#include "view/visuals/visual_object.h"
+
+namespace engine {
+class Camera;
+class WorldText;
+}  // namespace engine
+
+namespace tidecrown {
+
+/// A pooled object with one renderer. Fields: meshRenderer.
+class KingdomVisualRenderer : public VisualObject {
+public:
+    void DescribeFields(engine::Fields& fields) override;
+
+protected:
+    Livery meshRenderer;
+};
+
+/// The marker that stands for a port, a fleet or a spot when the map is zoomed out.
+class KingdomBookmark : public KingdomVisualRenderer {
+public:
+    /// The builder knows the `SHADED` flags.
+    void Init(base::Ref<MaterialBuilder> builder) { meshRenderer.Use(std::move(builder)); }
+    virtual void SetColor(UserStatus status) { meshRenderer.Show(SHADED.Of(status)); }
+};
+
+/// A label on the map.
+class KingdomHUD : public KingdomVisualRenderer {
+public:
+    void SetPositionRef(engine::Vec3 position) const { GetNode().SetPosition(position); }
+};
+
+/// Keeps its node at one size on the screen, whatever the zoom of the map.
+/// Fields: share (of half the screen's height, that one unit of the node takes).
+class ScreenSized final : public engine::Behaviour {
+public:
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override { _zoom = 0; }
+    void AfterFrame() override { Fit(); }
+    void Fit();
+
+    base::Weak<engine::Camera> _camera;
+    float _share = 1;
+    float _zoom = 0;  // that the node is scaled for
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "view/kingdom/map_objects.h"
+
+namespace tidecrown {
+
+class MarchData;
+
+/// A route: a strip of unit length along its y axis, laid on the sea, as wide as the row of arrows that its shader
+/// draws at the camera's zoom. Fields: meshRenderer, width.
+class MarchLineObject final : public KingdomVisualRenderer {
+public:
+    /// Material flags, beside the `TINTED` ones.
+    enum Flag { FULL = 8, FAINT = 16, MOVING = 32, STILL = 64, MARCH_TEXTURE = 128, RALLY_TEXTURE = 256 };
+
+    void Init(base::Ref<MaterialBuilder> builder);
+    void UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination);
+    void SetColor(UserStatus status) { meshRenderer.Show(TINTED.Of(status)); }
+    void SetType(const MarchData& march, bool fullLine);
+
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    void OnCameraZoom(float zoom);
+    void MakeStrip();
+
+    float width = 1;  // the most that the shader may fill
+    float _shownWidth = 1;
+    float _length = 0;
+};
+
+/// The name that sails with a ship. Fields: villageName.
+class KingdomMarchHUD final : public VisualObject {
+public:
+    /// Those of the ships in sight.
+    [[nodiscard]] static const std::vector<KingdomMarchHUD*>& Live();
+
+    void Init(const MarchData& march);
+    void SetColor(UserStatus status);
+    void SetMarchLineName(std::string name);
+    /// Where the name is drawn, or would be, on the screen, in pixels; none while the ship is out of sight.
+    [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// Hides the name while it gives way to another label.
+    void OnNameState(bool shown);
+
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    base::Weak<engine::WorldText> villageName;
+};
+
+using KingdomMarchBookmark = KingdomBookmark;
+
+}  // namespace tidecrown

@@ -1,0 +1,235 @@
+#include "view/kingdom/village/village_objects.h"
+
+#include <fmt/format.h>
+
+#include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/fields.h"
+#include "engine/text/world_text.h"
+#include "kingdom/camera/kingdom_design.h"
+#include "kingdom/tiles/village_data.h"
+#include "view/kingdom/march/march_objects.h"
+#include "view/kingdom/village/village_visual_data.h"
+
+namespace tidecrown {
+
+namespace {
+
+constexpr float NAME_MARGIN = 0.5F;
+constexpr float BADGE_REACH = 1;        // of the level's badge beyond the plate's left end, in the label's units
+constexpr float LABEL_HEIGHT = 2;       // the badge's, which stands out above and below the plate
+constexpr float LABEL_SPACING = 0.15F;  // between two labels, of a label's height
+
+std::vector<KingdomVillageHUD*>& LiveLabels() {
+    static std::vector<KingdomVillageHUD*> labels;
+    return labels;
+}
+
+}  // namespace
+
+void VillageMapObject::Init(const VillageData& village, const base::Ref<VillageVisualData>& visualData) {
+    villageVisualData = visualData;
+    cityMaterialSetup.Use(visualData->materialBuilder);
+    shieldMaterialSetup.Use(visualData->materialBuilder);
+    SetColor(StatusOf(village));
+    SetCityShield(village.ShieldActive());
+    ChangeBattleState(village.VillageState());
+    UpdateLevel(village.VillageLevel());
+}
+
+void VillageMapObject::SetActive(bool active) {
+    if (!active) {
+        RemoveBattleEffect();
+    }
+    VisualObject::SetActive(active);
+}
+
+void VillageMapObject::SetColor(UserStatus status) {
+    cityMaterialSetup.Show(SHADED.Of(status));
+    shieldMaterialSetup.Show(SHADED.Of(status));
+}
+
+void VillageMapObject::SetCityShield(bool active) {
+    cityMaterialSetup.Show(active ? VillageVisualData::SHIELD_ON : VillageVisualData::SHIELD_OFF);
+    shieldMaterialSetup.renderer->GetNode().SetActive(active);
+}
+
+void VillageMapObject::ChangeBattleState(BattleState state) {
+    if (state == currentState) {
+        return;
+    }
+    RemoveBattleEffect();
+    currentState = state;
+    if (villageVisualData->BattleEffect(state).GetIfNeeded(activeFX, true)) {
+        activeFX->GetNode().SetParent(&GetNode());
+        activeFX->GetNode().SetLocalPosition(engine::Vec3(0));
+    }
+}
+
+void VillageMapObject::RemoveBattleEffect() {
+    if (activeFX) {
+        villageVisualData->BattleEffect(currentState).AddToPool(activeFX);
+    }
+    currentState = BattleState::EMPTY;
+}
+
+void VillageMapObject::UpdateLevel(int townHallLevel) {
+    const auto band = static_cast<size_t>(townHallLevel < 5 ? 0 : townHallLevel / 10 + 1);
+    if (const auto& sprites = villageVisualData->VillageSprites; band < sprites.size()) {
+        cityMaterialSetup.renderer.Lock().As<engine::SpriteRenderer>()->SetSprite(sprites[band].GetPrefab());
+    }
+}
+
+void VillageMapObject::DescribeFields(engine::Fields& fields) {
+    VisualObject::DescribeFields(fields);
+    fields.Add("villageRenderer", cityMaterialSetup.renderer);
+    fields.Add("shieldFX", shieldMaterialSetup.renderer);
+}
+
+void KingdomVillageHUD::Declutter(const engine::Camera& camera) {
+    std::vector<KingdomVillageHUD*> labels = LiveLabels();
+    std::ranges::stable_sort(labels, std::greater{}, &KingdomVillageHUD::Rank);
+    std::vector<engine::Rect> shown;
+    for (KingdomVillageHUD* label : labels) {
+        const base::Ref<engine::Node> size = label->background ? label->background->Parent() : nullptr;
+        const std::optional<engine::Rect> rect = label->ScreenRect(camera);
+        if (!size || !rect) {
+            continue;
+        }
+        const bool free = std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect->Overlaps(other); });
+        size->SetActive(free);
+        if (free) {
+            shown.push_back(*rect);
+        }
+    }
+    // A ship's name gives way to the ports', which stay put, and to the ships' before it.
+    for (KingdomMarchHUD* label : KingdomMarchHUD::Live()) {
+        const std::optional<engine::Rect> rect = label->ScreenRect(camera);
+        const bool free =
+            rect && std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect->Overlaps(other); });
+        label->OnNameState(free);
+        if (free) {
+            shown.push_back(*rect);
+        }
+    }
+}
+
+void KingdomVillageHUD::WhenEnabled() {
+    LiveLabels().push_back(this);
+}
+
+void KingdomVillageHUD::WhenDisabled() {
+    std::erase(LiveLabels(), this);
+}
+
+std::optional<engine::Rect> KingdomVillageHUD::ScreenRect(const engine::Camera& camera) const {
+    if (!GetNode().IsActiveInScene() || !background) {
+        return std::nullopt;
+    }
+    // The plate keeps one size on the screen: a unit of the label is its node's scale in world units.
+    const engine::Node& size = *background->Parent();
+    const float pixelsPerUnit = size.WorldScale().x * engine::Screen::Size().y / (2 * camera.size);
+    const engine::Vec3 middle = camera.WorldToScreen(size.Position());
+    const float height = std::max(_area.y, LABEL_HEIGHT) * (1 + LABEL_SPACING);
+    const engine::Vec2 min(middle.x - (_area.x / 2 + BADGE_REACH) * pixelsPerUnit,
+                           middle.y - height / 2 * pixelsPerUnit);
+    const engine::Vec2 max(middle.x + _area.x / 2 * pixelsPerUnit, middle.y + height / 2 * pixelsPerUnit);
+    return engine::Rect::FromCorners(min, max);
+}
+
+bool KingdomVillageHUD::IsShown() const {
+    return background && background->Parent()->IsActive();
+}
+
+int KingdomVillageHUD::Rank() const {
+    const int standing = _status == UserStatus::Player ? 2 : (_status == UserStatus::Allied ? 1 : 0);
+    return standing * 1000 + _level;
+}
+
+void KingdomVillageHUD::Init(const VillageData& village) {
+    SetColor(StatusOf(village));
+    UpdateVillageName(village.GetUserName());
+    UpdateLevel(village.VillageLevel());
+}
+
+void KingdomVillageHUD::SetColor(UserStatus status) {
+    _status = status;
+    villageName->SetColor(KingdomDesign::Instance()->GetUserColor(status).MainColor);
+}
+
+void KingdomVillageHUD::UpdateVillageName(std::string name) {
+    villageName->SetText(std::move(name));
+    _area = villageName->LocalBounds().size + NAME_MARGIN;
+    background->SetLocalScale(_area);
+    baseLevel->GetNode().Parent()->SetLocalPosition({-_area.x / 2, 0, 0});
+}
+
+void KingdomVillageHUD::UpdateAllianceTag(const std::string& newTag) {
+    if (newTag.empty()) {
+        return;
+    }
+    std::string name = villageName->GetText();
+    if (name.starts_with('[')) {
+        if (const size_t end = name.find(']'); end != std::string::npos) {
+            name.erase(0, end + 1);  // a tag of any length
+        }
+    }
+    UpdateVillageName(fmt::format("[{}]{}", newTag, name));
+}
+
+void KingdomVillageHUD::UpdateLevel(int level) {
+    _level = level;
+    baseLevel->SetText(std::to_string(level));
+}
+
+void KingdomVillageHUD::DescribeFields(engine::Fields& fields) {
+    KingdomHUD::DescribeFields(fields);
+    fields.Add("villageName", villageName);
+    fields.Add("background", background);
+    fields.Add("baseLevel", baseLevel);
+}
+
+void KingdomVillageBookmark::Init(const VillageData& village, const base::Ref<VillageVisualData>& visualData) {
+    villageVisualData = visualData;
+    KingdomBookmark::Init(visualData->materialBuilder);
+    SetColor(StatusOf(village));
+}
+
+void KingdomVillageBookmark::SetActive(bool active) {
+    SetPictures({});
+    KingdomBookmark::SetActive(active);
+}
+
+void KingdomVillageBookmark::SetColor(UserStatus status) {
+    KingdomBookmark::SetColor(status);
+    ShowPicture();  // the new material has none
+}
+
+void KingdomVillageBookmark::SetBookmarkType(VillageBookmarkType type) {
+    SetPictures(villageVisualData->GetSwappingTextureList(type));
+    ShowPicture();
+}
+
+void KingdomVillageBookmark::SetPictures(std::vector<base::Ref<engine::Texture>> pictures) {
+    if (spriteList.size() > 1 && villageVisualData) {
+        villageVisualData->flipSprite.Remove(this, &KingdomVillageBookmark::FlipSprite);
+    }
+    spriteList = std::move(pictures);
+    currentSprite = 0;
+    if (spriteList.size() > 1) {
+        villageVisualData->flipSprite.Add(this, &KingdomVillageBookmark::FlipSprite);
+    }
+}
+
+void KingdomVillageBookmark::FlipSprite() {
+    ++currentSprite;
+    ShowPicture();
+}
+
+void KingdomVillageBookmark::ShowPicture() {
+    if (!spriteList.empty()) {
+        meshRenderer.renderer->OwnMaterial()->SetTexture("_MainTex", spriteList[currentSprite % spriteList.size()]);
+    }
+}
+
+}  // namespace tidecrown

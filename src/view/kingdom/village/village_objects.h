@@ -1,0 +1,94 @@
+#pragma once
+
+#include "kingdom/map/map_types.h"
+#include "view/kingdom/asset_references.h"
+#include "view/kingdom/map_objects.h"
+
+namespace tidecrown {
+
+class VillageData;
+class VillageVisualData;
+
+/// Flags; the picture of each is that of its bit's number.
+enum class VillageBookmarkType { Default = 1, RallyTarget = 2, RallyLeader = 4 };
+
+/// A port, with its shield and the signs of its last battle. Fields: villageRenderer, shieldFX.
+class VillageMapObject final : public VisualObject {
+public:
+    void Init(const VillageData& village, const base::Ref<VillageVisualData>& visualData);
+    void SetActive(bool active) override;
+
+    void SetColor(UserStatus status);
+    void SetCityShield(bool active);
+    void ChangeBattleState(BattleState state);
+    /// The port grows at level 5 and at every tenth.
+    void UpdateLevel(int townHallLevel);
+
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    void RemoveBattleEffect();
+
+    Livery cityMaterialSetup;  // on the fields villageRenderer and shieldFX
+    Livery shieldMaterialSetup;
+    BattleState currentState = BattleState::EMPTY;
+    base::Weak<VillageVisualData> villageVisualData;
+    base::Weak<VisualObject> activeFX;
+};
+
+/// A port's name and level. Fields: villageName, background, baseLevel (on a badge, its parent).
+class KingdomVillageHUD final : public KingdomHUD {
+public:
+    /// Hides the labels that would cover one already shown: the player's own first, then allies', then by level,
+    /// then the ships' names.
+    /// Once a frame, after the map has placed its objects.
+    static void Declutter(const engine::Camera& camera);
+
+    void Init(const VillageData& village);
+    void SetColor(UserStatus status);
+    void UpdateVillageName(std::string name);
+    /// Puts the new tag in brackets before the name, in place of the old one.
+    void UpdateAllianceTag(const std::string& newTag);
+    void UpdateLevel(int level);
+    /// Where the label stands, or would stand, on the screen, in pixels; none while it is off the map.
+    [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// False while it gives way to another.
+    [[nodiscard]] bool IsShown() const;
+
+    void DescribeFields(engine::Fields& fields) override;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    [[nodiscard]] int Rank() const;
+
+    base::Weak<engine::WorldText> villageName;
+    base::Weak<engine::Node> background;
+    base::Weak<engine::WorldText> baseLevel;
+    engine::Vec3 _area{0};  // of the plate, in the label's units
+    UserStatus _status{};
+    int _level = 0;
+};
+
+/// A port's marker. One that both leads and faces a rally shows the two pictures in turn.
+class KingdomVillageBookmark final : public KingdomBookmark {
+public:
+    void Init(const VillageData& village, const base::Ref<VillageVisualData>& visualData);
+    void SetActive(bool active) override;
+    void SetColor(UserStatus status) override;
+    void SetBookmarkType(VillageBookmarkType type);
+
+private:
+    void SetPictures(std::vector<base::Ref<engine::Texture>> pictures);
+    void FlipSprite();
+    void ShowPicture();
+
+    base::Weak<VillageVisualData> villageVisualData;
+    std::vector<base::Ref<engine::Texture>> spriteList;
+    size_t currentSprite = 0;
+};
+
+using AssetPoolReference_VillageHud = AssetPoolReference<KingdomVillageHUD>;
+using AssetPoolReference_VillageBookmark = AssetPoolReference<KingdomVillageBookmark>;
+
+}  // namespace tidecrown
