@@ -6,7 +6,6 @@
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
-#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "kingdom/tiles/gather_data.h"
@@ -15,6 +14,7 @@
 #include "model/game/user_manager.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "windowed.h"
 

@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "events/quests/quests_manager.h"
-#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -20,6 +19,7 @@
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "support/player.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 
 namespace tidecrown {
 

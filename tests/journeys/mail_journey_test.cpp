@@ -6,7 +6,6 @@
 #include "economy/items/consumable_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
-#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -39,6 +38,7 @@
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
 #include "support/player.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

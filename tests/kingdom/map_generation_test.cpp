@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kingdom/camera/kingdom_zoom_controller.h"
 #include "kingdom/generation/map_generator.h"
+#include "view/kingdom/camera/kingdom_zoom_controller.h"
 
 namespace tidecrown {
 namespace {

@@ -8,7 +8,6 @@
 #include "events/quests/quests_helper.h"
 #include "events/quests/timed_quests_manager.h"
 #include "events/timed_reward_manager.h"
-#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/marches/kingdom_marches_controller.h"
 #include "kingdom/rallies/kingdom_rallies_controller.h"
@@ -19,6 +18,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/march/march_visual_data.h"
 #include "view/ui/widgets.h"
 

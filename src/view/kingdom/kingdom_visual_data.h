@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
-#include "kingdom/camera/kingdom_zoom_controller.h"
+#include "view/kingdom/camera/kingdom_zoom_controller.h"
 
 namespace engine {
 class Material;

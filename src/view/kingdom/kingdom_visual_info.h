@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/troops/march_data.h"
-#include "kingdom/camera/zoom_masks.h"
 #include "view/kingdom/asset_references.h"
+#include "view/kingdom/camera/zoom_masks.h"
 #include "view/scene/pool_manager.h"
 
 namespace tidecrown {

@@ -1,9 +1,9 @@
 #include "view/kingdom/livery.h"
 
 #include "engine/render/renderer.h"
-#include "kingdom/camera/kingdom_design.h"
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_data.h"
+#include "view/kingdom/camera/kingdom_design.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
-#include "kingdom/camera/kingdom_camera.h"
-#include "kingdom/camera/kingdom_design.h"
+#include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/camera/kingdom_design.h"
 
 namespace tidecrown {
 

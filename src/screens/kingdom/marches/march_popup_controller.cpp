@@ -4,7 +4,6 @@
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
 #include "engine/scene/node.h"
-#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/tiles/tile_data.h"
 #include "kingdom/users/user_data.h"
@@ -13,6 +12,7 @@
 #include "model/game/user_manager.h"
 #include "model/text/text_utils.h"
 #include "screens/hud/hud_controller.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 

@@ -8,7 +8,6 @@
 #include "designdata/tables/units_data.h"
 #include "economy/troops/troops_manager.h"
 #include "engine/canvas/layout/layout.h"
-#include "kingdom/camera/kingdom_camera.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/kingdom_user_action_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
@@ -17,6 +16,7 @@
 #include "model/game/user_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "tutorial/ftue_manager.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

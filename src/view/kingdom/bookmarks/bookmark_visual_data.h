@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kingdom/camera/zoom_masks.h"
 #include "view/kingdom/asset_references.h"
+#include "view/kingdom/camera/zoom_masks.h"
 #include "view/kingdom/map_objects.h"
 
 namespace tidecrown {

@@ -4,10 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
-#include "kingdom/camera/kingdom_camera.h"
-#include "kingdom/camera/kingdom_design.h"
-#include "kingdom/camera/kingdom_zoom_controller.h"
 #include "kingdom/users/user_data.h"
+#include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/camera/kingdom_design.h"
+#include "view/kingdom/camera/kingdom_zoom_controller.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/troops/march_types.h"
-#include "kingdom/camera/zoom_masks.h"
 #include "view/kingdom/asset_references.h"
+#include "view/kingdom/camera/zoom_masks.h"
 #include "view/kingdom/march/march_objects.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kingdom/camera/zoom_masks.h"
+#include "view/kingdom/camera/zoom_masks.h"
 #include "view/kingdom/map_objects.h"
 #include "view/kingdom/npc/npc_base_object.h"
 

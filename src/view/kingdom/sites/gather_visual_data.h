@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/ordered_map.h"
-#include "kingdom/camera/zoom_masks.h"
 #include "view/kingdom/asset_references.h"
+#include "view/kingdom/camera/zoom_masks.h"
 #include "view/kingdom/map_objects.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 
 #include "base/clock.h"
 #include "base/globals.h"

@@ -1,17 +1,17 @@
-#include "kingdom/camera/kingdom_input_events.h"
+#include "view/kingdom/camera/kingdom_input_events.h"
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
-#include "kingdom/camera/kingdom_camera.h"
-#include "kingdom/camera/kingdom_design.h"
-#include "kingdom/camera/map_popups.h"
 #include "kingdom/kingdom_manager.h"
 #include "kingdom/map/kingdom_map_controller.h"
 #include "model/game/helpers/math_utils.h"
 #include "network/messages/world_messages.h"
 #include "network/requests_manager.h"
+#include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/camera/kingdom_design.h"
+#include "view/kingdom/camera/map_popups.h"
 #include "view/visuals/visual_object.h"
 
 namespace tidecrown {

@@ -1,4 +1,4 @@
-#include "kingdom/camera/map_popups.h"
+#include "view/kingdom/camera/map_popups.h"
 
 #include "base/log.h"
 #include "screens/kingdom/marches/march_popup_controller.h"

@@ -1,4 +1,4 @@
-#include "kingdom/camera/kingdom_zoom_controller.h"
+#include "view/kingdom/camera/kingdom_zoom_controller.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "kingdom/camera/kingdom_design.h"
+#include "view/kingdom/camera/kingdom_design.h"
 
 #include "engine/scene/fields.h"
-#include "kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 
 #include "base/event.h"
 #include "base/json.h"
-#include "kingdom/camera/zoom_masks.h"
+#include "view/kingdom/camera/zoom_masks.h"
 
 namespace tidecrown {
 
