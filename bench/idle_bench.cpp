@@ -2,9 +2,9 @@
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "engine/loop/loop.h"
-#include "kingdom/kingdom_manager.h"
 #include "measure.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
 #include "support/sandbox_fixture.h"
 #include "windowed.h"
 

@@ -1,8 +1,8 @@
 #include "app/flow/game_flow.h"
 #include "engine/loop/loop.h"
-#include "kingdom/kingdom_manager.h"
 #include "measure.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
 #include "support/player.h"
 #include "support/test_support.h"
 

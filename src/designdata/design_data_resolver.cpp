@@ -8,8 +8,8 @@
 #include "designdata/tables/quests_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
-#include "kingdom/kingdom_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
 
 namespace tidecrown {
 

@@ -9,9 +9,9 @@
 #include "economy/modifiers/research_context.h"
 #include "economy/modifiers/units_context.h"
 #include "economy/troops/troops.h"
-#include "kingdom/tiles/gather_data.h"
-#include "kingdom/tiles/village_data.h"
-#include "kingdom/users/user_data.h"
+#include "model/kingdom/tiles/gather_data.h"
+#include "model/kingdom/tiles/village_data.h"
+#include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "journeys/kingdom_journey.h"
-#include "kingdom/rallies/kingdom_rallies_controller.h"
-#include "kingdom/rallies/kingdom_reinforce_controller.h"
+#include "model/kingdom/rallies/kingdom_rallies_controller.h"
+#include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "network/local_config.h"
 #include "platform/device.h"
 #include "social/alliance/alliance_data.h"

@@ -9,8 +9,8 @@
 #include "designdata/tables/units_data.h"
 #include "economy/items/consumable_manager.h"
 #include "economy/resources/resources_manager.h"
-#include "kingdom/kingdom_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
 #include "network/encryptor.h"
 #include "support/player.h"
 

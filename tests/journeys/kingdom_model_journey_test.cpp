@@ -1,5 +1,5 @@
-#include "kingdom/tiles/kingdom_enchamps_controller.h"
 #include "kingdom_journey.h"
+#include "model/kingdom/tiles/kingdom_enchamps_controller.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {

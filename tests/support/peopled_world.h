@@ -5,7 +5,7 @@
 
 #include "base/ref.h"
 #include "economy/troops/march_types.h"
-#include "kingdom/users/user_listeners.h"
+#include "model/kingdom/users/user_listeners.h"
 
 namespace tidecrown {
 class GatherData;

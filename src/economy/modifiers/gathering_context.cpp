@@ -1,7 +1,7 @@
 #include "economy/modifiers/gathering_context.h"
 
 #include "economy/resources/rss.h"
-#include "kingdom/tiles/gather_data.h"
+#include "model/kingdom/tiles/gather_data.h"
 
 namespace tidecrown {
 

@@ -5,8 +5,8 @@
 #include "designdata/types/enum_text.h"
 #include "economy/resources/rss.h"
 #include "economy/troops/march_data.h"
-#include "kingdom/tiles/gather_data.h"
-#include "kingdom/users/user_data.h"
+#include "model/kingdom/tiles/gather_data.h"
+#include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {
 

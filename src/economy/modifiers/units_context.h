@@ -3,7 +3,7 @@
 #include "designdata/tables/modifiers_data.h"
 #include "economy/modifiers/context.h"
 #include "economy/troops/march_types.h"
-#include "kingdom/map/map_types.h"
+#include "model/kingdom/map/map_types.h"
 
 namespace tidecrown {
 

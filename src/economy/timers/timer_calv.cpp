@@ -7,11 +7,11 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/units_data.h"
 #include "economy/timers/timers_manager.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/users/user_data.h"
 #include "model/city/building_info.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/users/user_data.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown {

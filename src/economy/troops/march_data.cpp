@@ -2,14 +2,14 @@
 
 #include "economy/timers/timer_calv.h"
 #include "economy/troops/troops.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/grid_element.h"
-#include "kingdom/map/kingdom_map_controller.h"
-#include "kingdom/rallies/kingdom_rallies_controller.h"
-#include "kingdom/rallies/rally_data.h"
-#include "kingdom/tiles/village_data.h"
-#include "kingdom/users/user_data.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/grid_element.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/rallies/kingdom_rallies_controller.h"
+#include "model/kingdom/rallies/rally_data.h"
+#include "model/kingdom/tiles/village_data.h"
+#include "model/kingdom/users/user_data.h"
 #include "network/messages/timer_extra_data.h"
 
 namespace tidecrown {

@@ -6,8 +6,8 @@
 #include "base/listeners.h"
 #include "economy/troops/march_types.h"
 #include "economy/troops/troop_records.h"
-#include "kingdom/tiles/tile_data.h"
-#include "kingdom/users/user_listeners.h"
+#include "model/kingdom/tiles/tile_data.h"
+#include "model/kingdom/users/user_listeners.h"
 #include "network/messages/user_resources_data.h"
 
 namespace tidecrown {

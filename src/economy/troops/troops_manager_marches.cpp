@@ -8,11 +8,11 @@
 #include "economy/modifiers/building_context.h"
 #include "economy/modifiers/units_context.h"
 #include "economy/troops/troops.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/kingdom_map_controller.h"
-#include "kingdom/users/user_data.h"
 #include "model/city/buildings_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {
 

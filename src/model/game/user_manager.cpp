@@ -1,9 +1,9 @@
 #include "model/game/user_manager.h"
 
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/tiles/village_data.h"
-#include "kingdom/users/kingdom_users_data.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/tiles/village_data.h"
+#include "model/kingdom/users/kingdom_users_data.h"
 #include "network/messages/player_records.h"
 #include "network/online_constants.h"
 

@@ -1,4 +1,4 @@
-#include "kingdom/rallies/rally_data.h"
+#include "model/kingdom/rallies/rally_data.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"
 #include "network/online_constants.h"

@@ -1,4 +1,4 @@
-#include "kingdom/rallies/rally_data.h"
+#include "model/kingdom/rallies/rally_data.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/march_messages.h"
 #include "network/messages/timer_data.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "kingdom/rallies/army_group.h"
+#include "model/kingdom/rallies/army_group.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/event.h"
 #include "economy/statistics_data.h"
-#include "kingdom/users/user_listeners.h"
+#include "model/kingdom/users/user_listeners.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

@@ -1,10 +1,10 @@
 #include "screens/hud/warning_frame_visual.h"
 
 #include "engine/animation/animator.h"
-#include "kingdom/users/user_data.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {
 namespace {

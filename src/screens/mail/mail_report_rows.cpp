@@ -1,10 +1,10 @@
 // The rules that turn a report into the three texts, the colours and the tap target of its mailbox row.
 
 #include "base/text.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/kingdom_map_controller.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/registry/colors.h"
 #include "model/text/lm.h"
 #include "screens/mail/mail_panel_controller.h"

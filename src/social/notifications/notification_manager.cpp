@@ -4,10 +4,10 @@
 
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/march_data.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/marches/kingdom_marches_controller.h"
-#include "kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "network/messages/report_messages.h"
 #include "social/notifications/notification_triggers.h"
 #include "social/notifications/reward_notifications.h"

@@ -1,9 +1,9 @@
 #include "view/kingdom/kingdom_behaviours.h"
 
 #include "engine/scene/behaviour_table.h"
-#include "kingdom/generation/map_design.h"
-#include "kingdom/generation/map_saved_data.h"
-#include "kingdom/generation/sea_layers.h"
+#include "model/kingdom/generation/map_design.h"
+#include "model/kingdom/generation/map_saved_data.h"
+#include "model/kingdom/generation/sea_layers.h"
 #include "view/kingdom/bookmarks/bookmark_visual_data.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_design.h"

@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
-#include "kingdom/map/map_info.h"
+#include "model/kingdom/map/map_info.h"
 #include "view/kingdom/kingdom_visual_info.h"
 
 namespace tidecrown {

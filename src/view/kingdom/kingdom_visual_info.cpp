@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/kingdom_map_controller.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
 
 namespace tidecrown {
 

@@ -1,8 +1,8 @@
 #include "view/kingdom/livery.h"
 
 #include "engine/render/renderer.h"
-#include "kingdom/tiles/tile_data.h"
-#include "kingdom/users/user_data.h"
+#include "model/kingdom/tiles/tile_data.h"
+#include "model/kingdom/users/user_data.h"
 #include "view/kingdom/camera/kingdom_design.h"
 
 namespace tidecrown {

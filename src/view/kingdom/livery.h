@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "kingdom/users/user_listeners.h"
+#include "model/kingdom/users/user_listeners.h"
 #include "view/visuals/material_variants.h"
 
 namespace tidecrown {

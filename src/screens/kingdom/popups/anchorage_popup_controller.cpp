@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/pending_response_manager.h"
-#include "kingdom/tiles/encamp_data.h"
-#include "kingdom/users/kingdom_users_data.h"
 #include "layouts/MapPopup.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/pending_response_manager.h"
+#include "model/kingdom/tiles/encamp_data.h"
+#include "model/kingdom/users/kingdom_users_data.h"
 #include "network/messages/march_messages.h"
 #include "network/requests_manager.h"
 #include "screens/kingdom/marches/send_march_controller.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "kingdom/users/user_listeners.h"
+#include "model/kingdom/users/user_listeners.h"
 #include "network/messages/world_items.h"
 #include "screens/kingdom/popups/map_popup_controller.h"
 

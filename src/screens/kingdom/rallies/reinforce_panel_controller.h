@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "kingdom/rallies/army_group.h"
+#include "model/kingdom/rallies/army_group.h"
 #include "screens/city/buildings/base_building_controller.h"
 #include "screens/city/buildings/base_building_model.h"
 #include "view/ui/components/base_component.h"

@@ -2,10 +2,10 @@
 
 #include "app/flow/game_flow.h"
 #include "base/ref.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/kingdom_map_controller.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
 #include "network/requests_manager.h"
 #include "screens/mail/mail_texts.h"
 #include "view/kingdom/camera/kingdom_camera.h"

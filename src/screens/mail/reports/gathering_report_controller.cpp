@@ -2,11 +2,11 @@
 
 #include "base/text.h"
 #include "economy/rewards/rewards_manager.h"
-#include "kingdom/users/user_data.h"
 #include "layouts/GatheringReport.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/users/user_data.h"
 #include "model/registry/colors.h"
 #include "screens/heroes/items/item_component.h"
 #include "screens/mail/mail_texts.h"

@@ -4,7 +4,7 @@
 
 #include "base/clock.h"
 #include "base/globals.h"
-#include "kingdom/map/map_info.h"
+#include "model/kingdom/map/map_info.h"
 #include "view/kingdom/kingdom_visual_info.h"
 
 namespace tidecrown {

@@ -4,10 +4,10 @@
 #include "base/globals.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/kingdom_map_controller.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
 
 namespace tidecrown {
 

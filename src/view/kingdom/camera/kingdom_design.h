@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "kingdom/users/user_listeners.h"
 #include "model/game/singleton.h"
+#include "model/kingdom/users/user_listeners.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ref.h"
-#include "kingdom/map/map_types.h"
+#include "model/kingdom/map/map_types.h"
 #include "network/messages/world_items.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include "economy/troops/march_data.h"
 #include "engine/scene/fields.h"
-#include "kingdom/users/user_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/users/user_data.h"
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"
 

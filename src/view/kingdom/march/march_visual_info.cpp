@@ -2,10 +2,10 @@
 
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/grid_element.h"
-#include "kingdom/map/kingdom_map_controller.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/grid_element.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
 #include "view/kingdom/bookmarks/bookmark_controller.h"
 #include "view/kingdom/camera/map_popups.h"
 #include "view/kingdom/kingdom_visual_data.h"

@@ -5,9 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
-#include "kingdom/tiles/npc_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/tiles/npc_data.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 
 namespace tidecrown {

@@ -7,7 +7,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
 #include "engine/scene/fields.h"
-#include "kingdom/tiles/npc_data.h"
+#include "model/kingdom/tiles/npc_data.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

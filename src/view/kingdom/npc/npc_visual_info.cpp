@@ -1,6 +1,6 @@
 #include "view/kingdom/npc/npc_visual_info.h"
 
-#include "kingdom/tiles/npc_data.h"
+#include "model/kingdom/tiles/npc_data.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 
 namespace tidecrown {

@@ -2,8 +2,8 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
-#include "kingdom/map/map_info.h"
-#include "kingdom/tiles/encamp_data.h"
+#include "model/kingdom/map/map_info.h"
+#include "model/kingdom/tiles/encamp_data.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/kingdom_visual_data.h"
 #include "view/kingdom/march/ship_visual_data.h"

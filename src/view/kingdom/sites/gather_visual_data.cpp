@@ -4,7 +4,7 @@
 #include "designdata/tables/map_data.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
-#include "kingdom/tiles/gather_data.h"
+#include "model/kingdom/tiles/gather_data.h"
 
 namespace tidecrown {
 

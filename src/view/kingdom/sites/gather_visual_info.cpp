@@ -1,6 +1,6 @@
 #include "view/kingdom/sites/gather_visual_info.h"
 
-#include "kingdom/users/user_data.h"
+#include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kingdom/tiles/gather_data.h"
+#include "model/kingdom/tiles/gather_data.h"
 #include "view/kingdom/kingdom_visual_info.h"
 #include "view/kingdom/sites/gather_visual_data.h"
 

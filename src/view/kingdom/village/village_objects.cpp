@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
-#include "kingdom/tiles/village_data.h"
+#include "model/kingdom/tiles/village_data.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/march/march_objects.h"
 #include "view/kingdom/village/village_visual_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kingdom/map/map_types.h"
+#include "model/kingdom/map/map_types.h"
 #include "view/kingdom/asset_references.h"
 #include "view/kingdom/map_objects.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "kingdom/kingdom_manager.h"
-#include "kingdom/map/map_info.h"
-#include "kingdom/users/user_data.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/map_info.h"
+#include "model/kingdom/users/user_data.h"
 #include "view/kingdom/village/village_visual_data.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kingdom/tiles/village_data.h"
+#include "model/kingdom/tiles/village_data.h"
 #include "view/kingdom/kingdom_visual_info.h"
 #include "view/kingdom/village/village_objects.h"
 

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "base/ordered_map.h"
+#include "model/game/base_manager.h"
+#include "model/kingdom/map/map_types.h"
+
+namespace engine {
+class Node;
+}
+
+namespace tidecrown {
+
+struct WorldItemsUpdateEventData;
+class KingdomCamera;
+class AllianceData;
+class KingdomEnchampsController;
+class KingdomFXManager;
+class KingdomGatheringsController;
+class KingdomNPCsController;
+class KingdomReinforceController;
+class KingdomVillagesController;
+struct GetAllRalliesResponseData;
+struct TimerData;
+
+class KingdomMapController;
+class KingdomMarchesController;
+class KingdomRalliesController;
+class KingdomUserActionManager;
+class KingdomUsersData;
+class KingdomInputEvents;
+class KingdomVisualObjects;
+class KingdomZoomController;
+class RawTile;
+class TileData;
+class TileRequests;
+class UserData;
+struct WorldItemsResponseData;
+enum class ZoomLevelMask;
+
+/// The client's copy of the shared sea map, and the way to each of its parts.
+class KingdomManager final : public BaseManager {
+public:
+    KingdomManager();
+    void Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers);
+    void Reset() override;
+    void EnterKingdom();
+    void LeaveKingdom();
+    void Update();
+
+    /// `NONE` when the item's "type" is no number.
+    [[nodiscard]] static MapElementType GetMapElementType(const RawTile& tile);
+    /// Null for a tile without an owner.
+    [[nodiscard]] base::Ref<UserData> GetUserByTile(int tileIndex) const;
+
+    /// An unknown id gets a new record, as an enemy.
+    base::Ref<UserData> GetUserData(const std::string& userId);
+    /// Empty for a tile without an owner.
+    [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const;
+
+    void SetTileHighlight(int tileIndex);
+
+    /// These two ask the server only for tiles that hold nothing yet: see `TileRequests`.
+    void ForceGetTileData(int tileIndex, base::Action<const base::Ref<TileData>&> callback);
+    void UpdateTileData(const std::vector<int>& tileIndexes, base::Action<> completion);
+    /// The hero of each tile's owner, or its raider's code. Caches nothing, and a failure calls nothing.
+    static void GetOwnerHeroId(std::vector<int> tileIndexes,
+                               const base::Action<const base::OrderedMap<int, std::string>&>& callback);
+
+    void CacheTileData(const std::vector<RawTile>& tiles);
+    void CreateWoldItemData(const RawTile& tile, MapElementType type);
+    void ParseTimers(const std::vector<TimerData>& timers);
+    void KingdomItemsUpdate(const WorldItemsUpdateEventData& update);
+
+    void OnJoinAlliance(const std::string& userId, const std::string& allianceId, const std::string& allianceTag);
+    void OnLeaveAlliance(const std::string& userId);
+    void OnDeleteAlliance(const std::string& userId);
+
+    /// The map sector that holds the player's tile has been loaded.
+    bool IsSectorPreloaded = false;
+    base::Event<> OnSectorPreloaded;
+
+    base::Weak<KingdomCamera> kingdomCamera;
+    base::Ref<KingdomUsersData> UsersData;
+    base::Ref<KingdomMapController> MapController;
+    base::Ref<KingdomMarchesController> MarchController;
+    base::Ref<KingdomRalliesController> RallyController;
+    base::Ref<KingdomUserActionManager> UserActionController;
+    base::Ref<KingdomVillagesController> VillagesController;
+    base::Ref<KingdomReinforceController> ReinforceController;
+    base::Ref<KingdomEnchampsController> EnchampsController;
+    base::Ref<KingdomGatheringsController> GatheringsController;
+    base::Ref<KingdomNPCsController> NPCsController;
+    base::Ref<KingdomFXManager> FXManager;
+    base::Ref<KingdomVisualObjects> VisualObjects;
+
+private:
+    void BuildMap();
+    void PreloadUserItems(const std::vector<TimerData>& timers);
+    void OnSectorsDiscovered(const std::vector<int>& sectors);
+    void ParseKingdomItemsResponse(const WorldItemsResponseData& answer);
+    void ParseWorldItems(const std::vector<RawTile>& items);
+    void ParseTimer(const TimerData& timer);
+    void OnUserDeleted(const base::Ref<UserData>& user);
+    void OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& alliance);
+    void UpdateUserStatus(UserData& user, const std::string& allianceTag, const std::string& allianceId);
+    void OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask oldZoom);
+
+    base::Ref<KingdomZoomController> zoomController;
+    base::Ref<TileRequests> _tileRequests;
+    int _homeSector = 0;  // the player's, at login
+    base::Ref<KingdomInputEvents> kingdomInputEvents;
+    base::Weak<engine::Node> kingdomContainer;
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,75 @@
+#include "app/flow/game_flow.h"
+#include "base/numbers.h"
+#include "designdata/design_data_manager.h"
+#include "designdata/tables/buildings_data.h"
+#include "designdata/tables/researches_data.h"
+#include "economy/research/research_manager.h"
+#include "economy/resources/rss.h"
+#include "model/city/buildings_manager.h"
+#include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_user_action_manager.h"
+#include "view/city/camera/village_camera.h"
+#include "view/city/city_controller.h"
+#include "view/city/scene/slot.h"
+#include "view/ui/screens/pax_ui_manager.h"
+
+namespace tidecrown {
+// The ways from a refused map command to the screen that can remedy it.
+namespace {
+
+ParametersRef OrEmpty(const ParametersRef& parameters) {
+    return parameters ? parameters : ControllerParameters::Empty();
+}
+
+void ReturnToCity() {
+    if (GameFlow::Instance().CurrentState() != GameFlowState::VILLAGE) {
+        GameFlow::Instance().ChangeGameState();
+    }
+}
+
+base::Ref<Slot> SlotFor(BuildingId building, BuildingsType type) {
+    if (type != BuildingsType::PRESET) {
+        return BuildingsManager::GetFreeSlot(building);
+    }
+    const auto index = base::ParseInt64(Design().buildingData->GetBuildingData(building)->slot);
+    return index ? CityController::Instance()->GetSlot(static_cast<int>(*index)) : nullptr;
+}
+
+}  // namespace
+
+void KingdomUserActionManager::ShowResearchPanel(const ParametersRef& nextPanel) {
+    ReturnToCity();
+    UI().ShowNextPanel(
+        "ResearchTreePanel",
+        OrEmpty(nextPanel)
+            ->AddParameter("BuildingData", Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDACADEMY))
+            ->AddParameter("Category", Design().researchData->GetReserachCategory("RSCH_SCOUTING")));
+}
+
+void KingdomUserActionManager::ShowResourcePanel(const ParametersRef& nextPanel) {
+    UI().ShowPanel("AddResourcesPanel", OrEmpty(nextPanel)->AddParameter("tabIndex", RSS::RESOURCE4));
+}
+
+void KingdomUserActionManager::ShowResearchUpgradePanel(const std::string& researchId, const ParametersRef& nextPanel) {
+    const auto level =
+        Design().researchData->GetResearchLevel(researchId, Game().research->GetResearchNextLevel(researchId));
+    const int requiredLevel = level ? static_cast<int>(level->extradata.ValueOr("BLDACADEMY")) : 0;
+    const BuildingsType type = Design().buildingData->GetBuildingData(BuildingId::BLDACADEMY)->GetBuildingType();
+    GoToSlotToBuild(BuildingId::BLDACADEMY, type, requiredLevel, nextPanel);
+}
+
+void KingdomUserActionManager::GoToSlotToBuild(BuildingId building, BuildingsType type, int requiredLevel,
+                                               const ParametersRef& nextPanel) {
+    const base::Ref<Slot> slot = SlotFor(building, type);
+    if (!slot) {
+        return PaxUIManager::ShowLocalizedMessage(NO_EMPTY_SLOT_LK);
+    }
+    ReturnToCity();
+    VillageCamera::Instance()->SetPositionCentered(slot->GetNode().Position());
+    UI().ShowPanel("UpgradePanel", OrEmpty(nextPanel)
+                                       ->AddParameter("Slot", slot)
+                                       ->AddParameter("BuildingID", static_cast<int>(building))
+                                       ->AddParameter("ConstructDependency", requiredLevel));
+}
+
+}  // namespace tidecrown

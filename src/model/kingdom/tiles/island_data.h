@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math.h"
+#include "model/kingdom/tiles/tile_data.h"
+
+namespace tidecrown {
+
+struct SerializableIslandData;
+
+/// An island of the saved map, as the island layer draws it. It lies on no cell: the terrain says where land is.
+class IslandData final : public TileData {
+public:
+    /// `islandId` is its place in the saved list.
+    IslandData(int islandId, const SerializableIslandData& saved);
+
+    int id;
+    int prefabId;  // its kind, in `KingdomVisualData::islandsData`
+    engine::Vec3 position;
+    engine::Quat rotation;
+};
+
+}  // namespace tidecrown

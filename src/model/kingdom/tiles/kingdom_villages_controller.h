@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "model/kingdom/kingdom_item_controller.h"
+
+namespace tidecrown {
+
+class VillageData;
+struct VillageItem;
+
+/// The villages on the sea map. Newer news of a village replace it, also when it has moved.
+class KingdomVillagesController final : public KingdomItemController {
+public:
+    KingdomVillagesController();
+
+    /// Null for a tile outside the map.
+    base::Ref<VillageData> CreateVillageData(const VillageItem& item);
+    base::Ref<VillageData> CreateVillageData(const base::Ref<UserData>& user, int tileIndex);
+    void RemoveVillageData(const base::Ref<VillageData>& village);
+
+    void SetVillageShield(const std::string& userId, bool shielded);
+    void ChangeVillageLevel(const std::string& userId, int level);
+    void ChangeVillageName(const std::string& userId, const std::string& name);
+
+    /// With the user's id.
+    base::Event<const std::string&> OnUserNameChanged;
+
+private:
+    base::Ref<VillageData> Place(const base::Ref<VillageData>& village);
+    void OnTimerCreate(const base::Ref<TimerCalv>& timer);
+};
+
+}  // namespace tidecrown

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "model/kingdom/users/user_data.h"
+
+namespace tidecrown {
+
+/// Every user seen on the map, the player included.
+class KingdomUsersData final : public base::Object {
+public:
+    /// An unknown id gets a new record, as an enemy.
+    base::Ref<UserData> GetUser(const std::string& userId);
+    /// The record takes the name and the tag, and the status that follows from them.
+    base::Ref<UserData> GetUser(const UserInfoResponse& info);
+    [[nodiscard]] static UserStatus GetUserStatus(const std::string& userId, const std::string& allianceTag);
+    void RemoveUser(const std::string& userId);
+
+    /// These create nothing, and give null for what is unknown.
+    [[nodiscard]] base::Ref<VillageData> GetVillageInfo(const std::string& userId) const;
+    [[nodiscard]] base::Ref<EncampData> GetEncampInfo(const std::string& userId, int tileIndex) const;
+
+    base::OrderedMap<std::string, base::Ref<UserData>> users;
+    /// Raised after the record has left `users`.
+    base::Event<const base::Ref<UserData>&> userDeletedEvent;
+};
+
+}  // namespace tidecrown
