@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "economy/heroes/stars_rate.h"
-#include "economy/rewards/item_animation.h"
 #include "engine/scene/behaviour_table.h"
 #include "model/game/logs_handler.h"
 #include "model/text/localization_manager.h"
@@ -13,6 +12,7 @@
 #include "view/content/audio_access.h"
 #include "view/kingdom/kingdom_behaviours.h"
 #include "view/loading/loading_screen.h"
+#include "view/rewards/item_animation.h"
 #include "view/ui/hud/hard_currency_visual.h"
 #include "view/visuals/material_variants.h"
 #include "view/visuals/p_fireworks_caller.h"

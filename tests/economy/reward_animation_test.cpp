@@ -1,11 +1,10 @@
-#include "economy/rewards/reward_animation.h"
+#include "view/rewards/reward_animation.h"
 
 #include "app/behaviour_table.h"
 #include "base/clock.h"
 #include "economy/economy_fixture.h"
 #include "economy/heroes/stars_rate.h"
 #include "economy/resources/rss.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -13,6 +12,7 @@
 #include "engine/loop/loop.h"
 #include "network/messages/loots.h"
 #include "support/content_folders.h"
+#include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -6,7 +6,6 @@
 #include "base/log.h"
 #include "economy/energy_manager.h"
 #include "economy/resources/resources_manager.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "economy/statistics_manager.h"
 #include "economy/timers/timers_manager.h"
 #include "economy/troops/troops_manager.h"
@@ -29,6 +28,7 @@
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/input/input_controller.h"
 #include "view/loading/start_pictures.h"
+#include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

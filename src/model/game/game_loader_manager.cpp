@@ -8,7 +8,6 @@
 #include "economy/modifiers/modifiers_manager.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/shortcuts_manager.h"
 #include "economy/statistics_manager.h"
@@ -38,6 +37,7 @@
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/input/input_controller.h"
+#include "view/rewards/rewards_animation_manager.h"
 
 namespace tidecrown {
 namespace {

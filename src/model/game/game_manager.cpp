@@ -8,7 +8,6 @@
 #include "economy/modifiers/modifiers_manager.h"
 #include "economy/research/research_manager.h"
 #include "economy/resources/resources_manager.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "economy/shortcuts_manager.h"
 #include "economy/statistics_manager.h"
@@ -43,6 +42,7 @@
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/content/audio_manager.h"
 #include "view/input/input_controller.h"
+#include "view/rewards/rewards_animation_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -3,7 +3,6 @@
 #include "base/clock.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/alliances_data.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "economy/timers/timer_calv.h"
 #include "economy/timers/timers_manager.h"
 #include "layouts/AllianceHelp.h"
@@ -12,6 +11,7 @@
 #include "model/game/user_manager.h"
 #include "network/messages/loots.h"
 #include "social/alliance/alliance_data.h"
+#include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

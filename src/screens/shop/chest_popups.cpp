@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/chests_data.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "economy/rewards/rewards_manager.h"
 #include "layouts/ChanceToDropPopup.h"
 #include "layouts/OpenChestPopup.h"
@@ -13,6 +12,7 @@
 #include "network/messages/loots.h"
 #include "tracking/items/inventory_track_event.h"
 #include "tracking/tracking_manager.h"
+#include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -2,7 +2,6 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/icons_data.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "events/gift_manager.h"
 #include "layouts/RewardShipPanel.h"
 #include "model/game/game_manager.h"
@@ -10,6 +9,7 @@
 #include "model/registry/sprites.h"
 #include "model/text/formatter.h"
 #include "view/city/camera/village_camera.h"
+#include "view/rewards/rewards_animation_manager.h"
 #include "view/scene/scene_utils.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/widgets.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "economy/rewards/rewards_animation_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -10,6 +9,7 @@
 #include "events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
 #include "view/city/camera/village_camera.h"
+#include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

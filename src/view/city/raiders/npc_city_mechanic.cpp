@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "economy/heroes/heroes_manager.h"
-#include "economy/rewards/rewards_animation_manager.h"
 #include "economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "network/events/action_handlers.h"
@@ -11,6 +10,7 @@
 #include "view/city/city_controller.h"
 #include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/npc_city_battle.h"
+#include "view/rewards/rewards_animation_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "economy/rewards/item_animation.h"
 #include "model/game/base_manager.h"
+#include "view/rewards/item_animation.h"
 
 namespace engine {
 class Camera;

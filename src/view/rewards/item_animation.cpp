@@ -1,4 +1,4 @@
-#include "economy/rewards/item_animation.h"
+#include "view/rewards/item_animation.h"
 
 #include <algorithm>
 

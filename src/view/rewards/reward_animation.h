@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/rewards/item_animation.h"
+#include "view/rewards/item_animation.h"
 
 namespace tidecrown {
 

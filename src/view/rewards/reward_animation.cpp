@@ -1,4 +1,4 @@
-#include "economy/rewards/reward_animation.h"
+#include "view/rewards/reward_animation.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "economy/rewards/rewards_animation_manager.h"
+#include "view/rewards/rewards_animation_manager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,6 @@
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
 #include "economy/resources/rss.h"
-#include "economy/rewards/reward_animation.h"
 #include "economy/rewards/rewards_manager.h"
 #include "engine/animation/clip.h"
 #include "engine/canvas/canvas.h"
@@ -16,6 +15,7 @@
 #include "network/messages/loots.h"
 #include "view/city/camera/camera_controller.h"
 #include "view/city/camera/camera_manager.h"
+#include "view/rewards/reward_animation.h"
 #include "view/scene/scene_utils.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/pax_ui_manager.h"
