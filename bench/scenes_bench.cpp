@@ -2,11 +2,11 @@
 #include <numbers>
 
 #include "app/flow/game_flow.h"
-#include "economy/timers/timers_manager.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "measure.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "economy/timers/timers_manager.h"
 #include "engine/loop/loop.h"
 #include "measure.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "support/player.h"
 

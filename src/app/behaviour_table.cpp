@@ -1,8 +1,8 @@
 #include "app/behaviour_table.h"
 
 #include "app/flow/game_flow.h"
-#include "economy/heroes/stars_rate.h"
 #include "engine/scene/behaviour_table.h"
+#include "model/economy/heroes/stars_rate.h"
 #include "model/game/logs_handler.h"
 #include "model/text/localization_manager.h"
 #include "screens/hud/warning_frame_visual.h"

@@ -2,9 +2,9 @@
 
 #include "base/log.h"
 #include "designdata/tables/quests_data.h"
-#include "economy/troops/troops_manager.h"
 #include "events/quests/misc_quests_manager.h"
 #include "events/quests/quests_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "network/preferences/player_prefs_manager.h"

@@ -9,7 +9,7 @@
 #include "designdata/tables/icons_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/tables/units_data.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "designdata/types/item_types.h"
-#include "economy/troops/march_types.h"
+#include "model/economy/troops/march_types.h"
 #include "model/game/game_settings.h"
 #include "network/local_config.h"
 #include "network/server_response_constants.h"

@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/store_data.h"
-#include "economy/rewards/rewards_manager.h"
+#include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/store_messages.h"

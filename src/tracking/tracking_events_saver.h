@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "tracking/base_track_event.h"
 #include "tracking/battle/battle_track_events.h"
 #include "tracking/running/crafting_track_event.h"

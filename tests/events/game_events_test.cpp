@@ -3,9 +3,9 @@
 #include <tuple>
 
 #include "base/json.h"
-#include "economy/economy_fixture.h"
 #include "events/game_event_instance_data.h"
 #include "events/game_event_manager.h"
+#include "model/economy/economy_fixture.h"
 #include "model/game/game_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_manager.h"

@@ -1,10 +1,10 @@
 #include "base/json.h"
 #include "designdata/tables/quests_data.h"
-#include "economy/economy_fixture.h"
 #include "events/game_event_manager.h"
 #include "events/quests/idle_task_helper.h"
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
+#include "model/economy/economy_fixture.h"
 #include "model/game/game_manager.h"
 #include "support/design_data.h"
 

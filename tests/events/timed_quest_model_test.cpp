@@ -4,8 +4,8 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
-#include "economy/economy_fixture.h"
 #include "events/quests/timed_quests_manager.h"
+#include "model/economy/economy_fixture.h"
 #include "model/game/game_manager.h"
 #include "network/messages/quest_messages.h"
 #include "support/design_data.h"

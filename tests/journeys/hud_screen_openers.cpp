@@ -1,6 +1,6 @@
-#include "economy/shortcuts_manager.h"
 #include "journeys/screen_openers.h"
 #include "layouts/HUD.h"
+#include "model/economy/shortcuts_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/hud/menu/hud_customization_controller.h"
 #include "support/player.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/flow/game_flow.h"
-#include "economy/statistics_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "events/quests/quests_manager.h"
 #include "layouts/HUD.h"
+#include "model/economy/statistics_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/math_utils.h"
 #include "model/game/user_manager.h"

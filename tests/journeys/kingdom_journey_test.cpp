@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "economy/items/consumable_manager.h"
-#include "economy/troops/march_data.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "network/online_constants.h"

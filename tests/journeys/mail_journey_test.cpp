@@ -2,8 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "economy/heroes/heroes_manager.h"
-#include "economy/items/consumable_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "layouts/BattleReport.h"
@@ -15,6 +13,8 @@
 #include "layouts/ScoutReport.h"
 #include "layouts/ShieldReport.h"
 #include "layouts/WriteMessage.h"
+#include "model/economy/heroes/heroes_manager.h"
+#include "model/economy/items/consumable_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -1,6 +1,6 @@
 #include "base/text.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/local_config.h"
 #include "network/login/login_manager.h"

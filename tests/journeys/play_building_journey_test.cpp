@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "economy/items/consumable_manager.h"
-#include "economy/resources/rss.h"
-#include "economy/timers/timers_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
@@ -20,6 +17,9 @@
 #include "layouts/UpgradePanel.h"
 #include "layouts/WelcomePanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/resources/rss.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "support/banners.h"

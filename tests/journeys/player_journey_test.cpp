@@ -1,7 +1,7 @@
 #include "base/clock.h"
-#include "economy/timers/timers_manager.h"
 #include "layouts/GalleryControls.h"
 #include "layouts/GalleryLists.h"
+#include "model/economy/timers/timers_manager.h"
 #include "support/player.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/controller_table.h"

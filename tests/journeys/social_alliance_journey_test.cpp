@@ -1,6 +1,6 @@
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
 #include "journeys/social_journey.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/users/user_data.h"
 #include "network/messages/city_messages.h"

@@ -1,5 +1,5 @@
 #include "app/flow/game_flow.h"
-#include "economy/items/consumable_manager.h"
+#include "model/economy/items/consumable_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "network/login/login_manager.h"

@@ -1,4 +1,3 @@
-#include "economy/items/consumable_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/loop/screen.h"
@@ -6,6 +5,7 @@
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/GalleryControls.h"
 #include "layouts/GalleryLists.h"
+#include "model/economy/items/consumable_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"

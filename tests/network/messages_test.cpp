@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "network/events/online_event.h"
 #include "network/messages/alliance_messages.h"

@@ -2,9 +2,9 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/troops_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"

@@ -1,6 +1,6 @@
 #include "app/flow/game_flow.h"
 #include "base/files.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "platform/folders.h"
 #include "support/test_support.h"

@@ -2,7 +2,7 @@
 #include "base/globals.h"
 #include "base/text.h"
 #include "designdata/types/item_types.h"
-#include "economy/troops/march_types.h"
+#include "model/economy/troops/march_types.h"
 #include "model/game/game_settings.h"
 #include "network/local_config.h"
 #include "network/online_constants.h"

@@ -1,5 +1,5 @@
-#include "economy/economy_fixture.h"
-#include "economy/troops/march_data.h"
+#include "model/economy/economy_fixture.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "economy/troops/march_types.h"
+#include "model/economy/troops/march_types.h"
 #include "model/kingdom/users/user_listeners.h"
 
 namespace tidecrown {

@@ -1,13 +1,13 @@
 #include <functional>
 
-#include "economy/items/consumable_manager.h"
-#include "economy/items/item_types.h"
-#include "economy/timers/timer_types.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/troops_manager.h"
 #include "events/quests/quests_manager.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/items/item_types.h"
+#include "model/economy/timers/timer_types.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "network/messages/timer_data.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "tutorial/ftue_fixture.h"

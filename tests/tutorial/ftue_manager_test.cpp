@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "economy/resources/resources_manager.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_loader_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "tutorial/ftue_fixture.h"

@@ -3,7 +3,7 @@
 #include "designdata/design_data.h"
 #include "designdata/tables/item_parameters.h"
 #include "designdata/types/item_types.h"
-#include "economy/items/base_item.h"
+#include "model/economy/items/base_item.h"
 
 namespace tidecrown {
 

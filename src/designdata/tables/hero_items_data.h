@@ -2,7 +2,7 @@
 
 #include "designdata/abstract_design_data_item.h"
 #include "designdata/design_data.h"
-#include "economy/items/base_item.h"
+#include "model/economy/items/base_item.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 #include "designdata/design_data.h"
 #include "designdata/design_data_client.h"
 #include "designdata/types/matrix_position.h"
-#include "economy/items/base_item.h"
+#include "model/economy/items/base_item.h"
 
 namespace tidecrown {
 

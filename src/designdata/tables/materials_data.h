@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designdata/design_data.h"
-#include "economy/items/base_item.h"
+#include "model/economy/items/base_item.h"
 
 namespace tidecrown {
 

@@ -9,7 +9,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/tables/units_data.h"
-#include "economy/research/research_manager.h"
+#include "model/economy/research/research_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"

@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "designdata/tables/row_queries.h"
 #include "designdata/types/enum_text.h"
-#include "economy/troops/troops.h"
+#include "model/economy/troops/troops.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
 #include "events/quests/timed_quest_model.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/login/login_manager.h"
 #include "network/messages/login_messages.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "economy/resources/resources_manager.h"
-#include "economy/troops/march_data.h"
-#include "economy/troops/troops.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/troops/march_data.h"
+#include "model/economy/troops/troops.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"

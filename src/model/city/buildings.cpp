@@ -2,8 +2,8 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
-#include "economy/resources/resources_manager.h"
 #include "model/city/building_global_attribute_helper.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

@@ -5,7 +5,7 @@
 #include "base/log.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/player_records.h"
 #include "view/city/city_controller.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/event.h"
-#include "economy/items/item_types.h"
-#include "economy/troops/march_types.h"
+#include "model/economy/items/item_types.h"
+#include "model/economy/troops/march_types.h"
 #include "model/game/base_manager.h"
 #include "model/kingdom/map/map_types.h"
 #include "view/ui/screens/controller_parameters.h"

@@ -1,4 +1,4 @@
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "network/messages/city_messages.h"
 #include "network/online_constants.h"
 #include "network/pipeline/server_request.h"

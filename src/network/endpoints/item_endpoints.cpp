@@ -1,5 +1,5 @@
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/hero_messages.h"

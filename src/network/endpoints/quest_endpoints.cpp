@@ -1,4 +1,4 @@
-#include "economy/statistics_data.h"
+#include "model/economy/statistics_data.h"
 #include "network/messages/game_event_messages.h"
 #include "network/messages/quest_messages.h"
 #include "network/messages/statistics_messages.h"

@@ -2,7 +2,7 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
-#include "economy/timers/timer_calv.h"
+#include "model/economy/timers/timer_calv.h"
 
 namespace tidecrown {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "economy/statistics_data.h"
+#include "model/economy/statistics_data.h"
 #include "network/messages/city_messages.h"
 #include "network/messages/crafting_messages.h"
 #include "network/messages/game_event_messages.h"

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "economy/items/item_types.h"
+#include "model/economy/items/item_types.h"
 
 namespace tidecrown {
 

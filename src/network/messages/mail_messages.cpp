@@ -4,9 +4,9 @@
 #include "base/dates.h"
 #include "base/text.h"
 #include "designdata/tables/heroes_data.h"
-#include "economy/heroes/hero.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
+#include "model/economy/heroes/hero.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

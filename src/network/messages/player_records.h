@@ -7,7 +7,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "network/messages/timer_data.h"
 #include "network/messages/user_resources_data.h"
 

@@ -6,9 +6,9 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "economy/research/research_info.h"
-#include "economy/troops/march_types.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/research/research_info.h"
+#include "model/economy/troops/march_types.h"
+#include "model/economy/troops/troop_records.h"
 
 namespace tidecrown {
 

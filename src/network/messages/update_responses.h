@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "network/messages/response_capabilities.h"
 #include "network/messages/timer_data.h"
 #include "network/messages/user_resources_data.h"

@@ -4,7 +4,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "network/encryptor.h"
 #include "network/messages/login_messages.h"
 #include "network/pipeline/deserializing_worker.h"

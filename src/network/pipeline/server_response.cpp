@@ -1,10 +1,10 @@
 #include "network/pipeline/server_response.h"
 
-#include "economy/modifiers/modifiers_manager.h"
-#include "economy/resources/resources_manager.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/troops_manager.h"
+#include "model/economy/modifiers/modifiers_manager.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

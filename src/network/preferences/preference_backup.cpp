@@ -1,6 +1,6 @@
 #include "base/files.h"
 #include "base/log.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "network/preferences/player_prefs_manager.h"
 #include "network/requests_manager.h"
 

@@ -1,11 +1,11 @@
 #include "screens/alliance/member_list_controller.h"
 
 #include "base/text.h"
-#include "economy/troops/march_types.h"
 #include "layouts/MemberList.h"
 #include "layouts/MemberListPopup.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/troops/march_types.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

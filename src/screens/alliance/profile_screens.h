@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "economy/statistics_data.h"
+#include "model/economy/statistics_data.h"
 #include "model/kingdom/users/user_listeners.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"

@@ -1,7 +1,7 @@
 #include "screens/city/instant_purchase.h"
 
-#include "economy/items/consumable_manager.h"
-#include "economy/resources/rss.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/resources/rss.h"
 #include "model/text/lm.h"
 #include "screens/heroes/items/currencies.h"
 #include "view/ui/popups/confirmation_popup_controller.h"

@@ -2,10 +2,10 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
-#include "economy/items/consumable_manager.h"
-#include "economy/resources/rss.h"
-#include "economy/timers/timers_manager.h"
 #include "layouts/SpeedUpPanel.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/resources/rss.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "view/ui/hud/task_component.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "economy/crafting/crafting_manager.h"
+#include "model/economy/crafting/crafting_manager.h"
 #include "network/messages/loots.h"
 #include "view/ui/screens/base_controller.h"
 

@@ -3,8 +3,8 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hero_items_data.h"
 #include "designdata/tables/modifiers_data.h"
-#include "economy/crafting/crafting_manager.h"
 #include "layouts/CraftedEquipmentPanel.h"
+#include "model/economy/crafting/crafting_manager.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"
 

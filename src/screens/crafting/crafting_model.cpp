@@ -2,8 +2,8 @@
 
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/hero_items_data.h"
-#include "economy/modifiers/crafting_context.h"
-#include "economy/resources/resources_manager.h"
+#include "model/economy/modifiers/crafting_context.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "economy/crafting/crafting_manager.h"
+#include "model/economy/crafting/crafting_manager.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 
 #include "base/enum_names.h"
 #include "base/ordered_map.h"
-#include "economy/modifiers/modifier_values.h"
+#include "model/economy/modifiers/modifier_values.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

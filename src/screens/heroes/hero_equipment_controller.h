@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "economy/modifiers/modifier_values.h"
 #include "engine/math.h"
+#include "model/economy/modifiers/modifier_values.h"
 #include "network/messages/item_instance.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

@@ -2,11 +2,11 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
 #include "engine/canvas/layout/layout.h"
 #include "layouts/HeroSupportList.h"
 #include "layouts/HeroSupportPopup.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"
 

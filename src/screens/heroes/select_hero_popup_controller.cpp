@@ -2,9 +2,9 @@
 
 #include "designdata/tables/heroes_data.h"
 #include "designdata/tables/icons_data.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
 #include "layouts/SelectHeroPopup.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "tracking/player/flow_track_events.h"

@@ -1,7 +1,7 @@
 #include "screens/mail/message_received_controller.h"
 
-#include "economy/statistics_data.h"
 #include "layouts/MessageReceived.h"
+#include "model/economy/statistics_data.h"
 #include "model/game/game_manager.h"
 #include "network/messages/statistics_messages.h"
 #include "network/requests_manager.h"

@@ -2,10 +2,10 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
-#include "economy/items/consumable_manager.h"
-#include "economy/resources/resources_manager.h"
-#include "economy/resources/rss.h"
 #include "layouts/GetUseItemPopup.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/currencies.h"
 #include "social/alliance/alliance_manager.h"

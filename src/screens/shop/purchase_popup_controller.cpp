@@ -2,8 +2,8 @@
 
 #include "app/flow/game_flow.h"
 #include "designdata/tables/store_data.h"
-#include "economy/rewards/rewards_manager.h"
 #include "layouts/PurchasePopup.h"
+#include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/loots.h"
 #include "view/ui/widgets.h"

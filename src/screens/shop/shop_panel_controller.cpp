@@ -2,9 +2,9 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
-#include "economy/items/consumable_manager.h"
-#include "economy/resources/rss.h"
 #include "layouts/ShopPanel.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "model/text/localization_manager.h"
 #include "screens/heroes/items/resource_component.h"

@@ -2,9 +2,9 @@
 
 #include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
-#include "economy/statistics_data.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
+#include "model/economy/statistics_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/game/user_manager.h"

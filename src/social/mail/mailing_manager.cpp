@@ -1,9 +1,9 @@
 #include "social/mail/mailing_manager.h"
 
 #include "designdata/tables/heroes_data.h"
-#include "economy/heroes/hero.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
+#include "model/economy/heroes/hero.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "network/login/login_manager.h"
 #include "network/messages/login_messages.h"

@@ -2,8 +2,8 @@
 
 #include <typeindex>
 
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/march_data.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"

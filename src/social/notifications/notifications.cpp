@@ -3,7 +3,7 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/heroes_data.h"
-#include "economy/heroes/hero.h"
+#include "model/economy/heroes/hero.h"
 #include "model/text/lm.h"
 #include "network/messages/report_messages.h"
 #include "social/notifications/notification_const.h"

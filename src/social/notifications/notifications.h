@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include "economy/items/item_types.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/items/item_types.h"
+#include "model/economy/troops/troop_records.h"
 #include "network/messages/alliance_messages.h"
 #include "network/messages/event_bodies.h"
 #include "social/notifications/base_notification.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/enum_names.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
 #include "tracking/tracking_types.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/ref.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
 #include "tracking/tracking_types.h"

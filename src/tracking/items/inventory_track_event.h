@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/enum_names.h"
-#include "economy/crafting/crafting_manager.h"
+#include "model/economy/crafting/crafting_manager.h"
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
 

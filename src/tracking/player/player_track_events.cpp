@@ -1,8 +1,8 @@
 #include "tracking/player/player_track_events.h"
 
-#include "economy/statistics_manager.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/statistics_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/report_messages.h"
 #include "platform/services/analytics.h"

@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "designdata/tables/store_data.h"
-#include "economy/resources/rss.h"
+#include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "store/billing/store_product.h"
 #include "store/iap_manager.h"

@@ -1,8 +1,8 @@
 #include "view/kingdom/kingdom_visual_objects.h"
 
-#include "economy/statistics_manager.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/statistics_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/generation/map_saved_data.h"
 #include "model/kingdom/generation/sea_layers.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/items/base_item.h"
 #include "engine/math.h"
 #include "engine/scene/behaviour.h"
+#include "model/economy/items/base_item.h"
 #include "view/scene/pool_manager.h"
 
 namespace engine {

@@ -5,11 +5,11 @@
 
 #include "designdata/tables/consumable_items_data.h"
 #include "designdata/tables/hero_items_data.h"
-#include "economy/resources/rss.h"
-#include "economy/rewards/rewards_manager.h"
 #include "engine/animation/clip.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/fields.h"
+#include "model/economy/resources/rss.h"
+#include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "model/registry/project_resources.h"
 #include "network/messages/loots.h"

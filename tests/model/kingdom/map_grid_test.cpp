@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
-#include "economy/troops/march_data.h"
 #include "engine/loop/loop.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "model/economy/troops/march_data.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/map/multi_tile_object.h"
 #include "network/messages/timer_extra_data.h"

@@ -3,9 +3,9 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/hero_items_data.h"
-#include "economy/economy_fixture.h"
-#include "economy/modifiers/modifiers_manager.h"
-#include "economy/resources/resources_manager.h"
+#include "model/economy/economy_fixture.h"
+#include "model/economy/modifiers/modifiers_manager.h"
+#include "model/economy/resources/resources_manager.h"
 #include "support/design_data.h"
 
 namespace tidecrown {

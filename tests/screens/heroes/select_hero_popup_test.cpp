@@ -1,4 +1,4 @@
-#include "economy/heroes/hero_preset.h"
+#include "model/economy/heroes/hero_preset.h"
 #include "screens/heroes/select_hero_popup_controller.h"
 
 namespace tidecrown {

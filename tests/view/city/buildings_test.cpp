@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "economy/resources/resources_manager.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/troops_manager.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/player_records.h"
 #include "support/design_data.h"

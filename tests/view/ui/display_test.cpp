@@ -1,6 +1,6 @@
-#include "economy/timers/timers_manager.h"
 #include "engine/canvas/image.h"
 #include "layouts/GalleryDisplays.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "support/ui_stage.h"

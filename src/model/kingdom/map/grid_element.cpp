@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "economy/troops/march_data.h"
+#include "model/economy/troops/march_data.h"
 #include "model/kingdom/map/multi_tile_object.h"
 
 namespace tidecrown {

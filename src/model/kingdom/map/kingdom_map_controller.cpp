@@ -2,8 +2,8 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "economy/troops/march_data.h"
 #include "engine/render/camera.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

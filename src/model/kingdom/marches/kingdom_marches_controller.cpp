@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/march_data.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/users/user_data.h"
 #include "network/messages/city_messages.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 
 namespace tidecrown {
 

@@ -1,8 +1,8 @@
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 
 #include "base/log.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/march_data.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "model/kingdom/kingdom_item_controller.h"
 
 namespace tidecrown {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/troops/march_data.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

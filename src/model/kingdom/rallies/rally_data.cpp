@@ -1,7 +1,7 @@
 #include "model/kingdom/rallies/rally_data.h"
 
-#include "economy/timers/timer_calv.h"
-#include "economy/troops/march_data.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/users/user_data.h"

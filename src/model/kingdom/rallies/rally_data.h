@@ -4,7 +4,7 @@
 #include <string>
 
 #include "designdata/design_data_client.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "model/kingdom/rallies/army_group.h"
 #include "model/kingdom/tiles/tile_data.h"
 #include "network/messages/response_capabilities.h"

@@ -1,6 +1,6 @@
 #include "model/kingdom/tiles/encamp_data.h"
 
-#include "economy/troops/troops.h"
+#include "model/economy/troops/troops.h"
 #include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {

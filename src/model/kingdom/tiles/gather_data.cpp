@@ -2,8 +2,8 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/map_data.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/troops.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/users/user_data.h"
 #include "network/messages/world_items.h"

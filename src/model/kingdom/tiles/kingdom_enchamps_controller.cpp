@@ -1,6 +1,6 @@
 #include "model/kingdom/tiles/kingdom_enchamps_controller.h"
 
-#include "economy/troops/march_data.h"
+#include "model/economy/troops/march_data.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"

@@ -1,7 +1,7 @@
 #include "model/kingdom/tiles/kingdom_gatherings_controller.h"
 
 #include "base/log.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"

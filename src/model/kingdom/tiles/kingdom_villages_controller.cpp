@@ -1,6 +1,6 @@
 #include "model/kingdom/tiles/kingdom_villages_controller.h"
 
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/tiles/village_data.h"

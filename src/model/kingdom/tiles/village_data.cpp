@@ -1,7 +1,7 @@
 #include "model/kingdom/tiles/village_data.h"
 
 #include "base/text.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/users/user_data.h"
 #include "network/messages/world_items.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/march_data.h"
-#include "economy/troops/troops.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/march_data.h"
+#include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -7,7 +7,7 @@
 #include "base/listeners.h"
 #include "base/ordered_map.h"
 #include "designdata/design_data_client.h"
-#include "economy/troops/march_types.h"
+#include "model/economy/troops/march_types.h"
 #include "model/kingdom/users/user_listeners.h"
 
 namespace tidecrown {

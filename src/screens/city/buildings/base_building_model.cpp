@@ -4,10 +4,10 @@
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/types/unit_types.h"
-#include "economy/modifiers/building_context.h"
-#include "economy/resources/resources_manager.h"
-#include "economy/timers/timer_calv.h"
 #include "model/city/buildings.h"
+#include "model/economy/modifiers/building_context.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"
 #include "view/ui/screens/controller_settings.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/timers/timer_types.h"
 #include "model/city/building_info.h"
+#include "model/economy/timers/timer_types.h"
 #include "view/ui/screens/base_model.h"
 
 namespace tidecrown {

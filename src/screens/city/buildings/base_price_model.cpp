@@ -1,6 +1,6 @@
 #include "screens/city/buildings/base_price_model.h"
 
-#include "economy/resources/resources_manager.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "screens/city/buildings/upgrade_model.h"
 
 #include "designdata/tables/buildings_data.h"
-#include "economy/resources/rss.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "network/messages/city_messages.h"
 #include "network/requests_manager.h"

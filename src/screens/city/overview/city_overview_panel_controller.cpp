@@ -1,10 +1,10 @@
 #include "screens/city/overview/city_overview_panel_controller.h"
 
 #include "base/text.h"
-#include "economy/heroes/heroes_manager.h"
-#include "economy/troops/troops.h"
-#include "economy/troops/troops_manager.h"
 #include "layouts/CityOverviewPanel.h"
+#include "model/economy/heroes/heroes_manager.h"
+#include "model/economy/troops/troops.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/formatter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/modifiers/modifier_values.h"
 #include "model/city/building_info.h"
+#include "model/economy/modifiers/modifier_values.h"
 #include "view/ui/components/pax_event.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

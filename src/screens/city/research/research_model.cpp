@@ -5,9 +5,9 @@
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/researches_data.h"
 #include "designdata/types/research_types.h"
-#include "economy/modifiers/research_context.h"
-#include "economy/research/research_manager.h"
-#include "economy/resources/resources_manager.h"
+#include "model/economy/modifiers/research_context.h"
+#include "model/economy/research/research_manager.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 

@@ -3,8 +3,8 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/hc_intervals_data.h"
 #include "designdata/tables/units_data.h"
-#include "economy/modifiers/units_context.h"
-#include "economy/resources/resources_manager.h"
+#include "model/economy/modifiers/units_context.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/event.h"
-#include "economy/resources/rss.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/resources/rss.h"
+#include "model/economy/troops/troop_records.h"
 #include "screens/city/buildings/base_price_model.h"
 
 namespace tidecrown {

@@ -2,10 +2,10 @@
 
 #include "base/numbers.h"
 #include "designdata/tables/units_data.h"
-#include "economy/modifiers/units_context.h"
-#include "economy/troops/troops.h"
-#include "economy/troops/troops_manager.h"
 #include "layouts/TroopsInfoPopup.h"
+#include "model/economy/modifiers/units_context.h"
+#include "model/economy/troops/troops.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "network/messages/city_messages.h"

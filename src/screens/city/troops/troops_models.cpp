@@ -4,12 +4,12 @@
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/buildings_data.h"
 #include "designdata/tables/hc_intervals_data.h"
-#include "economy/modifiers/units_context.h"
-#include "economy/resources/resources_manager.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timer_types.h"
-#include "economy/troops/troops.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/modifiers/units_context.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timer_types.h"
+#include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

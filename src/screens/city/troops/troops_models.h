@@ -6,8 +6,8 @@
 #include "designdata/tables/units_data.h"
 #include "designdata/types/building_types.h"
 #include "designdata/types/unit_types.h"
-#include "economy/resources/rss.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/resources/rss.h"
+#include "model/economy/troops/troop_records.h"
 #include "screens/city/buildings/base_price_model.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #include "designdata/tables/consumable_items_data.h"
-#include "economy/items/consumable_manager.h"
-#include "economy/timers/timer_calv.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"

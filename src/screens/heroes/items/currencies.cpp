@@ -1,6 +1,6 @@
 #include "screens/heroes/items/currencies.h"
 
-#include "economy/resources/rss.h"
+#include "model/economy/resources/rss.h"
 #include "model/registry/sprites.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/base_controller.h"

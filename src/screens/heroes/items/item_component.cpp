@@ -1,6 +1,6 @@
 #include "screens/heroes/items/item_component.h"
 
-#include "economy/items/base_item.h"
+#include "model/economy/items/base_item.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
 

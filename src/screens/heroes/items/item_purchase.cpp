@@ -1,8 +1,8 @@
 #include "screens/heroes/items/item_purchase.h"
 
 #include "designdata/tables/consumable_items_data.h"
-#include "economy/items/consumable_manager.h"
-#include "economy/resources/rss.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "social/alliance/alliance_manager.h"

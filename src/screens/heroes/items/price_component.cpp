@@ -1,8 +1,8 @@
 #include "screens/heroes/items/price_component.h"
 
-#include "economy/energy_manager.h"
-#include "economy/resources/resources_manager.h"
-#include "economy/resources/rss.h"
+#include "model/economy/energy_manager.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "model/registry/fonts.h"
 #include "screens/heroes/items/currencies.h"

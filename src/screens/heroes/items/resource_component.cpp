@@ -1,6 +1,6 @@
 #include "screens/heroes/items/resource_component.h"
 
-#include "economy/resources/resources_manager.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/heroes/items/currencies.h"
 #include "view/ui/screens/base_controller.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "designdata/tables/heroes_data.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 

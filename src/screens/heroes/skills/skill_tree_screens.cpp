@@ -4,10 +4,10 @@
 
 #include "app/flow/game_flow.h"
 #include "designdata/tables/heroes_data.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
 #include "layouts/SkillPopup.h"
 #include "layouts/SkillTreePanel.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/hero_messages.h"
 #include "screens/city/research/research_cells.h"

@@ -3,9 +3,9 @@
 #include "app/flow/game_flow.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/shortcuts_data.h"
-#include "economy/shortcuts_manager.h"
 #include "layouts/HUDCustomization.h"
 #include "layouts/HUDShortcutPopup.h"
+#include "model/economy/shortcuts_manager.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"
 

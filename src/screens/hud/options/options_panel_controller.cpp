@@ -1,7 +1,7 @@
 #include "screens/hud/options/options_panel_controller.h"
 
-#include "economy/items/consumable_manager.h"
 #include "layouts/OptionsPanel.h"
+#include "model/economy/items/consumable_manager.h"
 #include "model/game/game_manager.h"
 #include "view/content/audio_manager.h"
 #include "view/ui/widgets.h"

@@ -1,10 +1,10 @@
 #include "screens/kingdom/marches/march_popup_controller.h"
 
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/march_data.h"
 #include "engine/scene/node.h"
 #include "layouts/MarchPopup.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/troops/march_types.h"
+#include "model/economy/troops/march_types.h"
 #include "model/kingdom/map/map_types.h"
 #include "network/messages/city_messages.h"
 #include "screens/kingdom/marches/send_units_controller.h"

@@ -5,9 +5,9 @@
 #include "base/numbers.h"
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/units_data.h"
-#include "economy/modifiers/building_context.h"
-#include "economy/modifiers/units_context.h"
-#include "economy/troops/troops.h"
+#include "model/economy/modifiers/building_context.h"
+#include "model/economy/modifiers/units_context.h"
+#include "model/economy/troops/troops.h"
 
 namespace tidecrown {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "economy/troops/march_types.h"
 #include "layouts/StartRallyPopup.h"
+#include "model/economy/troops/march_types.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "view/ui/widgets.h"
 

@@ -4,9 +4,9 @@
 
 #include "base/enum_names.h"
 #include "base/text.h"
-#include "economy/resources/rss.h"
-#include "economy/troops/troops_manager.h"
 #include "layouts/MapPopup.h"
+#include "model/economy/resources/rss.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

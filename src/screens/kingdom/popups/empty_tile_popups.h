@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/items/item_types.h"
+#include "model/economy/items/item_types.h"
 #include "screens/kingdom/popups/map_popup_controller.h"
 
 namespace tidecrown {

@@ -4,9 +4,9 @@
 
 #include "designdata/design_data_manager.h"
 #include "designdata/tables/heroes_data.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
 #include "layouts/Rallies.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -1,9 +1,9 @@
 #include "screens/mail/reports/battle_report_controller.h"
 
 #include "base/text.h"
-#include "economy/resources/rss.h"
-#include "economy/rewards/rewards_manager.h"
 #include "layouts/BattleReport.h"
+#include "model/economy/resources/rss.h"
+#include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

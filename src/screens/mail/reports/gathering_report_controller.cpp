@@ -1,8 +1,8 @@
 #include "screens/mail/reports/gathering_report_controller.h"
 
 #include "base/text.h"
-#include "economy/rewards/rewards_manager.h"
 #include "layouts/GatheringReport.h"
+#include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/game/user_manager.h"

@@ -1,8 +1,8 @@
 #include "view/city/animation/building_animators.h"
 
-#include "economy/resources/resources_manager.h"
-#include "economy/timers/timers_manager.h"
 #include "engine/animation/animator.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "view/city/scene/building_visual.h"
 

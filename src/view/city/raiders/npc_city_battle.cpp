@@ -2,9 +2,9 @@
 
 #include "app/flow/game_flow.h"
 #include "base/log.h"
-#include "economy/heroes/hero_preset.h"
-#include "economy/heroes/heroes_manager.h"
 #include "engine/resources/resources.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"

@@ -1,8 +1,8 @@
 #include "view/city/raiders/npc_city_mechanic.h"
 
 #include "base/log.h"
-#include "economy/heroes/heroes_manager.h"
-#include "economy/troops/troops_manager.h"
+#include "model/economy/heroes/heroes_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "network/events/action_handlers.h"
 #include "network/messages/report_messages.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "economy/troops/troop_records.h"
+#include "model/economy/troops/troop_records.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {

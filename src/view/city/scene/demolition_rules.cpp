@@ -4,8 +4,8 @@
 
 #include "designdata/tables/units_data.h"
 #include "designdata/types/building_types.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/troops_manager.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "view/ui/screens/pax_ui_manager.h"

@@ -1,7 +1,7 @@
 #include "view/kingdom/march/march_visual_data.h"
 
-#include "economy/troops/march_data.h"
 #include "engine/scene/fields.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/users/user_data.h"

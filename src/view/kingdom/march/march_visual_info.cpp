@@ -1,7 +1,7 @@
 #include "view/kingdom/march/march_visual_info.h"
 
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/grid_element.h"

@@ -1,10 +1,10 @@
 #include "view/kingdom/npc/npc_objects.h"
 
-#include "economy/statistics_manager.h"
-#include "economy/troops/march_data.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
+#include "model/economy/statistics_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/tiles/npc_data.h"

@@ -1,8 +1,8 @@
 #include "view/ui/hud/hard_currency_visual.h"
 
-#include "economy/resources/resources_manager.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"

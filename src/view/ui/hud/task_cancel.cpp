@@ -1,8 +1,8 @@
 #include "view/ui/hud/task_cancel.h"
 
-#include "economy/crafting/crafting_manager.h"
-#include "economy/timers/timer_calv.h"
 #include "model/city/buildings_manager.h"
+#include "model/economy/crafting/crafting_manager.h"
+#include "model/economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

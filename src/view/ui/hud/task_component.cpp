@@ -1,9 +1,9 @@
 #include "view/ui/hud/task_component.h"
 
-#include "economy/items/consumable_manager.h"
-#include "economy/timers/timer_calv.h"
-#include "economy/timers/timers_manager.h"
-#include "economy/troops/march_data.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/users/user_data.h"

@@ -1,7 +1,7 @@
 #include "view/ui/popups/confirmation_popup_controller.h"
 
-#include "economy/items/consumable_manager.h"
 #include "layouts/ConfirmationPopup.h"
+#include "model/economy/items/consumable_manager.h"
 #include "model/text/lm.h"
 #include "view/ui/components/controls/button_component.h"
 

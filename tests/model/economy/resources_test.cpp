@@ -1,0 +1,131 @@
+#include "base/clock.h"
+#include "model/economy/economy_fixture.h"
+#include "model/economy/energy_manager.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/modifiers/modifiers_manager.h"
+#include "model/economy/resources/resources_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/kingdom_user_action_manager.h"
+#include "network/messages/city_messages.h"
+#include "network/messages/march_messages.h"
+#include "network/messages/player_records.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+
+namespace tidecrown {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* WINE = RSS::RESOURCE3;
+
+/// A farm makes one wine a second and stores 100.
+class Stocks : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Build(0, BuildingId::BLDTOWNHALL, 1);
+        Build(1, BuildingId::BLDFARM, 1);
+        Game().resources->Init({.Resource1 = 50, .Resource3 = 10}, {}, {{"Resource2", 5}, {"Resource5", 5}});
+    }
+
+    static double Rate() { return Game().resources->GetGlobalResPerHour(WINE); }
+};
+
+TEST_F(Stocks, ProductionLessUpkeepStaysBetweenZeroAndTheCapacity) {
+    const struct {
+        double stock, seconds, upkeep, expected;
+    } cases[] = {{10, 5, 2, 13}, {90, 50, 0, 100}, {150, 5, 0, 150}, {150, 5, 8, 147}, {2, 5, 50, 0}};
+    for (const auto& [stock, seconds, upkeep, expected] : cases) {
+        Game().resources->SetResource(WINE, stock);
+        Game().resources->Update(static_cast<float>(seconds), {{WINE, upkeep}, {RSS::RESOURCE1, upkeep}});
+        EXPECT_EQ(RSS::Cur(WINE), expected);
+    }
+    EXPECT_EQ(RSS::Cur(RSS::RESOURCE1), 50);
+    EXPECT_EQ(Game().resources->GetResourceGeneratedAmount(WINE), 3 + 10 - 3 - 2);
+}
+
+TEST_F(Stocks, ListenersHearOfWholeUnitsAndOfCrossingTheCapacity) {
+    const auto owner = base::Make<base::Object>();
+    std::vector<double> amounts;
+    std::vector<bool> full;
+    Game().resources->SubscribeToResourceUpdates(WINE, owner.Get(), [&](double amount) { amounts.push_back(amount); });
+    Game().resources->SubscribeToMaxCapacityReached(WINE, [&](bool reached) { full.push_back(reached); });
+    for (const float seconds : {0.75F, 0.5F, 0.5F, 500.0F, 1.0F}) {
+        Game().resources->Update(seconds, {});
+    }
+    EXPECT_THAT(amounts, ElementsAre(10, 11.25, 100));
+    Build(1, BuildingId::BLDFARM, 2);
+    EXPECT_THAT(full, ElementsAre(true, false));
+}
+
+TEST_F(Stocks, RateAndCapacityFollowTheCityAndItsModifiers) {
+    EXPECT_EQ(RSS::Protected(), 70);
+    Build(2, BuildingId::BLDFARM, 2);
+    EXPECT_EQ(RSS::Max(WINE), 300);
+    StartTimer("upgrade", "building_upgrade:task", 1, R"({"slot_id": 9, "modifier_differences": {"WINE": 0.5}})");
+    Tick(1);
+    EXPECT_EQ(Rate(), 3 * 3600 * 1.5);
+    Demolish(2);
+    EXPECT_EQ(Rate(), 3600 * 1.5);
+}
+
+TEST_F(Stocks, ABoostStopsCountingHoweverItsTimerEnds) {
+    const std::string boost = R"({"category": "WINE", "item_id": "BOOST"})";
+    const base::Action<> endings[] = {[] { Tick(10); }, [] { Game().timers->CancelTimer("boost"); },
+                                      [&] { StartTimer("next", "boost_timer:task", 99, boost); }};
+    for (const base::Action<>& end : endings) {
+        StartTimer("boost", "boost_timer:task", 10, boost);
+        Game().modifiers->UpdateModifiers({{"WINE", 0.5}}, true);
+        StartTimer("foreign", "boost_timer:task", 0, R"({"item_id": "BOOST"})", "stranger");
+        Tick(1);
+        EXPECT_EQ(Rate(), 5400);
+        end();
+        EXPECT_EQ(Rate(), 3600);
+    }
+}
+
+TEST_F(Stocks, ARecordSetsOnlyWhatItCarriesAndPricesIgnoreGold) {
+    Game().resources->SetResources({.Resource2 = 7, .Resource3 = 0});
+    EXPECT_EQ(Game().resources->CalculateMissingRes({{"Resource1", 50}, {"Resource2", 10}, {"hard_currency", 9}}),
+              (ResourceAmounts{{"Resource2", 3}}));
+    EXPECT_FALSE(Game().resources->CalculateMissingRes({{"Resource1", 50}, {"hard_currency", 9}}));
+    EXPECT_FALSE(Game().resources->IfResourcesAvailable({{WINE, 1}}));
+    EXPECT_EQ(RSS::CurHC(), 0);
+    EXPECT_EQ(Game().resources->ResourceInVault(),
+              (ResourceAmounts{{"Resource1", 0}, {"Resource2", 5}, {"Resource3", 0}, {"Resource4", 0}}));
+}
+
+using EnergyPool = EconomyTest;
+
+TEST_F(EnergyPool, RefillsInTicksFromTheLastExactValueUpToTheCapacity) {
+    EnergyManager& energy = *Game().energy;
+    const auto pass = [&](float seconds) {
+        base::Clock::BeginFrame(seconds);
+        energy.Update(seconds);
+        return energy.EnergyCurrentValue();
+    };
+    energy.Init({.value = 50, .last_update = base::Clock::UtcNow() - 650});
+    EXPECT_EQ(energy.EnergyCurrentValue(), 56);
+    EXPECT_EQ(pass(59), 56);
+    EXPECT_EQ(pass(1), 57);
+    EXPECT_EQ(pass(99999), 100);
+
+    pass(5000);
+    Game().NPCCityMechanic->OnCityNpcBattleStart.Raise({}, {.current_energy = 80});
+    EXPECT_TRUE(energy.HasEnergy(80));
+    EXPECT_EQ(pass(150), 81);
+}
+
+TEST_F(EnergyPool, OnlyAMarchOnARaiderCarriesTheServersValue) {
+    Game().energy->Init({.value = 50, .last_update = base::Clock::UtcNow()});
+    for (const auto& [kwargs, expected] : {std::pair("", 50), {R"({"offensive": true})", 50}, {"{}", 20}}) {
+        SendMarchResponseData response;
+        response.task = TimerData{.kwargs = kwargs};
+        response.current_energy = 20;
+        Game().kingdom->UserActionController->onMarchStart.Raise(response);
+        EXPECT_EQ(Game().energy->EnergyCurrentValue(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace tidecrown
