@@ -1,9 +1,9 @@
 #include "events/fp_achievements_manager.h"
 
 #include "base/log.h"
-#include "designdata/tables/quests_data.h"
 #include "events/quests/misc_quests_manager.h"
 #include "events/quests/quests_manager.h"
+#include "model/designdata/tables/quests_data.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"

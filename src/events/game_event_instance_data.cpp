@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/icons_data.h"
-#include "designdata/tables/researches_data.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/icons_data.h"
+#include "model/designdata/tables/researches_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"

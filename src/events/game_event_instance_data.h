@@ -6,7 +6,7 @@
 
 #include "base/ordered_map.h"
 #include "base/ref.h"
-#include "designdata/abstract_design_data_item.h"
+#include "model/designdata/abstract_design_data_item.h"
 #include "model/text/text_parameters.h"
 #include "network/messages/game_event_messages.h"
 

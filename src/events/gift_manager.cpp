@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"

@@ -5,7 +5,7 @@
 
 #include "base/event.h"
 #include "base/task.h"
-#include "designdata/design_data_client.h"
+#include "model/designdata/design_data_client.h"
 #include "model/game/base_manager.h"
 #include "network/messages/loots.h"
 #include "network/messages/quest_messages.h"

@@ -2,10 +2,10 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/notifications_data.h"
-#include "designdata/tables/settings_data.h"
 #include "events/timed_reward_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/notifications_data.h"
+#include "model/designdata/tables/settings_data.h"
 #include "model/economy/items/base_item.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/rewards/rewards_manager.h"

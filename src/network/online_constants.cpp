@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/log.h"
-#include "designdata/types/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "model/economy/troops/march_types.h"
 #include "model/game/game_settings.h"
 #include "network/local_config.h"

@@ -4,8 +4,8 @@
 
 #include "app/flow/game_flow.h"
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/store_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/text/lm.h"
 #include "network/messages/store_messages.h"
 #include "network/online_constants.h"

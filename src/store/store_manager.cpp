@@ -1,8 +1,8 @@
 #include "store/store_manager.h"
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/store_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/icons_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/icons_data.h"
 
 namespace tidecrown {
 namespace {

@@ -10,8 +10,8 @@
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
-#include "designdata/abstract_design_data_item.h"
 #include "engine/resources/asset_source.h"
+#include "model/designdata/abstract_design_data_item.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "designdata/types/building_types.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/types/building_types.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_logic_tables.h"
 #include "tutorial/ftue_manager.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "events/quests/timed_quests_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/economy_fixture.h"
 #include "model/game/game_manager.h"
 #include "network/messages/quest_messages.h"

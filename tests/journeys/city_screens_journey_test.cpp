@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "engine/canvas/image.h"
 #include "events/gift_manager.h"
 #include "events/timed_reward_manager.h"
@@ -21,6 +19,8 @@
 #include "layouts/TroopsInfoPopup.h"
 #include "layouts/VaultPanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/research/research_manager.h"

@@ -1,6 +1,6 @@
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
 #include "journeys/screen_openers.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
 #include "network/messages/item_instance.h"
 #include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hc_intervals_data.h"
-#include "designdata/tables/hero_items_data.h"
 #include "layouts/ChoicePopUp.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/CraftPopup.h"
@@ -15,6 +12,9 @@
 #include "layouts/HUD.h"
 #include "layouts/IngredientsPanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hc_intervals_data.h"
+#include "model/designdata/tables/hero_items_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/timers/timer_calv.h"

@@ -1,9 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/icons_data.h"
-#include "designdata/tables/modifiers_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "layouts/BoostStatsPanel.h"
@@ -14,6 +10,10 @@
 #include "layouts/HeroSupportList.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/SelectHeroPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/icons_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

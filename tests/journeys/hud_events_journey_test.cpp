@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/node.h"
@@ -25,6 +23,8 @@
 #include "layouts/MessagePopUp.h"
 #include "layouts/TimedQuestPanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/shortcuts_manager.h"
 #include "model/economy/timers/timer_calv.h"

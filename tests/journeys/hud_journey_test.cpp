@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "app/flow/game_flow.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/quests_data.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/loop/screen.h"
 #include "engine/world/box_collider.h"
@@ -20,6 +17,9 @@
 #include "layouts/QuestsPanel.h"
 #include "layouts/TermsAndConditionsList.h"
 #include "layouts/UpgradePanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/quests_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/shortcuts_manager.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
 #include "engine/canvas/text.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/GalleryItems.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timers_manager.h"

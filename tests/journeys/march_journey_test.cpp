@@ -2,9 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/quests_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
@@ -17,6 +14,9 @@
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/quests_data.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/troops/troops.h"

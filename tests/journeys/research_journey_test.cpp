@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/researches_data.h"
 #include "layouts/BarracksPanel.h"
 #include "layouts/ConfirmationPopup.h"
 #include "layouts/HeroPanel.h"
@@ -14,6 +12,8 @@
 #include "layouts/SkillTreePanel.h"
 #include "layouts/WelcomePanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/researches_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/modifiers/research_context.h"

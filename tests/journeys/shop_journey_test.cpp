@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/consumable_items_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "journeys/kingdom_journey.h"
@@ -19,6 +16,9 @@
 #include "layouts/ShopPanel.h"
 #include "layouts/UpgradePanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"

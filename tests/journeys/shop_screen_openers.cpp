@@ -1,6 +1,6 @@
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/store_data.h"
 #include "journeys/screen_openers.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "network/messages/loots.h"

@@ -1,6 +1,6 @@
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/store_data.h"
 #include "layouts/pax_ui_names.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"

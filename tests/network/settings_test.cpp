@@ -1,7 +1,7 @@
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/text.h"
-#include "designdata/types/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "model/economy/troops/march_types.h"
 #include "model/game/game_settings.h"
 #include "network/local_config.h"

@@ -1,8 +1,8 @@
 #include "store/billing/open_iab_manager.h"
 
 #include "base/clock.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/store_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/store_data.h"
 #include "platform/services/billing.h"
 #include "platform/services/stand_in_file.h"
 #include "support/design_data.h"

@@ -1,6 +1,6 @@
 #include "store/billing/store_product.h"
 
-#include "designdata/tables/store_data.h"
+#include "model/designdata/tables/store_data.h"
 #include "store/brackwell/brackwell_helper.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 #include "support/design_data.h"
 
 #include "base/files.h"
-#include "designdata/loading/design_data_source.h"
+#include "model/designdata/loading/design_data_source.h"
 #include "model/text/localization_manager.h"
 #include "platform/folders.h"
 #include "support/sandbox_fixture.h"

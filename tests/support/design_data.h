@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "designdata/design_data.h"
-#include "designdata/design_data_manager.h"
+#include "model/designdata/design_data.h"
+#include "model/designdata/design_data_manager.h"
 
 namespace test {
 

@@ -2,9 +2,9 @@
 
 #include "app/flow/game_flow.h"
 #include "app/flow/scene_names.h"
-#include "designdata/design_data_manager.h"
 #include "engine/loop/loop.h"
 #include "engine/scene/scenes.h"
+#include "model/designdata/design_data_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/restart_manager.h"

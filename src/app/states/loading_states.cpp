@@ -4,10 +4,10 @@
 
 #include "app/flow/game_flow.h"
 #include "app/flow/scene_names.h"
-#include "designdata/design_data_manager.h"
 #include "engine/loop/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
+#include "model/designdata/design_data_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/globals.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/quests_data.h"
 #include "events/quests/quests_helper.h"
 #include "events/quests/quests_manager.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/quests_data.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

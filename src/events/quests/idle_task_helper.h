@@ -2,8 +2,8 @@
 
 #include "base/event.h"
 #include "base/ref.h"
-#include "designdata/types/building_types.h"
-#include "designdata/types/quest_types.h"
+#include "model/designdata/types/building_types.h"
+#include "model/designdata/types/quest_types.h"
 
 namespace tidecrown {
 

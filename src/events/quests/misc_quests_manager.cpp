@@ -1,10 +1,10 @@
 #include "events/quests/misc_quests_manager.h"
 
 #include "app/flow/game_flow.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/quests_data.h"
 #include "events/quests/quests_manager.h"
 #include "model/city/building_info.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/quests_data.h"
 #include "model/game/game_manager.h"
 #include "network/messages/game_event_messages.h"
 #include "network/preferences/player_prefs_manager.h"

@@ -4,7 +4,7 @@
 
 #include "app/flow/game_flow_state.h"
 #include "base/ordered_map.h"
-#include "designdata/types/building_types.h"
+#include "model/designdata/types/building_types.h"
 #include "model/game/base_manager.h"
 #include "view/ui/screens/controller_settings.h"
 

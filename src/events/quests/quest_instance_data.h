@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/ref.h"
-#include "designdata/types/quest_types.h"
+#include "model/designdata/types/quest_types.h"
 
 namespace tidecrown {
 

@@ -4,8 +4,6 @@
 
 #include "app/flow/game_flow.h"
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
@@ -14,6 +12,8 @@
 #include "events/quests/quests_manager.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"

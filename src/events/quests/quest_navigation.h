@@ -6,8 +6,8 @@
 #include "app/flow/game_flow_state.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
-#include "designdata/types/building_types.h"
 #include "engine/math.h"
+#include "model/designdata/types/building_types.h"
 
 namespace engine {
 class Node;

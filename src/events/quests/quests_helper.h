@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/event.h"
-#include "designdata/types/building_types.h"
-#include "designdata/types/quest_types.h"
 #include "events/quests/quest_navigation.h"
+#include "model/designdata/types/building_types.h"
+#include "model/designdata/types/quest_types.h"
 
 namespace tidecrown {
 

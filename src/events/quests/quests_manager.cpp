@@ -4,9 +4,9 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/quests_data.h"
 #include "events/game_event_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/quests_data.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/tutorial_messages.h"

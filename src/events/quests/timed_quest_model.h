@@ -5,7 +5,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
-#include "designdata/types/quest_types.h"
+#include "model/designdata/types/quest_types.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "designdata/types/building_types.h"
+#include "model/designdata/types/building_types.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "designdata/types/building_types.h"
+#include "model/designdata/types/building_types.h"
 
 namespace tidecrown {
 

@@ -1,8 +1,8 @@
 #include "model/city/buildings.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "model/city/building_global_attribute_helper.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 

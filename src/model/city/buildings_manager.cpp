@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/player_records.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/event.h"
-#include "designdata/design_data_client.h"
 #include "model/city/building_info.h"
+#include "model/designdata/design_data_client.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {

@@ -1,7 +1,7 @@
 #include "model/economy/combat_statistics.h"
 
 #include "base/numbers.h"
-#include "designdata/types/unit_types.h"
+#include "model/designdata/types/unit_types.h"
 #include "model/economy/statistics_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

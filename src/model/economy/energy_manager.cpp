@@ -4,8 +4,8 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/settings_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/settings_data.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"

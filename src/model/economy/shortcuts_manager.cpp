@@ -1,8 +1,8 @@
 #include "model/economy/shortcuts_manager.h"
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/shortcuts_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/shortcuts_data.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "network/preferences/player_prefs_manager.h"

@@ -1,6 +1,5 @@
 #include "model/game/game_loader_manager.h"
 
-#include "designdata/design_data_resolver.h"
 #include "events/fp_achievements_manager.h"
 #include "events/game_event_manager.h"
 #include "events/gift_manager.h"
@@ -10,6 +9,7 @@
 #include "events/rate_app_manager.h"
 #include "events/timed_reward_manager.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_resolver.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"

@@ -1,8 +1,8 @@
 #include "model/kingdom/kingdom_user_action_manager.h"
 
 #include "base/log.h"
-#include "designdata/types/research_types.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/types/research_types.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/resources_manager.h"

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/modifiers_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/modifiers_data.h"
 
 namespace tidecrown {
 namespace {

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "designdata/tables/modifiers_data.h"
-#include "designdata/tables/stats_data.h"
+#include "model/designdata/tables/modifiers_data.h"
+#include "model/designdata/tables/stats_data.h"
 #include "model/game/helpers/utils.h"
 #include "model/text/formatter.h"
 

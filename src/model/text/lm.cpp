@@ -1,8 +1,8 @@
 #include "model/text/lm.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/modifiers_data.h"
-#include "designdata/tables/stats_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/modifiers_data.h"
+#include "model/designdata/tables/stats_data.h"
 #include "model/text/localization_manager.h"
 
 namespace tidecrown {

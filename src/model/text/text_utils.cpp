@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/map_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/map_data.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"

@@ -1,8 +1,8 @@
 #include "network/messages/cargo_rewards.h"
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/materials_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/materials_data.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #include "network/messages/city_messages.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/map_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/map_data.h"
 #include "model/economy/timers/timer_calv.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "designdata/types/building_types.h"
+#include "model/designdata/types/building_types.h"
 #include "network/messages/update_responses.h"
 
 namespace tidecrown {

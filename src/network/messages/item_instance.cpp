@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
 
 namespace tidecrown {
 

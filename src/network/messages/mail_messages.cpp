@@ -3,7 +3,7 @@
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/text.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

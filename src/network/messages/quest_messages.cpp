@@ -1,7 +1,7 @@
 #include "network/messages/quest_messages.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/cargo_quests_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/cargo_quests_data.h"
 
 namespace tidecrown {
 

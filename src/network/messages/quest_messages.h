@@ -6,8 +6,8 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "designdata/tables/cargo_quest_item.h"
-#include "designdata/types/quest_types.h"
+#include "model/designdata/tables/cargo_quest_item.h"
+#include "model/designdata/types/quest_types.h"
 #include "network/messages/cargo_rewards.h"
 #include "network/messages/loots.h"
 #include "network/messages/update_responses.h"

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/map_data.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/map_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/game/user_manager.h"

@@ -8,7 +8,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "designdata/types/unit_types.h"
+#include "model/designdata/types/unit_types.h"
 #include "model/economy/troops/march_types.h"
 #include "model/economy/troops/troop_records.h"
 #include "network/messages/loots.h"

@@ -1,10 +1,10 @@
 #include "screens/alliance/alliance_help_controller.h"
 
 #include "base/clock.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/alliances_data.h"
 #include "layouts/AllianceHelp.h"
 #include "layouts/AllianceHelpInfoPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/alliances_data.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"

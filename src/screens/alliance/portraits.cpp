@@ -1,7 +1,7 @@
 #include "screens/alliance/portraits.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/registry/sprites.h"
 
 namespace tidecrown {

@@ -4,10 +4,10 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
 #include "layouts/ContactOptionsPopup.h"
 #include "layouts/PublicProfilePanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

@@ -1,10 +1,10 @@
 #include "screens/alliance/rank_screens.h"
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/alliances_data.h"
 #include "layouts/EditRankPopup.h"
 #include "layouts/PriviledgesPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/alliances_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -1,8 +1,8 @@
 #include "screens/city/speed_up_panel_controller.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
 #include "layouts/SpeedUpPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/timers/timers_manager.h"

@@ -1,6 +1,6 @@
 #include "screens/city/stat_rows.h"
 
-#include "designdata/tables/stats_data.h"
+#include "model/designdata/tables/stats_data.h"
 #include "model/registry/fonts.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/crafting_lottery_data.h"
-#include "designdata/tables/materials_data.h"
 #include "engine/canvas/layout/layout.h"
 #include "layouts/CraftPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/crafting_lottery_data.h"
+#include "model/designdata/tables/materials_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"

@@ -1,9 +1,9 @@
 #include "screens/crafting/crafted_equipment_panel_controller.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/modifiers_data.h"
 #include "layouts/CraftedEquipmentPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/materials_data.h"
 #include "engine/canvas/layout/layout_groups.h"
 #include "layouts/CraftingListPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/materials_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/materials_data.h"
 #include "layouts/CraftingLotteryPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/materials_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/game/game_manager.h"
 #include "model/registry/colors.h"

@@ -1,7 +1,7 @@
 #include "screens/crafting/crafting_model.h"
 
-#include "designdata/tables/hc_intervals_data.h"
-#include "designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/hc_intervals_data.h"
+#include "model/designdata/tables/hero_items_data.h"
 #include "model/economy/modifiers/crafting_context.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/globals.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/materials_data.h"
 #include "layouts/CraftingPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/materials_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/modifiers/crafting_context.h"
 #include "model/economy/resources/rss.h"

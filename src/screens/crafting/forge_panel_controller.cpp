@@ -1,9 +1,9 @@
 #include "screens/crafting/forge_panel_controller.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/icons_data.h"
 #include "layouts/ForgePanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/icons_data.h"
 #include "model/registry/registered_icons.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "view/ui/hud/task_component.h"

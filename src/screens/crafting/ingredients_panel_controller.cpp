@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/materials_data.h"
 #include "layouts/IngredientsPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/materials_data.h"
 #include "model/game/game_manager.h"
 #include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"

@@ -2,10 +2,10 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/modifiers_data.h"
 #include "layouts/BoostStatsPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/modifiers/modifiers_manager.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/heroes_data.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "layouts/HallOfHeroes.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/modifiers_data.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "layouts/EquipmentsPanel.h"
 #include "layouts/HeroEquipment.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

@@ -1,10 +1,10 @@
 #include "screens/heroes/hero_support_screens.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
 #include "engine/canvas/layout/layout.h"
 #include "layouts/HeroSupportList.h"
 #include "layouts/HeroSupportPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"

@@ -1,8 +1,8 @@
 #include "screens/heroes/select_hero_popup_controller.h"
 
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/icons_data.h"
 #include "layouts/SelectHeroPopup.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/icons_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"

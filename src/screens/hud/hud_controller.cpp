@@ -1,8 +1,6 @@
 #include "screens/hud/hud_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/quests_data.h"
 #include "engine/canvas/image.h"
 #include "engine/loop/loop.h"
 #include "events/gift_manager.h"
@@ -12,6 +10,8 @@
 #include "events/quests/timed_quests_manager.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/HUD.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/quests_data.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

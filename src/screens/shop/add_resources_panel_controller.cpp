@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/item_parameters.h"
 #include "layouts/AddResourcesPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/item_parameters.h"
 #include "model/economy/resources/rss.h"
 #include "model/text/localization_manager.h"
 #include "screens/heroes/items/consumable_component.h"

@@ -4,11 +4,11 @@
 #include <regex>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/stats_data.h"
 #include "layouts/BoostListPanel.h"
 #include "layouts/BoostPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/stats_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"

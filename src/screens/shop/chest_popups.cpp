@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/chests_data.h"
 #include "layouts/ChanceToDropPopup.h"
 #include "layouts/OpenChestPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/chests_data.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/loots.h"

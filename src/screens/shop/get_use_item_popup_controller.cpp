@@ -1,8 +1,8 @@
 #include "screens/shop/get_use_item_popup_controller.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
 #include "layouts/GetUseItemPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/resources/rss.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/store_data.h"
 #include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/rect_transform.h"
 #include "layouts/PrimaryShop.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"

@@ -1,8 +1,8 @@
 #include "screens/shop/purchase_popup_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "designdata/tables/store_data.h"
 #include "layouts/PurchasePopup.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/loots.h"

@@ -1,8 +1,8 @@
 #include "screens/shop/shop_panel_controller.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
 #include "layouts/ShopPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designdata/types/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

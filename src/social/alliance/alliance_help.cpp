@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/researches_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/researches_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/text/lm.h"

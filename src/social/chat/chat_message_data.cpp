@@ -2,8 +2,8 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/registry/sprites.h"
 
 namespace tidecrown {

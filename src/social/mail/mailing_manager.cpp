@@ -1,6 +1,6 @@
 #include "social/mail/mailing_manager.h"
 
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

@@ -1,7 +1,7 @@
 #include "social/notifications/base_notification.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/notifications_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/notifications_data.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {

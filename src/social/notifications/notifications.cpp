@@ -1,8 +1,8 @@
 #include "social/notifications/notifications.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero.h"
 #include "model/text/lm.h"
 #include "network/messages/report_messages.h"

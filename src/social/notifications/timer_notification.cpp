@@ -1,8 +1,8 @@
 #include "social/notifications/timer_notification.h"
 
-#include "designdata/tables/cargo_quest_item.h"
 #include "events/quests/timed_quests_manager.h"
 #include "model/city/building_info.h"
+#include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"

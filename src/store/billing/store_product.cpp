@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "designdata/tables/store_data.h"
+#include "model/designdata/tables/store_data.h"
 #include "store/toolkit/json_utility_helper.h"
 
 namespace tidecrown {

@@ -2,9 +2,9 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/alliances_data.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/alliances_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"

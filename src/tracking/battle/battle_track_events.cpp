@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/map_data.h"
-#include "designdata/tables/modifiers_data.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/map_data.h"
+#include "model/designdata/tables/modifiers_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/researches_data.h"
-#include "designdata/types/building_types.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/researches_data.h"
+#include "model/designdata/types/building_types.h"
 #include "model/economy/research/research_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"

@@ -4,7 +4,7 @@
 
 #include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/materials_data.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/materials_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/timers/timer_calv.h"

@@ -2,9 +2,9 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/units_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/resources/rss.h"

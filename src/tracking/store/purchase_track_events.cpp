@@ -1,7 +1,7 @@
 #include "tracking/store/purchase_track_events.h"
 
 #include "base/numbers.h"
-#include "designdata/tables/store_data.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "store/billing/store_product.h"

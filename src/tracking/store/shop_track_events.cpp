@@ -1,8 +1,8 @@
 #include "tracking/store/shop_track_events.h"
 
 #include "base/numbers.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/store_data.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/store_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/types/enum_text.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/types/enum_text.h"
 #include "model/game/game_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "view/city/animation/buildings_animation_manager.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/hero_items_data.h"
 #include "engine/animation/clip.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/fields.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/hero_items_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"

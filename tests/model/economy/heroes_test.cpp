@@ -1,5 +1,5 @@
 #include "base/numbers.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/economy_fixture.h"
 #include "model/economy/heroes/hero_preset.h"

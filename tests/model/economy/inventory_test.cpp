@@ -1,5 +1,5 @@
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/shortcuts_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/shortcuts_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/economy_fixture.h"
 #include "model/economy/items/consumable_manager.h"

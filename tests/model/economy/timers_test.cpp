@@ -1,6 +1,6 @@
 #include "app/flow/game_flow_state.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/researches_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/researches_data.h"
 #include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/research/research_manager.h"

@@ -1,7 +1,7 @@
 #include "model/text/formatter.h"
 
-#include "designdata/tables/modifiers_data.h"
-#include "designdata/tables/stats_data.h"
+#include "model/designdata/tables/modifiers_data.h"
+#include "model/designdata/tables/stats_data.h"
 #include "support/test_support.h"
 
 namespace tidecrown {

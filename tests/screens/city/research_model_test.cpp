@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "designdata/tables/researches_data.h"
+#include "model/designdata/tables/researches_data.h"
 #include "support/design_data.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "screens/crafting/crafting_model.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hc_intervals_data.h"
-#include "designdata/tables/hero_items_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hc_intervals_data.h"
+#include "model/designdata/tables/hero_items_data.h"
 #include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/resources/resources_manager.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/chests_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/chests_data.h"
 #include "screens/shop/chest_popups.h"
 #include "support/design_data.h"
 

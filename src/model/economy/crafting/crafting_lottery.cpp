@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/crafting_lottery_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/crafting_lottery_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 
 namespace tidecrown {

@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/materials_data.h"
-#include "designdata/types/item_types.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/materials_data.h"
+#include "model/designdata/types/item_types.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"

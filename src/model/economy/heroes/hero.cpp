@@ -1,6 +1,6 @@
 #include "model/economy/heroes/hero.h"
 
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "network/messages/hero_messages.h"
 
 namespace tidecrown {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"

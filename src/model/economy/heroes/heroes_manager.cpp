@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/resources/resources_manager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/globals.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/timers/timers_manager.h"

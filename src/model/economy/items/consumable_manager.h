@@ -6,8 +6,8 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "designdata/design_data_client.h"
-#include "designdata/types/item_types.h"
+#include "model/designdata/design_data_client.h"
+#include "model/designdata/types/item_types.h"
 #include "model/economy/items/item_types.h"
 #include "model/game/base_manager.h"
 

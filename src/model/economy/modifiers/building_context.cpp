@@ -1,6 +1,6 @@
 #include "model/economy/modifiers/building_context.h"
 
-#include "designdata/tables/buildings_data.h"
+#include "model/designdata/tables/buildings_data.h"
 
 namespace tidecrown {
 

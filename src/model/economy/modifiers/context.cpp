@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "designdata/tables/modifiers_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

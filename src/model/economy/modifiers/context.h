@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "designdata/types/modifier_types.h"
+#include "model/designdata/types/modifier_types.h"
 #include "model/economy/modifiers/filter_level.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 

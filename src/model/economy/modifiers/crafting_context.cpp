@@ -1,7 +1,7 @@
 #include "model/economy/modifiers/crafting_context.h"
 
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/types/enum_text.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/types/enum_text.h"
 
 namespace tidecrown {
 

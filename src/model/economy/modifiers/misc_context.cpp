@@ -1,7 +1,7 @@
 #include "model/economy/modifiers/misc_context.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/settings_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/settings_data.h"
 
 namespace tidecrown {
 

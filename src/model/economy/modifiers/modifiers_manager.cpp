@@ -1,9 +1,9 @@
 #include "model/economy/modifiers/modifiers_manager.h"
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/modifiers_data.h"
 #include "model/city/building_info.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/timer_extra_data.h"

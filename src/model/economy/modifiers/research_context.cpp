@@ -1,7 +1,7 @@
 #include "model/economy/modifiers/research_context.h"
 
-#include "designdata/tables/researches_data.h"
-#include "designdata/types/enum_text.h"
+#include "model/designdata/tables/researches_data.h"
+#include "model/designdata/types/enum_text.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designdata/tables/modifiers_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/modifiers/context.h"
 
 namespace tidecrown {

@@ -1,8 +1,8 @@
 #include "model/economy/modifiers/units_context.h"
 
 #include "base/text.h"
-#include "designdata/tables/units_data.h"
-#include "designdata/types/enum_text.h"
+#include "model/designdata/tables/units_data.h"
+#include "model/designdata/types/enum_text.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/troops/march_data.h"
 #include "model/kingdom/tiles/gather_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designdata/tables/modifiers_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/modifiers/context.h"
 #include "model/economy/troops/march_types.h"
 #include "model/kingdom/map/map_types.h"

@@ -4,10 +4,10 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/researches_data.h"
-#include "designdata/types/enum_text.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/researches_data.h"
+#include "model/designdata/types/enum_text.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "network/messages/player_records.h"

@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "designdata/design_data_client.h"
+#include "model/designdata/design_data_client.h"
 #include "model/economy/modifiers/modifier_values.h"
 #include "model/economy/research/research_info.h"
 #include "model/game/base_manager.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "app/flow/game_flow_state.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/units_data.h"
 #include "model/city/building_info.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

@@ -10,7 +10,7 @@
 #include "base/dates.h"
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "designdata/design_data_client.h"
+#include "model/designdata/design_data_client.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/game/base_manager.h"
 

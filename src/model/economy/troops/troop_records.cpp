@@ -1,8 +1,8 @@
 #include "model/economy/troops/troop_records.h"
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/units_data.h"
 
 namespace tidecrown {
 

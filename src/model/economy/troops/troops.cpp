@@ -1,7 +1,7 @@
 #include "model/economy/troops/troops.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/units_data.h"
 
 namespace tidecrown {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/units_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"

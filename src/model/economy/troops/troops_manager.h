@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "base/event.h"
-#include "designdata/design_data_client.h"
+#include "model/designdata/design_data_client.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/troops/troop_records.h"
 #include "model/game/base_manager.h"

@@ -3,9 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/troops/troops.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "designdata/design_data_client.h"
+#include "model/designdata/design_data_client.h"
 #include "model/economy/troops/troop_records.h"
 #include "model/kingdom/rallies/army_group.h"
 #include "model/kingdom/tiles/tile_data.h"

@@ -1,7 +1,7 @@
 #include "model/kingdom/tiles/gather_data.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/map_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/map_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"

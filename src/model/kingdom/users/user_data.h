@@ -6,7 +6,7 @@
 #include "base/event.h"
 #include "base/listeners.h"
 #include "base/ordered_map.h"
-#include "designdata/design_data_client.h"
+#include "model/designdata/design_data_client.h"
 #include "model/economy/troops/march_types.h"
 #include "model/kingdom/users/user_listeners.h"
 

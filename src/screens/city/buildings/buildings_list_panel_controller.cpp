@@ -1,9 +1,9 @@
 #include "screens/city/buildings/buildings_list_panel_controller.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "layouts/BuildingsListPanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/game/game_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"

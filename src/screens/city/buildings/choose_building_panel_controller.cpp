@@ -1,10 +1,10 @@
 #include "screens/city/buildings/choose_building_panel_controller.h"
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "layouts/ChooseBuildingPanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"

@@ -1,7 +1,7 @@
 #include "screens/city/buildings/upgrade_model.h"
 
-#include "designdata/tables/buildings_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "network/messages/city_messages.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "designdata/tables/hc_intervals_data.h"
-#include "designdata/tables/researches_data.h"
-#include "designdata/types/research_types.h"
+#include "model/designdata/tables/hc_intervals_data.h"
+#include "model/designdata/tables/researches_data.h"
+#include "model/designdata/types/research_types.h"
 #include "model/economy/modifiers/research_context.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/resources_manager.h"

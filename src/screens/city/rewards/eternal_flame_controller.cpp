@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/flame_data.h"
-#include "designdata/tables/icons_data.h"
 #include "events/timed_reward_manager.h"
 #include "layouts/EternalFlame.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/flame_data.h"
+#include "model/designdata/tables/icons_data.h"
 #include "model/economy/items/base_item.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"

@@ -1,10 +1,10 @@
 #include "screens/city/trading/trading_post_controller.h"
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "layouts/TradingPost.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/statistics_manager.h"
 #include "model/game/game_manager.h"

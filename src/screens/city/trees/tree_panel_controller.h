@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/log.h"
-#include "designdata/types/matrix_position.h"
 #include "engine/render/vertex.h"
+#include "model/designdata/types/matrix_position.h"
 #include "view/ui/components/base_component.h"
 
 namespace tidecrown {

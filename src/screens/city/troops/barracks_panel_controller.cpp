@@ -1,9 +1,9 @@
 #include "screens/city/troops/barracks_panel_controller.h"
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/researches_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/researches_data.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/resources_manager.h"

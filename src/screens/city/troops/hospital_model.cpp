@@ -1,8 +1,8 @@
 #include "screens/city/troops/hospital_model.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/hc_intervals_data.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/hc_intervals_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"

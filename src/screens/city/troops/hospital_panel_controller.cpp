@@ -1,9 +1,9 @@
 #include "screens/city/troops/hospital_panel_controller.h"
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/units_data.h"
 #include "layouts/HospitalPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/resources_manager.h"

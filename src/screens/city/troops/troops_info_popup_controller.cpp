@@ -1,8 +1,8 @@
 #include "screens/city/troops/troops_info_popup_controller.h"
 
 #include "base/numbers.h"
-#include "designdata/tables/units_data.h"
 #include "layouts/TroopsInfoPopup.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/troops/troops.h"
 #include "model/economy/troops/troops_manager.h"

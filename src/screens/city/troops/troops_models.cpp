@@ -1,10 +1,10 @@
 #include "screens/city/troops/troops_models.h"
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/hc_intervals_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/hc_intervals_data.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timer_calv.h"

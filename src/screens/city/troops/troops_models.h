@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "designdata/tables/units_data.h"
-#include "designdata/types/building_types.h"
-#include "designdata/types/unit_types.h"
+#include "model/designdata/tables/units_data.h"
+#include "model/designdata/types/building_types.h"
+#include "model/designdata/types/unit_types.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/troops/troop_records.h"
 #include "screens/city/buildings/base_price_model.h"

@@ -1,9 +1,9 @@
 #include "screens/city/vault/vault_panel_controller.h"
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"

@@ -1,9 +1,9 @@
 #include "screens/heroes/items/consumable_component.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/consumable_items_data.h"
-#include "designdata/tables/item_parameters.h"
-#include "designdata/tables/settings_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/item_parameters.h"
+#include "model/designdata/tables/settings_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"

@@ -1,4 +1,4 @@
-#include "designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"

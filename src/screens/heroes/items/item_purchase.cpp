@@ -1,6 +1,6 @@
 #include "screens/heroes/items/item_purchase.h"
 
-#include "designdata/tables/consumable_items_data.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "designdata/tables/heroes_data.h"
 #include "layouts/SkillPopup.h"
 #include "layouts/SkillTreePanel.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"

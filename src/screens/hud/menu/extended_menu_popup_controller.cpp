@@ -1,10 +1,10 @@
 #include "screens/hud/menu/extended_menu_popup_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/researches_data.h"
 #include "layouts/ExtendedMenuPopup.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/researches_data.h"
 #include "model/economy/research/research_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

@@ -1,10 +1,10 @@
 #include "screens/hud/menu/hud_customization_controller.h"
 
 #include "app/flow/game_flow.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/shortcuts_data.h"
 #include "layouts/HUDCustomization.h"
 #include "layouts/HUDShortcutPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/shortcuts_data.h"
 #include "model/economy/shortcuts_manager.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"

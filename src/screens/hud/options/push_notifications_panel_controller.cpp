@@ -2,9 +2,9 @@
 
 #include "app/flow/game_flow.h"
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/notifications_data.h"
 #include "layouts/PushNotificationsPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/notifications_data.h"
 #include "network/login/login_manager.h"
 #include "network/messages/account_messages.h"
 #include "network/messages/login_messages.h"

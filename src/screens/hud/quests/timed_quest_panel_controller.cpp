@@ -3,10 +3,6 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/cargo_quests_data.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/materials_data.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "events/quests/quest_instance_data.h"
@@ -14,6 +10,10 @@
 #include "events/quests/timed_quests_manager.h"
 #include "layouts/SendRssPopup.h"
 #include "layouts/TimedQuestPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/cargo_quests_data.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/materials_data.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"

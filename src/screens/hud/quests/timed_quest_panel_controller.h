@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "designdata/types/quest_types.h"
+#include "model/designdata/types/quest_types.h"
 #include "model/economy/timers/timer_types.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/base_controller.h"

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "designdata/tables/heroes_data.h"
 #include "layouts/DeployedTroops.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/resources/resources_manager.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/units_data.h"
 #include "layouts/IncomingMarches.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/units_data.h"
-#include "designdata/types/building_types.h"
 #include "layouts/SendMarch.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/units_data.h"
+#include "model/designdata/types/building_types.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/modifiers/gathering_context.h"

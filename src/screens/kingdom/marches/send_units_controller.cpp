@@ -4,10 +4,10 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "designdata/tables/hero_items_data.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/units_data.h"
 #include "layouts/SendMarch.h"
+#include "model/designdata/tables/hero_items_data.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/modifiers/units_context.h"

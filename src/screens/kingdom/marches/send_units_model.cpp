@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/troops/troops.h"

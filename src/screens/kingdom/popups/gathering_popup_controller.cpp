@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/chests_data.h"
-#include "designdata/tables/map_data.h"
 #include "layouts/MapPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/chests_data.h"
+#include "model/designdata/tables/map_data.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"

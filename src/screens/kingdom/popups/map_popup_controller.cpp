@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "app/flow/game_flow.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
-#include "designdata/tables/units_data.h"
 #include "engine/canvas/layout/layout.h"
 #include "layouts/MapPopup.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

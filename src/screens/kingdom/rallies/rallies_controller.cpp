@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
 #include "layouts/Rallies.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/icons_data.h"
-#include "designdata/tables/units_data.h"
 #include "engine/canvas/layout/layout.h"
 #include "layouts/AttackRallyPanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/icons_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -1,10 +1,10 @@
 #include "screens/mail/reports/scout_report_controller.h"
 
 #include "base/text.h"
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/map_data.h"
 #include "layouts/ScoutReport.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/map_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

@@ -1,8 +1,8 @@
 #include "view/city/animation/buildings_animation_manager.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
-#include "designdata/tables/units_data.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/units_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/timers/timer_calv.h"
 #include "view/city/animation/building_animators.h"

@@ -2,7 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "base/ref.h"
-#include "designdata/types/building_types.h"
+#include "model/designdata/types/building_types.h"
 
 namespace tidecrown {
 

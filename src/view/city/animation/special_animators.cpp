@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "designdata/tables/cargo_quest_item.h"
 #include "engine/animation/animator.h"
 #include "events/quests/timed_quest_model.h"
 #include "events/quests/timed_quests_manager.h"
+#include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"

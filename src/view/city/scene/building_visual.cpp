@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/buildings_data.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/world/box_collider.h"
 #include "model/city/buildings.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "designdata/tables/units_data.h"
-#include "designdata/types/building_types.h"
+#include "model/designdata/tables/units_data.h"
+#include "model/designdata/types/building_types.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"

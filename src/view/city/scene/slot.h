@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designdata/types/building_types.h"
+#include "model/designdata/types/building_types.h"
 #include "view/visuals/visual_object.h"
 
 namespace engine {

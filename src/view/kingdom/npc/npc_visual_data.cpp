@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/heroes_data.h"
 #include "engine/scene/fields.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/heroes_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/text/lm.h"
 

@@ -1,9 +1,9 @@
 #include "view/kingdom/sites/gather_visual_data.h"
 
-#include "designdata/design_data_manager.h"
-#include "designdata/tables/map_data.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/map_data.h"
 #include "model/kingdom/tiles/gather_data.h"
 
 namespace tidecrown {

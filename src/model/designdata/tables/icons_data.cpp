@@ -1,0 +1,11 @@
+#include "model/designdata/tables/icons_data.h"
+
+#include "model/registry/sprites.h"
+
+namespace tidecrown {
+
+const SpriteConfig* IconData::GetIconConfig() const {
+    return Sprites::GetSpriteConfig(FolderName, IconName);
+}
+
+}  // namespace tidecrown
