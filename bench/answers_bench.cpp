@@ -9,10 +9,10 @@
 #include "measure.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "network/encryptor.h"
-#include "network/messages/world_messages.h"
-#include "network/pipeline/deserializing_worker.h"
-#include "network/pipeline/server_response.h"
+#include "model/network/encryptor.h"
+#include "model/network/messages/world_messages.h"
+#include "model/network/pipeline/deserializing_worker.h"
+#include "model/network/pipeline/server_response.h"
 #include "support/player.h"
 
 namespace tidecrown {

@@ -4,7 +4,7 @@
 #include "app/states/play_states.h"
 #include "engine/loop/loop.h"
 #include "measure.h"
-#include "network/online_constants.h"
+#include "model/network/online_constants.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "support/sandbox_fixture.h"

@@ -6,9 +6,9 @@
 
 #include "base/event.h"
 #include "base/ref.h"
+#include "model/network/messages/loots.h"
+#include "model/network/messages/response_capabilities.h"
 #include "model/text/text_parameters.h"
-#include "network/messages/loots.h"
-#include "network/messages/response_capabilities.h"
 
 namespace tidecrown {
 

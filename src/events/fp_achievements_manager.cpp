@@ -7,7 +7,7 @@
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "platform/services/games_platform.h"
 #include "tracking/tracking_manager.h"
 #include "tracking/tracking_types.h"

@@ -7,8 +7,8 @@
 #include "base/ordered_map.h"
 #include "base/ref.h"
 #include "model/designdata/abstract_design_data_item.h"
+#include "model/network/messages/game_event_messages.h"
 #include "model/text/text_parameters.h"
-#include "network/messages/game_event_messages.h"
 
 namespace tidecrown {
 

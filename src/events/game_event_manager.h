@@ -11,7 +11,7 @@
 #include "events/game_event_instance_data.h"
 #include "events/game_event_notification_helper.h"
 #include "model/game/base_manager.h"
-#include "network/messages/game_event_messages.h"
+#include "model/network/messages/game_event_messages.h"
 
 namespace tidecrown {
 

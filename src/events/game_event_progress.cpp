@@ -13,11 +13,11 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "network/login/login_manager.h"
-#include "network/messages/login_messages.h"
-#include "network/online_constants.h"
-#include "network/online_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/login/login_manager.h"
+#include "model/network/messages/login_messages.h"
+#include "model/network/online_constants.h"
+#include "model/network/online_manager.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 namespace {

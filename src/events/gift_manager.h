@@ -7,8 +7,8 @@
 #include "base/task.h"
 #include "model/designdata/design_data_client.h"
 #include "model/game/base_manager.h"
-#include "network/messages/loots.h"
-#include "network/messages/quest_messages.h"
+#include "model/network/messages/loots.h"
+#include "model/network/messages/quest_messages.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/task.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 #include "platform/services/billing.h"
 #include "store/billing/open_iab_manager.h"
 #include "store/brackwell/brackwell_helper.h"

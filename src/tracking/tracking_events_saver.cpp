@@ -12,8 +12,8 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
-#include "network/messages/timer_extra_data.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/messages/timer_extra_data.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "tracking/player/player_track_events.h"
 #include "tracking/tracking_manager.h"
 

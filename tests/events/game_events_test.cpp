@@ -7,7 +7,7 @@
 #include "events/game_event_manager.h"
 #include "model/economy/economy_fixture.h"
 #include "model/game/game_manager.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "support/design_data.h"
 

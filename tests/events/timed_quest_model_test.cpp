@@ -7,7 +7,7 @@
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/economy_fixture.h"
 #include "model/game/game_manager.h"
-#include "network/messages/quest_messages.h"
+#include "model/network/messages/quest_messages.h"
 #include "support/design_data.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -1,7 +1,7 @@
 #include "base/files.h"
 #include "fuzz/target_list.h"
 #include "fuzz/targets.h"
-#include "network/encryptor.h"
+#include "model/network/encryptor.h"
 #include "support/test_support.h"
 
 namespace test::fuzz {

@@ -5,7 +5,7 @@
 #include "journeys/kingdom_journey.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
-#include "network/local_config.h"
+#include "model/network/local_config.h"
 #include "platform/device.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"

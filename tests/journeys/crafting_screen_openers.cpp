@@ -1,7 +1,7 @@
 #include "journeys/screen_openers.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/hero_items_data.h"
-#include "network/messages/item_instance.h"
+#include "model/network/messages/item_instance.h"
 #include "screens/crafting/craft_popup_controller.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"

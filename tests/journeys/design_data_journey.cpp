@@ -11,7 +11,7 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
-#include "network/encryptor.h"
+#include "model/network/encryptor.h"
 #include "support/player.h"
 
 namespace tidecrown {

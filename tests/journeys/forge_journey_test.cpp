@@ -20,7 +20,7 @@
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 #include "screens/crafting/crafting_model.h"
 #include "support/banners.h"
 #include "support/player.h"

@@ -16,8 +16,8 @@
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/march_messages.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/march_messages.h"
+#include "model/network/requests_manager.h"
 #include "support/player.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 

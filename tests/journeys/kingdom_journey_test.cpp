@@ -7,7 +7,7 @@
 #include "model/economy/troops/march_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "network/online_constants.h"
+#include "model/network/online_constants.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/camera/kingdom_input_events.h"
 #include "view/kingdom/kingdom_fx_manager.h"

@@ -2,12 +2,12 @@
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "network/local_config.h"
-#include "network/login/login_manager.h"
-#include "network/messages/login_messages.h"
-#include "network/online_constants.h"
-#include "network/preferences/player_prefs_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/local_config.h"
+#include "model/network/login/login_manager.h"
+#include "model/network/messages/login_messages.h"
+#include "model/network/online_constants.h"
+#include "model/network/preferences/player_prefs_manager.h"
+#include "model/network/requests_manager.h"
 #include "support/player.h"
 
 namespace tidecrown {

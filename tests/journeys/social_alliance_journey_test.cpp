@@ -3,9 +3,9 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/city_messages.h"
-#include "network/messages/loots.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/loots.h"
+#include "model/network/requests_manager.h"
 #include "social/chat/chat_helper.h"
 
 namespace tidecrown {

@@ -17,7 +17,7 @@
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "network/messages/march_messages.h"
+#include "model/network/messages/march_messages.h"
 #include "platform/services/billing.h"
 #include "platform/services/online_services_library.h"
 #include "platform/services/partner_services.h"

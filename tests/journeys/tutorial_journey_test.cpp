@@ -15,7 +15,7 @@
 #include "layouts/UpgradePanel.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "support/player.h"
 #include "tutorial/ftue_manager.h"

@@ -1,8 +1,8 @@
 #include "store/services/vanto_services_manager.h"
 
 #include "base/clock.h"
-#include "network/online_constants.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/online_constants.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "platform/services/online_services_library.h"
 #include "platform/services/stand_in_file.h"
 #include "support/test_support.h"

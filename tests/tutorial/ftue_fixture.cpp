@@ -1,7 +1,7 @@
 #include "tutorial/ftue_fixture.h"
 
 #include "model/game/game_loader_manager.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "tutorial/ftue_graph.h"
 
 namespace tidecrown {

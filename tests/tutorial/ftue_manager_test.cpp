@@ -2,7 +2,7 @@
 
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_loader_manager.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "tutorial/ftue_fixture.h"
 #include "tutorial/ftue_steps.h"
 

@@ -9,8 +9,8 @@
 #include "model/designdata/types/item_types.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/developer_messages.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/developer_messages.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 #include "base/numbers.h"
 #include "engine/gui/immediate_gui.h"
 #include "model/game/game_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/requests_manager.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/city/raiders/npc_city_object.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/devtools/abstract_debug_menu.h"
 #include "base/task.h"
-#include "network/messages/tutorial_messages.h"
+#include "model/network/messages/tutorial_messages.h"
 
 namespace tidecrown {
 

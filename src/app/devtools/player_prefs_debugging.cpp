@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/gui/immediate_gui.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 
 namespace tidecrown {
 

@@ -11,9 +11,9 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/login/login_manager.h"
+#include "model/network/online_manager.h"
 #include "model/registry/game_configuration.h"
-#include "network/login/login_manager.h"
-#include "network/online_manager.h"
 #include "view/loading/loading_screen_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

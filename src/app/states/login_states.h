@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/flow/flow_state.h"
-#include "network/request_error.h"
+#include "model/network/request_error.h"
 
 namespace tidecrown {
 

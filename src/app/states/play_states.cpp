@@ -16,7 +16,7 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
-#include "network/online_manager.h"
+#include "model/network/online_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/ejabberd_events_manager.h"

@@ -6,9 +6,9 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/game/game_manager.h"
-#include "network/messages/game_event_messages.h"
-#include "network/preferences/player_prefs_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/game_event_messages.h"
+#include "model/network/preferences/player_prefs_manager.h"
+#include "model/network/requests_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -9,9 +9,9 @@
 #include "model/designdata/tables/quests_data.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/tutorial_messages.h"
-#include "network/preferences/player_prefs_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/tutorial_messages.h"
+#include "model/network/preferences/player_prefs_manager.h"
+#include "model/network/requests_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/reward_notifications.h"
 

@@ -10,7 +10,7 @@
 #include "model/designdata/tables/cargo_quest_item.h"
 #include "model/designdata/types/quest_types.h"
 #include "model/game/base_manager.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 
 namespace tidecrown {
 

@@ -7,7 +7,7 @@
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/player_records.h"
+#include "model/network/messages/player_records.h"
 #include "view/city/city_controller.h"
 
 namespace tidecrown {

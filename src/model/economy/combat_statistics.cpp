@@ -5,7 +5,7 @@
 #include "model/economy/statistics_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "network/messages/report_messages.h"
+#include "model/network/messages/report_messages.h"
 
 namespace tidecrown {
 

@@ -9,11 +9,11 @@
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/march_messages.h"
+#include "model/network/messages/player_records.h"
+#include "model/network/messages/timer_extra_data.h"
 #include "model/text/formatter.h"
-#include "network/messages/city_messages.h"
-#include "network/messages/march_messages.h"
-#include "network/messages/player_records.h"
-#include "network/messages/timer_extra_data.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {

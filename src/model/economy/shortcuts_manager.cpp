@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/shortcuts_data.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
-#include "network/preferences/player_prefs_manager.h"
 
 namespace tidecrown {
 

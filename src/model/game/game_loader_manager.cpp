@@ -25,7 +25,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
-#include "network/messages/login_messages.h"
+#include "model/network/messages/login_messages.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/ejabberd_events_manager.h"

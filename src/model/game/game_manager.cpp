@@ -27,7 +27,7 @@
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/pending_response_manager.h"
-#include "network/online_manager.h"
+#include "model/network/online_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "social/chat/chat_manager.h"
 #include "social/chat/ejabberd_events_manager.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "network/online_constants.h"
+#include "model/network/online_constants.h"
 #include "view/input/input_controller.h"
 
 namespace tidecrown {

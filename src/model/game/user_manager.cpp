@@ -4,8 +4,8 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "network/messages/player_records.h"
-#include "network/online_constants.h"
+#include "model/network/messages/player_records.h"
+#include "model/network/online_constants.h"
 
 namespace tidecrown {
 

@@ -14,9 +14,9 @@
 #include "model/kingdom/tiles/kingdom_npcs_controller.h"
 #include "model/kingdom/tiles/kingdom_villages_controller.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "network/messages/timer_extra_data.h"
-#include "network/messages/world_messages.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/timer_extra_data.h"
+#include "model/network/messages/world_messages.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 // How the map's content comes from the server.

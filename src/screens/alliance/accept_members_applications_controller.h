@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "network/messages/alliance_messages.h"
+#include "model/network/messages/alliance_messages.h"
 #include "social/alliance/alliance_data.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"

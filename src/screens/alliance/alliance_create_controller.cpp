@@ -6,7 +6,7 @@
 #include "layouts/AllianceCreate.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/requests_manager.h"
 #include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_manager.h"
 #include "view/ui/components/controls/input_text_component.h"

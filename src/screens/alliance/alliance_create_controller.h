@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "network/messages/alliance_messages.h"
+#include "model/network/messages/alliance_messages.h"
 #include "screens/alliance/base_alliance_controller.h"
 #include "social/alliance/alliance_manager.h"
 #include "view/ui/components/controls/button_component.h"

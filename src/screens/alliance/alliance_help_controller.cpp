@@ -9,7 +9,7 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 #include "social/alliance/alliance_data.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/components/lists/list_component.h"

@@ -5,7 +5,7 @@
 #include "layouts/AllianceJoin.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/requests_manager.h"
 #include "screens/alliance/base_alliance_controller.h"
 #include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_manager.h"

@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/task.h"
-#include "network/messages/alliance_messages.h"
+#include "model/network/messages/alliance_messages.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/messages/alliance_messages.h"
+#include "model/network/messages/alliance_messages.h"
 #include "screens/alliance/base_alliance_controller.h"
 #include "social/alliance/alliance_manager.h"
 

@@ -1,6 +1,6 @@
 #include "screens/alliance/invites_and_gifts.h"
 
-#include "network/requests_manager.h"
+#include "model/network/requests_manager.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

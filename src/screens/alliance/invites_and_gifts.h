@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "network/messages/alliance_messages.h"
+#include "model/network/messages/alliance_messages.h"
 #include "screens/alliance/base_alliance_controller.h"
 #include "view/ui/components/controls/button_component.h"
 

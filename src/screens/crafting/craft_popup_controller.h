@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/economy/crafting/crafting_manager.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/messages/item_instance.h"
+#include "model/network/messages/item_instance.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

@@ -2,7 +2,7 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "network/messages/crafting_messages.h"
+#include "model/network/messages/crafting_messages.h"
 #include "screens/city/buildings/base_price_model.h"
 
 namespace tidecrown {

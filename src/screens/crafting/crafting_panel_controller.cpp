@@ -13,7 +13,7 @@
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/timer_extra_data.h"
 #include "screens/city/instant_purchase.h"
 #include "screens/crafting/crafting_list_panel_controller.h"
 #include "screens/crafting/crafting_model.h"

@@ -4,7 +4,7 @@
 
 #include "engine/math.h"
 #include "model/economy/modifiers/modifier_values.h"
-#include "network/messages/item_instance.h"
+#include "model/network/messages/item_instance.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

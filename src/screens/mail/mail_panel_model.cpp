@@ -1,7 +1,7 @@
 #include "screens/mail/mail_panel_model.h"
 
 #include "model/game/game_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 

@@ -7,9 +7,9 @@
 #include "model/designdata/tables/map_data.h"
 #include "model/designdata/tables/units_data.h"
 #include "model/game/helpers/utils.h"
+#include "model/network/messages/report_messages.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
-#include "network/messages/report_messages.h"
 
 namespace tidecrown::MailTexts {
 

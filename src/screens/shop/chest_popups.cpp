@@ -9,7 +9,7 @@
 #include "model/designdata/tables/chests_data.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 #include "tracking/items/inventory_track_event.h"
 #include "tracking/tracking_manager.h"
 #include "view/rewards/rewards_animation_manager.h"

@@ -5,7 +5,7 @@
 #include "model/designdata/tables/store_data.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/json.h"
-#include "network/messages/march_messages.h"
+#include "model/network/messages/march_messages.h"
 #include "social/alliance/alliance_types.h"
 
 namespace tidecrown {

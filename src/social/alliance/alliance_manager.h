@@ -10,8 +10,8 @@
 #include "base/log.h"
 #include "base/task.h"
 #include "model/game/base_manager.h"
-#include "network/messages/alliance_messages.h"
-#include "network/request_error.h"
+#include "model/network/messages/alliance_messages.h"
+#include "model/network/request_error.h"
 
 namespace tidecrown {
 

@@ -9,7 +9,7 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "social/alliance/alliance_manager.h"
 
 namespace tidecrown {

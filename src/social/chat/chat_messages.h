@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "network/events/online_event.h"
+#include "model/network/events/online_event.h"
 
 /// What clients send each other over the chat link.
 namespace tidecrown {

@@ -6,7 +6,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/game/helpers/utils.h"
-#include "network/online_manager.h"
+#include "model/network/online_manager.h"
 #include "social/chat/chat_manager.h"
 
 namespace tidecrown {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "network/messages/mail_messages.h"
+#include "model/network/messages/mail_messages.h"
 
 namespace tidecrown {
 

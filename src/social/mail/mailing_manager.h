@@ -7,7 +7,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "model/game/base_manager.h"
-#include "network/messages/report_messages.h"
+#include "model/network/messages/report_messages.h"
 #include "social/mail/mailbox.h"
 
 namespace tidecrown {

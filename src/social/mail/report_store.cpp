@@ -2,7 +2,7 @@
 
 #include "app/flow/game_flow.h"
 #include "model/game/game_manager.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "tracking/tracking_manager.h"
 

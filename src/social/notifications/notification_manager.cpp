@@ -8,7 +8,7 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
-#include "network/messages/report_messages.h"
+#include "model/network/messages/report_messages.h"
 #include "social/notifications/notification_triggers.h"
 #include "social/notifications/reward_notifications.h"
 #include "social/notifications/timer_notification.h"

@@ -4,8 +4,8 @@
 #include "model/designdata/tables/consumable_items_data.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero.h"
+#include "model/network/messages/report_messages.h"
 #include "model/text/lm.h"
-#include "network/messages/report_messages.h"
 #include "social/notifications/notification_const.h"
 
 namespace tidecrown {

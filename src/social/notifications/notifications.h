@@ -5,8 +5,8 @@
 
 #include "model/economy/items/item_types.h"
 #include "model/economy/troops/troop_records.h"
-#include "network/messages/alliance_messages.h"
-#include "network/messages/event_bodies.h"
+#include "model/network/messages/alliance_messages.h"
+#include "model/network/messages/event_bodies.h"
 #include "social/notifications/base_notification.h"
 
 namespace tidecrown {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "network/messages/game_event_messages.h"
+#include "model/network/messages/game_event_messages.h"
 #include "social/notifications/base_notification.h"
 
 namespace tidecrown {

@@ -5,9 +5,9 @@
 #include "model/designdata/tables/researches_data.h"
 #include "model/economy/research/research_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/quest_messages.h"
 #include "model/text/lm.h"
-#include "network/messages/city_messages.h"
-#include "network/messages/quest_messages.h"
 #include "social/notifications/notification_const.h"
 #include "social/notifications/notifications.h"
 

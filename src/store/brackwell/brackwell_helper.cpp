@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_settings.h"
-#include "network/pipeline/server_connection.h"
+#include "model/network/pipeline/server_connection.h"
 #include "platform/http.h"
 #include "store/billing/iap_coroutines.h"
 #include "store/services/vanto_services_manager.h"

@@ -2,7 +2,7 @@
 
 #include "base/globals.h"
 #include "base/log.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "store/toolkit/json_utility_helper.h"
 
 namespace tidecrown {

@@ -25,8 +25,8 @@
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/users/user_data.h"
+#include "model/network/messages/report_messages.h"
 #include "model/text/formatter.h"
-#include "network/messages/report_messages.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"
 

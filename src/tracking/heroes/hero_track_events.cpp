@@ -11,9 +11,9 @@
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/hero_messages.h"
+#include "model/network/messages/item_instance.h"
 #include "model/text/lm.h"
-#include "network/messages/hero_messages.h"
-#include "network/messages/item_instance.h"
 #include "screens/heroes/skills/skill_tree_model.h"
 #include "tracking/tracking_manager.h"
 

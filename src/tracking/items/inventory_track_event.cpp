@@ -7,12 +7,12 @@
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/materials_data.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/cargo_rewards.h"
+#include "model/network/messages/item_instance.h"
+#include "model/network/messages/loots.h"
+#include "model/network/messages/quest_messages.h"
+#include "model/network/messages/report_messages.h"
 #include "model/text/lm.h"
-#include "network/messages/cargo_rewards.h"
-#include "network/messages/item_instance.h"
-#include "network/messages/loots.h"
-#include "network/messages/quest_messages.h"
-#include "network/messages/report_messages.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {

@@ -16,9 +16,9 @@
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/shortcuts_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/loots.h"
-#include "network/messages/quest_messages.h"
-#include "network/messages/report_messages.h"
+#include "model/network/messages/loots.h"
+#include "model/network/messages/quest_messages.h"
+#include "model/network/messages/report_messages.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "tracking/tracking_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

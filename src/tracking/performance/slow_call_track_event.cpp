@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/game/game_manager.h"
-#include "network/online_manager.h"
-#include "network/preferences/player_prefs_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/online_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 namespace {

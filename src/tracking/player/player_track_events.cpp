@@ -4,7 +4,7 @@
 #include "model/city/buildings_manager.h"
 #include "model/economy/statistics_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/report_messages.h"
+#include "model/network/messages/report_messages.h"
 #include "platform/services/analytics.h"
 #include "screens/hud/account/terms_and_conditions_model.h"
 #include "social/mail/mailing_manager.h"

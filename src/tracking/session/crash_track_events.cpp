@@ -4,8 +4,8 @@
 #include "base/enum_names.h"
 #include "base/text.h"
 #include "model/game/game_manager.h"
+#include "model/network/online_constants.h"
 #include "model/text/localization_manager.h"
-#include "network/online_constants.h"
 #include "tracking/tracking_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

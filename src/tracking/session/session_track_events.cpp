@@ -12,7 +12,7 @@
 #include "model/game/user_manager.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/report_messages.h"
+#include "model/network/messages/report_messages.h"
 #include "social/mail/mailing_manager.h"
 #include "tracking/tracking_manager.h"
 

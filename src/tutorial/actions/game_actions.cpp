@@ -7,7 +7,7 @@
 #include "model/designdata/types/building_types.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_manager.h"

@@ -8,7 +8,7 @@
 #include "model/kingdom/tiles/tile_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/kingdom/users/user_listeners.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 #include "screens/mail/reports/battle_report_model.h"
 #include "social/alliance/alliance_data.h"
 #include "social/alliance/alliance_manager.h"

@@ -1,8 +1,8 @@
 #include "view/content/audio_manager.h"
 
 #include "app/flow/game_flow.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "model/registry/sounds.h"
-#include "network/preferences/player_prefs_manager.h"
 #include "social/notifications/notification_data.h"
 #include "social/notifications/notification_manager.h"
 #include "view/content/audio_access.h"

@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
 #include "model/game/game_manager.h"
-#include "network/requests_manager.h"
+#include "model/network/requests_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/breadcrumbs_controller.h"

@@ -2,7 +2,7 @@
 
 #include "model/economy/economy_fixture.h"
 #include "model/economy/statistics_data.h"
-#include "network/messages/report_messages.h"
+#include "model/network/messages/report_messages.h"
 
 namespace tidecrown {
 namespace {

@@ -17,9 +17,9 @@
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/user_manager.h"
-#include "network/messages/hero_messages.h"
-#include "network/messages/player_records.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/messages/hero_messages.h"
+#include "model/network/messages/player_records.h"
+#include "model/network/preferences/player_prefs_manager.h"
 #include "support/design_data.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/resources_manager.h"
-#include "network/messages/player_records.h"
+#include "model/network/messages/player_records.h"
 
 namespace tidecrown {
 namespace {

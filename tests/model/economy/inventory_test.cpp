@@ -6,9 +6,9 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/shortcuts_manager.h"
-#include "network/messages/loots.h"
-#include "network/messages/player_records.h"
-#include "network/preferences/player_prefs_manager.h"
+#include "model/network/messages/loots.h"
+#include "model/network/messages/player_records.h"
+#include "model/network/preferences/player_prefs_manager.h"
 
 namespace tidecrown {
 namespace {

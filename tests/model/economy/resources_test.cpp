@@ -6,9 +6,9 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
-#include "network/messages/city_messages.h"
-#include "network/messages/march_messages.h"
-#include "network/messages/player_records.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/march_messages.h"
+#include "model/network/messages/player_records.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {

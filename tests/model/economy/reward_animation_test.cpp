@@ -10,7 +10,7 @@
 #include "model/economy/heroes/stars_rate.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/rewards/rewards_manager.h"
-#include "network/messages/loots.h"
+#include "model/network/messages/loots.h"
 #include "support/content_folders.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"

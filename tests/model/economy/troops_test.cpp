@@ -8,8 +8,8 @@
 #include "model/kingdom/map/grid_element.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/city_messages.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/timer_extra_data.h"
 #include "tracking/tracking_types.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 

@@ -5,8 +5,8 @@
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
+#include "model/network/messages/player_records.h"
 #include "model/text/text_utils.h"
-#include "network/messages/player_records.h"
 #include "support/test_support.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/march_messages.h"
+#include "model/network/messages/march_messages.h"
 
 namespace tidecrown {
 namespace {

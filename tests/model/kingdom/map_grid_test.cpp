@@ -7,7 +7,7 @@
 #include "model/economy/troops/march_data.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/map/multi_tile_object.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/timer_extra_data.h"
 #include "support/test_support.h"
 
 namespace tidecrown {

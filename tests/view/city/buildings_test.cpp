@@ -7,7 +7,7 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/player_records.h"
+#include "model/network/messages/player_records.h"
 #include "support/design_data.h"
 #include "support/test_support.h"
 

@@ -3,7 +3,7 @@
 #include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "network/encryptor.h"
+#include "model/network/encryptor.h"
 #include "platform/folders.h"
 
 namespace tidecrown {

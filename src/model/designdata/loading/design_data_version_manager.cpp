@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "model/designdata/loading/design_data_file_system.h"
 #include "model/designdata/loading/local_design_data_provider.h"
-#include "network/local_config.h"
+#include "model/network/local_config.h"
 #include "platform/preferences.h"
 
 namespace tidecrown {

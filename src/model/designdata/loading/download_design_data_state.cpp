@@ -14,7 +14,7 @@
 #include "model/designdata/loading/remote_design_data_providers.h"
 #include "model/designdata/loading/serial_worker.h"
 #include "model/game/coroutine_manager.h"
-#include "network/local_config.h"
+#include "model/network/local_config.h"
 
 namespace tidecrown {
 

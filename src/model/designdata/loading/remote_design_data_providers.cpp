@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "model/game/game_settings.h"
-#include "network/online_constants.h"
-#include "network/requests_manager.h"
+#include "model/network/online_constants.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 

@@ -5,7 +5,7 @@
 #include "base/json.h"
 #include "model/designdata/types/item_types.h"
 #include "model/designdata/types/quest_types.h"
-#include "network/messages/cargo_rewards.h"
+#include "model/network/messages/cargo_rewards.h"
 
 namespace tidecrown {
 

@@ -9,8 +9,8 @@
 #include "model/designdata/types/item_types.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/timer_extra_data.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/timer_extra_data.h"
+#include "model/network/requests_manager.h"
 #include "social/notifications/notification_manager.h"
 #include "social/notifications/notifications.h"
 

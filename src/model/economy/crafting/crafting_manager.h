@@ -8,8 +8,8 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "model/game/base_manager.h"
-#include "network/messages/crafting_messages.h"
-#include "network/messages/item_instance.h"
+#include "model/network/messages/crafting_messages.h"
+#include "model/network/messages/item_instance.h"
 
 namespace tidecrown {
 

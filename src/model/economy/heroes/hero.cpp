@@ -1,7 +1,7 @@
 #include "model/economy/heroes/hero.h"
 
 #include "model/designdata/tables/heroes_data.h"
-#include "network/messages/hero_messages.h"
+#include "model/network/messages/hero_messages.h"
 
 namespace tidecrown {
 

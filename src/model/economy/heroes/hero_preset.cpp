@@ -9,9 +9,9 @@
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/hero_messages.h"
+#include "model/network/requests_manager.h"
 #include "model/text/lm.h"
-#include "network/messages/hero_messages.h"
-#include "network/requests_manager.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {

@@ -8,7 +8,7 @@
 #include "base/event.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/modifiers/modifier_values.h"
-#include "network/messages/item_instance.h"
+#include "model/network/messages/item_instance.h"
 
 namespace tidecrown {
 

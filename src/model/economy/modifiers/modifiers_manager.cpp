@@ -6,7 +6,7 @@
 #include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/timer_extra_data.h"
 
 namespace tidecrown {
 

@@ -10,7 +10,7 @@
 #include "model/designdata/types/enum_text.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/player_records.h"
+#include "model/network/messages/player_records.h"
 
 namespace tidecrown {
 

@@ -11,9 +11,9 @@
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
-#include "network/messages/city_messages.h"
-#include "network/messages/report_messages.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/report_messages.h"
+#include "model/network/requests_manager.h"
 #include "social/mail/mailing_manager.h"
 #include "tracking/tracking_manager.h"
 

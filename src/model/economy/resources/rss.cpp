@@ -2,7 +2,7 @@
 
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/user_resources_data.h"
+#include "model/network/messages/user_resources_data.h"
 
 namespace tidecrown {
 

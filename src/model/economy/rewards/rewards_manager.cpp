@@ -11,9 +11,9 @@
 #include "model/economy/resources/resource_item.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/loots.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
-#include "network/messages/loots.h"
 
 namespace tidecrown {
 

@@ -9,7 +9,7 @@
 #include "model/economy/research/research_info.h"
 #include "model/economy/timers/timer_types.h"
 #include "model/economy/troops/troop_records.h"
-#include "network/messages/timer_data.h"
+#include "model/network/messages/timer_data.h"
 
 namespace tidecrown {
 

@@ -10,7 +10,7 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/modifiers/misc_context.h"
 #include "model/game/game_manager.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/timer_extra_data.h"
 
 namespace tidecrown {
 

@@ -10,7 +10,7 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/timer_extra_data.h"
 
 namespace tidecrown {
 

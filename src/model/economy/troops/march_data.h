@@ -8,7 +8,7 @@
 #include "model/economy/troops/troop_records.h"
 #include "model/kingdom/tiles/tile_data.h"
 #include "model/kingdom/users/user_listeners.h"
-#include "network/messages/user_resources_data.h"
+#include "model/network/messages/user_resources_data.h"
 
 namespace tidecrown {
 

@@ -13,7 +13,7 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
-#include "network/messages/city_messages.h"
+#include "model/network/messages/city_messages.h"
 #include "tracking/tracking_types.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 

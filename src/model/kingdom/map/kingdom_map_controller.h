@@ -8,7 +8,7 @@
 #include "base/task.h"
 #include "model/kingdom/map/grid_element.h"
 #include "model/kingdom/map/map_data.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "network/messages/timer_extra_data.h"
-#include "network/messages/user_resources_data.h"
+#include "model/network/messages/timer_extra_data.h"
+#include "model/network/messages/user_resources_data.h"
 
 namespace tidecrown {
 

@@ -6,8 +6,8 @@
 #include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/city_messages.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 

@@ -10,8 +10,8 @@
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "network/messages/march_messages.h"
-#include "network/requests_manager.h"
+#include "model/network/messages/march_messages.h"
+#include "model/network/requests_manager.h"
 
 namespace tidecrown {
 

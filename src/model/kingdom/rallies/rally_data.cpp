@@ -5,7 +5,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/timer_extra_data.h"
 
 namespace tidecrown {
 

@@ -7,9 +7,9 @@
 #include "model/economy/troops/troop_records.h"
 #include "model/kingdom/rallies/army_group.h"
 #include "model/kingdom/tiles/tile_data.h"
-#include "network/messages/response_capabilities.h"
-#include "network/messages/timer_data.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/response_capabilities.h"
+#include "model/network/messages/timer_data.h"
+#include "model/network/messages/world_items.h"
 
 namespace tidecrown {
 

@@ -8,7 +8,7 @@
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "network/messages/timer_extra_data.h"
+#include "model/network/messages/timer_extra_data.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/tiles/kingdom_gatherings_controller.h"
 #include "model/kingdom/tiles/npc_data.h"
-#include "network/messages/world_messages.h"
+#include "model/network/messages/world_messages.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {

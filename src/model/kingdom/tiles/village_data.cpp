@@ -4,7 +4,7 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/users/user_data.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,7 @@
 
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/hero_messages.h"
+#include "model/network/messages/hero_messages.h"
 
 namespace tidecrown {
 

@@ -9,7 +9,7 @@
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
-#include "network/messages/hero_messages.h"
+#include "model/network/messages/hero_messages.h"
 #include "screens/city/research/research_cells.h"
 #include "tracking/heroes/hero_track_events.h"
 #include "tracking/tracking_manager.h"

@@ -3,7 +3,7 @@
 #include "app/flow/game_flow.h"
 #include "app/states/first_party_login.h"
 #include "layouts/ChangeAccount.h"
-#include "network/server_response_constants.h"
+#include "model/network/server_response_constants.h"
 #include "screens/hud/account/login_popups.h"
 #include "view/ui/widgets.h"
 

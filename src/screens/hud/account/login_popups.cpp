@@ -4,7 +4,7 @@
 #include "layouts/LinkAccountPopup.h"
 #include "layouts/LoginPanel.h"
 #include "layouts/WarningPopUp.h"
-#include "network/server_response_constants.h"
+#include "model/network/server_response_constants.h"
 #include "platform/preferences.h"
 #include "screens/hud/account/legal_screens.h"
 #include "view/ui/widgets.h"

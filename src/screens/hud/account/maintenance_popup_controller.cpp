@@ -2,8 +2,8 @@
 
 #include "app/flow/game_flow.h"
 #include "layouts/MaintenancePopup.h"
+#include "model/network/requests_manager.h"
 #include "model/text/formatter.h"
-#include "network/requests_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

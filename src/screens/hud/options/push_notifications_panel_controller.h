@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/ordered_map.h"
-#include "network/messages/player_records.h"
+#include "model/network/messages/player_records.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

@@ -5,7 +5,7 @@
 
 #include "model/economy/troops/march_types.h"
 #include "model/kingdom/map/map_types.h"
-#include "network/messages/city_messages.h"
+#include "model/network/messages/city_messages.h"
 #include "screens/kingdom/marches/send_units_controller.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 #include "screens/kingdom/popups/map_popup_controller.h"
 
 namespace tidecrown {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/kingdom/users/user_listeners.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 #include "screens/kingdom/popups/map_popup_controller.h"
 
 namespace tidecrown {

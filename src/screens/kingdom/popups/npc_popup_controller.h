@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "network/messages/city_messages.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/world_items.h"
 #include "screens/city/buildings/base_price_model.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/base_controller.h"

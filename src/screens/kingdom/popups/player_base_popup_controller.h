@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 #include "screens/kingdom/popups/map_popup_controller.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
-#include "network/requests_manager.h"
+#include "model/network/requests_manager.h"
 #include "screens/mail/mail_texts.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/widgets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network/messages/report_messages.h"
+#include "model/network/messages/report_messages.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/task.h"
-#include "network/messages/city_messages.h"
+#include "model/network/messages/city_messages.h"
 
 namespace engine {
 class Node;

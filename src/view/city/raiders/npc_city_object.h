@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "network/messages/city_messages.h"
+#include "model/network/messages/city_messages.h"
 #include "view/kingdom/npc/npc_base_object.h"
 
 namespace tidecrown {

@@ -4,7 +4,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/behaviour.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 #include "view/input/input_controller.h"
 
 namespace tidecrown {

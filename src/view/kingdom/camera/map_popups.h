@@ -2,7 +2,7 @@
 
 #include "base/ref.h"
 #include "model/kingdom/map/map_types.h"
-#include "network/messages/world_items.h"
+#include "model/network/messages/world_items.h"
 
 namespace engine {
 class Node;

@@ -18,9 +18,9 @@
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/kingdom/users/user_data.h"
+#include "model/network/messages/timer_extra_data.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
-#include "network/messages/timer_extra_data.h"
 
 namespace tidecrown::TaskLabels {
 namespace {

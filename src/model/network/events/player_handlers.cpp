@@ -1,0 +1,116 @@
+#include "base/log.h"
+#include "events/game_event_manager.h"
+#include "events/gift_manager.h"
+#include "events/timed_reward_manager.h"
+#include "model/economy/rewards/rewards_manager.h"
+#include "model/economy/timers/timer_calv.h"
+#include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops_manager.h"
+#include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/rallies/kingdom_reinforce_controller.h"
+#include "model/network/events/action_handlers.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/event_bodies.h"
+#include "model/network/messages/game_event_messages.h"
+#include "model/network/messages/report_messages.h"
+#include "social/chat/chat_manager.h"
+#include "social/mail/mailing_manager.h"
+#include "social/notifications/notification_manager.h"
+#include "social/notifications/notifications.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+
+namespace tidecrown {
+namespace {
+
+void Claim(const std::optional<Loots>& loots) {
+    if (loots) {
+        Game().rewards->ClaimRewards(*loots);
+    }
+}
+
+void ApplyBattle(const ReportResponseData& report) {
+    if (const PlayerInfoBattleReport* army = report.GetMyInfoBattle()) {
+        Claim(army->loots);
+        Game().troops->UpdateFromReport(army->army_id, report.IsAttacker(), army->lost_troops, army->injured_troops);
+    }
+}
+
+void ApplyReinforcement(const ReportResponseData& report) {
+    const int tile = report.data.target.maptile_id;
+    if (report.data.result == ReportData::FAILED) {
+        Game().kingdom->ReinforceController->RemoveReinforcement(tile, report.user_id);
+    } else {
+        Game().kingdom->ReinforceController->UpdateTroops(tile, report.user_id, report.data.info.army.troops);
+    }
+}
+
+}  // namespace
+
+void ReportActionHandler::CreateReportNotification(const base::Ref<ReportResponseData>& report) {
+    Game().mail->AddReport(report);
+    if (Game().mail->IsReportTypeImplemented(*report)) {
+        Game().notifications->CreateNotification(base::Make<ReportNotification>(report));
+    }
+}
+
+void ReportActionHandler::Handle(const OnlineEventData& data) {
+    const auto report = data.GetMessageBody<base::Ref<ReportResponseData>>({"_id", "type", "data"});
+    const MarchType subtype = report->ReportSubtype();
+    if (subtype == MarchType::NONE && report->IsAttackOnNPC()) {
+        // A fight in the city plays out there before its report is filed.
+        Game().NPCCityMechanic->AddNotification(report);
+        return;
+    }
+    if (report->IsAttackReport()) {
+        ApplyBattle(*report);
+    } else if (subtype == MarchType::REINFORCE) {
+        ApplyReinforcement(*report);
+    } else if (subtype == MarchType::GATHER_STATIC) {
+        Claim(report->data.info.loots);
+    }
+    CreateReportNotification(report);
+}
+
+void MarchSpeedupActionHandler::Handle(const OnlineEventData& data) {
+    const auto body = data.GetMessageBody<SpeedUpNotificationData>({"task_id", "new_eta"});
+    if (const base::Ref<TimerCalv> timer = Game().timers->GetTimerById(body.task_id)) {
+        timer->SetEndTime(body.new_eta);
+    }
+}
+
+void MarchCancelActionHandler::Handle(const OnlineEventData& data) {
+    const auto body = data.GetMessageBody<CancelMarchNotificationData>({"march_id", "_id", "name"});
+    Game().timers->CancelTimer(body.march_id);
+    Game().timers->CreateTimer(body);
+}
+
+void ReturnCompleteActionHandler::Handle(const OnlineEventData& data) {
+    Game().troops->UpdateTroops(data.GetMessageBody<TroopsResponseData>().troops);
+}
+
+void NpcSpawnActionHandler::Handle(const OnlineEventData& data) {
+    Game().NPCCityMechanic->SpawnNPCs(data.GetMessageBody<NPCCitySpawnAndGetResponse>({"npcs"}), true);
+}
+
+void EternalFlameExtinguishedActionHandler::Handle(const OnlineEventData& data) {
+    Game().timedRewards->eternalFlame->OnFlameIsOut(data.GetMessageBody<ModifierValues>());
+}
+
+void YouGotMailActionHandler::Handle(const OnlineEventData& /*data*/) {
+    Game().chat->AddMailNotification();
+}
+
+void TriggerQuestActionHandler::Handle(const OnlineEventData& data) {
+    Game().gameEventManager->UpdateGameEventsProgress(data.GetMessageBody<GameEventProgressUpdateResponseData>());
+    Game().gameEventManager->RequestGameEventsProgress(false);
+    Game().giftManager->UpdateGifts(false);
+}
+
+void EventsRewardsChangedActionHandler::Handle(const OnlineEventData& data) {
+    base::Log::Info("<color=green> Events Rewards Changed</color> The action was handed");
+    Game().gameEventManager->UpdateGameEventsRewards(
+        data.GetMessageBody<GameEventsRewardsChangedResponseData>({"rewards_data"}));
+}
+
+}  // namespace tidecrown

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "model/game/base_manager.h"
+#include "model/network/events/online_event.h"
+
+namespace tidecrown {
+
+class BaseActionHandler;
+class LoginManager;
+class RequestsManager;
+
+/// Owns the link to the game server, and the queue of the events that the server pushes.
+class OnlineManager final : public BaseManager {
+public:
+    OnlineManager();
+    ~OnlineManager() override;
+
+    [[nodiscard]] tidecrown::LoginManager& LoginManager() const { return *_loginManager; }
+    [[nodiscard]] tidecrown::RequestsManager& RequestsManager() const { return *_requestsManager; }
+
+    /// Safe on any thread.
+    void AddUpdateToStack(OnlineEventArgs newUpdate);
+    [[nodiscard]] bool HasQueuedUpdates();
+    /// Handles one event at most, so that a burst is spread over many frames.
+    void Update();
+
+private:
+    [[nodiscard]] std::optional<OnlineEventArgs> TakeUpdate();
+    void ExecuteOnlineCommand(const OnlineEventArgs& command);
+    /// Null when the action has none.
+    [[nodiscard]] BaseActionHandler* HandlerFor(OnlineEventAction action, const std::string& subject);
+
+    base::Ref<tidecrown::LoginManager> _loginManager;
+    base::Ref<tidecrown::RequestsManager> _requestsManager;
+    std::mutex _queueMutex;
+    std::deque<OnlineEventArgs> _updateQueue;
+    std::map<OnlineEventAction, std::unique_ptr<BaseActionHandler>> _actionHandlerDict;
+};
+
+}  // namespace tidecrown
