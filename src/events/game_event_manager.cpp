@@ -23,10 +23,10 @@
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/registry/sprites.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {

@@ -5,8 +5,8 @@
 #include "events/game_event_instance_data.h"
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/reward_notifications.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/reward_notifications.h"
 
 namespace tidecrown {
 namespace {

@@ -14,10 +14,10 @@
 #include "model/network/messages/player_records.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/network/requests_manager.h"
+#include "model/social/notifications/notification_data.h"
+#include "model/social/notifications/notification_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
-#include "social/notifications/notification_data.h"
-#include "social/notifications/notification_manager.h"
 
 namespace tidecrown {
 

@@ -8,7 +8,7 @@
 #include "model/economy/economy_fixture.h"
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/notifications/notification_manager.h"
 #include "support/design_data.h"
 
 namespace tidecrown {

@@ -14,12 +14,12 @@
 #include "model/network/online_manager.h"
 #include "model/network/pipeline/server_response.h"
 #include "model/network/preferences/player_prefs_manager.h"
+#include "model/social/chat/chat_client_service.h"
+#include "model/social/chat/chat_manager.h"
+#include "model/social/chat/ejabberd_events_manager.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
 #include "platform/xmpp.h"
-#include "social/chat/chat_client_service.h"
-#include "social/chat/chat_manager.h"
-#include "social/chat/ejabberd_events_manager.h"
 #include "support/fake_xmpp_server.h"
 
 namespace test::fuzz {

@@ -29,8 +29,8 @@
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "social/mail/mailing_manager.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/mail/mailing_manager.h"
+#include "model/social/notifications/notification_manager.h"
 #include "support/player.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 

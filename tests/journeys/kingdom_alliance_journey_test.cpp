@@ -5,9 +5,9 @@
 #include "model/kingdom/tiles/encamp_data.h"
 #include "model/network/local_config.h"
 #include "model/network/messages/alliance_messages.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "platform/device.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "journeys/screen_openers.h"
 #include "model/game/game_manager.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/notifications/notification_manager.h"
 #include "support/player.h"
 #include "support/ui_stage.h"
 #include "view/ui/screens/base_controller.h"

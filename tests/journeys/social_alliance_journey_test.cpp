@@ -6,7 +6,7 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/loots.h"
 #include "model/network/requests_manager.h"
-#include "social/chat/chat_helper.h"
+#include "model/social/chat/chat_helper.h"
 
 namespace tidecrown {
 namespace {

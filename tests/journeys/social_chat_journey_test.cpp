@@ -2,10 +2,10 @@
 #include "base/clock.h"
 #include "journeys/social_journey.h"
 #include "model/registry/sprites.h"
+#include "model/social/chat/chat_helper.h"
+#include "model/social/chat/ejabberd_events_manager.h"
 #include "platform/process.h"
 #include "platform/xmpp.h"
-#include "social/chat/chat_helper.h"
-#include "social/chat/ejabberd_events_manager.h"
 #include "support/test_support.h"
 
 namespace tidecrown {

@@ -5,11 +5,11 @@
 #include "base/text.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
-#include "social/chat/chat_manager.h"
-#include "social/notifications/notification_data.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
+#include "model/social/chat/chat_manager.h"
+#include "model/social/notifications/notification_data.h"
+#include "model/social/notifications/notification_manager.h"
 #include "support/player.h"
 
 namespace tidecrown {

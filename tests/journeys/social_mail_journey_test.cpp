@@ -7,8 +7,8 @@
 #include "model/network/online_constants.h"
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
-#include "social/mail/mailing_manager.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/mail/mailing_manager.h"
+#include "model/social/notifications/notification_manager.h"
 #include "support/player.h"
 
 namespace tidecrown {

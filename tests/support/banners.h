@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/text.h"
-#include "social/notifications/notification_data.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/notifications/notification_data.h"
+#include "model/social/notifications/notification_manager.h"
 
 namespace test {
 

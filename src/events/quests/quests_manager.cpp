@@ -12,8 +12,8 @@
 #include "model/network/messages/tutorial_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/reward_notifications.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/reward_notifications.h"
 
 namespace tidecrown {
 namespace {

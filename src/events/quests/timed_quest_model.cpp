@@ -14,9 +14,9 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/network/requests_manager.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 #include "model/text/lm.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -14,8 +14,8 @@
 #include "model/network/online_constants.h"
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -25,9 +25,9 @@
 #include "model/network/online_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
-#include "social/mail/mailing_manager.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
+#include "model/social/mail/mailing_manager.h"
 
 namespace tidecrown {
 

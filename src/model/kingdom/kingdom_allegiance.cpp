@@ -11,8 +11,8 @@
 #include "model/network/online_constants.h"
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
 
 // How the map's users stand to the player, as alliances change.
 namespace tidecrown {

@@ -23,7 +23,7 @@
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/world_messages.h"
 #include "model/network/requests_manager.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_design.h"

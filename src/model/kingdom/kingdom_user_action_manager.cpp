@@ -25,9 +25,9 @@
 #include "model/network/messages/world_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -3,8 +3,8 @@
 #include "layouts/AcceptMembersApplications.h"
 #include "model/game/game_manager.h"
 #include "model/network/requests_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "screens/alliance/portraits.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/network/messages/alliance_messages.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "screens/alliance/base_alliance_controller.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {

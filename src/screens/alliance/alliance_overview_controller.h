@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/social/alliance/alliance_manager.h"
 #include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/base_rallies_controller.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {

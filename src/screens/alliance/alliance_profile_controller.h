@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/network/messages/alliance_messages.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "screens/alliance/base_alliance_controller.h"
-#include "social/alliance/alliance_manager.h"
 
 namespace tidecrown {
 

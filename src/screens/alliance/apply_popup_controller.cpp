@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "layouts/ApplyPopup.h"
 #include "model/game/game_manager.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "tracking/alliance/alliance_track_events.h"
 #include "tracking/tracking_manager.h"
 #include "view/ui/components/controls/input_text_component.h"

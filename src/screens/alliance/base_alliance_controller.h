@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_data.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

@@ -7,8 +7,8 @@
 #include "engine/canvas/text.h"
 #include "engine/loop/screen.h"
 #include "model/game/game_manager.h"
-#include "social/chat/chat_helper.h"
-#include "social/chat/chat_manager.h"
+#include "model/social/chat/chat_helper.h"
+#include "model/social/chat/chat_manager.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/social/alliance/alliance_manager.h"
 #include "screens/alliance/base_alliance_controller.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {

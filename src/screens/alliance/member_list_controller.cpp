@@ -13,9 +13,9 @@
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/requests_manager.h"
+#include "model/social/alliance/alliance_data.h"
 #include "screens/alliance/portraits.h"
 #include "screens/mail/write_message_controller.h"
-#include "social/alliance/alliance_data.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

@@ -19,11 +19,11 @@
 #include "model/network/messages/statistics_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "screens/alliance/alliance_mail.h"
 #include "screens/alliance/base_alliance_controller.h"
 #include "screens/alliance/portraits.h"
 #include "screens/hud/account/change_username_popup_controller.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

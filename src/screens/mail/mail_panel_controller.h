@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "social/mail/mailing_manager.h"
+#include "model/social/mail/mailing_manager.h"
 #include "view/ui/components/pax_event.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

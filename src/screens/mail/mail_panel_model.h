@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "social/mail/mailing_manager.h"
+#include "model/social/mail/mailing_manager.h"
 
 namespace tidecrown {
 

@@ -3,11 +3,11 @@
 #include "base/text.h"
 #include "layouts/WriteMessage.h"
 #include "model/game/game_manager.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
-#include "social/mail/mailing_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
+#include "model/social/mail/mailing_manager.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -7,8 +7,8 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "screens/heroes/items/currencies.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

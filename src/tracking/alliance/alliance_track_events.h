@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/enum_names.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "tracking/base_track_event.h"
 #include "tracking/track_event_data.h"
 #include "view/ui/screens/controller_parameters.h"

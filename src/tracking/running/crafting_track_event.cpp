@@ -15,7 +15,7 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/crafting_messages.h"
 #include "model/network/messages/item_instance.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"
 

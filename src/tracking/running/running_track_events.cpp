@@ -19,8 +19,8 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/alliance_messages.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "social/alliance/alliance_manager.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"
 

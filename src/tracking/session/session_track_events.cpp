@@ -13,7 +13,7 @@
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/report_messages.h"
-#include "social/mail/mailing_manager.h"
+#include "model/social/mail/mailing_manager.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {

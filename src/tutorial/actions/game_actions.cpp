@@ -8,7 +8,7 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/notifications/notification_manager.h"
 #include "tutorial/actions/action_logics.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/popups/ftue_popups.h"

@@ -3,8 +3,8 @@
 #include "app/flow/game_flow.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/registry/sounds.h"
-#include "social/notifications/notification_data.h"
-#include "social/notifications/notification_manager.h"
+#include "model/social/notifications/notification_data.h"
+#include "model/social/notifications/notification_manager.h"
 #include "view/content/audio_access.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

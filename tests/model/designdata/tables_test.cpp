@@ -23,7 +23,7 @@
 #include "model/network/messages/player_records.h"
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "store/billing/store_product.h"
 #include "support/design_data.h"
 #include "support/test_support.h"

@@ -11,8 +11,8 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/requests_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 
 namespace tidecrown {
 

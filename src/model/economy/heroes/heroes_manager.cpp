@@ -14,8 +14,8 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/network/requests_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 #include "tracking/tracking_manager.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 

@@ -17,9 +17,9 @@
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 #include "model/text/lm.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -5,7 +5,7 @@
 #include "model/network/online_constants.h"
 #include "model/network/pipeline/server_request.h"
 #include "model/network/requests_manager.h"
-#include "social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_data.h"
 
 namespace tidecrown {
 

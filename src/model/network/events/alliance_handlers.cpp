@@ -11,10 +11,10 @@
 #include "model/kingdom/users/user_data.h"
 #include "model/network/events/action_handlers.h"
 #include "model/network/messages/event_bodies.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 
 namespace tidecrown {
 namespace {

@@ -14,10 +14,10 @@
 #include "model/network/messages/event_bodies.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/messages/report_messages.h"
-#include "social/chat/chat_manager.h"
-#include "social/mail/mailing_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
+#include "model/social/chat/chat_manager.h"
+#include "model/social/mail/mailing_manager.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {

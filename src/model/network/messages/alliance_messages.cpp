@@ -6,7 +6,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/registry/sprites.h"
-#include "social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_data.h"
 
 namespace tidecrown {
 

@@ -8,8 +8,8 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "model/social/alliance/alliance_types.h"
 #include "model/text/text_parameters.h"
-#include "social/alliance/alliance_types.h"
 
 namespace tidecrown {
 

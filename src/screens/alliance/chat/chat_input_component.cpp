@@ -6,7 +6,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "model/game/coroutine_manager.h"
-#include "social/chat/chat_helper.h"
+#include "model/social/chat/chat_helper.h"
 #include "view/ui/components/controls/input_text_component.h"
 #include "view/ui/widgets.h"
 

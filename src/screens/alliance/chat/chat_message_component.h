@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/math.h"
-#include "social/chat/chat_message_data.h"
+#include "model/social/chat/chat_message_data.h"
 #include "view/ui/components/base_component.h"
 
 namespace tidecrown {

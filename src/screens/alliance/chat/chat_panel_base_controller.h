@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/task.h"
-#include "social/chat/chat_message_data.h"
+#include "model/social/chat/chat_message_data.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

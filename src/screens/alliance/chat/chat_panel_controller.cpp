@@ -3,9 +3,9 @@
 #include "layouts/ChatPanel.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/social/chat/chat_manager.h"
+#include "model/social/chat/chat_room.h"
 #include "screens/alliance/chat/chat_input_component.h"
-#include "social/chat/chat_manager.h"
-#include "social/chat/chat_room.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

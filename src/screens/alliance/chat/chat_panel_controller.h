@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/social/chat/chat_helper.h"
 #include "screens/alliance/chat/chat_panel_base_controller.h"
-#include "social/chat/chat_helper.h"
 #include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {

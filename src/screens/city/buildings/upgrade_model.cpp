@@ -6,9 +6,9 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"
-#include "social/alliance/alliance_manager.h"
-#include "social/notifications/notification_manager.h"
-#include "social/notifications/notifications.h"
+#include "model/social/alliance/alliance_manager.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/social/notifications/notifications.h"
 
 namespace tidecrown {
 

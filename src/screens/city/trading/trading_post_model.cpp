@@ -11,8 +11,8 @@
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -4,8 +4,8 @@
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "social/alliance/alliance_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "view/ui/popups/confirmation_popup_controller.h"
 

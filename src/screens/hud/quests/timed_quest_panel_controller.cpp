@@ -20,7 +20,7 @@
 #include "model/game/user_manager.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/network/requests_manager.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "tracking/tracking_manager.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/components/display/countdown_component.h"

@@ -15,13 +15,13 @@
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/requests_manager.h"
+#include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "model/text/text_utils.h"
 #include "screens/alliance/attack_rally_panel_controller.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/kingdom/marches/start_rally_popup_controller.h"
 #include "screens/kingdom/popups/empty_tile_popups.h"
-#include "social/alliance/alliance_data.h"
-#include "social/alliance/alliance_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/mail/mailing_manager.h"
+#include "model/social/mail/mailing_manager.h"
 #include "view/ui/components/pax_event.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

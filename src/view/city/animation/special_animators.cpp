@@ -10,7 +10,7 @@
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "view/city/animation/game_event_building_visual.h"
 #include "view/city/scene/building_visual.h"
 #include "view/ui/screens/pax_ui_manager.h"

@@ -14,11 +14,11 @@
 #include "model/network/messages/hero_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/requests_manager.h"
+#include "model/social/notifications/base_notification.h"
+#include "model/social/notifications/notification_const.h"
+#include "model/social/notifications/notification_data.h"
+#include "model/social/notifications/notification_manager.h"
 #include "model/text/lm.h"
-#include "social/notifications/base_notification.h"
-#include "social/notifications/notification_const.h"
-#include "social/notifications/notification_data.h"
-#include "social/notifications/notification_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown::TaskCancel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/notifications/notification_data.h"
+#include "model/social/notifications/notification_data.h"
 #include "view/ui/components/base_component.h"
 
 namespace tidecrown {

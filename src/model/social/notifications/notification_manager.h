@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "base/event.h"
+#include "base/globals.h"
+#include "model/game/base_manager.h"
+#include "model/social/notifications/notification_data.h"
+
+namespace tidecrown {
+
+class INotification;
+class MarchData;
+class NotificationTrigger;
+class TimerCalv;
+
+/// Turns what happened into a banner, or into null when it is not worth one.
+class NotificationBuilder {
+public:
+    [[nodiscard]] static base::Ref<NotificationData> BuildParticular(const INotification& notification);
+    [[nodiscard]] static base::Ref<NotificationData> BuildDefault(const INotification& notification);
+};
+
+/// The queue of banners, which the HUD shows one at a time.
+class NotificationManager final : public BaseManager {
+public:
+    using BannerEvent = base::Event<const base::Ref<NotificationData>&>;
+
+    NotificationManager();
+    void Reset() override;
+
+    /// A banner starts showing, and its time is up. The listeners of both outlive the manager.
+    static BannerEvent& OnNotifShow() { return base::Global<Listeners>()._notifShowDelegate; }
+    static BannerEvent& OnNotifComplete() { return base::Global<Listeners>()._notifCompleteDelegate; }
+    static auto SubscribeToNotifShow(auto... listener) { return OnNotifShow().Add(listener...); }
+    static void UnsubscribeFromNotifShow(auto... listener) { OnNotifShow().Remove(listener...); }
+    static auto SubscribeToNotifComplete(auto... listener) { return OnNotifComplete().Add(listener...); }
+    static void UnsubscribeFromNotifComplete(auto... listener) { OnNotifComplete().Remove(listener...); }
+
+    /// Words the banner now, and queues it with the sound of its kind.
+    void CreateNotification(const base::Ref<INotification>& notification);
+    /// Drops a blank banner, and any banner while the tutorial locks them.
+    void AddNotification(const base::Ref<NotificationData>& banner);
+    void RegisterNotificationTrigger(const base::Ref<NotificationTrigger>& trigger);
+
+    void Update(double deltaTime);
+    void CompleteNotification(base::Ref<NotificationData> banner);
+    /// Tells no listener.
+    void RemoveNotification(base::Ref<NotificationData> banner);
+    /// Completes every banner.
+    void RemoveAll();
+
+private:
+    struct Listeners {
+        BannerEvent _notifShowDelegate;
+        BannerEvent _notifCompleteDelegate;
+    };
+
+    void OnMarchCreated(const base::Ref<MarchData>& march);
+    void OnTimerComplete(const base::Ref<TimerCalv>& timer);
+    void AnnounceTimer(const base::Ref<TimerCalv>& timer, const base::Ref<MarchData>& march);
+
+    std::vector<base::Ref<NotificationData>> _notifications;  // the first is on screen
+    bool _notifOn = false;                                    // the first has been announced
+    std::vector<base::Ref<NotificationTrigger>> _notificationTriggers;
+};
+
+}  // namespace tidecrown
