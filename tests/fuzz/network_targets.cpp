@@ -2,8 +2,8 @@
 
 #include "base/files.h"
 #include "base/frame_queue.h"
-#include "events/game_event_manager.h"
 #include "fuzz/target_list.h"
+#include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/game/user_manager.h"

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/image.h"
-#include "events/gift_manager.h"
-#include "events/timed_reward_manager.h"
 #include "journeys/argonauts.h"
 #include "layouts/BarracksPanel.h"
 #include "layouts/ChoicePopUp.h"
@@ -29,6 +27,8 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/events/gift_manager.h"
+#include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"

@@ -1,6 +1,6 @@
-#include "events/game_event_instance_data.h"
 #include "journeys/screen_openers.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/game_event_instance_data.h"
 #include "model/registry/sprites.h"
 #include "screens/hud/events/event_popups.h"
 #include "support/player.h"

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "base/clock.h"
-#include "events/quests/quest_instance_data.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/cargo_quest_item.h"
 #include "model/designdata/tables/consumable_items_data.h"
@@ -18,6 +17,7 @@
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/items/item_types.h"
 #include "model/economy/research/research_manager.h"
+#include "model/events/quests/quest_instance_data.h"
 #include "model/network/messages/crafting_messages.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/messages/hero_messages.h"

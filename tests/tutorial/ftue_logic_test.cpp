@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "events/quests/quests_manager.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
 #include "model/economy/items/consumable_manager.h"
@@ -8,6 +7,7 @@
 #include "model/economy/timers/timer_types.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "tutorial/ftue_fixture.h"

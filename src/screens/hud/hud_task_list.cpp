@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "engine/canvas/rect_transform.h"
-#include "events/quests/timed_quests_manager.h"
 #include "layouts/HUD.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timer_calv.h"
@@ -10,6 +9,7 @@
 #include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -5,8 +5,8 @@
 
 #include "app/flow/game_flow_state.h"
 #include "base/event.h"
-#include "events/quests/idle_task_helper.h"
 #include "model/city/buildings_manager.h"
+#include "model/events/quests/idle_task_helper.h"
 
 namespace tidecrown {
 

@@ -2,10 +2,10 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "events/quests/timed_quests_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/materials_data.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/cargo_rewards.h"
 #include "model/network/messages/item_instance.h"

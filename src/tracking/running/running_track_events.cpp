@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "events/quests/idle_task_helper.h"
-#include "events/quests/quests_helper.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
@@ -17,6 +15,8 @@
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/quests/idle_task_helper.h"
+#include "model/events/quests/quests_helper.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/alliance_messages.h"
 #include "model/social/alliance/alliance_manager.h"

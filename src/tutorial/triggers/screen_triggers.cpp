@@ -1,5 +1,5 @@
 #include "base/text.h"
-#include "events/quests/quests_manager.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

@@ -4,11 +4,11 @@
 
 #include "base/json.h"
 #include "base/text.h"
-#include "events/game_event_manager.h"
-#include "events/quests/quest_instance_data.h"
-#include "events/quests/quests_manager.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/economy/economy_fixture.h"
+#include "model/events/game_event_manager.h"
+#include "model/events/quests/quest_instance_data.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "support/design_data.h"
 

@@ -6,9 +6,9 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "events/game_event_instance_data.h"
-#include "events/game_event_manager.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/game_event_instance_data.h"
+#include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
-#include "events/game_event_instance_data.h"
-#include "events/quests/quest_instance_data.h"
-#include "events/quests/quests_helper.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/consumable_items_data.h"
 #include "model/designdata/tables/quests_data.h"
+#include "model/events/game_event_instance_data.h"
+#include "model/events/quests/quest_instance_data.h"
+#include "model/events/quests/quests_helper.h"
 #include "model/social/notifications/notification_const.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"

@@ -1,10 +1,10 @@
 #include "model/social/notifications/timer_notification.h"
 
-#include "events/quests/timed_quests_manager.h"
 #include "model/city/building_info.h"
 #include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/troops/march_data.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

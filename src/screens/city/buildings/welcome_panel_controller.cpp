@@ -1,6 +1,5 @@
 #include "screens/city/buildings/welcome_panel_controller.h"
 
-#include "events/quests/timed_quests_manager.h"
 #include "layouts/WelcomePanel.h"
 #include "model/city/buildings.h"
 #include "model/designdata/design_data_manager.h"
@@ -9,6 +8,7 @@
 #include "model/designdata/tables/stats_data.h"
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "screens/city/stat_rows.h"

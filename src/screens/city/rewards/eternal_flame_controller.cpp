@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "events/timed_reward_manager.h"
 #include "layouts/EternalFlame.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
@@ -11,6 +10,7 @@
 #include "model/designdata/tables/icons_data.h"
 #include "model/economy/items/base_item.h"
 #include "model/economy/rewards/rewards_manager.h"
+#include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
 #include "model/registry/registered_icons.h"
 #include "model/registry/sprites.h"

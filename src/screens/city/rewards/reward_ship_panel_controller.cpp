@@ -1,9 +1,9 @@
 #include "screens/city/rewards/reward_ship_panel_controller.h"
 
-#include "events/gift_manager.h"
 #include "layouts/RewardShipPanel.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/icons_data.h"
+#include "model/events/gift_manager.h"
 #include "model/game/game_manager.h"
 #include "model/registry/registered_icons.h"
 #include "model/registry/sprites.h"

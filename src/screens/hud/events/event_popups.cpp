@@ -1,10 +1,10 @@
 #include "screens/hud/events/event_popups.h"
 
-#include "events/game_event_manager.h"
-#include "events/quests/quests_helper.h"
 #include "layouts/EventChestPopup.h"
 #include "layouts/EventInfoPopup.h"
 #include "layouts/MessagePopUp.h"
+#include "model/events/game_event_manager.h"
+#include "model/events/quests/quests_helper.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"
 

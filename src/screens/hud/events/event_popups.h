@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "events/game_event_instance_data.h"
+#include "model/events/game_event_instance_data.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/base_controller.h"
 

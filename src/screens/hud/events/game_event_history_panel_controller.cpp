@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/canvas/controls/scroll_rect.h"
-#include "events/game_event_instance_data.h"
-#include "events/game_event_manager.h"
 #include "layouts/GameEventHistoryPanel.h"
+#include "model/events/game_event_instance_data.h"
+#include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/hud/events/event_popups.h"
 #include "view/ui/widgets.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "events/game_event_instance_data.h"
+#include "model/events/game_event_instance_data.h"
 #include "screens/hud/events/game_event_history_panel_controller.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"

@@ -1,7 +1,7 @@
 #include "screens/hud/events/game_events_model.h"
 
-#include "events/game_event_instance_data.h"
-#include "events/game_event_manager.h"
+#include "model/events/game_event_instance_data.h"
+#include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

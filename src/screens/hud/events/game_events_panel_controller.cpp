@@ -1,9 +1,9 @@
 #include "screens/hud/events/game_events_panel_controller.h"
 
 #include "engine/canvas/rect_transform.h"
-#include "events/game_event_instance_data.h"
-#include "events/game_event_manager.h"
 #include "layouts/GameEventsPanel.h"
+#include "model/events/game_event_instance_data.h"
+#include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 #include "screens/hud/events/event_popups.h"
 #include "view/city/camera/village_camera.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "events/quests/quest_instance_data.h"
-#include "events/quests/quests_helper.h"
-#include "events/quests/quests_manager.h"
+#include "model/events/quests/quest_instance_data.h"
+#include "model/events/quests/quests_helper.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 

@@ -3,13 +3,13 @@
 #include <set>
 
 #include "base/clock.h"
-#include "events/quests/quest_instance_data.h"
-#include "events/quests/quests_helper.h"
-#include "events/quests/quests_manager.h"
 #include "layouts/QuestsPanel.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/consumable_items_data.h"
 #include "model/designdata/tables/quests_data.h"
+#include "model/events/quests/quest_instance_data.h"
+#include "model/events/quests/quests_helper.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/widgets.h"

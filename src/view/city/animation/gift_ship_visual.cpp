@@ -3,7 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
-#include "events/gift_manager.h"
+#include "model/events/gift_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

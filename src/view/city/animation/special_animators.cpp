@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "events/quests/timed_quest_model.h"
-#include "events/quests/timed_quests_manager.h"
 #include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/events/quests/timed_quest_model.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/social/alliance/alliance_manager.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
-#include "events/timed_reward_manager.h"
+#include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/rewards/rewards_animation_manager.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "events/eternal_flame.h"
-#include "events/timed_gift.h"
+#include "model/events/eternal_flame.h"
+#include "model/events/timed_gift.h"
 #include "view/city/scene/building_visual.h"
 
 namespace tidecrown {

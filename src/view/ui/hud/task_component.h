@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/quests/idle_task_helper.h"
+#include "model/events/quests/idle_task_helper.h"
 #include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {

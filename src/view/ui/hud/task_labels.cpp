@@ -1,6 +1,5 @@
 #include "view/ui/hud/task_labels.h"
 
-#include "events/quests/timed_quests_manager.h"
 #include "model/city/building_info.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
@@ -12,6 +11,7 @@
 #include "model/designdata/tables/researches_data.h"
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/timers/timer_calv.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "events/quests/idle_task_helper.h"
+#include "model/events/quests/idle_task_helper.h"
 
 namespace tidecrown {
 

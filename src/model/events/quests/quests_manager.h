@@ -5,9 +5,9 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "events/quests/quest_instance_data.h"
-#include "events/quests/quest_navigation.h"
 #include "model/designdata/design_data_client.h"
+#include "model/events/quests/quest_instance_data.h"
+#include "model/events/quests/quest_navigation.h"
 #include "model/game/base_manager.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/messages/loots.h"

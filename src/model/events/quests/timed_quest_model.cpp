@@ -1,16 +1,16 @@
-#include "events/quests/timed_quest_model.h"
+#include "model/events/quests/timed_quest_model.h"
 
 #include <algorithm>
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "events/quests/quest_instance_data.h"
-#include "events/quests/timed_quests_manager.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/cargo_quests_data.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/quests/quest_instance_data.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/network/requests_manager.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/event.h"
-#include "events/quests/quest_navigation.h"
 #include "model/designdata/types/building_types.h"
 #include "model/designdata/types/quest_types.h"
+#include "model/events/quests/quest_navigation.h"
 
 namespace tidecrown {
 

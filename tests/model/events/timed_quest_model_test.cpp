@@ -1,11 +1,11 @@
-#include "events/quests/timed_quest_model.h"
+#include "model/events/quests/timed_quest_model.h"
 
 #include <gtest/gtest.h>
 
-#include "events/quests/timed_quests_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/economy_fixture.h"
+#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/quest_messages.h"
 #include "support/design_data.h"

@@ -1,11 +1,11 @@
-#include "events/quests/timed_quests_manager.h"
+#include "model/events/quests/timed_quests_manager.h"
 
 #include <algorithm>
 
 #include "base/log.h"
-#include "events/quests/timed_quest_model.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/quests/timed_quest_model.h"
 #include "model/game/game_manager.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/messages/login_messages.h"

@@ -1,10 +1,10 @@
-#include "events/fp_achievements_manager.h"
+#include "model/events/fp_achievements_manager.h"
 
 #include "base/log.h"
-#include "events/quests/misc_quests_manager.h"
-#include "events/quests/quests_manager.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/events/quests/misc_quests_manager.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/network/preferences/player_prefs_manager.h"

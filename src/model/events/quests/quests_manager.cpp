@@ -1,13 +1,13 @@
-#include "events/quests/quests_manager.h"
+#include "model/events/quests/quests_manager.h"
 
 #include <algorithm>
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "events/game_event_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/tutorial_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"

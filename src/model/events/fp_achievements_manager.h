@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "events/quests/quest_instance_data.h"
 #include "model/economy/troops/troop_records.h"
+#include "model/events/quests/quest_instance_data.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {

@@ -6,9 +6,9 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "events/quests/quest_instance_data.h"
 #include "model/designdata/tables/cargo_quest_item.h"
 #include "model/designdata/types/quest_types.h"
+#include "model/events/quests/quest_instance_data.h"
 #include "model/game/base_manager.h"
 #include "model/network/messages/loots.h"
 

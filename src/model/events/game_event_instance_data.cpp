@@ -1,4 +1,4 @@
-#include "events/game_event_instance_data.h"
+#include "model/events/game_event_instance_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "events/quests/misc_quests_manager.h"
+#include "model/events/quests/misc_quests_manager.h"
 
 #include "app/flow/game_flow.h"
-#include "events/quests/quests_manager.h"
 #include "model/city/building_info.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/quests_data.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"

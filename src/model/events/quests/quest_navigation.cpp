@@ -1,4 +1,4 @@
-#include "events/quests/quest_navigation.h"
+#include "model/events/quests/quest_navigation.h"
 
 #include <functional>
 
@@ -9,11 +9,11 @@
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
-#include "events/quests/quests_manager.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"

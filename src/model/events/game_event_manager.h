@@ -8,8 +8,8 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "base/task.h"
-#include "events/game_event_instance_data.h"
-#include "events/game_event_notification_helper.h"
+#include "model/events/game_event_instance_data.h"
+#include "model/events/game_event_notification_helper.h"
 #include "model/game/base_manager.h"
 #include "model/network/messages/game_event_messages.h"
 

@@ -1,4 +1,4 @@
-#include "events/gift_manager.h"
+#include "model/events/gift_manager.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "base/log.h"
-#include "events/game_event_manager.h"
-#include "events/gift_manager.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/game_event_manager.h"
+#include "model/events/gift_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"

@@ -1,14 +1,14 @@
-#include "events/quests/idle_task_helper.h"
+#include "model/events/quests/idle_task_helper.h"
 
 #include <algorithm>
 
 #include "base/globals.h"
-#include "events/quests/quests_helper.h"
-#include "events/quests/quests_manager.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/quests_data.h"
+#include "model/events/quests/quests_helper.h"
+#include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 
 namespace tidecrown {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/eternal_flame.h"
-#include "events/timed_gift.h"
+#include "model/events/eternal_flame.h"
+#include "model/events/timed_gift.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {

@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "events/timed_reward_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/notifications_data.h"
 #include "model/designdata/tables/settings_data.h"
@@ -10,6 +9,7 @@
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/player_records.h"
 #include "model/network/messages/quest_messages.h"

@@ -1,11 +1,10 @@
-#include "events/game_event_manager.h"
+#include "model/events/game_event_manager.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "events/gift_manager.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
@@ -13,6 +12,7 @@
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/statistics_manager.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/events/gift_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/users/user_data.h"

@@ -1,8 +1,8 @@
-#include "events/game_event_notification_helper.h"
+#include "model/events/game_event_notification_helper.h"
 
 #include <algorithm>
 
-#include "events/game_event_instance_data.h"
+#include "model/events/game_event_instance_data.h"
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/notifications/notification_manager.h"
