@@ -14,8 +14,8 @@
 #include "model/network/online_constants.h"
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
+#include "model/store/services/play_games_manager.h"
 #include "platform/preferences.h"
-#include "store/services/play_games_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

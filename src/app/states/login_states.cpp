@@ -13,8 +13,8 @@
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
+#include "model/store/online_services_manager.h"
 #include "platform/preferences.h"
-#include "store/online_services_manager.h"
 #include "tracking/tracking_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

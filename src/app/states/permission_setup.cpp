@@ -4,11 +4,11 @@
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"
 #include "model/game/coroutine_manager.h"
+#include "model/store/services/fabric_manager.h"
 #include "model/text/localization_manager.h"
 #include "platform/device.h"
 #include "platform/services/expansion_storage.h"
 #include "platform/services/permissions.h"
-#include "store/services/fabric_manager.h"
 
 namespace tidecrown {
 namespace {

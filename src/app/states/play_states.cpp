@@ -21,7 +21,7 @@
 #include "model/social/chat/chat_manager.h"
 #include "model/social/chat/ejabberd_events_manager.h"
 #include "model/social/notifications/notification_manager.h"
-#include "store/online_services_manager.h"
+#include "model/store/online_services_manager.h"
 #include "tracking/tracking_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/city_controller.h"

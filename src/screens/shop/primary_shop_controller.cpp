@@ -11,10 +11,10 @@
 #include "model/economy/resources/rss.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
+#include "model/store/store_manager.h"
+#include "model/store/support/kelto_manager.h"
 #include "model/text/formatter.h"
 #include "screens/hud/hud_controller.h"
-#include "store/store_manager.h"
-#include "store/support/kelto_manager.h"
 #include "tracking/tracking_manager.h"
 #include "view/ui/widgets.h"
 

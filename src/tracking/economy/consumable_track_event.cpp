@@ -17,8 +17,8 @@
 #include "model/network/messages/loots.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/network/messages/report_messages.h"
-#include "store/iap_manager.h"
-#include "store/online_services_manager.h"
+#include "model/store/iap_manager.h"
+#include "model/store/online_services_manager.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"
 

@@ -36,8 +36,8 @@
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/mail/mailing_manager.h"
-#include "store/iap_manager.h"
-#include "store/online_services_manager.h"
+#include "model/store/iap_manager.h"
+#include "model/store/online_services_manager.h"
 #include "tracking/tracking_events_saver.h"
 #include "tracking/tracking_manager.h"
 

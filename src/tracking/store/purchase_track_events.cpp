@@ -4,9 +4,9 @@
 #include "model/designdata/tables/store_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
-#include "store/billing/store_product.h"
-#include "store/iap_manager.h"
-#include "store/online_services_manager.h"
+#include "model/store/billing/store_product.h"
+#include "model/store/iap_manager.h"
+#include "model/store/online_services_manager.h"
 #include "tracking/economy/consumable_track_event.h"
 #include "tracking/tracking_manager.h"
 

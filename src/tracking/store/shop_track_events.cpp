@@ -6,7 +6,7 @@
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
-#include "store/store_manager.h"
+#include "model/store/store_manager.h"
 #include "tracking/tracking_manager.h"
 
 namespace tidecrown {

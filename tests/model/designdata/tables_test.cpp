@@ -24,7 +24,7 @@
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "store/billing/store_product.h"
+#include "model/store/billing/store_product.h"
 #include "support/design_data.h"
 #include "support/test_support.h"
 #include "view/ui/screens/controller_settings.h"

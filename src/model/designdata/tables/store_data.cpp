@@ -1,7 +1,7 @@
 #include "model/designdata/tables/store_data.h"
 
 #include "model/designdata/design_data_manager.h"
-#include "store/billing/store_product.h"
+#include "model/store/billing/store_product.h"
 
 namespace tidecrown {
 
