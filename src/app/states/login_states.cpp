@@ -14,8 +14,8 @@
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
 #include "model/store/online_services_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "platform/preferences.h"
-#include "tracking/tracking_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

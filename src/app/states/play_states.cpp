@@ -22,7 +22,7 @@
 #include "model/social/chat/ejabberd_events_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/store/online_services_manager.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"

@@ -8,9 +8,9 @@
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/network/preferences/player_prefs_manager.h"
+#include "model/tracking/tracking_manager.h"
+#include "model/tracking/tracking_types.h"
 #include "platform/services/games_platform.h"
-#include "tracking/tracking_manager.h"
-#include "tracking/tracking_types.h"
 
 namespace tidecrown {
 

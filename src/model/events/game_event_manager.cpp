@@ -27,7 +27,7 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 namespace {

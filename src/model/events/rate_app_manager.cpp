@@ -12,8 +12,8 @@
 #include "model/game/game_manager.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "tracking/tracking_manager.h"
-#include "tracking/tracking_types.h"
+#include "model/tracking/tracking_manager.h"
+#include "model/tracking/tracking_types.h"
 #include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

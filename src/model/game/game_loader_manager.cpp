@@ -32,7 +32,7 @@
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/bubble_notification_manager.h"
 #include "model/store/store_manager.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"

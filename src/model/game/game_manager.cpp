@@ -36,7 +36,7 @@
 #include "model/social/notifications/notification_manager.h"
 #include "model/store/online_services_manager.h"
 #include "model/store/store_manager.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "tutorial/ftue_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/raiders/npc_city_mechanic.h"

@@ -8,7 +8,7 @@
 #include "model/game/user_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/ui/components/controls/input_text_component.h"
 #include "view/ui/widgets.h"
 

@@ -4,8 +4,8 @@
 #include "layouts/ApplyPopup.h"
 #include "model/game/game_manager.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "tracking/alliance/alliance_track_events.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/alliance/alliance_track_events.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/ui/components/controls/input_text_component.h"
 #include "view/ui/widgets.h"
 

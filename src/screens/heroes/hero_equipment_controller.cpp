@@ -18,8 +18,8 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/network/requests_manager.h"
-#include "tracking/heroes/hero_track_events.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/heroes/hero_track_events.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -7,8 +7,8 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/hero_messages.h"
-#include "tracking/player/flow_track_events.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/player/flow_track_events.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -10,8 +10,8 @@
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/loots.h"
-#include "tracking/items/inventory_track_event.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/items/inventory_track_event.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/widgets.h"
 

@@ -14,8 +14,8 @@
 #include "model/store/store_manager.h"
 #include "model/store/support/kelto_manager.h"
 #include "model/text/formatter.h"
+#include "model/tracking/tracking_manager.h"
 #include "screens/hud/hud_controller.h"
-#include "tracking/tracking_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -10,7 +10,7 @@
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/timer_extra_data.h"
-#include "tracking/tracking_types.h"
+#include "model/tracking/tracking_types.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {

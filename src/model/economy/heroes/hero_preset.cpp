@@ -12,7 +12,7 @@
 #include "model/network/messages/hero_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/text/lm.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 

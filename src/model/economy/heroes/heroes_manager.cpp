@@ -16,7 +16,7 @@
 #include "model/network/requests_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {

@@ -15,7 +15,7 @@
 #include "model/network/messages/report_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/social/mail/mailing_manager.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 

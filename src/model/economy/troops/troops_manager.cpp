@@ -14,7 +14,7 @@
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/network/messages/city_messages.h"
-#include "tracking/tracking_types.h"
+#include "model/tracking/tracking_types.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 
 namespace tidecrown {

@@ -4,7 +4,7 @@
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/mail/mailing_manager.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 

@@ -19,11 +19,11 @@
 #include "model/store/services/play_games_manager.h"
 #include "model/store/services/push_notification_manager.h"
 #include "model/store/services/vanto_services_manager.h"
+#include "model/tracking/track_event_data.h"
 #include "platform/device.h"
 #include "platform/services/games_platform.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/push_notifications.h"
-#include "tracking/track_event_data.h"
 
 namespace tidecrown {
 

@@ -10,9 +10,9 @@
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/store/services/game_start_data.h"
+#include "model/tracking/track_event_data.h"
 #include "platform/device.h"
 #include "platform/services/push_notifications.h"
-#include "tracking/track_event_data.h"
 
 namespace tidecrown {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "model/city/buildings_manager.h"
 #include "model/game/game_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "screens/city/buildings/selection_model.h"
 #include "screens/city/buildings/upgrade_panel_controller.h"
-#include "tracking/tracking_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/slot.h"

@@ -10,7 +10,7 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/text/formatter.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/ui/popups/input_popup_controller.h"
 #include "view/ui/widgets.h"
 

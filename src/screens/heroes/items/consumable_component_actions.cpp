@@ -7,9 +7,9 @@
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/network/messages/item_messages.h"
 #include "model/text/lm.h"
+#include "model/tracking/tracking_manager.h"
 #include "screens/heroes/items/consumable_component.h"
 #include "screens/heroes/items/item_purchase.h"
-#include "tracking/tracking_manager.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

@@ -10,9 +10,9 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/hero_messages.h"
+#include "model/tracking/heroes/hero_track_events.h"
+#include "model/tracking/tracking_manager.h"
 #include "screens/city/research/research_cells.h"
-#include "tracking/heroes/hero_track_events.h"
-#include "tracking/tracking_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

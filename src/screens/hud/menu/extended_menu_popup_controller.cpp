@@ -10,9 +10,9 @@
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/store/support/kelto_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "screens/hud/hud_controller.h"
 #include "screens/hud/quests/quests_model.h"
-#include "tracking/tracking_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/widgets.h"
 

@@ -21,7 +21,7 @@
 #include "model/network/messages/quest_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "tracking/tracking_manager.h"
+#include "model/tracking/tracking_manager.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/components/display/countdown_component.h"
 #include "view/ui/hud/task_component.h"

@@ -16,10 +16,10 @@
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/text/formatter.h"
+#include "model/tracking/economy/economy_track_event.h"
+#include "model/tracking/tracking_manager.h"
 #include "screens/kingdom/marches/send_march_controller.h"
 #include "screens/shop/get_use_item_popup_controller.h"
-#include "tracking/economy/economy_track_event.h"
-#include "tracking/tracking_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {
