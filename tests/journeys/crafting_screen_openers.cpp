@@ -2,8 +2,8 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/network/messages/item_instance.h"
-#include "screens/crafting/craft_popup_controller.h"
-#include "screens/crafting/crafting_list_panel_controller.h"
+#include "view/screens/crafting/craft_popup_controller.h"
+#include "view/screens/crafting/crafting_list_panel_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace test {

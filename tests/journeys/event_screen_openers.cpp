@@ -2,8 +2,8 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/events/game_event_instance_data.h"
 #include "model/registry/sprites.h"
-#include "screens/hud/events/event_popups.h"
 #include "support/player.h"
+#include "view/screens/hud/events/event_popups.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace test {

@@ -24,10 +24,10 @@
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "screens/heroes/boost_stats_panel_controller.h"
 #include "support/player.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
+#include "view/screens/heroes/boost_stats_panel_controller.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

@@ -2,8 +2,8 @@
 #include "layouts/HUD.h"
 #include "model/economy/shortcuts_manager.h"
 #include "model/game/game_manager.h"
-#include "screens/hud/menu/hud_customization_controller.h"
 #include "support/player.h"
+#include "view/screens/hud/menu/hud_customization_controller.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace test {

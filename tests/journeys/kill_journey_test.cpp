@@ -10,8 +10,8 @@
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/preferences.h"
-#include "screens/mail/mail_panel_model.h"
 #include "support/player.h"
+#include "view/screens/mail/mail_panel_model.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

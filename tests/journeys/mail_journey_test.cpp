@@ -35,10 +35,10 @@
 #include "model/text/text_utils.h"
 #include "platform/device.h"
 #include "platform/xmpp.h"
-#include "screens/mail/mail_texts.h"
-#include "screens/mail/share_reports_and_location_panel.h"
 #include "support/player.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/screens/mail/mail_texts.h"
+#include "view/screens/mail/share_reports_and_location_panel.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

@@ -13,8 +13,8 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/text/lm.h"
-#include "screens/alliance/attack_rally_panel_controller.h"
-#include "screens/kingdom/rallies/reinforce_panel_controller.h"
+#include "view/screens/alliance/attack_rally_panel_controller.h"
+#include "view/screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/screens/base_controller.h"
 

@@ -11,8 +11,8 @@
 #include "platform/preferences.h"
 #include "platform/services/games_platform.h"
 #include "platform/services/stand_in_file.h"
-#include "screens/hud/account/change_username_popup_controller.h"
 #include "support/player.h"
+#include "view/screens/hud/account/change_username_popup_controller.h"
 #include "view/ui/widgets.h"
 
 namespace {

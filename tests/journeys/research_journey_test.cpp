@@ -21,8 +21,8 @@
 #include "model/economy/resources/rss.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
-#include "screens/city/research/research_model.h"
 #include "support/player.h"
+#include "view/screens/city/research/research_model.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

@@ -4,11 +4,11 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/loots.h"
 #include "model/text/lm.h"
-#include "screens/shop/boost_panels.h"
-#include "screens/shop/chest_popups.h"
-#include "screens/shop/get_use_item_popup_controller.h"
-#include "screens/shop/purchase_popup_controller.h"
 #include "support/player.h"
+#include "view/screens/shop/boost_panels.h"
+#include "view/screens/shop/chest_popups.h"
+#include "view/screens/shop/get_use_item_popup_controller.h"
+#include "view/screens/shop/purchase_popup_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace test {

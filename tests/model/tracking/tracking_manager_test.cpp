@@ -45,11 +45,11 @@
 #include "model/tracking/tracking_events_saver.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
-#include "screens/heroes/skills/skill_tree_model.h"
 #include "tutorial/ftue_graph.h"
 #include "tutorial/ftue_manager.h"
 #include "tutorial/ftue_steps.h"
 #include "view/content/bundles/notifications.h"
+#include "view/screens/heroes/skills/skill_tree_model.h"
 #include "view/ui/screens/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

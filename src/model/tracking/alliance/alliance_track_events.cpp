@@ -23,7 +23,7 @@
 #include "model/tracking/running/crafting_track_event.h"
 #include "model/tracking/running/running_track_events.h"
 #include "model/tracking/tracking_manager.h"
-#include "screens/alliance/member_list_controller.h"
+#include "view/screens/alliance/member_list_controller.h"
 #include "view/ui/screens/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -14,7 +14,7 @@
 #include "model/text/formatter.h"
 #include "model/tracking/tracking_events_saver.h"
 #include "model/tracking/tracking_manager.h"
-#include "screens/city/research/research_model.h"
+#include "view/screens/city/research/research_model.h"
 
 namespace tidecrown {
 

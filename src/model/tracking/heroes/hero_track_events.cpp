@@ -15,7 +15,7 @@
 #include "model/network/messages/item_instance.h"
 #include "model/text/lm.h"
 #include "model/tracking/tracking_manager.h"
-#include "screens/heroes/skills/skill_tree_model.h"
+#include "view/screens/heroes/skills/skill_tree_model.h"
 
 namespace tidecrown {
 namespace {

@@ -1,12 +1,12 @@
 #include "view/kingdom/camera/map_popups.h"
 
 #include "base/log.h"
-#include "screens/kingdom/marches/march_popup_controller.h"
-#include "screens/kingdom/popups/anchorage_popup_controller.h"
-#include "screens/kingdom/popups/empty_tile_popups.h"
-#include "screens/kingdom/popups/gathering_popup_controller.h"
-#include "screens/kingdom/popups/npc_popup_controller.h"
-#include "screens/kingdom/popups/player_base_popup_controller.h"
+#include "view/screens/kingdom/marches/march_popup_controller.h"
+#include "view/screens/kingdom/popups/anchorage_popup_controller.h"
+#include "view/screens/kingdom/popups/empty_tile_popups.h"
+#include "view/screens/kingdom/popups/gathering_popup_controller.h"
+#include "view/screens/kingdom/popups/npc_popup_controller.h"
+#include "view/screens/kingdom/popups/player_base_popup_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

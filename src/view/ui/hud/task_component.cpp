@@ -13,7 +13,7 @@
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/formatter.h"
-#include "screens/alliance/attack_rally_panel_controller.h"
+#include "view/screens/alliance/attack_rally_panel_controller.h"
 #include "view/ui/hud/task_cancel.h"
 #include "view/ui/hud/task_labels.h"
 #include "view/ui/popups/message_popups.h"
