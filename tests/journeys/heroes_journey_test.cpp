@@ -25,9 +25,9 @@
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "support/player.h"
-#include "tutorial/ftue_manager.h"
-#include "tutorial/ftue_steps.h"
 #include "view/screens/heroes/boost_stats_panel_controller.h"
+#include "view/tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_steps.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

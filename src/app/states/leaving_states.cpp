@@ -10,8 +10,8 @@
 #include "model/game/restart_manager.h"
 #include "model/social/notifications/bubble_notification_manager.h"
 #include "model/store/services/vanto_services_manager.h"
-#include "tutorial/ftue_manager.h"
 #include "view/scene/pool_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -33,11 +33,11 @@
 #include "model/social/notifications/bubble_notification_manager.h"
 #include "model/store/store_manager.h"
 #include "model/tracking/tracking_manager.h"
-#include "tutorial/ftue_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/input/input_controller.h"
 #include "view/rewards/rewards_animation_manager.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {

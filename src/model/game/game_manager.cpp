@@ -37,12 +37,12 @@
 #include "model/store/online_services_manager.h"
 #include "model/store/store_manager.h"
 #include "model/tracking/tracking_manager.h"
-#include "tutorial/ftue_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/content/audio_manager.h"
 #include "view/input/input_controller.h"
 #include "view/rewards/rewards_animation_manager.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {

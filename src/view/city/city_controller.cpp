@@ -9,7 +9,6 @@
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/types/enum_text.h"
 #include "model/game/game_manager.h"
-#include "tutorial/ftue_manager.h"
 #include "view/city/animation/buildings_animation_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/camera/village_camera.h"
@@ -24,6 +23,7 @@
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
 #include "view/content/audio_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/visuals/material_variants.h"
 
 namespace tidecrown {

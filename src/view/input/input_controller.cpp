@@ -7,7 +7,7 @@
 #include "engine/loop/screen.h"
 #include "model/game/game_manager.h"
 #include "model/network/requests_manager.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"

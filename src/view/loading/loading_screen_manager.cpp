@@ -10,7 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "model/game/game_manager.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/screens/safe_arena_helper.h"
 

@@ -7,7 +7,7 @@
 #include "engine/loop/screen.h"
 #include "model/game/game_manager.h"
 #include "support/ui_stage.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {

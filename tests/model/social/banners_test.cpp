@@ -8,7 +8,7 @@
 #include "model/network/messages/timer_extra_data.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {

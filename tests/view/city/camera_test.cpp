@@ -9,10 +9,10 @@
 #include "engine/scene/node.h"
 #include "model/game/game_manager.h"
 #include "support/ui_stage.h"
-#include "tutorial/ftue_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_behaviours.h"
 #include "view/input/input_controller.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {

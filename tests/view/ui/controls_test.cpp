@@ -4,7 +4,7 @@
 #include "layouts/GalleryControls.h"
 #include "model/game/game_manager.h"
 #include "support/ui_stage.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/components/switch_board.h"
 #include "view/ui/popups/input_popup_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"

@@ -12,7 +12,7 @@
 #include "model/social/notifications/notification_triggers.h"
 #include "model/social/notifications/reward_notifications.h"
 #include "model/social/notifications/timer_notification.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {

@@ -25,9 +25,9 @@
 #include "model/text/formatter.h"
 #include "model/tracking/store/shop_track_events.h"
 #include "model/tracking/tracking_manager.h"
-#include "tutorial/ftue_graph.h"
-#include "tutorial/ftue_manager.h"
-#include "tutorial/ftue_steps.h"
+#include "view/tutorial/ftue_graph.h"
+#include "view/tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_steps.h"
 
 namespace tidecrown {
 

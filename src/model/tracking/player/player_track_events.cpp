@@ -8,8 +8,8 @@
 #include "model/social/mail/mailing_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "platform/services/analytics.h"
-#include "tutorial/ftue_manager.h"
 #include "view/screens/hud/account/terms_and_conditions_model.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

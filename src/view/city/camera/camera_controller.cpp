@@ -9,8 +9,8 @@
 #include "engine/scene/fields.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/math_utils.h"
-#include "tutorial/ftue_manager.h"
 #include "view/input/input_controller.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -7,11 +7,11 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
-#include "tutorial/ftue_manager.h"
 #include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/city/raiders/npc_city_object.h"
 #include "view/kingdom/npc/npc_visual_data.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

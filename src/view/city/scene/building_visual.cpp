@@ -16,12 +16,12 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/text/lm.h"
-#include "tutorial/ftue_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/demolition_rules.h"
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/visuals/material_variants.h"
 

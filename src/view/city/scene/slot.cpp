@@ -4,10 +4,10 @@
 #include "engine/scene/fields.h"
 #include "engine/world/box_collider.h"
 #include "model/game/game_manager.h"
-#include "tutorial/ftue_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/building_visual.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -4,7 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/loop/screen.h"
 #include "model/game/game_manager.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

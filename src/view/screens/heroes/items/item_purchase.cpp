@@ -6,7 +6,7 @@
 #include "model/game/game_manager.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/popups/confirmation_popup_controller.h"
 
 namespace tidecrown {

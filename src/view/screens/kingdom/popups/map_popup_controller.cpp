@@ -14,9 +14,9 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
-#include "tutorial/ftue_manager.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/screens/hud/hud_controller.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

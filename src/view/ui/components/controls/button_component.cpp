@@ -6,7 +6,7 @@
 #include "engine/canvas/controls/control.h"
 #include "model/game/game_manager.h"
 #include "model/registry/colors.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/components/display/animated_images.h"
 #include "view/ui/components/switch_board.h"
 #include "view/ui/screens/pax_ui_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math.h"
-#include "tutorial/ftue_logic_base.h"
+#include "view/tutorial/ftue_logic_base.h"
 
 namespace engine {
 class Node;

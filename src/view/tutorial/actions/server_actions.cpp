@@ -13,10 +13,10 @@
 #include "model/network/online_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "tutorial/actions/action_logics.h"
-#include "tutorial/ftue_steps.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/screens/crafting/crafting_panel_controller.h"
+#include "view/tutorial/actions/action_logics.h"
+#include "view/tutorial/ftue_steps.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

@@ -8,7 +8,7 @@
 #include "base/log.h"
 #include "base/ref.h"
 #include "base/task.h"
-#include "tutorial/ftue_graph.h"
+#include "view/tutorial/ftue_graph.h"
 
 namespace engine {
 class Node;

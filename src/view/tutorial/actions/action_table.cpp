@@ -1,5 +1,5 @@
-#include "tutorial/actions/action_logics.h"
-#include "tutorial/ftue_logic_tables.h"
+#include "view/tutorial/actions/action_logics.h"
+#include "view/tutorial/ftue_logic_tables.h"
 
 namespace tidecrown {
 

@@ -1,10 +1,10 @@
-#include "tutorial/ftue_steps.h"
+#include "view/tutorial/ftue_steps.h"
 
 #include <algorithm>
 
 #include "base/log.h"
-#include "tutorial/ftue_logic_base.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_logic_base.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "tutorial/popups/ftue_popups.h"
+#include "view/tutorial/popups/ftue_popups.h"
 
 #include "app/devtools/developer_tools.h"
 #include "app/devtools/disable_ftue_button.h"

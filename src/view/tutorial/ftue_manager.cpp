@@ -1,4 +1,4 @@
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -10,8 +10,8 @@
 #include "model/network/online_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "tutorial/ftue_graph.h"
-#include "tutorial/ftue_steps.h"
+#include "view/tutorial/ftue_graph.h"
+#include "view/tutorial/ftue_steps.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

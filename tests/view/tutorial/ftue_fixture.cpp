@@ -1,8 +1,8 @@
-#include "tutorial/ftue_fixture.h"
+#include "view/tutorial/ftue_fixture.h"
 
 #include "model/game/game_loader_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "tutorial/ftue_graph.h"
+#include "view/tutorial/ftue_graph.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,8 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_loader_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "tutorial/ftue_fixture.h"
-#include "tutorial/ftue_steps.h"
+#include "view/tutorial/ftue_fixture.h"
+#include "view/tutorial/ftue_steps.h"
 
 namespace tidecrown {
 namespace {

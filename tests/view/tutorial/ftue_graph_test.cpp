@@ -1,4 +1,4 @@
-#include "tutorial/ftue_graph.h"
+#include "view/tutorial/ftue_graph.h"
 
 #include "engine/resources/asset_source.h"
 #include "support/test_support.h"

@@ -5,7 +5,7 @@
 
 #include "model/game/game_manager.h"
 #include "support/test_support.h"
-#include "tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 

@@ -15,8 +15,8 @@
 #include <set>
 
 #include "base/json.h"
-#include "tutorial/ftue_graph.h"
 #include "view/content/data_asset.h"
+#include "view/tutorial/ftue_graph.h"
 
 namespace tidecrown {
 namespace {

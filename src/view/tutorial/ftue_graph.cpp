@@ -1,4 +1,4 @@
-#include "tutorial/ftue_graph.h"
+#include "view/tutorial/ftue_graph.h"
 
 #include <algorithm>
 

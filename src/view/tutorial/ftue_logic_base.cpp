@@ -1,4 +1,4 @@
-#include "tutorial/ftue_logic_base.h"
+#include "view/tutorial/ftue_logic_base.h"
 
 #include <algorithm>
 
@@ -6,13 +6,13 @@
 #include "model/city/buildings_manager.h"
 #include "model/designdata/types/building_types.h"
 #include "model/game/game_manager.h"
-#include "tutorial/ftue_logic_tables.h"
-#include "tutorial/ftue_manager.h"
-#include "tutorial/ftue_steps.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/city/scene/slot.h"
+#include "view/tutorial/ftue_logic_tables.h"
+#include "view/tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_steps.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

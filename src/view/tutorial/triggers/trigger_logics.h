@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tutorial/ftue_logic_base.h"
+#include "view/tutorial/ftue_logic_base.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

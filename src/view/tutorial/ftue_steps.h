@@ -5,7 +5,7 @@
 
 #include "base/enum_names.h"
 #include "base/ref.h"
-#include "tutorial/ftue_graph.h"
+#include "view/tutorial/ftue_graph.h"
 
 namespace tidecrown {
 

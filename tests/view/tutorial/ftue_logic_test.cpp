@@ -10,9 +10,9 @@
 #include "model/events/quests/quests_manager.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "tutorial/ftue_fixture.h"
-#include "tutorial/ftue_logic_base.h"
-#include "tutorial/ftue_steps.h"
+#include "view/tutorial/ftue_fixture.h"
+#include "view/tutorial/ftue_logic_base.h"
+#include "view/tutorial/ftue_steps.h"
 
 namespace tidecrown {
 namespace {

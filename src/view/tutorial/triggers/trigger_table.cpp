@@ -1,5 +1,5 @@
-#include "tutorial/ftue_logic_tables.h"
-#include "tutorial/triggers/trigger_logics.h"
+#include "view/tutorial/ftue_logic_tables.h"
+#include "view/tutorial/triggers/trigger_logics.h"
 
 namespace tidecrown {
 

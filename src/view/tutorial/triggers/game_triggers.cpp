@@ -29,12 +29,12 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_helper.h"
 #include "model/social/chat/chat_manager.h"
-#include "tutorial/ftue_manager.h"
-#include "tutorial/ftue_steps.h"
-#include "tutorial/triggers/trigger_logics.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/city/scene/slot.h"
+#include "view/tutorial/ftue_manager.h"
+#include "view/tutorial/ftue_steps.h"
+#include "view/tutorial/triggers/trigger_logics.h"
 
 namespace tidecrown {
 namespace {
