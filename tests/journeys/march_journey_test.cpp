@@ -11,6 +11,7 @@
 #include "layouts/HUD.h"
 #include "layouts/HallOfHeroes.h"
 #include "layouts/IncomingMarches.h"
+#include "layouts/InputPopup.h"
 #include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
@@ -34,6 +35,7 @@
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/screens/kingdom/marches/march_popup_controller.h"
 #include "view/ui/components/base_component.h"
+#include "view/ui/components/controls/button_component.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/screens/base_controller.h"
 
@@ -200,6 +202,28 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     EXPECT_TRUE(std::ranges::any_of(
         Game().mail->reportsData, [](const auto& entry) { return entry.second->ReportType() == ReportType::GATHER; }));
     WaitUntilClaimable(QUEST);
+
+    // A single troop carries less than one unit of gold: the load shows 0 and nothing sails.
+    base::Ref<TileData> gold;
+    Map().FindClosestTileData(
+        [](const base::Ref<TileData>& tile) {
+            const auto gathering = tile.As<GatherData>();
+            return gathering && gathering->resource == "hard_currency" && gathering->GetGatherSpeed() > 0;
+        },
+        [&](const base::Ref<TileData>& tile) { gold = tile; }, 60);
+    player.WaitUntil([&] { return static_cast<bool>(gold); }, "a gold spot");
+    UI().ShowPanel(PaxUINames::SEND_MARCH, ControllerParameters::Empty()
+                                               ->AddParameter("TileData", gold->TileIndex())
+                                               ->AddParameter("TileType", MarchType::GATHER_OUTWARD));
+    player.WaitForScreen(PaxUINames::SEND_MARCH);
+    const ComponentRef row = UI().CurrentController()->Find<ListComponent>(CNST_SendMarch::PATH_TROOPS)->GetRow(0);
+    player.TapNode(&row->Find("Amount")->GetNode());
+    player.TypeInto(CNST_InputPopup::PATH_QUEUED_TEXT, "1");
+    player.PressEnter();
+    player.Settle();
+    ASSERT_EQ(row->Find("Amount/QueuedText")->GetText(), "1");
+    EXPECT_EQ(player.TextOf(CNST_SendMarch::PATH_LOAD_TEXT), "0");
+    EXPECT_FALSE(player.Find(CNST_SendMarch::PATH_SAIL_BUTTON)->Get<ButtonComponent>()->GetEnabledState());
 }
 
 TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
