@@ -30,19 +30,14 @@ std::optional<WindowCopy> WindowCopy::For(SDL_Window* window) {
 
 void WindowCopy::Show(std::span<const Rect> areas) const {
 #ifdef SDL_VIDEO_DRIVER_X11
-    if (areas.empty()) {
-        return;
-    }
-    // Each copy is a round trip to the display, dearer on this thread than any number of pixels within one: the
-    // pixels around all of the areas go at once, as the back buffer holds what the window shows beyond them.
-    Rect around = areas.front();
-    for (const Rect& area : areas.subspan(1)) {
-        around = Rect::FromCorners(glm::min(around.Min(), area.Min()), glm::max(around.Max(), area.Max()));
-    }
-    const IVec2 min = glm::round(around.Min());
-    const IVec2 size = IVec2(glm::round(around.Max())) - min;
-    if (size.x > 0 && size.y > 0) {
-        glXCopySubBufferMESA(static_cast<Display*>(_display), _drawable, min.x, min.y, size.x, size.y);
+    // A copy each: the rectangles that a frame draws again lie apart, and the pixels between them, which the back
+    // buffer holds as the window shows them, need not go to the display again.
+    for (const Rect& area : areas) {
+        const IVec2 min = glm::round(area.Min());
+        const IVec2 size = IVec2(glm::round(area.Max())) - min;
+        if (size.x > 0 && size.y > 0) {
+            glXCopySubBufferMESA(static_cast<Display*>(_display), _drawable, min.x, min.y, size.x, size.y);
+        }
     }
 #else
     static_cast<void>(areas);

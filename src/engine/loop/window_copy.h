@@ -16,7 +16,7 @@ public:
     /// Null unless the window's current context can.
     static std::optional<WindowCopy> For(SDL_Window* window);
 
-    /// Shows at least `areas`, pixels from the window's bottom left, in one copy.
+    /// Shows `areas`, pixels from the window's bottom left, each with a copy of its own.
     void Show(std::span<const Rect> areas) const;
 
 private:

@@ -7,10 +7,8 @@
 #include "engine/render/texture.h"
 
 namespace engine {
-namespace {
 
-/// Cells, from `min` up to but not including `max`.
-struct Block {
+struct Damage::Block {
     IVec2 min;
     IVec2 max;
 
@@ -23,10 +21,17 @@ struct Block {
     }
 };
 
+namespace {
+
+using Block = Damage::Block;
+
 /// A rectangle costs as much as redrawing about this many cells, in the draw calls that it repeats.
 constexpr int CELLS_A_RECTANGLE = 12;
 /// Beyond this many pieces the damage is taken as one block, which it nearly is.
 constexpr size_t MOST_PIECES = 200;
+/// Blocks of at most this many cells are cut down to their finer cells; a larger one would gain little of its area
+/// for the drawings over it that the finer cells take again.
+constexpr int MOST_REFINED_CELLS = 48;
 
 /// Where a cell starts again under a drawing that hides it.
 constexpr size_t HIDDEN = 0x5EED;
@@ -151,12 +156,54 @@ void Merge(std::vector<Block>& blocks) {
     blocks.resize(kept);
 }
 
+/// The hash of every finer cell within the changed cells, of all that `met` draws over it in order, starting again
+/// under a drawing that hides all of its cell (`hides`): a finer cell whose hash stays as it was shows what it
+/// showed.
+void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> hides,
+               const std::vector<std::uint8_t>& changed, const std::vector<int>& changedBefore, IVec2 cells, IVec2 fine,
+               std::vector<size_t>& hashes) {
+    constexpr int SIDE = Damage::CELL / Damage::FINE;
+    const auto changedWithin = [&](IVec2 min, IVec2 max) {  // cells, both included
+        const auto at = [&](int column, int row) { return changedBefore[row * (cells.x + 1) + column]; };
+        return at(max.x + 1, max.y + 1) - at(min.x, max.y + 1) - at(max.x + 1, min.y) + at(min.x, min.y) > 0;
+    };
+    for (const Damage::Met& drawing : met) {
+        const IVec2 first = drawing.min / SIDE;
+        const IVec2 last = drawing.max / SIDE;
+        if (!changedWithin(first, last)) {
+            continue;
+        }
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column) {
+                if (!changed[row * cells.x + column]) {
+                    continue;
+                }
+                const IVec2 from = glm::max(drawing.min, IVec2(column, row) * SIDE);
+                const IVec2 to = glm::min(drawing.max, IVec2(column, row) * SIDE + (SIDE - 1));
+                const IVec2 held = IVec2(column, row) - drawing.held;
+                const int heldWidth = drawing.heldEnd.x - drawing.held.x;
+                const bool hidden = drawing.hides != Damage::Met::NONE &&
+                                    glm::all(glm::greaterThanEqual(held, IVec2(0))) &&
+                                    glm::all(glm::lessThan(IVec2(column, row), drawing.heldEnd)) &&
+                                    hides[drawing.hides + held.y * heldWidth + held.x] != 0;
+                for (int y = from.y; y <= to.y; ++y) {
+                    size_t* hash = &hashes[static_cast<size_t>(y) * fine.x];
+                    for (int x = from.x; x <= to.x; ++x) {
+                        hash[x] = hidden ? Mix(HIDDEN, drawing.look) : Mix(hash[x], drawing.look);
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
     if (pixels != _pixels) {
         _pixels = pixels;
         _cells = (pixels + CELL - 1) / CELL;
+        _fine = (pixels + FINE - 1) / FINE;
         _whole = true;
         _hiding.clear();
         _hidingCells.clear();
@@ -167,6 +214,8 @@ bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
     _keys = std::move(keys);
     if (!_moved) {
         _now.assign(static_cast<size_t>(_cells.x) * _cells.y, 1);
+        _metNow.clear();
+        _metHidesNow.clear();
     }
     return !_moved;
 }
@@ -219,6 +268,22 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         }
         const bool holds = glm::all(glm::lessThan(held, heldEnd));
         const std::uint8_t* hiding = holds && !hidesAll ? HidingCells(key, drawn, record, held, heldEnd) : nullptr;
+        constexpr float TO_FINE = 1.0F / FINE;
+        Met& met = _metNow.emplace_back(
+            Met{.min = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_FINE)), IVec2(0), _fine - 1),
+                .max = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_FINE)) - 1, IVec2(0), _fine - 1),
+                .look = Mix(look, key)});
+        if (holds) {
+            met.held = held;
+            met.heldEnd = heldEnd;
+            met.hides = static_cast<std::uint32_t>(_metHidesNow.size());
+            const size_t count = static_cast<size_t>(heldEnd.x - held.x) * (heldEnd.y - held.y);
+            if (hidesAll) {
+                _metHidesNow.insert(_metHidesNow.end(), count, 1);
+            } else {
+                _metHidesNow.insert(_metHidesNow.end(), hiding, hiding + count);
+            }
+        }
         // A cell that the drawing hides no longer shows anything drawn before it.
         const size_t hidden = Mix(Mix(HIDDEN, key), look);
         const auto over = [look](size_t* cells, int from, int to) {
@@ -301,27 +366,95 @@ std::vector<Rect> Damage::End() {
         _whole = true;  // for the cells of the next frame are compared with none
         return {screen};
     }
-    std::vector<Block> blocks;
+    std::vector<Rect> rectangles;
     if (std::exchange(_whole, false) || _before.size() != _now.size()) {
-        blocks.push_back({IVec2(0), _cells});
+        rectangles.push_back(screen);
     } else {
         std::vector<std::uint8_t> changed(_now.size());
         for (size_t cell = 0; cell < _now.size(); ++cell) {
             changed[cell] = _now[cell] != _before[cell] ? 1 : 0;
         }
-        blocks = Runs(changed, _cells);
+        std::vector<Block> blocks = Runs(changed, _cells);
         if (blocks.size() > MOST_PIECES) {
             blocks = {std::accumulate(blocks.begin(), blocks.end(), blocks.front(),
                                       [](const Block& all, const Block& one) { return all.Around(one); })};
         }
         Merge(blocks);
+        rectangles = Finer(changed, blocks, screen);
     }
     std::swap(_before, _now);
+    std::swap(_metBefore, _metNow);
+    std::swap(_metHidesBefore, _metHidesNow);
     ForgetUnusedHiding();
+    return rectangles;
+}
 
+std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<const Block> blocks, Rect screen) {
+    constexpr int SIDE = CELL / FINE;
     std::vector<Rect> rectangles;
+    // The cells of the larger blocks are left as they are, and are no longer taken for changed here.
     for (const Block& block : blocks) {
-        rectangles.push_back(Rect::FromCorners(Vec2(block.min * CELL), Vec2(block.max * CELL)).Intersection(screen));
+        if (block.Area() > MOST_REFINED_CELLS) {
+            rectangles.push_back(
+                Rect::FromCorners(Vec2(block.min * CELL), Vec2(block.max * CELL)).Intersection(screen));
+            for (int row = block.min.y; row < block.max.y; ++row) {
+                std::fill_n(&changed[row * _cells.x + block.min.x], block.max.x - block.min.x, 0);
+            }
+        }
+    }
+    // How many cells changed above and left of each corner, to pass over the drawings that meet none at once.
+    std::vector<int> changedBefore(static_cast<size_t>(_cells.x + 1) * (_cells.y + 1), 0);
+    for (int row = 0; row < _cells.y; ++row) {
+        for (int column = 0; column < _cells.x; ++column) {
+            changedBefore[(row + 1) * (_cells.x + 1) + column + 1] =
+                changed[row * _cells.x + column] + changedBefore[row * (_cells.x + 1) + column + 1] +
+                changedBefore[(row + 1) * (_cells.x + 1) + column] - changedBefore[row * (_cells.x + 1) + column];
+        }
+    }
+    const size_t count = static_cast<size_t>(_fine.x) * _fine.y;
+    _fineNow.resize(count);
+    _fineBefore.resize(count);
+    for (int row = 0; row < _cells.y; ++row) {
+        for (int column = 0; column < _cells.x; ++column) {
+            if (!changed[row * _cells.x + column]) {
+                continue;
+            }
+            const IVec2 to = glm::min(IVec2(column + 1, row + 1) * SIDE, _fine);
+            for (int y = row * SIDE; y < to.y; ++y) {
+                std::fill_n(&_fineNow[static_cast<size_t>(y) * _fine.x + column * SIDE], to.x - column * SIDE, 1);
+                std::fill_n(&_fineBefore[static_cast<size_t>(y) * _fine.x + column * SIDE], to.x - column * SIDE, 1);
+            }
+        }
+    }
+    HashFiner(_metNow, _metHidesNow, changed, changedBefore, _cells, _fine, _fineNow);
+    HashFiner(_metBefore, _metHidesBefore, changed, changedBefore, _cells, _fine, _fineBefore);
+
+    for (const Block& block : blocks) {
+        if (block.Area() > MOST_REFINED_CELLS) {
+            continue;
+        }
+        IVec2 min(std::numeric_limits<int>::max());
+        IVec2 max(-1);
+        for (int row = block.min.y; row < block.max.y; ++row) {
+            for (int column = block.min.x; column < block.max.x; ++column) {
+                if (!changed[row * _cells.x + column]) {
+                    continue;
+                }
+                const IVec2 to = glm::min(IVec2(column + 1, row + 1) * SIDE, _fine);
+                for (int y = row * SIDE; y < to.y; ++y) {
+                    for (int x = column * SIDE; x < to.x; ++x) {
+                        const size_t at = static_cast<size_t>(y) * _fine.x + x;
+                        if (_fineNow[at] != _fineBefore[at]) {
+                            min = glm::min(min, IVec2(x, y));
+                            max = glm::max(max, IVec2(x, y));
+                        }
+                    }
+                }
+            }
+        }
+        if (max.x >= 0) {
+            rectangles.push_back(Rect::FromCorners(Vec2(min * FINE), Vec2((max + 1) * FINE)).Intersection(screen));
+        }
     }
     return rectangles;
 }

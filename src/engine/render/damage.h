@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -14,8 +16,14 @@ namespace engine {
 class Damage {
 public:
     static constexpr int CELL = 16;  // pixels
-    /// More rectangles than this are merged, for each costs every draw call that meets it again.
+    /// The pixels of a finer cell, CELL / FINE to a side of a cell: within the cells that changed, a rectangle
+    /// keeps only the finer cells over which what is drawn changed.
+    static constexpr int FINE = 4;
+    /// More rectangles than this are merged, for each costs every draw call that meets it again, and a copy to the
+    /// window.
     static constexpr size_t MOST_RECTANGLES = 32;
+    /// Cells, from `min` up to but not including `max`.
+    struct Block;
 
     /// Starts a frame over a screen of `pixels`, whose passes over the whole screen are `keys`, each standing for all
     /// that its pass does to every cell (its camera, its clearing). Gives whether the frame needs the drawings of
@@ -47,12 +55,39 @@ private:
     const std::uint8_t* HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
     /// Lets go of what no drawing of the last frame uses, once that is most of it.
     void ForgetUnusedHiding();
+    /// Cuts each small block of changed cells down to the finer cells within it over which what is drawn changed,
+    /// in pixels of the `screen`, leaving out those that end empty; the larger blocks stay whole. Forgets that the
+    /// cells of the larger blocks changed.
+    std::vector<Rect> Finer(std::vector<std::uint8_t>& changed, std::span<const Block> blocks, Rect screen);
 
+public:
+    /// A drawing as the finer cells see it: those that it meets, from `min` up to and including `max`.
+    struct Met {
+        static constexpr std::uint32_t NONE = ~std::uint32_t(0);
+
+        IVec2 min;
+        IVec2 max;
+        size_t look;  // with its pass's key
+        /// The cells that it may hide, from `held` up to `heldEnd`, and where whether it hides each of them starts
+        /// among the frame's.
+        IVec2 held{0};
+        IVec2 heldEnd{0};
+        std::uint32_t hides = NONE;
+    };
+
+private:
     IVec2 _pixels{0};
     IVec2 _cells{0};
     std::vector<size_t> _now;
     std::vector<size_t> _before;
     std::vector<size_t> _keys;
+    IVec2 _fine{0};  // finer cells along each axis
+    std::vector<Met> _metNow;
+    std::vector<Met> _metBefore;
+    std::vector<std::uint8_t> _metHidesNow;  // whether each drawing hides each cell that it holds
+    std::vector<std::uint8_t> _metHidesBefore;
+    std::vector<size_t> _fineNow;  // kept for their memory
+    std::vector<size_t> _fineBefore;
     bool _whole = true;
     bool _moved = false;  // this frame, which follows no cells
     std::uint64_t _frame = 0;

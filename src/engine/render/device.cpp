@@ -42,14 +42,13 @@ void ApplyBlend(Blend blend) {
     glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-/// `base` stands in the stencil's highest bit where drawing may go, 0 when it may go anywhere; the bits below
-/// it count the masks.
-void ApplyStencil(DrawList::Stencil stencil, int maskDepth, int base) {
+/// The stencil counts the masks.
+void ApplyStencil(DrawList::Stencil stencil, int maskDepth) {
     const bool shown = stencil == DrawList::Stencil::Test;
-    shown&& maskDepth == 0 && base == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
+    shown&& maskDepth == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
     glColorMask(shown, shown, shown, shown);
-    glStencilMask(base == 0 ? 0xFF : base - 1);
-    glStencilFunc(GL_EQUAL, base | maskDepth, 0xFF);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, maskDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : (stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR));
 }
 
@@ -203,10 +202,10 @@ void Device::Clear(const Surface& surface, Color color) {
 
 void Device::ClearSelected(Color color, bool opaque) {
     const float alpha = opaque ? 1 : color.a;
-    _gl.Record([color, alpha, base = _stencilBase] {
+    _gl.Record([color, alpha] {
         glColorMask(true, true, true, true);
         glStencilMask(0xFF);
-        glClearStencil(base);
+        glClearStencil(0);
         glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     });
@@ -223,9 +222,11 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
     Upload(list);
     size_t firstIndex = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        base::CatchAndLog([&] { DrawBatch(batch, surface, list, firstIndex, batch.indices.size()); });
-        firstIndex += batch.indices.size();
+    for (size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        const size_t count = list.Batches()[batch].indices.size();
+        const Piece whole{batch, firstIndex, count, std::nullopt};
+        base::CatchAndLog([&] { DrawBatch(list.Batches()[batch], surface, list, {&whole, 1}); });
+        firstIndex += count;
     }
     if (std::exchange(_decodedSinceTrim, false)) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
@@ -275,12 +276,12 @@ void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect
     _gl.Record([] { glActiveTexture(GL_TEXTURE0); });
     Bind(nullptr);
     Scissor(area);
-    _gl.Record([base = _stencilBase, count = GLsizei(indices.size())] {
+    _gl.Record([count = GLsizei(indices.size())] {
         glDisable(GL_BLEND);
         glColorMask(true, true, true, true);
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xFF);
-        glStencilFunc(GL_ALWAYS, base, 0xFF);
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
         glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         glEnable(GL_BLEND);
@@ -298,15 +299,8 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     Select(screen);
     const Rect area = AreaOf(screen).value();
-    // The rectangles are marked in the stencil buffer, so that each batch is drawn once for all of them.
-    _gl.Record([] {
-        glDisable(GL_SCISSOR_TEST);
-        glStencilMask(0xFF);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-    });
-    _stencilBase = REDRAWN;
-    ++_calls;
+    // Only the rectangles are cleared, stencil and all, and each batch is drawn in each rectangle that shows some
+    // of it, cut to that rectangle: the rasteriser's work follows the pixels drawn again.
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
     // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black.
@@ -339,13 +333,16 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         Fill(_vertexBuffer, std::as_bytes(std::span(_shownVertices)));
         Fill(_slotBuffer, std::as_bytes(std::span(_shownSlots)));
         Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
-        for (const Piece& each : pieces) {
-            base::CatchAndLog(
-                [&] { DrawBatch(batches[each.batch], screen, list, each.firstIndex, each.count, each.around); });
+        for (size_t first = 0; first < pieces.size();) {
+            size_t end = first + 1;
+            while (end < pieces.size() && pieces[end].batch == pieces[first].batch) {
+                ++end;
+            }
+            const std::span<const Piece> ofBatch = std::span(pieces).subspan(first, end - first);
+            base::CatchAndLog([&] { DrawBatch(batches[ofBatch.front().batch], screen, list, ofBatch); });
+            first = end;
         }
     }
-    _stencilBase = 0;
-    _gl.Record([] { glClearStencil(0); });
     if (std::exchange(_decodedSinceTrim, false)) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
     }
@@ -357,12 +354,14 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
     _indices.clear();
     _shownVertices.clear();
     _shownSlots.clear();
-    _indicesOfBatch.resize(std::max(_indicesOfBatch.size(), batches.size()));
+    // What each rectangle shows of each batch, and around it, at `batch * within.size() + rectangle`.
+    const size_t pieceCount = batches.size() * within.size();
+    _indicesOfPiece.resize(std::max(_indicesOfPiece.size(), pieceCount));
+    std::vector<std::optional<Rect>> shown(pieceCount);
     const std::span<const DrawList::Record> records = list.Records();
-    // What of each batch the rectangles show, and around it.
-    std::vector<std::optional<Rect>> shown(batches.size());
-    // A drawing that some rectangle shows: where another hides it, what hides it is drawn over it there. Each
-    // drawing meets few of the rectangles, which are told apart by their corners first.
+    // A drawing that some rectangle shows is drawn there, and only there: where another hides all of a rectangle,
+    // it is left out of that one. Each drawing meets few of the rectangles, which are told apart by their corners
+    // first.
     _corners.clear();
     for (const Rect& rectangle : within) {
         _corners.emplace_back(rectangle.Min(), rectangle.Max());
@@ -370,10 +369,9 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
     for (size_t at = 0; at < records.size(); ++at) {
         const DrawList::Record& record = records[at];
         const bool test = batches[record.batch].state.stencil == DrawList::Stencil::Test;
-        std::optional<Rect>& around = shown[record.batch];
-        bool taken = false;
         const Vec2 min = record.area.Min();
         const Vec2 max = record.area.Max();
+        std::optional<std::uint32_t> base;  // of its vertices among those shown
         for (size_t index = 0; index < within.size(); ++index) {
             const auto& [rectangleMin, rectangleMax] = _corners[index];
             if (!(min.x < rectangleMax.x && rectangleMin.x < max.x && min.y < rectangleMax.y &&
@@ -381,39 +379,41 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
                 continue;
             }
             const auto [hidingPass, hidingRecord] = hiddenBefore[index];
-            const bool hidden = passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test);
-            if (!hidden) {
-                const Rect part = record.area.Intersection(within[index]);
-                around =
-                    around ? Rect::FromCorners(glm::min(around->Min(), part.Min()), glm::max(around->Max(), part.Max()))
-                           : part;
-                taken = true;
+            if (passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test)) {
+                continue;
             }
-        }
-        if (taken) {
-            // Its vertices go beside those of the other drawings shown, for the driver shades every vertex between
-            // the least and the greatest index of a call.
-            const auto base = static_cast<std::uint32_t>(_shownVertices.size());
-            const std::span<const Vertex> vertices = list.Vertices().subspan(record.firstVertex, record.vertexCount);
-            _shownVertices.insert(_shownVertices.end(), vertices.begin(), vertices.end());
-            const std::span<const std::uint8_t> slots =
-                list.TextureSlots().subspan(record.firstVertex, record.vertexCount);
-            _shownSlots.insert(_shownSlots.end(), slots.begin(), slots.end());
+            const size_t piece = record.batch * within.size() + index;
+            const Rect part = record.area.Intersection(within[index]);
+            std::optional<Rect>& around = shown[piece];
+            around = around
+                         ? Rect::FromCorners(glm::min(around->Min(), part.Min()), glm::max(around->Max(), part.Max()))
+                         : part;
+            if (!base) {
+                // Its vertices go beside those of the other drawings shown, for the driver shades every vertex
+                // between the least and the greatest index of a call.
+                base = static_cast<std::uint32_t>(_shownVertices.size());
+                const std::span<const Vertex> vertices =
+                    list.Vertices().subspan(record.firstVertex, record.vertexCount);
+                _shownVertices.insert(_shownVertices.end(), vertices.begin(), vertices.end());
+                const std::span<const std::uint8_t> slots =
+                    list.TextureSlots().subspan(record.firstVertex, record.vertexCount);
+                _shownSlots.insert(_shownSlots.end(), slots.begin(), slots.end());
+            }
             const std::vector<std::uint32_t>& from = batches[record.batch].indices;
-            std::vector<std::uint32_t>& to = _indicesOfBatch[record.batch];
-            for (size_t index = record.firstIndex; index < record.firstIndex + record.indexCount; ++index) {
-                to.push_back(from[index] - record.firstVertex + base);
+            std::vector<std::uint32_t>& to = _indicesOfPiece[piece];
+            for (size_t each = record.firstIndex; each < record.firstIndex + record.indexCount; ++each) {
+                to.push_back(from[each] - record.firstVertex + *base);
             }
         }
     }
     std::vector<Piece> pieces;
-    for (size_t batch = 0; batch < batches.size(); ++batch) {
-        std::vector<std::uint32_t>& indices = _indicesOfBatch[batch];
+    for (size_t piece = 0; piece < pieceCount; ++piece) {
+        std::vector<std::uint32_t>& indices = _indicesOfPiece[piece];
         if (!indices.empty()) {
             // Whole pixels, as the rectangles are.
-            const Rect part = Rect::FromCorners(glm::floor(shown[batch]->Min()), glm::ceil(shown[batch]->Max()));
-            pieces.push_back(
-                {batch, _indices.size(), indices.size(), {part.x + area.x, part.y + area.y, part.width, part.height}});
+            const Rect part = Rect::FromCorners(glm::floor(shown[piece]->Min()), glm::ceil(shown[piece]->Max()));
+            pieces.push_back({piece / within.size(), _indices.size(), indices.size(),
+                              Rect{part.x + area.x, part.y + area.y, part.width, part.height}});
             _indices.insert(_indices.end(), indices.begin(), indices.end());
             indices.clear();
         }
@@ -524,8 +524,8 @@ void Device::Upload(const DrawList& list) {
     Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
 }
 
-void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
-                       size_t count, std::optional<Rect> within) {
+void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
+                       std::span<const Piece> pieces) {
     const Program* program = ProgramFor(batch);
     if (!program) {
         return;
@@ -546,14 +546,22 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     Rect clip = Rect::FromCorners(batch.state.clip.Min() * scale, batch.state.clip.Max() * scale);
     clip.y = flipped ? area.height - clip.Max().y : clip.y;
     const Rect scissor{area.x + clip.x, area.y + clip.y, clip.width, clip.height};
-    Scissor(within ? RoundedIntersection(scissor, *within) : scissor);
     _gl.Record([blend = batch.material ? batch.material->GetBlend() : Blend::Alpha, stencil = batch.state.stencil,
-                maskDepth = batch.state.maskDepth, base = _stencilBase, count, firstIndex] {
+                maskDepth = batch.state.maskDepth] {
         ApplyBlend(blend);
-        ApplyStencil(stencil, maskDepth, base);
-        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+        ApplyStencil(stencil, maskDepth);
     });
-    ++_calls;
+    for (const Piece& piece : pieces) {
+        const Rect cut = piece.around ? RoundedIntersection(scissor, *piece.around) : scissor;
+        if (piece.around && (cut.width <= 0 || cut.height <= 0)) {
+            continue;
+        }
+        Scissor(cut);
+        _gl.Record([count = piece.count, firstIndex = piece.firstIndex] {
+            glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+        });
+        ++_calls;
+    }
 }
 
 void Device::DecodeAhead(const DrawList& list) {

@@ -105,21 +105,24 @@ private:
     void Fill(Buffer& buffer, std::span<const std::byte> bytes);
     void UploadPicture(DecodedPicture picture, bool roomMade);
     void Upload(const DrawList& list);
-    void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list, size_t firstIndex,
-                   size_t count, std::optional<Rect> within = {});
     void ClearSelected(Color color, bool opaque);
     /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the
-    /// stencil with `_stencilBase`, all in one draw call.
+    /// stencil with 0, all in one draw call.
     void ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area);
-    /// What of a batch a redraw draws: its indices in `_indices`, and the part of the window around them.
+    /// What of a batch a draw call draws: its indices in `_indices`, and the part of the window around them, to
+    /// which it is cut, besides the batch's clip; none for all of it.
     struct Piece {
         size_t batch;
         size_t firstIndex;
         size_t count;
-        Rect around;
+        std::optional<Rect> around;
     };
-    /// Gathers into `_indices` the drawings of a pass that the rectangles `within` show, less those that the last
-    /// drawing to hide each rectangle (`hiddenBefore`, a pass and a record) hides there.
+    /// Draws `pieces` of `batch`, a call each.
+    void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
+                   std::span<const Piece> pieces);
+    /// Gathers into `_indices` the drawings of a pass that each of the rectangles `within` shows, less those that
+    /// the last drawing to hide it (`hiddenBefore`, a pass and a record) hides there: a piece for each batch and
+    /// rectangle, in the order of the batches.
     std::vector<Piece> GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
                                    std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area);
     /// Lists the drawings of `passes` that may hide what lies under them, in the order of drawing.
@@ -145,9 +148,6 @@ private:
     /// After a draw that decoded pictures, once they are handed to the driver.
     static void ReturnFreedMemory();
 
-    /// The stencil's bit that marks the rectangles drawn again.
-    static constexpr int REDRAWN = 0x80;
-
     DrawingThread _gl;  // first made and last gone
     std::uint32_t _vertexArray = 0;
     Buffer _vertexBuffer;
@@ -157,11 +157,10 @@ private:
     bool _decodedSinceTrim = false;
     std::uint64_t _frames = 0;  // submitted
     int _calls = 0;
-    int _stencilBase = 0;  // `REDRAWN` while drawing again, which every drawing then tests
     base::Ref<Texture> _white;
     base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
-    std::vector<std::vector<std::uint32_t>> _indicesOfBatch;  // of the rectangles that are redrawn
+    std::vector<std::vector<std::uint32_t>> _indicesOfPiece;  // of a batch in a rectangle that is redrawn
     std::vector<Vertex> _shownVertices;                       // of the drawings that they show
     std::vector<std::uint8_t> _shownSlots;
     std::vector<std::pair<Vec2, Vec2>> _corners;  // of the rectangles, their least and their greatest

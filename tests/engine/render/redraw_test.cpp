@@ -92,6 +92,16 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     framed->GetNode().SetLocalScale(Vec3(3));
     const base::Ref<SpriteRenderer> written = Square({1, 1.5F}, {});
     written->SetSprite(base::Make<Sprite>(glyphs, Sprite::Shape{.rect = {0, 0, 2, 2}, .pixelsPerUnit = 2}));
+    // Far apart, each in a rectangle of its own, with a mask over both; and two small ones side by side.
+    const base::Ref<SpriteRenderer> low = Square({-2, -3.2F}, {200, 40, 40, 255});
+    const base::Ref<SpriteRenderer> high = Square({2, 3.2F}, {40, 40, 200, 255});
+    RectTransform& veil = Box(root, {0, 0, 600, 800});
+    Add<Mask>(veil);
+    Panel(veil, {0, 0, 600, 800}, {1, 1, 1, 0.2F});
+    const base::Ref<SpriteRenderer> left = Square({-1.5F, -2}, {250, 250, 0, 255});
+    const base::Ref<SpriteRenderer> right = Square({-1.37F, -2}, {0, 250, 250, 255}, 1);
+    left->GetNode().SetLocalScale(Vec3(0.1F));
+    right->GetNode().SetLocalScale(Vec3(0.1F));
 
     const std::pair<std::string_view, std::function<void()>> frames[] = {
         {"the first", [] {}},
@@ -103,6 +113,13 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
         {"a texture's pixels change", [&] { glyphs->Write({0, 0}, {2, 1}, std::vector<std::uint8_t>{255, 128}); }},
         {"the font atlas grows", [&] { label.SetText("Żeglarz ĦŊ Ωμέγα"); }},
         {"a clip moves", [&] { window.SetOffsets({300, 550}, {500, 700}); }},
+        {"two sprites far apart move",
+         [&] {
+             low->GetNode().SetPosition({-1.93F, -3.17F, 0});
+             high->GetNode().SetPosition({2.04F, 3.11F, 0});
+         }},
+        {"a sprite moves by a pixel", [&] { left->GetNode().SetPosition({-1.49F, -2, 0}); }},
+        {"two small sprites apart change order", [&] { right->SetOrder(-1); }},
         {"a mask's shape moves", [&] { shape.GetRect().SetOffsets({60, 480}, {200, 640}); }},
         {"what a mask cuts changes", [&] { masked.SetColor({0, 1, 1, 1}); }},
         {"a material pulses with time", [&] { green->SetMaterial(Pulsing()); }},
@@ -132,6 +149,26 @@ TEST_F(RedrawTest, AStillSceneDrawsNothingAndAMovingSpriteOnlyAroundItself) {
     EXPECT_EQ(Differences(), 0);
     EXPECT_GT(RedrawnShare(), 0);
     EXPECT_LT(RedrawnShare(), 0.1F);
+}
+
+TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
+    const base::Ref<SpriteRenderer> low = Square({-2, -3}, {255, 0, 0, 255});
+    const base::Ref<SpriteRenderer> high = Square({2, 3}, {0, 0, 255, 255});
+    Square({0, 0}, {0, 255, 0, 255});  // between them, in the same batch
+    low->GetNode().SetLocalScale(Vec3(0.1F));
+    high->GetNode().SetLocalScale(Vec3(0.1F));
+    loop.Step();
+    loop.Step();
+    // Ten pixels a side, each moved by a pixel: the cells of 16 pixels that they meet are 32 a side.
+    low->GetNode().SetPosition({-1.99F, -3, 0});
+    high->GetNode().SetPosition({2, 3.01F, 0});
+    EXPECT_EQ(Differences(), 0);
+    ASSERT_EQ(loop.LastDrawn().redrawn.size(), 2);
+    for (const Rect& rectangle : loop.LastDrawn().redrawn) {
+        EXPECT_LE(rectangle.width, 16) << "around the sprite, to 4 pixels";
+        EXPECT_LE(rectangle.height, 16);
+    }
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 3) << "the two rectangles cleared, and the batch drawn in each";
 }
 
 TEST_F(RedrawTest, AMovingCameraRedrawsAllUntilTheFrameAfterItStops) {
@@ -209,7 +246,7 @@ TEST_F(RedrawTest, APanelOverTheWholeScreenHidesTheWorldFromItsFirstFrame) {
     Image& panel = Panel(root, {0, 0, 600, 800});
     panel.SetSprite(base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}}));
     EXPECT_EQ(Differences(), 0);
-    EXPECT_EQ(loop.LastDrawn().drawCalls, 3) << "the stencil and the screen cleared, and the panel";
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 2) << "the screen cleared, and the panel";
     // The frame after the picture is first drawn knows it opaque, and then what moves beneath is not seen.
     EXPECT_EQ(Differences(), 0);
     EXPECT_EQ(Differences(), 0);
