@@ -1,5 +1,9 @@
 #include "engine/loop/window.h"
 
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include <SDL.h>
 
 #include "base/log.h"
@@ -46,6 +50,15 @@ WindowEvent KeyEvent(const SDL_KeyboardEvent& event) {
             .repeat = event.repeat != 0};
 }
 
+/// Mesa's software rasteriser runs a thread for each core unless told otherwise, and every one of them wakes for each
+/// frame, however little that frame draws again; beyond eight, a frame drawn whole is shown no sooner for them. A
+/// number that the player set stands.
+void ChooseRasteriserThreads() {
+    constexpr unsigned MOST = 8;
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, MOST)).c_str(), 0);
+}
+
 }  // namespace
 
 Window* Window::Shown() {
@@ -75,6 +88,7 @@ void Window::Open(const LoopOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    ChooseRasteriserThreads();  // read when the driver starts
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display to open a window on");
     }
