@@ -23,15 +23,23 @@ namespace {
 
 class MarchAllianceJourney : public KingdomJourney {
 protected:
-    /// The most that the screen lets the player choose, from its counter " chosen/most".
+    /// The most that the screen lets the player choose, from its counter " chosen/most", whose figures are grouped.
     int MostOnTheCounter() {
-        const std::string counter = player.TextOf(CNST_SendMarch::PATH_TROOPS_SELECTED_TEXT);
-        return base::ParseInt(base::Split(counter, "/").back()).value_or(-1);
+        std::string most = base::Split(player.TextOf(CNST_SendMarch::PATH_TROOPS_SELECTED_TEXT), "/").back();
+        std::erase_if(most, [](char c) { return c < '0' || c > '9'; });
+        return base::ParseInt(most).value_or(-1);
     }
 };
 
 TEST_F(MarchAllianceJourney, AnAllysPortTakesWhatItsEmbassyHoldsOnceAndSendsTheTroopsHome) {
     Argonauts crew(sandbox, player);
+    // Another ally's fleet is already on its way to her port, and takes part of its room.
+    const std::string medea = sandbox.AddPlayer("Medea");
+    crew.Act(medea, "/clans/smart_join", fmt::format(R"({{"clan_id":"{}"}})", crew.allianceId));
+    crew.Act(medea, "/marches/reinforce",
+             fmt::format(R"({{"dest_kingdom_id": {}, "dest_tile_id": {}, "troops": {{"HOPLITE_T1": 5}},
+                 "with_hero": false}})",
+                         Game().user->KingdomId(), crew.circesPort));
     OpenMap();
     const int port = crew.circesPort;
     TapTile(port);
@@ -42,7 +50,8 @@ TEST_F(MarchAllianceJourney, AnAllysPortTakesWhatItsEmbassyHoldsOnceAndSendsTheT
     player.WaitForScreen(PaxUINames::SEND_MARCH);
     const base::Ref<ReinforceData> room = Garrisons().GetReinforceData(port);
     ASSERT_GT(room->maxCapacity, 0);
-    EXPECT_LE(MostOnTheCounter(), room->maxCapacity - room->occupiedCapacity);
+    ASSERT_GT(room->occupiedCapacity, 0);
+    EXPECT_EQ(MostOnTheCounter(), room->maxCapacity - room->occupiedCapacity) << "below the town hall's own";
     player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
     player.Settle();
@@ -70,6 +79,7 @@ TEST_F(MarchAllianceJourney, AnAllysPortTakesWhatItsEmbassyHoldsOnceAndSendsTheT
     player.PressBack();
 
     crew.OnCircesPhone();
+    SailUntil([&] { return Garrisons().HasStaticReinforcementsAt(port, medea); });  // she sends both home at once
     const auto embassy = Game().buildings->GetUniqueBuildingWithId(BuildingId::BLDEMBASSY);
     ASSERT_TRUE(embassy);
     UI().ShowPanel(PaxUINames::ATTACK_RALLY_PANEL, ControllerType::Of<ReinforcePanelController>(),
