@@ -235,12 +235,16 @@ TEST_F(EventsJourney, AnEndedEventKeepsThePlayersPlaceAndPaysItOnce) {
 }
 
 TEST_F(EventsJourney, AnUnrankedPlayerAsksForNoPrizeOfAPlace) {
+    player.LetTimePass(1min);
+    sandbox.ClearRequests();
     player.LetTimePass(50h);
     player.WaitUntil([] { return Game().gameEventManager->GetGameEventHistoryDataById(SOLO) != nullptr; },
                      "the run in the history");
     player.LetTimePass(1min);
     EXPECT_TRUE(sandbox.Requests(CLAIM_PLACE).empty());
     EXPECT_EQ(Game().gameEventManager->GetGameEventHistoryDataById(SOLO)->Rank, 0);
+    // Runs that end without points ask for no progress of their own: only the reloads fetch it.
+    EXPECT_EQ(sandbox.Requests("/quest/get_events_progress").size(), sandbox.Requests("/quest/events/launches").size());
 }
 
 TEST_F(EventsJourney, TheQuestBarLeadsFromTheSeaToTheTownHallWhoseQuestPaysOnce) {
