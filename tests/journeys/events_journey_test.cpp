@@ -230,8 +230,10 @@ TEST_F(EventsJourney, AnEndedEventKeepsThePlayersPlaceAndPaysItOnce) {
     EXPECT_EQ(history->rankList[0].Points, 900);
     EXPECT_TRUE(history->rankList[2].IsOwner);
     player.WaitUntil([] { return Game().giftManager->GiftItemList().size() == 2; }, "the prize of the place");
+    events.GetGameEventHistoryLeaderboard(SOLO);  // as the screen opened again
     player.LetTimePass(1min);
     EXPECT_EQ(sandbox.Requests(CLAIM_PLACE).size(), 1U);
+    EXPECT_EQ(sandbox.Requests("/quest/leaderboard").size(), 1U) << "a fetched leaderboard is kept";
 }
 
 TEST_F(EventsJourney, AnUnrankedPlayerAsksForNoPrizeOfAPlace) {
