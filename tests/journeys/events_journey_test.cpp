@@ -252,16 +252,17 @@ TEST_F(EventsJourney, AnUnrankedPlayerAsksForNoPrizeOfAPlace) {
 TEST_F(EventsJourney, TheQuestBarLeadsFromTheSeaToTheTownHallWhoseQuestPaysOnce) {
     constexpr const char* TOWN_HALL_QUEST = "UPGRADE_BLDTOWNHALL_2";
     CompleteQuestsBefore(TOWN_HALL_QUEST);
-    QuestsManager& quests = *Game().questsManager;
+    // The game is new after a relaunch.
+    const auto quests = []() -> QuestsManager& { return *Game().questsManager; };
     const auto recommended = [&] {
-        const auto quest = quests.GetRecommendedQuest();
+        const auto quest = quests().GetRecommendedQuest();
         return quest ? quest->Id : std::string();
     };
     player.WaitUntil([&] { return recommended() == TOWN_HALL_QUEST; }, "the town hall's quest recommended");
     GoToSea();
 
     // The bar stands only in the city: this is what its button calls.
-    QuestsHelper::GoToQuestPosition(*quests.GetRecommendedQuest());
+    QuestsHelper::GoToQuestPosition(*quests().GetRecommendedQuest());
     player.WaitUntil(ArrowStands, "the arrow");
     player.Settle();
     ASSERT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE);
@@ -284,13 +285,16 @@ TEST_F(EventsJourney, TheQuestBarLeadsFromTheSeaToTheTownHallWhoseQuestPaysOnce)
     player.WaitUntil([&] { return banners.Count("Town Hall Level 2") == 1; }, "the achieved banner");
     player.LetTimePass(10s);
     EXPECT_EQ(banners.Count("Town Hall Level 2"), 1);
+    Relaunch();
+    player.LetTimePass(10s);
+    EXPECT_EQ(banners.Count("Town Hall Level 2"), 1) << "an unclaimed quest is announced once, not at each launch";
 
     const std::string silver = "Resource4";
     const double before = Game().resources->GetCurrentStorageFor(silver);
     const int power = Game().troops->GetBasePower();
     const QuestRewardsData& reward = Design().questsData->GetQuestById(TOWN_HALL_QUEST)->rewards;
     for (int tap = 0; tap < 2; ++tap) {
-        quests.ClaimQuest(TOWN_HALL_QUEST, [](const Loots& loots) { Game().rewards->ClaimRewards(loots); });
+        quests().ClaimQuest(TOWN_HALL_QUEST, [](const Loots& loots) { Game().rewards->ClaimRewards(loots); });
     }
     player.Settle();
     EXPECT_EQ(sandbox.Requests("/quest/claim-quest-reward").size(), 1U);
