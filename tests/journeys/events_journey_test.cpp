@@ -472,8 +472,13 @@ TEST_F(EventsJourney, TheFlameAndTheWhirlpoolPayOnATapAndTheFlameLeftAloneGoesOu
     expectArrowOver(lighthouse.FindDescendant("fire"));
 
     const Gain refuel(sandbox);
+    sandbox.Force({.path = "/village/refuel_flame", .hold = true});
     TapInCity(lighthouse);
+    player.WaitUntil([&] { return sandbox.HeldRequests() == 1; }, "the refuel on its way");
+    TapInCity(lighthouse);
+    sandbox.ClearFaults();
     player.WaitUntil([&] { return flame.streak == 3; }, "a longer streak");
+    EXPECT_EQ(sandbox.Requests("/village/refuel_flame").size(), 1U) << "a tap while the fire is fed sends nothing";
     player.WaitUntil([&] { return refuel.IsCredited(); }, "the reward flown in");
     refuel.ExpectCredited();
     EXPECT_EQ(flame.state, FlameState::High);
