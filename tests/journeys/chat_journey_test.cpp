@@ -8,6 +8,7 @@
 #include "layouts/PrivateChatPanel.h"
 #include "layouts/PublicProfilePanel.h"
 #include "layouts/RoomManagementPanel.h"
+#include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/social/chat/chat_room.h"
@@ -195,6 +196,16 @@ TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDele
     player.TypeInto(CNST_RoomManagementPanel::PATH_QUERY, "Polyphemus");
     player.WaitForText(LM::_("CHAT_NO_PLAYER_FOUND"));
     player.Screenshot("RoomManagementPanel_no_match");
+
+    // Of the alliance's members, the player itself is nobody to write to.
+    while (UI().IsPanelOpen()) {
+        player.PressBack();
+    }
+    LeadAlliance();
+    UI().ShowPanel(PaxUINames::ROOM_MANAGEMENT_PANEL, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::ROOM_MANAGEMENT_PANEL);
+    player.TypeInto(CNST_RoomManagementPanel::PATH_QUERY, Game().user->villageName());
+    player.WaitForText(LM::_("CHAT_NO_PLAYER_FOUND"));
 }
 
 TEST_F(ChatJourney, APlayerRenamesItselfAndChangesItsMottoForOthersToSee) {
