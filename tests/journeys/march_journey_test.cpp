@@ -227,6 +227,10 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
 }
 
 TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
+    // From the second town hall on, a fleet against a raider holds fewer troops than the town hall's other fleets.
+    sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 2}]})");
+    player.Relaunch();
+    OpenMap();
     const int raider = Closest<NPCData>(1);
     TapTile(raider);
     ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
@@ -257,6 +261,7 @@ TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     const int energy = Game().energy->EnergyCurrentValue();
     player.Tap(CNST_NpcPopup::PATH_ATTACK_BUTTON);
     player.WaitForScreen(PaxUINames::SEND_MARCH);
+    EXPECT_EQ(player.TextOf(CNST_SendMarch::PATH_TROOPS_SELECTED_TEXT), " 0/650") << "not the 680 of other fleets";
     player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
     ASSERT_TRUE(Game().heroes->IsHeroInCity());
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
