@@ -177,6 +177,10 @@ TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDele
     const auto conversations = UI().CurrentController()->Find<ListComponent>(CNST_RoomManagementPanel::PATH_ROOMS_LIST);
     EXPECT_EQ(conversations->Count(), 0);
     EXPECT_FALSE(Chat().PrivateChatMessages.contains(circe));
+    // With no conversation left, the page says what to do before any search.
+    const auto empty = UI().CurrentController()->Find(CNST_RoomManagementPanel::PATH_EMPTY);
+    player.WaitForText(LM::_("CHAT_NO_CONVERSATIONS"));
+    player.Screenshot("RoomManagementPanel_empty");
 
     // The conversation that spoke last leads the list.
     const std::string medea = sandbox.AddPlayer("Medea");
@@ -187,6 +191,7 @@ TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDele
             R"({{"type":"MESSAGE","server_time":0,"data":{{"subject":"CHAT_MESSAGE","message_body":{}}}}})",
             base::json::Encode(fmt::format(R"({{"message":"Hello","fromName":"Medea","fromUserId":"{}"}})", medea))));
     player.WaitUntil([&] { return conversations->Count() == 1; }, "Medea's conversation");
+    EXPECT_FALSE(empty->IsVisible());
     peer->SendMessage(fmt::format("sandbox_user-{}@localhost/QuellonChat", self), "normal", privateLine);
     player.WaitUntil([&] { return conversations->Count() == 2; }, "Circe's conversation again");
     EXPECT_EQ(conversations->GetRow(0)->GetCustomParameter<std::string>("id"), circe);

@@ -10,6 +10,7 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
 #include "model/social/chat/chat_room.h"
+#include "model/text/lm.h"
 #include "view/screens/alliance/chat/chat_message_component.h"
 #include "view/screens/alliance/portraits.h"
 #include "view/ui/components/controls/search_bar_component.h"
@@ -168,6 +169,7 @@ void RoomManagementPanelController::InitObjects() {
     for (const auto& [userId, conversation] : chat.PrivateChatMessages) {
         ConfigureConversationRow(AddConversationRow(userId, conversation), conversation);
     }
+    Find(Rooms::PATH_EMPTY)->SetText(LM::_("CHAT_NO_CONVERSATIONS"))->SetVisible(_historyList->Count() == 0);
     chat.OnPrivateMessageEvent.Add(this, &RoomManagementPanelController::OnPrivateMessageEvent);
     chat.UpdateSecondsPassedEvent.Add(this, &RoomManagementPanelController::OnUpdateSecondsPassedEvent);
     OnUpdateSecondsPassedEvent();
@@ -247,6 +249,7 @@ void RoomManagementPanelController::OnPrivateMessageEvent(const std::string& use
     ComponentRef row = RowOf(userId);
     if (!row) {
         row = AddConversationRow(userId, conversation);
+        Find(Rooms::PATH_EMPTY)->Hide();
     }
     ConfigureConversationRow(row, conversation);
     _historyList->ChangeSiblingIndex(row, 0);
