@@ -4,6 +4,7 @@
 #include "journeys/argonauts.h"
 #include "layouts/AttackRallyPanel.h"
 #include "layouts/HUD.h"
+#include "layouts/IncomingMarches.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/Rallies.h"
 #include "layouts/SendMarch.h"
@@ -110,6 +111,17 @@ TEST_F(MarchAllianceJourney, ARallyAgainstARaiderFillsAsAnAllyJoinsAndLeavesTheL
     const base::Ref<RallyData> rally = Rallies().GetRallyByOwner(crew.self);
     ASSERT_TRUE(rally);
     const std::string rallyId = rally->rally_id;
+
+    // An ally's fleet that sets out to join while the leader watches what comes at his port shows there once.
+    const std::string medea = sandbox.AddPlayer("Medea");
+    crew.Act(medea, "/clans/smart_join", fmt::format(R"({{"clan_id":"{}"}})", crew.allianceId));
+    UI().ShowPanel(PaxUINames::INCOMING_MARCHES, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::INCOMING_MARCHES);
+    crew.Act(medea, "/marches/rally/join",
+             fmt::format(R"({{"rally_id": "{}", "troops": {{"HOPLITE_T1": 5}}}})", rallyId));
+    player.WaitForText(LM::_("MARCH_JOINING_YOUR_RALLY"));
+    EXPECT_EQ(UI().CurrentController()->Find<ListComponent>(CNST_IncomingMarches::PATH_MARCHES_LIST)->Count(), 1);
+    UI().Close();
 
     UI().ShowPanel(PaxUINames::RALLIES, ControllerParameters::Empty());
     player.WaitForScreen(PaxUINames::RALLIES);
