@@ -220,6 +220,10 @@ TEST_F(CityJourney, CancellingAndDemolishingFreeTheirSlots) {
     CancelJob();
     Order(BLDEMBASSY, EMBASSY);
     EXPECT_FALSE(ViewAt(EMBASSY)->locked());
+    // While it rises, a tap leads to the works, not to the building's own panel.
+    TapInCity(ViewAt(EMBASSY)->GetNode());
+    player.WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    CloseScreens();
     CancelJob();
     EXPECT_TRUE(ViewAt(EMBASSY)->locked());
 
