@@ -181,6 +181,13 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     EXPECT_NEAR(arrow->Position().y, slot.y + 12, 0.01);
     EXPECT_TRUE(arrow->IsActiveInScene());
     const double silver = Game().resources->GetCurrentStorageFor("Resource4");
+    // Another empty plot is not the one that the step points at.
+    TapSlot(FIELD + 1);
+    player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+    EXPECT_TRUE(IsCurrent(3));
+    UI().Close();
+    VillageCamera::Instance()->Unlock();
+    player->Settle();
     TapSlot(FIELD);
     WaitForStep(4);
     player->WaitUntil([this] { return Grants() == 1; }, "the grant");
