@@ -29,6 +29,7 @@
 #include "platform/services/billing.h"
 #include "platform/services/stand_in_file.h"
 #include "support/player.h"
+#include "view/city/camera/village_camera.h"
 #include "view/screens/heroes/items/consumable_component.h"
 #include "view/screens/shop/shop_panel_controller.h"
 #include "view/ui/components/base_component.h"
@@ -220,6 +221,9 @@ TEST_F(ShopJourney, TheItemShopListsWhatIsOwnedAndSendsAPlayerWithoutAllianceBac
         }
         return shown;
     };
+    const base::Ref<VillageCamera> camera = VillageCamera::Instance();
+    ASSERT_TRUE(camera);
+    camera->SetZoom(camera->DefaultCameraZoom() + 1);  // the player had zoomed the city out
     UI().ShowPanel(PaxUINames::SHOP_PANEL,
                    ControllerParameters::Empty()->AddBoolParameter(ShopPanelController::BACKPACK, true));
     player.WaitForScreen(PaxUINames::SHOP_PANEL);
@@ -247,6 +251,7 @@ TEST_F(ShopJourney, TheItemShopListsWhatIsOwnedAndSendsAPlayerWithoutAllianceBac
         << "the festival wine is used up";
     player.Tap(Layout::PATH_BUTTON_BACK);
     EXPECT_FALSE(player.IsOpen(PaxUINames::SHOP_PANEL));
+    EXPECT_FLOAT_EQ(camera->CameraZoom(), camera->DefaultCameraZoom()) << "leaving the shop";
 }
 
 TEST_F(ShopJourney, APriceTooHighForTheStockLeadsToItsPacksAndIsPaidAfterThree) {
