@@ -147,6 +147,10 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
              Game().timers->CompleteTimer("e");
              Timer("f", "craft");
          }},
+        // A step that ends stops the one running, so this trigger is seen at the start of its own.
+        {R"j("StepCompleted", "params": {"Target": "B*1", "Value (True/False)": "True"})j", true,
+         [] { PlayerPrefsManager::SetString(FTUEManager::KEY_STEPS, "C*1:0"); },
+         [] { PlayerPrefsManager::SetString(FTUEManager::KEY_STEPS, "B*1:0"); }},
         {R"j("RewardClaimed")j", false, [] { Game().questsManager->OnQuestsChanged.Raise(); },
          [] { Game().questsManager->OnQuestClaimed.Raise(); }},
     };
