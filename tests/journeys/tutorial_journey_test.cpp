@@ -15,6 +15,7 @@
 #include "layouts/UpgradePanel.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/city_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "support/player.h"
 #include "view/city/camera/village_camera.h"
@@ -231,6 +232,10 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
     const engine::Vec3 raider = NPCCityMechanic::SlotsNPC()[0]->GetNode().Position();
     const engine::Vec3 seen = VillageCamera::Instance()->mainCamera->WorldToScreen(raider);
     EXPECT_NEAR(seen.x, engine::Screen::Width() / 2.0F, engine::Screen::Width() / 4.0F);
+    // The end of a fight on another slot is not this raider's.
+    Game().NPCCityMechanic->OnCityNpcBattleEnd.Raise({.city_slot = 1}, {});
+    player->Settle();
+    EXPECT_TRUE(IsCurrent(5));
 
     BeatTheRaider();
     WaitForStep(11);
