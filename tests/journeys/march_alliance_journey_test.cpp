@@ -112,13 +112,16 @@ TEST_F(MarchAllianceJourney, ARallyAgainstARaiderFillsAsAnAllyJoinsAndLeavesTheL
     ASSERT_TRUE(rally);
     const std::string rallyId = rally->rally_id;
 
-    // An ally's fleet that sets out to join while the leader watches what comes at his port shows there once.
+    // An ally's fleet that sets out to join while the leader watches what comes at his port shows there once. It
+    // leaves less room in the rally than a fleet of Circe's holds.
     const std::string medea = sandbox.AddPlayer("Medea");
+    sandbox.EditPlayer(WAR_PORT, medea);
+    sandbox.EditPlayer(R"({"troops": {"alive": {"HOPLITE_T1": 600}}})", medea);
     crew.Act(medea, "/clans/smart_join", fmt::format(R"({{"clan_id":"{}"}})", crew.allianceId));
     UI().ShowPanel(PaxUINames::INCOMING_MARCHES, ControllerParameters::Empty());
     player.WaitForScreen(PaxUINames::INCOMING_MARCHES);
     crew.Act(medea, "/marches/rally/join",
-             fmt::format(R"({{"rally_id": "{}", "troops": {{"HOPLITE_T1": 5}}}})", rallyId));
+             fmt::format(R"({{"rally_id": "{}", "troops": {{"HOPLITE_T1": 600}}}})", rallyId));
     player.WaitForText(LM::_("MARCH_JOINING_YOUR_RALLY"));
     EXPECT_EQ(UI().CurrentController()->Find<ListComponent>(CNST_IncomingMarches::PATH_MARCHES_LIST)->Count(), 1);
     UI().Close();
@@ -138,6 +141,7 @@ TEST_F(MarchAllianceJourney, ARallyAgainstARaiderFillsAsAnAllyJoinsAndLeavesTheL
                                                ->AddParameter("TileType", MarchType::RALLY_JOIN)
                                                ->AddParameter("RallyIdParam", rallyId));
     player.WaitForScreen(PaxUINames::SEND_MARCH);
+    EXPECT_EQ(MostOnTheCounter(), Rallies().GetRallyById(rallyId)->GetAvailableCapacity()) << "the room left in it";
     player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
     player.Settle();
