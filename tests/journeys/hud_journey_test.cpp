@@ -9,6 +9,7 @@
 #include "layouts/HUD.h"
 #include "layouts/HUDCustomization.h"
 #include "layouts/HUDShortcutPopup.h"
+#include "layouts/MessagePopUp.h"
 #include "layouts/OptionsPanel.h"
 #include "layouts/PushNotificationsPanel.h"
 #include "layouts/QuestsPanel.h"
@@ -399,6 +400,16 @@ TEST_F(HudJourney, ContactUsAsksFirstAndThenOpensTheSupportSite) {
     player.WaitUntil([&] { return page->IsDone(); }, "the support page");
     EXPECT_TRUE(page->IsSuccess());
     EXPECT_THAT(page->Body(), HasSubstr("support"));
+
+    // Without a browser the game names the site as a person could type it, without the player's details.
+    platform::SetUrlOpener([](std::string_view url) { return (opened = url).empty(); });
+    OpenMenuEntry("Contact Us");
+    player.TapText("Confirm");
+    player.WaitForText(LM::_("POP_UP_NO_BROWSER_TITLE"));
+    EXPECT_EQ(UI().CurrentPopUps().back()->Find(CNST_MessagePopUp::PATH_DESC)->GetText(),
+              LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", sandbox.Url("/index.php")}}));
+    EXPECT_THAT(opened, testing::StartsWith(sandbox.Url("/index.php?")));
+    player.TapText("OK");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "base/clock.h"
 #include "layouts/ChangeUsernamePopup.h"
 #include "layouts/MaintenancePopup.h"
+#include "layouts/MessagePopUp.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/network/messages/city_messages.h"
@@ -58,6 +59,8 @@ TEST(PlayAccountJourney, TheFirstStartShowsTheLegalPopupOnce) {
     player.TapText("Privacy Policy");
     player.TapText("Confirm");
     player.WaitForText(LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", sandbox.Url("/pages/privacy-policy")}}));
+    EXPECT_EQ(UI().CurrentPopUps().back()->Find(CNST_MessagePopUp::PATH_DESC)->GetText(),
+              LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", sandbox.Url("/pages/privacy-policy")}}));
     player.Screenshot("no_browser");
     player.TapText("OK");
     platform::SetUrlOpener([](std::string_view url) { return !(opened = url).empty(); });

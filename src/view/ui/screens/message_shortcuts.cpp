@@ -30,10 +30,10 @@ void PaxUIManager::ShowMessage(std::string_view text) {
     ShowMessage("", text);
 }
 
-void PaxUIManager::OpenInBrowser(const std::string& address) {
-    platform::OpenUrl(address, [address] {
+void PaxUIManager::OpenInBrowser(const std::string& address, std::string_view shownAddress) {
+    platform::OpenUrl(address, [address, shown = std::string(shownAddress.empty() ? address : shownAddress)] {
         base::Log::Warning("No browser could be started for {}", address);
-        ShowMessage(LM::_("POP_UP_NO_BROWSER_TITLE"), LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", address}}));
+        ShowMessage(LM::_("POP_UP_NO_BROWSER_TITLE"), LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", shown}}));
     });
 }
 

@@ -130,7 +130,8 @@ public:
                             base::Action<> closeAction = {});
     static void ShowMessage(std::string_view text);
     /// Opens an address in the device's browser, and says where it lies in a message when there is none to open it.
-    static void OpenInBrowser(const std::string& address);
+    /// The message names `shownAddress` when one is given, else the whole address.
+    static void OpenInBrowser(const std::string& address, std::string_view shownAddress = {});
     static void ShowLocalizedMessage(std::string_view titleKey, std::string_view textKey,
                                      std::string_view labelKey = {}, base::Action<> closeAction = {});
     static void ShowLocalizedMessage(std::string_view textKey);

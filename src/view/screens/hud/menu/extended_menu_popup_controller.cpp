@@ -106,7 +106,11 @@ void ExtendedMenuPopupController::OnContactUs() {
     PaxUIManager::ShowLocalizedChoice(
         "POP_UP_INSTANT_ACTION_CONFIRMATION_TITLE",
         "If you confirm, you will leave the application and be redirected to Kestrova Website.", "CANCEL", nullptr,
-        "Confirm", [] { PaxUIManager::OpenInBrowser(KeltoManager::Instance().GenerateUrl()); });
+        "Confirm", [] {
+            const std::string address = KeltoManager::Instance().GenerateUrl();
+            // The query carries the player's details for the site; a person reads and types the page alone.
+            PaxUIManager::OpenInBrowser(address, std::string_view(address).substr(0, address.find_first_of("?#")));
+        });
 }
 
 void ExtendedMenuPopupController::OnTermsAndConditions() {
