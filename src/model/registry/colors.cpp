@@ -6,7 +6,7 @@ namespace tidecrown {
 namespace {
 
 // A last channel that is one digit short reads as if a zero followed.
-engine::Color ParseColor(std::string_view text) {
+base::Color ParseColor(std::string_view text) {
     const std::string_view digits = text.substr(text.starts_with('#') ? 1 : 0);
     const size_t width = digits.size() > 4 ? 2 : 1;
     std::array<float, 4> channels = {1, 1, 1, 1};

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math.h"
+#include "base/math.h"
 
 namespace tidecrown {
 
@@ -15,11 +15,11 @@ public:
     ColorConfiguration(std::string_view title, std::string_view text);
 
     [[nodiscard]] const std::string& Title() const { return _title; }
-    [[nodiscard]] engine::Color Color() const { return _color; }
+    [[nodiscard]] base::Color Color() const { return _color; }
 
 private:
     std::string _title;
-    engine::Color _color;
+    base::Color _color;
 };
 
 /// Every named colour.

@@ -406,7 +406,7 @@ int TrackingManager::KingdomId() const {
     return Game().user ? Game().user->KingdomId() : 0;
 }
 
-engine::Vec3 TrackingManager::UserPosition() const {
+base::Vec3 TrackingManager::UserPosition() const {
     const KingdomManager* kingdom = Game().kingdom.Get();
     if (!kingdom || !kingdom->MapController || !Game().user) {
         return {};
@@ -420,8 +420,8 @@ std::string TrackingManager::ShortDateTime(double instant) {
 
 std::string TrackingManager::TileLocation(int tile) {
     const KingdomManager* kingdom = Game().kingdom.Get();
-    const engine::Vec3 position =
-        kingdom && kingdom->MapController ? kingdom->MapController->mapInfo.GetWorldPosition(tile) : engine::Vec3{};
+    const base::Vec3 position =
+        kingdom && kingdom->MapController ? kingdom->MapController->mapInfo.GetWorldPosition(tile) : base::Vec3{};
     return base::ToText(position.x) + "_" + base::ToText(position.z);
 }
 

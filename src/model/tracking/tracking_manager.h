@@ -12,8 +12,8 @@
 
 #include "base/event.h"
 #include "base/log.h"
+#include "base/math.h"
 #include "base/ordered_map.h"
-#include "engine/math.h"
 #include "model/economy/troops/troop_records.h"
 #include "model/game/base_manager.h"
 #include "model/tracking/base_track_event.h"
@@ -123,7 +123,7 @@ public:
     [[nodiscard]] std::string ActiveHeroDisplayName() const;
     [[nodiscard]] int ActiveHeroLevel() const;
     [[nodiscard]] int KingdomId() const;
-    [[nodiscard]] engine::Vec3 UserPosition() const;
+    [[nodiscard]] base::Vec3 UserPosition() const;
     /// The one short form of dates and times in the records, of a UTC instant in seconds.
     [[nodiscard]] static std::string ShortDateTime(double instant);
     /// The world position of a tile's centre as "x_z"; the origin while the sea map is not made.

@@ -56,7 +56,7 @@ TEST(MapGenerator, PlacesIslandsApartAndGivesUpWhereTheyFindNoRoom) {
              // Every anchor lies in the first column, and the layout's columns run towards the map's first one.
              Case{"no room to the west", {1, 2}, {{0, 0}, {0, 1}}, 1, false},
          }) {
-        const MapInfo grid(sample.size, 25, 0, engine::Vec3(0));
+        const MapInfo grid(sample.size, 25, 0, base::Vec3(0));
         const MapGenerator generator(grid, {sample.layout}, {.islandsCount = sample.count});
         if (!sample.fits) {
             EXPECT_THROW((void)generator.GenerateIslands(), std::runtime_error) << sample.name;

@@ -46,7 +46,7 @@ protected:
     }
 
     base::Ref<KingdomMapController> map =
-        base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, engine::Vec3(0)), 4, 0.0F);
+        base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, base::Vec3(0)), 4, 0.0F);
     std::vector<Request> sent;
     size_t answered = 0;
     std::vector<std::pair<int, int>> heard;  // tile, and the tile of what it held or -1
@@ -70,7 +70,7 @@ TEST_F(TileRequestsTest, SharesOneBatchAndAnswersEveryCaller) {
              Case{"failed", {}, {{3, -1}, {3, -1}, {9, -1}}},
          }) {
         SCOPED_TRACE(sample.name);
-        map = base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, engine::Vec3(0)), 4, 0.0F);
+        map = base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, base::Vec3(0)), 4, 0.0F);
         requests->Fetch(Tiles{7}, {});  // a batch in flight, for the others to wait behind
         requests->Fetch(3, Note(3));
         requests->Fetch(3, Note(3));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/math.h"
+#include "base/math.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -20,8 +20,8 @@ public:
 
     void DescribeFields(engine::Fields& fields) override;
 
-    engine::Color visibleStarColor = engine::Color::WHITE;
-    engine::Color invisibleStarColor = engine::Color::BLACK;
+    base::Color visibleStarColor = base::Color::WHITE;
+    base::Color invisibleStarColor = base::Color::BLACK;
     std::vector<base::Weak<engine::Image>> stars;
 };
 

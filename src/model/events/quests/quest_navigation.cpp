@@ -31,7 +31,7 @@
 namespace tidecrown {
 namespace {
 
-engine::Vec3 PositionOfSlot(const Slot& slot) {
+base::Vec3 PositionOfSlot(const Slot& slot) {
     return slot.GetNode().Position();
 }
 
@@ -90,7 +90,7 @@ void QuestNavigationHelper::StartTask(const QuestNavigationTask::Ref& task) {
 }
 
 void QuestNavigationHelper::Reset() {
-    targetPosition = engine::Vec3(0);
+    targetPosition = base::Vec3(0);
     if (const auto running = std::exchange(currentTask, nullptr)) {
         running->OnExit();
     }
@@ -198,7 +198,7 @@ void SelectSlotTask::OnEnter() {
     }
 }
 
-SelectHUDElementTask::SelectHUDElementTask(HUDTarget target, engine::Vec2 targetPoint)
+SelectHUDElementTask::SelectHUDElementTask(HUDTarget target, base::Vec2 targetPoint)
     : _hudDescendant(PathOf(target)), _targetPoint(targetPoint) {}
 
 void SelectHUDElementTask::OnEnter() {
@@ -208,8 +208,8 @@ void SelectHUDElementTask::OnEnter() {
     }
     if (const auto element = hud->GetDescendant(_hudDescendant)) {
         const engine::RectTransform& rect = element->GetRect();
-        const engine::Vec2 local = (_targetPoint - rect.Pivot()) * rect.Size();
-        Helper().targetPosition = rect.GetNode().ToWorld(engine::Vec3(local, 0));
+        const base::Vec2 local = (_targetPoint - rect.Pivot()) * rect.Size();
+        Helper().targetPosition = rect.GetNode().ToWorld(base::Vec3(local, 0));
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/flow/game_flow_state.h"
+#include "base/math.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
-#include "engine/math.h"
 #include "model/designdata/types/building_types.h"
 
 namespace engine {
@@ -58,7 +58,7 @@ public:
 
     [[nodiscard]] const QuestNavigationTask::Ref& CurrentTask() const { return currentTask; }
 
-    engine::Vec3 targetPosition{0};  // world units
+    base::Vec3 targetPosition{0};  // world units
     // The arrows' templates, read at their first use. The helper ends with its quests manager, so a restart reads
     // them again from the resources of its own run.
     base::Ref<engine::Node> highlightArrow2dTemplate;
@@ -135,14 +135,14 @@ class SelectHUDElementTask final : public QuestNavigationTask {
 public:
     enum class HUDTarget { Alliance, Quests, Map, Chat };
 
-    explicit SelectHUDElementTask(HUDTarget target, engine::Vec2 targetPoint = {0.5F, 1.F});
+    explicit SelectHUDElementTask(HUDTarget target, base::Vec2 targetPoint = {0.5F, 1.F});
 
     [[nodiscard]] bool IsSuccess() const override { return !_hudDescendant.empty(); }
     void OnEnter() override;
 
 private:
     std::string _hudDescendant;
-    engine::Vec2 _targetPoint;
+    base::Vec2 _targetPoint;
 };
 
 class FindClosestTileTask final : public QuestNavigationTask {
@@ -165,7 +165,7 @@ private:
 
 class FocusCameraAtTargetTask final : public QuestNavigationTask {
 public:
-    static constexpr engine::Vec2 QUEST_CAMERA_CENTER_RATIO{0.5F, 0.3F};
+    static constexpr base::Vec2 QUEST_CAMERA_CENTER_RATIO{0.5F, 0.3F};
 
     [[nodiscard]] bool IsComplete() const override { return cameraWasFocused && *focusAnimationIsComplete; }
     void OnEnter() override;
@@ -193,7 +193,7 @@ private:
     static const base::Ref<engine::Node>& LoadArrow(base::Ref<engine::Node>& slot, const char* path);
 
     bool _is3DHighlightArrow = true;
-    engine::Vec3 highlightArrow3dOffset{0, 10, 0};
+    base::Vec3 highlightArrow3dOffset{0, 10, 0};
     base::Weak<engine::Node> currentHighlightArrow;
 };
 
@@ -211,7 +211,7 @@ private:
     base::Weak<engine::Node> currentHighlightArrow;
     bool wasRemoved = false;
     GameFlowState currentGameFlowState{};
-    engine::Vec2 downPoint{0};  // screen pixels
+    base::Vec2 downPoint{0};  // screen pixels
     bool pressed = false;
 };
 

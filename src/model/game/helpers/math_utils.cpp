@@ -8,7 +8,7 @@
 
 namespace tidecrown::MathUtils {
 
-using engine::Vec3;
+using base::Vec3;
 
 Vec3 LinePlaneIntersection(Vec3 start, Vec3 direction, Vec3 planePos, Vec3 planeNorm) {
     return start + direction * (PointPlaneDistance(start, planePos, planeNorm) / -glm::dot(direction, planeNorm));
@@ -50,9 +50,9 @@ float FloatMap(float value, float minSrc, float maxSrc, float minDst, float maxD
     return value >= maxSrc ? maxDst : (value - minSrc) / (maxSrc - minSrc) * (maxDst - minDst) + minDst;
 }
 
-Vec3 GetXOZPanePointAtHeight(engine::Vec2 screenPosition, const engine::Camera& camera, float height) {
-    const engine::Ray ray = camera.ScreenRay(screenPosition);
-    const Vec3 towardsCamera = height > ray.origin.y ? -engine::UP : engine::UP;
+Vec3 GetXOZPanePointAtHeight(base::Vec2 screenPosition, const engine::Camera& camera, float height) {
+    const base::Ray ray = camera.ScreenRay(screenPosition);
+    const Vec3 towardsCamera = height > ray.origin.y ? -base::UP : base::UP;
     return LinePlaneIntersection(ray.origin, ray.direction, {0, height, 0}, towardsCamera);
 }
 

@@ -16,16 +16,16 @@ namespace tidecrown {
 
 namespace {
 
-using engine::Vec2;
-using engine::Vec3;
-using engine::Vec4;
+using base::Vec2;
+using base::Vec3;
+using base::Vec4;
 
-engine::Mat4 TurnedToCamera() {
-    return glm::mat4_cast(engine::FromEuler({30, -135, 0}));
+base::Mat4 TurnedToCamera() {
+    return glm::mat4_cast(base::FromEuler({30, -135, 0}));
 }
 
 float ReachOf(const base::Ref<engine::Sprite>& sprite) {
-    const engine::Bounds bounds = sprite ? sprite->LocalBounds() : engine::Bounds();
+    const base::Bounds bounds = sprite ? sprite->LocalBounds() : base::Bounds();
     return glm::length(glm::abs(bounds.center) + bounds.Extents());
 }
 
@@ -48,14 +48,14 @@ void KingdomMapLowMesh::GenerateData(const std::vector<base::Ref<IslandData>>& i
         max = glm::max(max, position);
     }
     std::ranges::sort(_islands, std::greater(), &Island::depth);
-    _bounds = engine::Bounds::FromCorners(min - _reach, max + _reach);
+    _bounds = base::Bounds::FromCorners(min - _reach, max + _reach);
     InvalidateBounds();
 }
 
 void KingdomMapLowMesh::Draw(engine::DrawList& list) {
-    engine::Mat4 placement = TurnedToCamera();
+    base::Mat4 placement = TurnedToCamera();
     const Vec2 limit = 1.0F + _reach * Vec2((list.ToClip() * placement[0]).x, (list.ToClip() * placement[1]).y);
-    const auto inView = [&](const Island& island) { return engine::TransformPoint(list.ToClip(), island.position); };
+    const auto inView = [&](const Island& island) { return base::TransformPoint(list.ToClip(), island.position); };
     const auto first = std::ranges::partition_point(_islands, [&](auto& one) { return inView(one).y > limit.y; });
     const auto last = std::ranges::partition_point(_islands, [&](auto& one) { return inView(one).y > -limit.y; });
 

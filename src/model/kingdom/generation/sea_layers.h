@@ -14,19 +14,19 @@ class KingdomMapLowMesh final : public engine::Renderer {
 public:
     void GenerateData(const std::vector<base::Ref<IslandData>>& islands, base::Ref<KingdomVisualData> visualData);
 
-    [[nodiscard]] engine::Bounds LocalBounds() const override { return _bounds; }
+    [[nodiscard]] base::Bounds LocalBounds() const override { return _bounds; }
     void Draw(engine::DrawList& list) override;
 
 private:
     struct Island {
         float depth;  // up the screen, in world units
-        engine::Vec3 position;
+        base::Vec3 position;
         size_t kind;
     };
 
     base::Ref<KingdomVisualData> _visualData;
     std::vector<Island> _islands;  // from far to near
-    engine::Bounds _bounds;
+    base::Bounds _bounds;
     float _reach = 0;  // of the largest sprite, from its pivot
 };
 
@@ -58,10 +58,10 @@ private:
     float OceanLevel = 0;
     float OceanMid = -5;
     float OceanFloor = -10;
-    engine::Color OceanLevelColor = engine::Color::WHITE;
-    engine::Color OceanMidColor{0.5F, 0.5F, 0.5F};
-    engine::Color OceanFloorColor = engine::Color::BLACK;
-    engine::Vec2 PlanarWorldUV_Scale{1};
+    base::Color OceanLevelColor = base::Color::WHITE;
+    base::Color OceanMidColor{0.5F, 0.5F, 0.5F};
+    base::Color OceanFloorColor = base::Color::BLACK;
+    base::Vec2 PlanarWorldUV_Scale{1};
 };
 
 }  // namespace tidecrown

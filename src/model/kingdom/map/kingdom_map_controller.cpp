@@ -30,7 +30,7 @@ std::vector<MapCell> Ring(MapCell middle, int depth) {
 }
 
 /// Where each corner of the view lies on the screen.
-engine::Vec2 ViewportPoint(CardinalPoints corner) {
+base::Vec2 ViewportPoint(CardinalPoints corner) {
     switch (corner) {
         case North:
             return {1, 0};
@@ -81,10 +81,10 @@ void KingdomMapController::UpdateCameraGridIntersection() {
 }
 
 void KingdomMapController::CalculateFustrumData(CardinalPoints corner) {
-    const engine::Ray ray = camera->ViewportRay(ViewportPoint(corner));
+    const base::Ray ray = camera->ViewportRay(ViewportPoint(corner));
     frustumCorners[corner] = ray.origin;
-    fustrumCornerGridIntersect[corner] = MathUtils::LinePlaneIntersection(
-        ray.origin, ray.direction, engine::Vec3(0, mapInfo.cellsHeight, 0), engine::UP);
+    fustrumCornerGridIntersect[corner] =
+        MathUtils::LinePlaneIntersection(ray.origin, ray.direction, base::Vec3(0, mapInfo.cellsHeight, 0), base::UP);
     fustrumGridCells[corner] = mapInfo.GetCellUnClamped(fustrumCornerGridIntersect[corner]);
 }
 
@@ -312,7 +312,7 @@ TileType KingdomMapController::GetTileType(int tileIndex) const {
     return mapInfo.IsInside(tileIndex) ? _terrain[tileIndex] : TileType::SEA;
 }
 
-int KingdomMapController::GetTileIndex(engine::Vec3 position) const {
+int KingdomMapController::GetTileIndex(base::Vec3 position) const {
     const MapCell cell = mapInfo.GetCellUnClamped(position);
     return mapInfo.IsInside(cell) ? mapInfo.GetIndex(cell) : -1;
 }

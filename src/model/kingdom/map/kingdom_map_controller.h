@@ -72,7 +72,7 @@ public:
     [[nodiscard]] MapElementType GetMapElementType(int tileIndex) const;
     [[nodiscard]] TileType GetTileType(int tileIndex) const;
     /// -1 outside the map.
-    [[nodiscard]] int GetTileIndex(engine::Vec3 position) const;
+    [[nodiscard]] int GetTileIndex(base::Vec3 position) const;
 
     void SendMapClickEvent(MapElementType type, int tileIndex, const RawTile& tile) const {
         OnMapTileClick.Raise(type, tileIndex, tile);
@@ -117,9 +117,9 @@ private:
         const T& operator[](CardinalPoints corner) const { return this->at(static_cast<size_t>(corner)); }
     };
 
-    ByCorner<engine::Vec3> frustumCorners{};
-    ByCorner<engine::Vec3> fustrumCornerGridIntersect{};  // on the map's plane
-    ByCorner<MapCell> fustrumGridCells{};                 // may lie outside the map
+    ByCorner<base::Vec3> frustumCorners{};
+    ByCorner<base::Vec3> fustrumCornerGridIntersect{};  // on the map's plane
+    ByCorner<MapCell> fustrumGridCells{};               // may lie outside the map
     Rectangle mapRectangle;
     Rectangle cameraRectangle;  // the view on the map's plane: east, south, north and west corner
 

@@ -14,24 +14,24 @@ struct MapCell {
 /// Only `IsInside` tests a range.
 struct MapInfo {
     MapInfo() = default;
-    MapInfo(MapCell size, float cellSide, float height, engine::Vec3 start);
+    MapInfo(MapCell size, float cellSide, float height, base::Vec3 start);
 
     [[nodiscard]] int GetIndex(MapCell cell) const { return cell.row * mapSize.column + cell.column; }
     [[nodiscard]] MapCell GetCell(int index) const { return {index / mapSize.column, index % mapSize.column}; }
     [[nodiscard]] glm::vec2 GetRowCol(int index) const { return {index / mapSize.column, index % mapSize.column}; }
     /// These two clamp the point to the grid.
-    [[nodiscard]] MapCell GetCell(engine::Vec3 point) const;
-    [[nodiscard]] int GetIndex(engine::Vec3 point) const { return GetIndex(GetCell(point)); }
-    [[nodiscard]] MapCell GetCellUnClamped(engine::Vec3 point) const;
+    [[nodiscard]] MapCell GetCell(base::Vec3 point) const;
+    [[nodiscard]] int GetIndex(base::Vec3 point) const { return GetIndex(GetCell(point)); }
+    [[nodiscard]] MapCell GetCellUnClamped(base::Vec3 point) const;
 
     /// The middle of a tile, at the height of its objects.
-    [[nodiscard]] engine::Vec3 GetWorldPosition(int index) const;
+    [[nodiscard]] base::Vec3 GetWorldPosition(int index) const;
     /// The tile's corner of larger x and smaller z, on which its visuals hang.
-    [[nodiscard]] engine::Vec3 GetVisualPivot(int index) const;
+    [[nodiscard]] base::Vec3 GetVisualPivot(int index) const;
 
     [[nodiscard]] bool IsInside(MapCell cell) const;
     [[nodiscard]] bool IsInside(int index) const { return index >= 0 && index < totalSize; }
-    [[nodiscard]] bool IsInside(engine::Vec3 point) const;
+    [[nodiscard]] bool IsInside(base::Vec3 point) const;
     [[nodiscard]] bool IsRowInside(int row) const { return row >= 0 && row < mapSize.row; }
     [[nodiscard]] bool IsColumnInside(int column) const { return column >= 0 && column < mapSize.column; }
 
@@ -42,7 +42,7 @@ struct MapInfo {
     MapCell mapSize{512, 512};
     float cellSize = 25;
     float cellsHeight = 0;
-    engine::Vec3 startPosition{0};
+    base::Vec3 startPosition{0};
     int totalSize = mapSize.row * mapSize.column;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math.h"
+#include "base/math.h"
 #include "model/kingdom/tiles/tile_data.h"
 
 namespace tidecrown {
@@ -15,8 +15,8 @@ public:
 
     int id;
     int prefabId;  // its kind, in `KingdomVisualData::islandsData`
-    engine::Vec3 position;
-    engine::Quat rotation;
+    base::Vec3 position;
+    base::Quat rotation;
 };
 
 }  // namespace tidecrown

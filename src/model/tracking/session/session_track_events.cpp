@@ -40,7 +40,7 @@ void FillCity(Payload& payload) {
     payload.Hero_status = Game().heroes && Game().heroes->IsHeroInCity() ? "In city" : "Outside city";
     const TrackingManager& tracking = *Game().tracking;
     payload.User_realm = tracking.KingdomId();
-    const engine::Vec3 position = tracking.UserPosition();
+    const base::Vec3 position = tracking.UserPosition();
     payload.User_position = base::ToText(position.x) + "_" + base::ToText(position.z);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/math.h"
+#include "base/math.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "base/json.h"
 
-namespace engine {
+namespace base {
 namespace {
 
 constexpr float TINY = 1e-5F;
@@ -189,32 +189,32 @@ std::optional<float> Bounds::Hit(const Ray& ray) const {
     return enters >= 0 && enters <= leaves ? std::optional(enters) : std::nullopt;
 }
 
-}  // namespace engine
+}  // namespace base
 
 namespace base::json {
 
-void ReadJson(Tag<engine::Vec2>, Node node, engine::Vec2& target) {
-    target = engine::ReadVector(node, 2, 2);
+void ReadJson(Tag<Vec2>, Node node, Vec2& target) {
+    target = ReadVector(node, 2, 2);
 }
 
-void ReadJson(Tag<engine::Vec3>, Node node, engine::Vec3& target) {
-    target = engine::ReadVector(node, 2, 3);
+void ReadJson(Tag<Vec3>, Node node, Vec3& target) {
+    target = ReadVector(node, 2, 3);
 }
 
-void ReadJson(Tag<engine::Vec4>, Node node, engine::Vec4& target) {
-    target = engine::ReadVector(node, 4, 4);
+void ReadJson(Tag<Vec4>, Node node, Vec4& target) {
+    target = ReadVector(node, 4, 4);
 }
 
-void WriteJson(Tag<engine::Vec2>, Writer& writer, const engine::Vec2& value) {
-    engine::WriteVector(writer, value);
+void WriteJson(Tag<Vec2>, Writer& writer, const Vec2& value) {
+    WriteVector(writer, value);
 }
 
-void WriteJson(Tag<engine::Vec3>, Writer& writer, const engine::Vec3& value) {
-    engine::WriteVector(writer, value);
+void WriteJson(Tag<Vec3>, Writer& writer, const Vec3& value) {
+    WriteVector(writer, value);
 }
 
-void WriteJson(Tag<engine::Vec4>, Writer& writer, const engine::Vec4& value) {
-    engine::WriteVector(writer, value);
+void WriteJson(Tag<Vec4>, Writer& writer, const Vec4& value) {
+    WriteVector(writer, value);
 }
 
 }  // namespace base::json
