@@ -215,6 +215,18 @@ protected:
         return UI().CurrentController()->Find(path)->FindComponent<engine::Image>()->GetSprite();
     }
 
+    /// A report about `owner`'s march reaches the player; `data` is the rest of its "data".
+    void PushReport(const std::string& id, const std::string& owner, std::string_view type, int created,
+                    std::string_view result, std::string_view data) {
+        sandbox.Push("REPORT",
+                     fmt::format(R"({{"_id": "{}", "user_id": "{}", "type": "{}", "created": {},
+                                      "data": {{"result": "{}", {}}}}})",
+                                 id, owner, type, created, result, data),
+                     me);
+        sandbox.AwaitEvents();
+        player.WaitUntil([&] { return Mail().reportsData.contains(id); }, id);
+    }
+
     void Writes(const std::string& from, const std::string& to, std::string_view subject) {
         sandbox.Act(
             from, "/mailbox/send_mail",
@@ -658,15 +670,8 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
     int created = 100;
     for (const Case& each : cases) {
         const std::string id = fmt::format("r{}", created);
-        const std::string data = fmt::format(fmt::runtime(each.data), me, circeId);
-        sandbox.Push("REPORT",
-                     fmt::format(R"({{"_id": "{}", "user_id": "{}", "type": "{}", "created": {},
-                                      "data": {{"result": "{}", {}}}}})",
-                                 id, each.type == std::string("march:scout") ? circeId : me, each.type, created,
-                                 each.result, data),
-                     me);
-        sandbox.AwaitEvents();
-        player.WaitUntil([&] { return Mail().reportsData.contains(id); }, id);
+        PushReport(id, each.type == std::string("march:scout") ? circeId : me, each.type, created, each.result,
+                   fmt::format(fmt::runtime(each.data), me, circeId));
         created += 10;
     }
     // A fleet that anchored as planned is no news; one that was turned away is kept.
@@ -735,6 +740,56 @@ TEST_F(MailJourney, EachReportRowSaysWhatHappenedAndOpensItsScreen) {
         UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_RIGHT_BUTTON)->GetEnabledState());
     EXPECT_TRUE(
         UI().CurrentController()->Find<ButtonComponent>(CNST_ShieldReport::PATH_LEFT_BUTTON)->GetEnabledState());
+}
+
+TEST_F(MailJourney, TheDeleteButtonInsideEveryKindOfReportDeletesIt) {
+    struct Case {
+        const char* id;
+        const char* type;
+        const char* result;
+        const char* data;  // with {0} for the player
+        const char* screen;
+    };
+    // Each kind of report screen, and each of the battle and scout screens' two button blocks.
+    const Case cases[] = {
+        {"won battle", "march:attack", "victory",
+         R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
+            "info": {{"winners": ["{0}"], "attackers": [{{"user_id": "{0}"}}]}})",
+         PaxUINames::BATTLE_REPORT},
+        {"failed attack", "village", "failed",
+         R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}},
+            "info": {{"attackers": [{{"user_id": "{0}"}}]}})",
+         PaxUINames::BATTLE_REPORT},
+        {"scouted", "march:scout", "success", R"("target": {{"wio_type": 1}}, "info": {{}})", PaxUINames::SCOUT_REPORT},
+        {"own scout", "march:scout", "success",
+         R"("target": {{"wio_type": 1, "details": {{"user_name": "Circe"}}}}, "info": {{}})", PaxUINames::SCOUT_REPORT},
+        {"gathered", "gather:gather_static", "success",
+         R"("target": {{"wio_type": 4, "details": {{"code": "NOWHERE", "level": 3}}}})", PaxUINames::GATHERING_REPORT},
+        {"shield", "shield:shield", "success", R"("info": {{"status": 0}})", PaxUINames::SHIELD_REPORT},
+    };
+    int created = 100;
+    for (const Case& each : cases) {
+        PushReport(each.id, std::string_view(each.id) == "scouted" ? circe : me, each.type, created, each.result,
+                   fmt::format(fmt::runtime(each.data), me));
+        created += 10;
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.id);
+        OpenReport(each.id, each.screen);
+        player.TapText("Delete");
+        player.TapText("OK");
+        player.WaitForScreen(PaxUINames::MAIL_PANEL);
+        player.Settle();
+        EXPECT_FALSE(Mail().reportsData.contains(each.id));
+        for (int i = 0; i < Rows()->Count(); ++i) {
+            EXPECT_NE(Rows()->GetRow(i)->GetCustomParameter<ReportResponseData>("reportData")->_id, each.id);
+        }
+        const std::vector<test::LoggedRequest> deletes = sandbox.Requests("/reports/delete");
+        ASSERT_FALSE(deletes.empty());
+        EXPECT_EQ(base::json::Encode(deletes.back().body.At("report_ids")), fmt::format(R"(["{}"])", each.id));
+        UI().Close();
+        player.Settle();
+    }
 }
 
 TEST_F(MailJourney, TheReaderFindsAGoneWriterAndTheComposerKeepsOnlyAKnownRecipient) {

@@ -59,6 +59,8 @@ void GatheringReportController::InitObjects() {
     const bool successful = model->IsSuccessful();
     Find(Layout::PATH_STATUS)->SetText(LM::_(successful ? "REPORT_GOODS_COLLECTED" : "MAIL_LIST_FAILURE"));
     BindHiddenSave(Layout::PATH_ICON);
+    Find<ButtonComponent>(Layout::PATH_BUTTON_DELETE)
+        ->SubscribeOnPressEvent(this, &GatheringReportController::OnButtonDelete);
     Find(Layout::PATH_HEADER)->SetImage(successful ? Sprites::ReturnAfterGathering : Sprites::Gathering_Returning);
 
     const Loots loot = Report()->data.info.loots.value_or(Loots{});
