@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "base/globals.h"
 #include "base/log.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/modifiers_data.h"
@@ -34,15 +35,13 @@ constexpr const SpriteConfig* At(Row row) {
     return &TABLE[static_cast<size_t>(row)];
 }
 
-/// The table and every reference made since. The keys view the references' own texts.
+/// The table and every reference made since, for one run: the next run's design data makes its own.
+/// The keys view the references' own texts.
 class Registry {
 public:
     using Index = std::unordered_map<std::string_view, const SpriteConfig*>;
 
-    static Registry& Instance() {
-        static Registry registry;
-        return registry;
-    }
+    static Registry& Instance() { return base::Global<Registry>(); }
 
     Registry() {
         for (const SpriteConfig& config : TABLE) {
