@@ -20,6 +20,7 @@
 #include "model/network/requests_manager.h"
 #include "support/player.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/visuals/visual_object.h"
 
 namespace tidecrown {
 
@@ -34,13 +35,55 @@ inline int FreeTileFrom(int tile, TileType type) {
     return tile;
 }
 
-/// Brings the tile into view and taps it.
-inline void TapTile(test::Player& player, int tile) {
+/// Brings the tile into view.
+inline engine::Vec3 ShowTile(test::Player& player, int tile) {
     const engine::Vec3 place = Game().kingdom->MapController->mapInfo.GetWorldPosition(tile);
     KingdomCamera::Instance()->GoTo(place);
     player.Wait(1s);
-    player.TapWorld(place);
+    return place;
+}
+
+/// Brings the tile into view and taps it.
+inline void TapTile(test::Player& player, int tile) {
+    player.TapWorld(ShowTile(player, tile));
     player.Settle();
+}
+
+/// Whether a tap on the tile in view would reach the tile itself: nothing stands on it or beside it, and no
+/// figure that takes taps (a raider, a fleet, a port, a spot) covers the point, as the map's input sees it now.
+inline bool TapReachesTheTile(int tile) {
+    const KingdomMapController& map = *Game().kingdom->MapController;
+    const MapCell cell = map.mapInfo.GetCell(tile);
+    for (int row = cell.row - 1; row <= cell.row + 1; ++row) {
+        for (int column = cell.column - 1; column <= cell.column + 1; ++column) {
+            if (map.mapInfo.IsInside(MapCell{row, column}) && map.IsTileOcupied(map.mapInfo.GetIndex({row, column}))) {
+                return false;
+            }
+        }
+    }
+    const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+    const engine::Vec3 place = map.mapInfo.GetWorldPosition(tile);
+    const engine::Vec3 tapped =
+        MathUtils::GetXOZPanePointAtHeight(camera.WorldToScreen(place), camera, map.mapInfo.cellsHeight);
+    constexpr float REACH = 100;  // as far as the map's input looks
+    const base::Ref<engine::Node> hit = MathUtils::GetCamDirectionCollisionForWorldPoint(tapped, camera, REACH);
+    return map.GetTileIndex(tapped) == tile && !(hit && hit->Get<VisualEventClick>());
+}
+
+/// Taps the first tile of this kind at or after this one that a tap reaches, checked at the moment of the tap,
+/// and answers it.
+inline int TapClearTile(test::Player& player, int tile, TileType type) {
+    for (int tried = 0; tried < 50; ++tried, ++tile) {
+        tile = FreeTileFrom(tile, type);
+        const engine::Vec3 place = ShowTile(player, tile);
+        if (TapReachesTheTile(tile)) {
+            player.TapWorld(place);
+            player.Settle();
+            return tile;
+        }
+    }
+    ADD_FAILURE() << "no clear tile to tap";
+    return tile;
 }
 
 /// A new player on the sea map, who gives commands as its popups do.

@@ -307,14 +307,13 @@ TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOu
     player.Relaunch();
     OpenMap();
     const int home = Game().user->tileIndex();
-    const int sea = FreeTileFrom(home + 3 * ROW, TileType::SEA);
     const auto useTheItem = [&] {
         player.WaitForScreen(PaxUINames::GET_USE_ITEM_POPUP);
         EXPECT_EQ(player.TextOf(CNST_GetUseItemPopup::PATH_O_K_BUTTON), "Use");
         player.Tap(CNST_GetUseItemPopup::PATH_O_K_BUTTON);
     };
     Send(Closest<NPCData>(1), MarchType::ATTACK, MapElementType::NPC);
-    TapTile(sea);
+    TapClearTile(player, home + 3 * ROW, TileType::SEA);
     player.TapText("Teleport");
     EXPECT_FALSE(PopupOpen("EmptyTilePopupController")) << "every screen closes first";
     player.TapText("Confirm");
@@ -326,7 +325,7 @@ TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOu
     player.PressBack();
 
     SailUntil([] { return !Me().HasAnyMarches(); });
-    TapTile(sea);
+    const int sea = TapClearTile(player, home + 3 * ROW, TileType::SEA);
     player.TapText("Teleport");
     player.TapText("Confirm");
     useTheItem();
