@@ -12,6 +12,7 @@
 #include "layouts/EternalFlame.h"
 #include "layouts/HospitalPanel.h"
 #include "layouts/InputPopup.h"
+#include "layouts/MemberList.h"
 #include "layouts/RewardShipPanel.h"
 #include "layouts/TradingPost.h"
 #include "layouts/TroopsInfoPopup.h"
@@ -362,6 +363,22 @@ TEST_F(CityScreensJourney, ResourcesShippedToAnAllyArriveLessTheFreight) {
                    ControllerParameters::Empty()->AddParameter(
                        "BuildingData", Game().buildings->GetUniqueBuilding(BuildingId::BLDMARKETPLACE)));
     player.WaitForScreen(PaxUINames::MEMBER_LIST);
+    player.WaitForText("Circe");
+    // Only the ranks that someone holds have a heading.
+    std::set<int> held;
+    for (const base::Ref<MemberData>& member : Game().alliance->UserAlliance()->members) {
+        held.insert(static_cast<int>(member->Role()));
+    }
+    ASSERT_EQ(held.size(), 2U);
+    using Members = CNST_MemberList;
+    int rank = 0;
+    for (const char* heading :
+         {Members::PATH_RANK_SPOILER_1, Members::PATH_RANK_SPOILER_2, Members::PATH_RANK_SPOILER_3,
+          Members::PATH_RANK_SPOILER_4, Members::PATH_RANK_SPOILER_5}) {
+        ++rank;
+        EXPECT_EQ(static_cast<bool>(player.Find(heading)), held.contains(rank)) << heading;
+    }
+    player.Screenshot("member_list_send_resources");
     player.TapText("Send Resources");
     player.WaitForScreen(PaxUINames::TRADING_POST);
     EXPECT_THAT(Text(CNST_TradingPost::PATH_INFO_TEXT), HasSubstr("Circe"));

@@ -131,16 +131,22 @@ void MemberListController::PopulateList() {
     for (const base::Ref<ListComponent>& list : _memberListParent) {
         list->ClearRows();
     }
-    const base::Ref<AllianceData>& alliance = _model->allianceInfo;
-    if (!alliance) {
-        return;
+    if (const base::Ref<AllianceData>& alliance = _model->allianceInfo) {
+        const bool transferMode =
+            Parameters()->GetObject<MemberType>(PARAM_LEADER).value_or(MemberType::TRIAL) == MemberType::LEADER;
+        const std::string prefix =
+            alliance->tags.empty() || alliance->tags[0].empty() ? "" : "[" + alliance->tags[0] + "] ";
+        for (const base::Ref<MemberData>& member : alliance->members) {
+            AddMember(member, prefix, transferMode);
+        }
     }
-    const bool transferMode =
-        Parameters()->GetObject<MemberType>(PARAM_LEADER).value_or(MemberType::TRIAL) == MemberType::LEADER;
-    const std::string prefix =
-        alliance->tags.empty() || alliance->tags[0].empty() ? "" : "[" + alliance->tags[0] + "] ";
-    for (const base::Ref<MemberData>& member : alliance->members) {
-        AddMember(member, prefix, transferMode);
+    // A rank that nobody holds is left out rather than shown as a bare heading.
+    for (size_t index = 0; index < _rankList.size(); ++index) {
+        const bool held = _memberListParent.at(index)->Count() > 0;
+        _rankList.at(index)->SetVisible(held);
+        if (!held) {
+            _memberListParent.at(index)->Hide();
+        }
     }
     _vgroup->MarkForRebuild();
 }
