@@ -384,6 +384,11 @@ TEST_F(TrackingJourney, ACancelledPurchaseIsToldAloneAndTheFirstCompletedOneToEv
     EXPECT_EQ(iap.At("Transaction_status").AsString(), "Successful");
     EXPECT_EQ(iap.At("Iap_id").AsString(), "iap_2");
     EXPECT_EQ(iap.At("Gold_amount").AsDouble(), 300);
+    // The running total is kept in the pack's dollar price; what the player paid goes beside it, in its currency.
+    EXPECT_FLOAT_EQ(static_cast<float>(iap.At("Pack_cost_usd").AsDouble()), 0.99F);
+    EXPECT_FLOAT_EQ(static_cast<float>(iap.At("Gb_money_spent").AsDouble()), 0.99F);
+    EXPECT_FLOAT_EQ(static_cast<float>(iap.At("Money_spent_original").AsDouble()), 1.09F);
+    EXPECT_EQ(iap.At("Currency").AsString(), "EUR");
     EXPECT_EQ(iap.At("Store_transaction_id").AsString(), sent[1].payload.At("storeTransactionID").AsString());
     EXPECT_EQ(sent[1].payload.At("totalPurchases").AsInt64(), 1);
     EXPECT_EQ(sent[1].payload.At("itemID").AsString(), iap.At("SKU_id").AsString());
