@@ -254,7 +254,12 @@ TEST_F(MailJourney, AMemberPickedFromTheSuggestionsIsWrittenToAndAnswersFromTheR
     player.Type("cIR");
     player.TapText("Circe");
     player.TypeInto(Composer::PATH_SUBJECT_INPUT_FIELD, "Wine at dusk");
+    const auto counter = [&] { return player.TextOf(Composer::PATH_NUMBER_OF_CHARACTERS_USED); };
+    EXPECT_EQ(counter(), "12/40") << "the subject always shows its count";
+    player.TypeInto(Composer::PATH_INPUT_FIELD, std::string(500, 'a'));
+    EXPECT_EQ(counter(), "500/512");
     player.TypeInto(Composer::PATH_INPUT_FIELD, "Bring the good amphorae.");
+    EXPECT_EQ(counter(), "") << "the text shows its count only near its limit";
     player.Screenshot("mail_composer");
     player.Tap(Composer::PATH_SEND_BUTTON);
     player.WaitUntil([&] { return !banners.empty(); }, "the banner");
