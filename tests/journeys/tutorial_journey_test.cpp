@@ -138,6 +138,10 @@ protected:
         return nullptr;
     }
 
+    [[nodiscard]] static base::Rect PlaceOf(const ComponentRef& component) {
+        return engine::RectTransform::Of(component->GetNode()).ScreenRect();
+    }
+
     [[nodiscard]] int Grants() { return static_cast<int>(sandbox.Requests("/ftue/activate_step").size()); }
 
     Sandbox sandbox;
@@ -199,16 +203,13 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
     player->Settle();
     // The mentor stands clear of the choices that she asks for.
-    const auto placeOf = [](const ComponentRef& component) {
-        return engine::RectTransform::Of(component->GetNode()).ScreenRect();
-    };
     const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
     ASSERT_TRUE(mentor);
     const auto choices = UI().CurrentController()->Find<ListComponent>(CNST_ChooseBuildingPanel::PATH_BUILDINGS);
     ASSERT_GT(choices->Count(), 0);
     for (int i = 0; i < choices->Count(); ++i) {
         for (const char* part : {CNST_FtuePopup::PATH_HERO, CNST_FtuePopup::PATH_CONTAINER}) {
-            EXPECT_FALSE(placeOf(mentor->Find(part)).Overlaps(placeOf(choices->GetRow(i))))
+            EXPECT_FALSE(PlaceOf(mentor->Find(part)).Overlaps(PlaceOf(choices->GetRow(i))))
                 << part << " over row " << i;
         }
     }
@@ -227,6 +228,21 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
     PassTheOverview();
     BuildTheFarm();
     WaitForStep(5);
+    player->Settle();
+    // The farm's panel is still open, and the mentor stands clear of its buttons.
+    const base::Ref<BaseController> panel = UI().CurrentController();
+    ASSERT_TRUE(panel);
+    const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
+    ASSERT_TRUE(mentor);
+    const auto buttons = panel->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>();
+    ASSERT_FALSE(buttons.empty());
+    for (const base::Ref<ButtonComponent>& button : buttons) {
+        for (const char* part : {CNST_FtuePopup::PATH_HERO, CNST_FtuePopup::PATH_CONTAINER}) {
+            EXPECT_FALSE(PlaceOf(mentor->Find(part)).Overlaps(PlaceOf(button)))
+                << part << " over " << button->GetNode().Name() << " of " << panel->UIObjectType();
+        }
+    }
+    player->Screenshot("the mentor clear of the farm's buttons");
     EXPECT_TRUE(Game().NPCCityMechanic->HasNPCAtSlot(0));
     EXPECT_FALSE(Game().NPCCityMechanic->HasNPCAtSlot(1));
     const engine::Vec3 raider = NPCCityMechanic::SlotsNPC()[0]->GetNode().Position();

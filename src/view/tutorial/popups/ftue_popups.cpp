@@ -1,9 +1,13 @@
 #include "view/tutorial/popups/ftue_popups.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/devtools/developer_tools.h"
 #include "app/devtools/disable_ftue_button.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
@@ -20,6 +24,7 @@
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "view/ui/components/base_component.h"
+#include "view/ui/components/controls/button_component.h"
 #include "view/ui/hud/highlight_popup_model.h"
 
 namespace tidecrown {
@@ -34,6 +39,25 @@ engine::Image* BackdropOf(const BaseComponent& root) {
 std::optional<AnchorPoint> AnchorNamed(std::string_view name) {
     const auto value = base::EnumTableOf<AnchorPoint>().ValueOf(name);
     return value ? std::optional(static_cast<AnchorPoint>(*value)) : std::nullopt;
+}
+
+/// Where a button stands with its price or its timer, if it holds them in a box not much taller than itself; cut to
+/// the scroll views around it, and none where those hide it.
+std::optional<base::Rect> PlaceOfButton(const ButtonComponent& button) {
+    engine::Node& node = button.GetNode();
+    base::Rect place = engine::RectTransform::Of(node).ScreenRect();
+    if (engine::Node* holder = node.RawParent(); holder && holder->GetRaw<engine::RectTransform>()) {
+        const base::Rect around = engine::RectTransform::Of(*holder).ScreenRect();
+        if (around.height <= 2 * place.height) {
+            place = around;
+        }
+    }
+    for (engine::Node* above = node.RawParent(); above; above = above->RawParent()) {
+        if (above->GetRaw<engine::Mask>() && above->GetRaw<engine::RectTransform>()) {
+            place = place.Intersection(engine::RectTransform::Of(*above).ScreenRect());
+        }
+    }
+    return place.IsEmpty() ? std::nullopt : std::optional(place);
 }
 
 bool GetBool(const ControllerParameters& bag, const char* name) {
@@ -91,6 +115,8 @@ void FtuePopupController::Show(std::string_view message, bool withHero, bool hid
 
 void FtuePopupController::InitObjects() {
     BaseFtuePopupController::InitObjects();
+    _heroPlace = Find(CNST_FtuePopup::PATH_HERO)->GetRect().AnchoredPosition();
+    _wordsPlace = Find(CNST_FtuePopup::PATH_CONTAINER)->GetRect().AnchoredPosition();
     Init(Parameters());
 }
 
@@ -161,7 +187,15 @@ void FtuePopupController::Init(const ParametersRef& parameters) {
     AttachPressRecorder();
 
     const std::string anchorName = bag.HasString(PARAM_ANCHOR) ? bag.GetString(PARAM_ANCHOR) : std::string();
-    if (const std::optional<AnchorPoint> anchor = AnchorNamed(anchorName)) {
+    const std::optional<AnchorPoint> anchor = AnchorNamed(anchorName);
+    if (anchor && _standingClear) {
+        CoroutineManager::Instance().StopCoroutine(_standingClear);
+        _standingClear = {};
+        Lift(0);
+    } else if (!anchor && !_standingClear.IsRunning()) {
+        _standingClear = CoroutineManager::Instance().StartCoroutine(StandClearCoroutine());
+    }
+    if (anchor) {
         const engine::Vec2 offset(static_cast<float>(GetInt(bag, PARAM_OFFSET_LEFT)),
                                   static_cast<float>(GetInt(bag, PARAM_OFFSET_TOP)));
         const base::Ref<BaseComponent> container = Find(CNST_FtuePopup::PATH_CONTAINER);
@@ -196,10 +230,76 @@ base::Task FtuePopupController::PositionTextBoxCoroutine(engine::Vec2 offset) {
     }
 }
 
+base::Task FtuePopupController::StandClearCoroutine() {
+    while (true) {
+        Lift(LiftClearOfPanel());
+        co_await base::NextFrame();
+    }
+}
+
+float FtuePopupController::LiftClearOfPanel() const {
+    constexpr float GAP = 8;  // canvas units between her and a button
+    const base::Ref<BaseController> panel = UI().CurrentController();
+    if (!panel || !panel->RootComponent()) {
+        return 0;
+    }
+    std::vector<base::Rect> taken;
+    for (const base::Ref<ButtonComponent>& button :
+         panel->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>()) {
+        if (const std::optional<base::Rect> place = PlaceOfButton(*button)) {
+            taken.push_back(*place);
+        }
+    }
+    engine::Node& hero = Find(CNST_FtuePopup::PATH_HERO)->GetNode();
+    const float scale = hero.RawParent() ? hero.RawParent()->WorldScale().y : 1;
+    std::vector<base::Rect> low;
+    for (engine::Node* part : {&hero, &_desc->GetNode()}) {
+        if (part->IsActiveInScene()) {
+            base::Rect place = engine::RectTransform::Of(*part).ScreenRect();
+            place.y -= _lift * scale;
+            low.push_back(place);
+        }
+    }
+    if (low.empty()) {
+        return 0;
+    }
+    const auto clearAt = [&](float lift) {
+        return std::ranges::none_of(low, [&](base::Rect place) {
+            place.y += lift;
+            return place.y + place.height > static_cast<float>(engine::Screen::Height()) ||
+                   std::ranges::any_of(taken, [&](const base::Rect& button) { return button.Overlaps(place); });
+        });
+    };
+    if (clearAt(0)) {
+        return 0;
+    }
+    const float bottom = std::ranges::min(low, {}, &base::Rect::y).y;
+    std::vector<float> lifts;
+    for (const base::Rect& button : taken) {
+        if (const float above = button.y + button.height + GAP * scale - bottom; above > 0) {
+            lifts.push_back(above);
+        }
+    }
+    std::ranges::sort(lifts);
+    const auto clear = std::ranges::find_if(lifts, clearAt);
+    return clear == lifts.end() ? 0 : *clear / scale;
+}
+
+void FtuePopupController::Lift(float lift) {
+    if (lift == _lift) {
+        return;
+    }
+    _lift = lift;
+    Find(CNST_FtuePopup::PATH_HERO)->GetRect().SetAnchoredPosition(_heroPlace + engine::Vec2(0, lift));
+    Find(CNST_FtuePopup::PATH_CONTAINER)->GetRect().SetAnchoredPosition(_wordsPlace + engine::Vec2(0, lift));
+}
+
 void FtuePopupController::Destroy() {
     BaseFtuePopupController::Destroy();
-    if (_coroutine) {
-        CoroutineManager::Instance().StopCoroutine(_coroutine);
+    for (const base::TaskHandle& task : {_coroutine, _standingClear}) {
+        if (task) {
+            CoroutineManager::Instance().StopCoroutine(task);
+        }
     }
 }
 

@@ -64,10 +64,19 @@ private:
     void ShowMessage(const std::string& message);
     void SetBackdrop(bool hidden, bool enabled);
     base::Task PositionTextBoxCoroutine(engine::Vec2 offset);
+    /// Raises the mentor and her words above the buttons of the panel below, whenever they would cover one.
+    base::Task StandClearCoroutine();
+    /// In canvas units, from her own low place; 0 when she covers nothing there or has nowhere clear to go.
+    [[nodiscard]] float LiftClearOfPanel() const;
+    void Lift(float lift);
 
     base::TaskHandle _coroutine;
+    base::TaskHandle _standingClear;
     base::Ref<BaseComponent> _desc;
     std::optional<float> _backdropAlpha;  // the layout's
+    engine::Vec2 _heroPlace;              // the layout's, as are the words'
+    engine::Vec2 _wordsPlace;
+    float _lift = 0;
 };
 
 /// A close-up picture with a line of text; a tap anywhere closes it.
