@@ -1,5 +1,7 @@
 #include <map>
 
+#include <gmock/gmock.h>
+
 #include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -13,10 +15,14 @@
 #include "layouts/HUD.h"
 #include "layouts/SelectHeroPopup.h"
 #include "layouts/UpgradePanel.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
+#include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
+#include "model/text/lm.h"
 #include "support/player.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
@@ -36,6 +42,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::Player;
 using test::Sandbox;
+using testing::HasSubstr;
 
 constexpr int FIELD = 25;
 constexpr const char* LOCKS[] = {"UI",         "Buildings",      "Slots",     "NPCs",          "Notifications",
@@ -138,6 +145,11 @@ protected:
         return nullptr;
     }
 
+    [[nodiscard]] static std::string MentorSays() {
+        const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
+        return mentor ? base::ToLower(mentor->Find(CNST_FtuePopup::PATH_DESC)->GetChild("Text")->GetText()) : "";
+    }
+
     [[nodiscard]] static base::Rect PlaceOf(const ComponentRef& component) {
         return engine::RectTransform::Of(component->GetNode()).ScreenRect();
     }
@@ -178,6 +190,10 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     PassTheOverview();
     WaitForStep(3);
     player->Settle();
+    const std::string wine = base::ToLower(LM::_(RSS::RESOURCE3));
+    ASSERT_EQ(Design().buildingData->GetBuildingDataByProducedResource(RSS::RESOURCE3)->GetBuildingId(),
+              BuildingId::BLDFARM);
+    EXPECT_THAT(MentorSays(), HasSubstr(wine)) << "what the farm makes";
     const base::Ref<engine::Node> arrow = CityArrow();
     ASSERT_TRUE(arrow) << "an arrow over the empty slot";
     const engine::Vec3 slot = CityController::Instance()->GetSlot(FIELD)->GetNode().Position();
@@ -185,7 +201,10 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     EXPECT_NEAR(arrow->Position().z, slot.z, 0.01);
     EXPECT_NEAR(arrow->Position().y, slot.y + 12, 0.01);
     EXPECT_TRUE(arrow->IsActiveInScene());
-    const double silver = Game().resources->GetCurrentStorageFor("Resource4");
+    std::map<std::string, double> before;
+    for (const char* resource : {RSS::RESOURCE1, RSS::RESOURCE2, RSS::RESOURCE3, RSS::RESOURCE4}) {
+        before[resource] = Game().resources->GetCurrentStorageFor(resource);
+    }
     // Another empty plot is not the one that the step points at.
     TapSlot(FIELD + 1);
     player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
@@ -197,7 +216,13 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     WaitForStep(4);
     player->WaitUntil([this] { return Grants() == 1; }, "the grant");
     player->Settle();
-    EXPECT_NEAR(Game().resources->GetCurrentStorageFor("Resource4") - silver, 200, 1);
+    EXPECT_NEAR(Game().resources->GetCurrentStorageFor(RSS::RESOURCE4) - before[RSS::RESOURCE4], 200, 1);
+    // The mentor names what the council sent, and only that.
+    player->WaitForScreen(PaxUINames::FTUE_POPUP);
+    for (const auto& [resource, stock] : before) {
+        const bool sent = Game().resources->GetCurrentStorageFor(resource) > stock;
+        EXPECT_EQ(base::Contains(MentorSays(), base::ToLower(LM::_(resource))), sent) << resource;
+    }
     EXPECT_EQ(sandbox.Requests("/ftue/activate_step")[0].body.At("step_id").AsString(), "FirstCity*4_40");
 
     player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
