@@ -84,6 +84,7 @@ void Application::Start(const ApplicationOptions& options) {
                                       .title = "Tidecrown",
                                       .resources = {Folders::Installation() / "assets" / "resources"},
                                       .pictures = StartPictures::Expected()});
+    SetFlow([]() -> IGameFlow& { return GameFlow::Instance(); });
     AddGameBehaviours();
     engine::Scenes::Load(START_SCENE);
     CreateUIRoot();

@@ -7,8 +7,8 @@
 
 #include "app/devtools/abstract_debug_menu.h"
 #include "app/devtools/debugging_widgets.h"
-#include "app/flow/game_flow_state.h"
 #include "base/ref.h"
+#include "model/game/game_flow_state.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/flow/game_flow.h"
 #include "base/numbers.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
@@ -14,6 +13,7 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/map/map_types.h"
@@ -78,7 +78,7 @@ void StatisticsManager::Init(const StatisticsData& data) {
     Game().research->onResearchEvent.Add(this, &StatisticsManager::OnResearchComplet);
     Game().buildings->SubscribeToBuildingUpdates(this, &StatisticsManager::OnBuildingUpdated);
     Game().troops->onTroopEvent.Add(this, &StatisticsManager::OnTroopsChange);
-    GameFlow::Instance().applicationQuitEvent.Add(this, &StatisticsManager::SaveWaitingChanges);
+    Flow().applicationQuitEvent.Add(this, &StatisticsManager::SaveWaitingChanges);
 }
 
 void StatisticsManager::Reset() {
@@ -89,7 +89,7 @@ void StatisticsManager::Reset() {
     Game().research->onResearchEvent.RemoveAll(this);
     Game().buildings->UnsubscribeFromBuildingUpdates(this, &StatisticsManager::OnBuildingUpdated);
     Game().troops->onTroopEvent.RemoveAll(this);
-    GameFlow::Instance().applicationQuitEvent.RemoveAll(this);
+    Flow().applicationQuitEvent.RemoveAll(this);
 }
 
 void StatisticsManager::SyncWithServer(const StatisticsData& data) {

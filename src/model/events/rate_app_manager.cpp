@@ -1,6 +1,5 @@
 #include "model/events/rate_app_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/numbers.h"
@@ -9,6 +8,7 @@
 #include "model/events/gift_manager.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/events/timed_reward_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
@@ -50,7 +50,7 @@ void RateAppManager::Init() {
         _dictionaryPref[COUNT_REMINDER] = "0";
         Save();
     }
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     GameManager& game = Game();
     flow.applicationCrashEvent.Add(this, &RateAppManager::OnCrash);
     game.buildings->SubscribeToBuildingUpdates(this, &RateAppManager::OnHQUpdate);
@@ -66,7 +66,7 @@ void RateAppManager::Init() {
 
 void RateAppManager::Reset() {
     BaseManager::Reset();
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     GameManager& game = Game();
     flow.applicationCrashEvent.Remove(this, &RateAppManager::OnCrash);
     game.buildings->UnsubscribeFromBuildingUpdates(this, &RateAppManager::OnHQUpdate);
@@ -132,17 +132,17 @@ void RateAppManager::PlaceWhereRateApp() {
     const auto shown = ui.IsPanelOpen() ? ui.CurrentParameters()->GetObject<BuildingInfo>("BuildingData") : nullptr;
     const bool overTownHallUpgrade = ui.CurrentControllerType() == ControllerType("UpgradePanelController") && shown &&
                                      shown->building_code == BuildingId::BLDTOWNHALL;
-    if (overTownHallUpgrade || (!ui.IsPanelOpen() && GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE)) {
+    if (overTownHallUpgrade || (!ui.IsPanelOpen() && Flow().CurrentState() == GameFlowState::VILLAGE)) {
         OnHqReminder();
         return;
     }
     UI().OnPanelClosed.Add(this, &RateAppManager::OnPanelClose);
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &RateAppManager::OnGameStateChange);
+    Flow().OnStateChangeEvent.Add(this, &RateAppManager::OnGameStateChange);
 }
 
 void RateAppManager::OnPanelClose(const ControllerType& /*type*/, const std::string& /*screen*/,
                                   const ParametersRef& /*parameters*/) {
-    if (!UI().IsPanelOpen() && GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE && CanHQRate()) {
+    if (!UI().IsPanelOpen() && Flow().CurrentState() == GameFlowState::VILLAGE && CanHQRate()) {
         OnHqReminder();
         StopWaiting();
     }
@@ -157,7 +157,7 @@ void RateAppManager::OnGameStateChange(GameFlowState state) {
 
 void RateAppManager::StopWaiting() {
     UI().OnPanelClosed.Remove(this, &RateAppManager::OnPanelClose);
-    GameFlow::Instance().OnStateChangeEvent.Remove(this, &RateAppManager::OnGameStateChange);
+    Flow().OnStateChangeEvent.Remove(this, &RateAppManager::OnGameStateChange);
 }
 
 void RateAppManager::OnHqReminder() {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/flow/game_flow_state.h"
 #include "base/event.h"
 #include "base/log.h"
 #include "base/ordered_map.h"
 #include "model/game/base_manager.h"
+#include "model/game/game_flow_state.h"
 #include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {

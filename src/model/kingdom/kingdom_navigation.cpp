@@ -1,4 +1,3 @@
-#include "app/flow/game_flow.h"
 #include "base/numbers.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
@@ -6,6 +5,7 @@
 #include "model/designdata/tables/researches_data.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/rss.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "view/city/camera/village_camera.h"
@@ -22,8 +22,8 @@ ParametersRef OrEmpty(const ParametersRef& parameters) {
 }
 
 void ReturnToCity() {
-    if (GameFlow::Instance().CurrentState() != GameFlowState::VILLAGE) {
-        GameFlow::Instance().ChangeGameState();
+    if (Flow().CurrentState() != GameFlowState::VILLAGE) {
+        Flow().ChangeGameState();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "model/network/requests_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/online_manager.h"
 #include "model/network/pipeline/request_routine.h"
@@ -46,7 +46,7 @@ base::Task RequestsManager::RequestDesingDataCoroutine(std::string url, OnSucces
     }
     base::CallIfSet(onFail, IsNetworkError(*exchange) ? ServerResponseConstants::NETWORK_ERROR
                                                       : ServerResponseConstants::HTTP_ERROR);
-    GameFlow::Instance().RestartGame(true);
+    Flow().RestartGame(true);
 }
 
 base::TaskHandle RequestsManager::StartCoroutine(base::Task routine) {
@@ -74,7 +74,7 @@ void RequestsManager::ProcessNotifications(const std::vector<OnlineEventArgs>& n
 }
 
 bool RequestsManager::IsKnownErrorCode(int code) {
-    return ServerResponseConstants::CodeMessage().contains(code) && GameFlow::Instance().IsInPlayingState();
+    return ServerResponseConstants::CodeMessage().contains(code) && Flow().IsInPlayingState();
 }
 
 }  // namespace tidecrown

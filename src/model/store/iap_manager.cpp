@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/store_data.h"
+#include "model/game/game_flow.h"
 #include "model/network/messages/store_messages.h"
 #include "model/network/online_constants.h"
 #include "model/network/requests_manager.h"
@@ -238,7 +238,7 @@ void IAPManager::Consume(const BillingPurchase& purchase, const base::Ref<StoreP
 
 void IAPManager::PurchaseCallback(IAPResult result, const base::Ref<StoreProduct>& purchaseRef,
                                   const std::optional<BillingPurchase>& purchase, bool isRestore, bool /*isPending*/) {
-    if (GameFlow::Instance().CurrentState() == GameFlowState::RESTART_GAME) {
+    if (Flow().CurrentState() == GameFlowState::RESTART_GAME) {
         return;  // the store reports it again after the restart
     }
     IAPResult outcome = IAPResult::Cancelled;

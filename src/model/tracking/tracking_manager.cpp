@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/numbers.h"
@@ -19,6 +18,7 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/statistics_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -77,7 +77,7 @@ TrackingManager::TrackingManager() {
         {std::type_index(typeid(EconomyTrackEvent)), &TrackingManager::SendEconomyTrackEvent},
     };
 
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationPauseEvent.Add(this, &TrackingManager::OnApplicationPaused);
     flow.applicationQuitEvent.Add(this, &TrackingManager::OnApplicationQuit);
     flow.applicationRestartEvent.Add(this, &TrackingManager::OnApplicationRestart);
@@ -192,7 +192,7 @@ void TrackingManager::Update(float deltaTime) {
 }
 
 void TrackingManager::Reset() {
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationPauseEvent.Remove(this, &TrackingManager::OnApplicationPaused);
     flow.applicationQuitEvent.Remove(this, &TrackingManager::OnApplicationQuit);
     flow.applicationRestartEvent.Remove(this, &TrackingManager::OnApplicationRestart);

@@ -1,6 +1,6 @@
 #include "view/content/audio_manager.h"
 
-#include "app/flow/game_flow.h"
+#include "model/game/game_flow.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/registry/sounds.h"
 #include "model/social/notifications/notification_data.h"
@@ -50,7 +50,7 @@ void PlayAudio(const base::Ref<engine::AudioClip>& clip, const base::Ref<engine:
 }
 
 bool DoesMusicStillShouldBePlayed(const AudioRequest& /*request*/) {
-    return GameFlow::Instance().IsInPlayingState();
+    return Flow().IsInPlayingState();
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ AudioManager::AudioManager() {
     NotificationManager::SubscribeToNotifShow(this, &AudioManager::PlayOnNotification);
     UI().OnButtonPressed.Add(this, &AudioManager::PlayOnButtonPressed);
     UI().OnSpoilerPressed.Add(this, &AudioManager::PlayOnTogglePressed);
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &AudioManager::OnStateChanged);
+    Flow().OnStateChangeEvent.Add(this, &AudioManager::OnStateChanged);
 
     _sfxASource = AudioAccess::Instance().sfxASource;
     _musicASource = AudioAccess::Instance().musicASource;
@@ -77,7 +77,7 @@ void AudioManager::Reset() {
     NotificationManager::UnsubscribeFromNotifShow(this, &AudioManager::PlayOnNotification);
     UI().OnButtonPressed.RemoveAll(this);
     UI().OnSpoilerPressed.RemoveAll(this);
-    GameFlow::Instance().OnStateChangeEvent.RemoveAll(this);
+    Flow().OnStateChangeEvent.RemoveAll(this);
     // The restart may reach the managers before its change of state is announced.
     StopAudio(_musicASource);
 }

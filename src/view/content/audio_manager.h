@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/flow/game_flow_state.h"
 #include "base/enum_names.h"
 #include "model/game/base_manager.h"
+#include "model/game/game_flow_state.h"
 
 namespace engine {
 class AudioClip;

@@ -1,10 +1,10 @@
 #include "view/input/input_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "app/states/play_states.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/requests_manager.h"
 #include "view/tutorial/ftue_manager.h"
@@ -146,7 +146,7 @@ void InputController::RemoveUILock() {
 }
 
 bool InputController::IsLoadingHandlingEnabled() {
-    const GameFlow& flow = GameFlow::Instance();
+    const IGameFlow& flow = Flow();
     return flow.IsInPlayingState() && GameState::TimeToEnableUIInteraction() <= 0 && !flow.IsRestarting();
 }
 
@@ -178,8 +178,7 @@ void InputController::HandleRequestLock() {
         UI().ShowLoadingVeil(this);
     } else if (_loadingState == MediumDelay && GetLoadingDuration() >= MEDIU_DELAY_DURATION) {
         _loadingState = LongDelay;
-        GameFlow::Instance().RestartGame(true, "POP_UP_UNABLE_REACH_SERVER_TITLE",
-                                         "POP_UP_UNABLE_REACH_SERVER_CONTENT");
+        Flow().RestartGame(true, "POP_UP_UNABLE_REACH_SERVER_TITLE", "POP_UP_UNABLE_REACH_SERVER_CONTENT");
     }
 }
 

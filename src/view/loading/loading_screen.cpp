@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/flow/game_flow.h"
+#include "base/clock.h"
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/fields.h"
+#include "model/game/game_flow.h"
 #include "model/text/lm.h"
 #include "view/content/bundles/bundles.h"
 
@@ -24,7 +25,7 @@ void LoadingScreen::DescribeFields(engine::Fields& fields) {
 
 void LoadingScreen::WhenStarted() {
     InitElements();
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &LoadingScreen::OnStateChangeEvent);
+    Flow().OnStateChangeEvent.Add(this, &LoadingScreen::OnStateChangeEvent);
 }
 
 void LoadingScreen::AfterFrame() {
@@ -34,7 +35,7 @@ void LoadingScreen::AfterFrame() {
 void LoadingScreen::InitElements() {
     _bundlesLoadingBar->SetFillAmount(0);
     _bundlesLoadingBar->GetNode().SetActive(false);
-    _loadingProgress = static_cast<float>(GameFlow::Instance().LoadingProgress());
+    _loadingProgress = static_cast<float>(Flow().LoadingProgress());
     UpdateElements();
 }
 
@@ -43,7 +44,7 @@ void LoadingScreen::OnStateChangeEvent(GameFlowState newState) {
 }
 
 void LoadingScreen::UpdateElements() {
-    const GameFlow& flow = GameFlow::Instance();
+    const IGameFlow& flow = Flow();
     const auto target = static_cast<float>(flow.LoadingProgress());
     const float reach = _loadingProgressSpeed * base::Clock::DeltaTime();
     _loadingProgress =

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/flow/game_flow_state.h"
 #include "engine/scene/behaviour.h"
+#include "model/game/game_flow_state.h"
 
 namespace engine {
 class Image;

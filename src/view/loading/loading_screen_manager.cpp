@@ -1,6 +1,5 @@
 #include "view/loading/loading_screen_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "base/globals.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -9,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -92,7 +92,7 @@ LoadingScreenManager& LoadingScreenManager::Instance() {
 }
 
 void LoadingScreenManager::Init() {
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &LoadingScreenManager::OnGameStateChanged);
+    Flow().OnStateChangeEvent.Add(this, &LoadingScreenManager::OnGameStateChanged);
 }
 
 void LoadingScreenManager::OnGameStateChanged(GameFlowState newState) {
@@ -104,7 +104,7 @@ void LoadingScreenManager::ShowLoadingScreen() {
 }
 
 void LoadingScreenManager::ShowRestartScreen() {
-    if (!IsShown() && _gameReached && GameFlow::Instance().IsInPlayingState()) {
+    if (!IsShown() && _gameReached && Flow().IsInPlayingState()) {
         Show(base::Make<RenderTargetOfScreen>());
     }
 }
@@ -118,7 +118,7 @@ void LoadingScreenManager::Show(const base::Ref<LoadingScreen>& screen) {
 }
 
 void LoadingScreenManager::CloseLoadingScreen() {
-    if (IsShown() && !GameFlow::Instance().IsRestarting()) {
+    if (IsShown() && !Flow().IsRestarting()) {
         std::exchange(_currentRestartScreen, nullptr)->Close();
         SafeArenaHelper::SetLoadingState(false);
         if (engine::Loop::Exists()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/flow/game_flow_state.h"
 #include "base/ref.h"
+#include "model/game/game_flow_state.h"
 
 namespace tidecrown {
 

@@ -1,6 +1,6 @@
-#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/game/game_flow.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "platform/folders.h"
 #include "support/test_support.h"
@@ -113,13 +113,13 @@ TEST_F(PlayerPrefs, UsersAreKeptApart) {
 
 TEST_F(PlayerPrefs, AreSavedWhenThePlayerLooksAwayAndAtOnceAfterTheQuit) {
     Prefs::SetString("a", "1");
-    GameFlow::Instance().applicationFocusChangeEvent.Raise(true);
+    Flow().applicationFocusChangeEvent.Raise(true);
     EXPECT_FALSE(exists(File("u1a")));
-    GameFlow::Instance().applicationFocusChangeEvent.Raise(false);
+    Flow().applicationFocusChangeEvent.Raise(false);
     EXPECT_TRUE(exists(File("u1a")));
 
     Prefs::SetStringToServer("before", "1");
-    GameFlow::Instance().applicationQuitEvent.Raise();
+    Flow().applicationQuitEvent.Raise();
     Prefs::SetStringToServer("after", "2");
     EXPECT_TRUE(exists(File("u1after")));
     EXPECT_THAT(Unsent().Keys(), testing::UnorderedElementsAre("PRIMITIVES", "before", "after"));

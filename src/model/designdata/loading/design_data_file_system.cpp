@@ -1,15 +1,15 @@
 #include "model/designdata/loading/design_data_file_system.h"
 
-#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "model/game/game_flow.h"
 #include "model/network/encryptor.h"
 #include "platform/folders.h"
 
 namespace tidecrown {
 
 void DesignDataFileSystem::Init() {
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationQuitEvent.RemoveAll(this);
     flow.applicationQuitEvent.Add(this, &DesignDataFileSystem::Reset);
     flow.applicationPauseEvent.RemoveAll(this);

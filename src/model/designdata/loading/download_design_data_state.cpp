@@ -4,7 +4,6 @@
 #include <mutex>
 #include <optional>
 
-#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "model/designdata/design_data.h"
 #include "model/designdata/design_data_manager.h"
@@ -14,6 +13,7 @@
 #include "model/designdata/loading/remote_design_data_providers.h"
 #include "model/designdata/loading/serial_worker.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/network/local_config.h"
 
 namespace tidecrown {
@@ -73,7 +73,7 @@ DownloadDesignDataState::~DownloadDesignDataState() {
 
 void DownloadDesignDataState::Enter() {
     StartLoading();
-    GameFlow::Instance().ChangeState(GameFlowState::WARMUP_SHADERS);
+    Flow().ChangeState(GameFlowState::WARMUP_SHADERS);
 }
 
 float DownloadDesignDataState::Progress() const {
@@ -85,8 +85,8 @@ void DownloadDesignDataState::StartLoading() {
     StopLoading();
     _state = std::make_unique<ProcessingState>();
     Design().Reset();
-    GameFlow::Instance().applicationQuitEvent.RemoveAll(this);
-    GameFlow::Instance().applicationQuitEvent.Add(this, &DownloadDesignDataState::StopLoading);
+    Flow().applicationQuitEvent.RemoveAll(this);
+    Flow().applicationQuitEvent.Add(this, &DownloadDesignDataState::StopLoading);
 
     std::vector<std::string> fileNames;
     std::ranges::transform(_sources, std::back_inserter(fileNames), &DesignDataSource::Path);

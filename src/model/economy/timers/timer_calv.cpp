@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/flow/game_flow_state.h"
 #include "model/city/building_info.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/game/game_flow_state.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"

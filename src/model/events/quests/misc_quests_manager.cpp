@@ -1,10 +1,10 @@
 #include "model/events/quests/misc_quests_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "model/city/building_info.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/events/quests/quests_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
@@ -38,14 +38,14 @@ void MiscQuestsManager::Init() {
     }
     UI().OnPanelOpened.Add(this, &MiscQuestsManager::OnPanelOpened);
     Game().questsManager->OnQuestClaimed.Add(this, &MiscQuestsManager::OnQuestClaimed);
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &MiscQuestsManager::OnStateChange);
+    Flow().OnStateChangeEvent.Add(this, &MiscQuestsManager::OnStateChange);
 }
 
 void MiscQuestsManager::Reset() {
     BaseManager::Reset();
     UI().OnPanelOpened.Remove(this, &MiscQuestsManager::OnPanelOpened);
     Game().questsManager->OnQuestClaimed.Remove(this, &MiscQuestsManager::OnQuestClaimed);
-    GameFlow::Instance().OnStateChangeEvent.Remove(this, &MiscQuestsManager::OnStateChange);
+    Flow().OnStateChangeEvent.Remove(this, &MiscQuestsManager::OnStateChange);
 }
 
 MiscQuests MiscQuestsManager::BuildingQuestMapping(BuildingId building) {

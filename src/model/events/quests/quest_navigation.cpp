@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
@@ -14,6 +13,7 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/events/quests/quests_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
@@ -137,7 +137,7 @@ void ClosePanelsTask::OnEnter() {
 void GoToLocationTask::OnEnter() {
     timeElapsed = 0;
     const GameFlowState wanted = _isVillageLocation ? GameFlowState::VILLAGE : GameFlowState::KINGDOM;
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     if (flow.CurrentState() == wanted || !IsPlayState(flow.CurrentState())) {
         timeElapsed = PostTransitionDelay;
     } else {
@@ -246,7 +246,7 @@ void FocusCameraAtTargetTask::Update(float /*deltaTime*/) {
 }
 
 void FocusCameraAtTargetTask::Focus() {
-    const GameFlowState state = GameFlow::Instance().CurrentState();
+    const GameFlowState state = Flow().CurrentState();
     if (state == GameFlowState::VILLAGE) {
         const auto camera = VillageCamera::Instance();
         if (!camera) {
@@ -316,7 +316,7 @@ void AddHighlightTask::OnClose() {
 void RemoveHighlightTask::OnEnter() {
     wasRemoved = false;
     pressed = false;
-    currentGameFlowState = GameFlow::Instance().CurrentState();
+    currentGameFlowState = Flow().CurrentState();
     currentHighlightArrow = engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
 }
 
@@ -339,7 +339,7 @@ void RemoveHighlightTask::Update(float /*deltaTime*/) {
         const float limit = camera ? static_cast<float>(camera->PixelDistanceConsideredMove()) : 3.F;
         tapped = glm::distance(downPoint, Input::PointerPosition()) <= limit;
     }
-    const GameFlow& flow = GameFlow::Instance();
+    const IGameFlow& flow = Flow();
     if (UI().IsPanelOpen() || UI().IsPopUpOpen() || tapped || flow.CurrentState() != currentGameFlowState ||
         flow.IsRestarting()) {
         RemoveArrow();

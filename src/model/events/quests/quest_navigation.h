@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "app/flow/game_flow_state.h"
 #include "base/math.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
 #include "model/designdata/types/building_types.h"
+#include "model/game/game_flow_state.h"
 
 namespace engine {
 class Node;

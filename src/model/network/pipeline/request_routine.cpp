@@ -1,10 +1,10 @@
 #include "model/network/pipeline/request_routine.h"
 
-#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/game/game_flow.h"
 #include "model/network/encryptor.h"
 #include "model/network/messages/login_messages.h"
 #include "model/network/pipeline/deserializing_worker.h"
@@ -126,13 +126,13 @@ bool RequestRoutine::HandleTransportFailure(const platform::HttpExchange& exchan
     if (_request.handledCodes.contains(code) && _request.onFail) {
         _request.onFail(error, "");
     } else {
-        if (code == Codes::NETWORK_ERROR && !GameFlow::Instance().IsRestarting()) {
+        if (code == Codes::NETWORK_ERROR && !Flow().IsRestarting()) {
             // Once for each "Connection lost", so that the player can tell what is missing.
             const std::string_view url = _request.url;
             const size_t path = url.find('/', url.find("://") == std::string_view::npos ? 0 : url.find("://") + 3);
             base::Log::Warning("[RequestManager] {} cannot be reached", url.substr(0, path));
         }
-        GameFlow::Instance().RestartGame(true);
+        Flow().RestartGame(true);
     }
     return true;
 }
@@ -184,7 +184,7 @@ void RequestRoutine::HandleFinalCode() {
     switch (_response->code) {
         case Codes::SERVER_CRASH_ERROR:
             _manager->serverCrashEvent.Raise(_response->code, MaskSecrets(AnswerText()), _request.url);
-            GameFlow::Instance().RestartGame(true);
+            Flow().RestartGame(true);
             break;
         case Codes::DESIGN_VERSION_DOES_NOT_MATCH:
         case Codes::DATA_DESIGN_IS_BEING_UPDATED:

@@ -1,7 +1,7 @@
 #include "model/network/pipeline/session_popups.h"
 
-#include "app/flow/game_flow.h"
 #include "base/globals.h"
+#include "model/game/game_flow.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -19,11 +19,11 @@ struct RestartPopup {
 void ShowAndRestart(std::string_view titleKey, std::string_view textKey) {
     // A restart on its way has a popup of its own, and would ignore this one's button.
     base::Weak<BaseController>& shown = base::Global<RestartPopup>().shown;
-    if (GameFlow::Instance().IsRestarting() || shown) {
+    if (Flow().IsRestarting() || shown) {
         return;
     }
     PaxUIManager::SetUiInteractionEnabled(true);
-    PaxUIManager::ShowLocalizedMessage(titleKey, textKey, "Restart", [] { GameFlow::Instance().RestartGame(false); });
+    PaxUIManager::ShowLocalizedMessage(titleKey, textKey, "Restart", [] { Flow().RestartGame(false); });
     const std::vector<base::Ref<BaseController>>& popups = UI().CurrentPopUps();
     shown = popups.empty() ? nullptr : popups.back();
 }
@@ -40,8 +40,7 @@ void ShowDesignDataChanged() {
 
 void ShowUpdateRequired() {
     PaxUIManager::SetUiInteractionEnabled(true);
-    PaxUIManager::ShowLocalizedMessage("", "UPDATE_APP_FROM_STORE_CONTENT", "QUIT",
-                                       [] { GameFlow::Instance().QuitGame(); });
+    PaxUIManager::ShowLocalizedMessage("", "UPDATE_APP_FROM_STORE_CONTENT", "QUIT", [] { Flow().QuitGame(); });
 }
 
 void ShowMaintenance(float secondsLeft) {

@@ -1,11 +1,11 @@
 #include "model/network/preferences/player_prefs_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "platform/disk.h"
 #include "platform/folders.h"
 
@@ -32,7 +32,7 @@ void PlayerPrefsManager::Init(const std::string& userId) {
     }
     _isOpen = true;
 
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationQuitEvent.Add(this, &PlayerPrefsManager::SaveOnQuit);
     flow.applicationPauseEvent.Add(this, &PlayerPrefsManager::SaveOnPause);
     flow.applicationFocusChangeEvent.Add(this, &PlayerPrefsManager::SaveOnFocus);
@@ -51,7 +51,7 @@ void PlayerPrefsManager::Close() {
         _writeCoroutine.Stop();
         Save();
         SaveUnsentData();
-        GameFlow& flow = GameFlow::Instance();
+        IGameFlow& flow = Flow();
         flow.applicationQuitEvent.RemoveAll(this);
         flow.applicationPauseEvent.RemoveAll(this);
         flow.applicationFocusChangeEvent.RemoveAll(this);

@@ -1,10 +1,10 @@
 #include "model/social/alliance/alliance_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "model/economy/statistics_manager.h"
 #include "model/events/quests/timed_quests_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -37,8 +37,8 @@ void LogStart(std::string_view what) {
 void AllianceManager::Init() {
     SetHelpsOffered(Game().user->userData->HelpsOffered);
     GetLastConnection();
-    GameFlow::Instance().applicationPauseEvent.Add(this, &AllianceManager::OnApplicationPause);
-    GameFlow::Instance().applicationQuitEvent.Add(this, &AllianceManager::OnApplicationQuit);
+    Flow().applicationPauseEvent.Add(this, &AllianceManager::OnApplicationPause);
+    Flow().applicationQuitEvent.Add(this, &AllianceManager::OnApplicationQuit);
     Game().kingdom->RallyController->OnRallyStatusUpdate.Add(this, &AllianceManager::NotifySeenParametersUpdate);
     AsMember([this](const AllianceRef&) { GetAllianceHelp(); }, {}, {});
 }
@@ -50,8 +50,8 @@ void AllianceManager::Update() {
 
 void AllianceManager::Reset() {
     GetLastConnection();
-    GameFlow::Instance().applicationPauseEvent.RemoveAll(this);
-    GameFlow::Instance().applicationQuitEvent.RemoveAll(this);
+    Flow().applicationPauseEvent.RemoveAll(this);
+    Flow().applicationQuitEvent.RemoveAll(this);
     Game().kingdom->RallyController->OnRallyStatusUpdate.RemoveAll(this);
 }
 

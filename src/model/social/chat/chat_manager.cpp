@@ -1,10 +1,10 @@
 #include "model/social/chat/chat_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "base/text.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/statistics_data.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/utils.h"
 #include "model/game/user_manager.h"
@@ -58,7 +58,7 @@ bool IsOnMap(int tile) {
 ChatManager::ChatManager() {
     LoadChatFromLocal();
     // The preferences close before the managers are reset, so a restart is heard as it is announced.
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationQuitEvent.Add(this, &ChatManager::SaveChatLocally);
     flow.applicationRestartEvent.Add(this, &ChatManager::SaveChatLocally);
     flow.applicationPauseEvent.Add(this, &ChatManager::SaveChatLocally);
@@ -74,7 +74,7 @@ void ChatManager::Reset() {
     ChatServiceBaseManager::Reset();
     Game().kingdom->VillagesController->OnUserNameChanged.RemoveAll(this);
     Game().heroes->UnsubscribeToActivePresetChanged(this, &ChatManager::OnActiveHeroChanged);
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationQuitEvent.RemoveAll(this);
     flow.applicationRestartEvent.RemoveAll(this);
     flow.applicationPauseEvent.RemoveAll(this);

@@ -1,8 +1,8 @@
 #include "model/social/chat/chat_service_base_manager.h"
 
-#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/network/messages/player_records.h"
@@ -88,7 +88,7 @@ void ChatServiceBaseManager::HandleError(const std::string& error) {
     }
     // Reconnecting would throw the other device out in turn.
     PaxUIManager::ShowMessage("", LM::_("You were disconnected because your account is used on another device."),
-                              LM::_("OK"), [] { GameFlow::Instance().QuitGame(); });
+                              LM::_("OK"), [] { Flow().QuitGame(); });
 }
 
 /// A room speaks for itself only, about the player's presence there; any other sender is a stranger, told of once.

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/flow/game_flow.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/mail/mailing_manager.h"
@@ -9,7 +9,7 @@
 namespace tidecrown {
 
 void MailingManager::InitReports(const Reports& reports) {
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationQuitEvent.Add(this, &MailingManager::SaveReports);
     flow.applicationRestartEvent.Add(this, &MailingManager::SaveReports);
     flow.applicationPauseEvent.Add(this, &MailingManager::OnApplicationPause);
@@ -28,7 +28,7 @@ void MailingManager::InitReports(const Reports& reports) {
 }
 
 void MailingManager::ResetReports() {
-    GameFlow& flow = GameFlow::Instance();
+    IGameFlow& flow = Flow();
     flow.applicationQuitEvent.RemoveAll(this);
     flow.applicationRestartEvent.RemoveAll(this);
     flow.applicationPauseEvent.RemoveAll(this);

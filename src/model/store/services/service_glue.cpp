@@ -1,10 +1,10 @@
 #include <regex>
 
-#include "app/flow/game_flow.h"
 #include "base/globals.h"
 #include "base/log.h"
 #include "engine/resources/resources.h"
 #include "model/game/custom_log_handler.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/network/messages/account_messages.h"
@@ -167,12 +167,12 @@ std::vector<std::string> PushNotificationManager::SENDER_IDS() {
 }
 
 void PushNotificationManager::Init() {
-    GameFlow::Instance().applicationFocusChangeEvent.Add(this, &PushNotificationManager::OnApplicationFocusChange);
+    Flow().applicationFocusChangeEvent.Add(this, &PushNotificationManager::OnApplicationFocusChange);
     tokenSent = false;
     platform::PushNotifications& push = platform::PushNotifications::Instance();
     push.Initialize();
     push.Register(SENDER_IDS());
-    push.SetDisplayWhenRunning(GameFlow::Instance().ApplicationIsPaused());
+    push.SetDisplayWhenRunning(Flow().ApplicationIsPaused());
     push.onError.Add(this, [](const std::string& error) { base::Log::Info("Error!!! {}", error); });
     push.onMessage.Add(this, [](const std::string& message) { base::Log::Info("[Push] message: {}", message); });
     push.onRegistered.Add(this, [](const std::string& id) { base::Log::Info("[Push] registered: {}", id); });
@@ -204,7 +204,7 @@ void PushNotificationManager::OnApplicationFocusChange(bool hasFocus) {
 }
 
 void PushNotificationManager::Reset() {
-    GameFlow::Instance().applicationFocusChangeEvent.Remove(this, &PushNotificationManager::OnApplicationFocusChange);
+    Flow().applicationFocusChangeEvent.Remove(this, &PushNotificationManager::OnApplicationFocusChange);
 }
 
 void PushNotificationManager::ClearNotifications() {

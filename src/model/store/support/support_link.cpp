@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "app/flow/game_flow.h"
 #include "base/encoding.h"
 #include "base/globals.h"
 #include "base/log.h"
@@ -8,6 +7,7 @@
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/resources/resources.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/game/user_manager.h"
@@ -109,12 +109,12 @@ void WebViewObject::Init(Callback onJSCallback, Callback onErrorCallback, Callba
                    .onLoaded = Guarded([this](const std::string& text) { CallOnLoaded(text); }),
                    .keyboardVisible = Guarded([this](const std::string& text) { SetKeyboardVisible(text); })},
                   transparent, userAgent);
-    GameFlow::Instance().applicationRestartEvent.Add(this, &WebViewObject::OnRestart);
+    Flow().applicationRestartEvent.Add(this, &WebViewObject::OnRestart);
 }
 
 void WebViewObject::WhenDestroyed() {
     _plugin = nullptr;
-    GameFlow::Instance().applicationRestartEvent.Remove(this, &WebViewObject::OnRestart);
+    Flow().applicationRestartEvent.Remove(this, &WebViewObject::OnRestart);
 }
 
 void WebViewObject::OnRestart() {

@@ -1,6 +1,5 @@
 #include "model/tracking/items/item_track_events.h"
 
-#include "app/flow/game_flow.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "model/designdata/design_data_manager.h"
@@ -15,6 +14,7 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/events/timed_gift.h"
 #include "model/events/timed_reward_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/loots.h"
 #include "model/network/messages/quest_messages.h"
@@ -131,7 +131,7 @@ void CustomizationUsedTrackEvent::TrackCustomizationUsedEvent(const base::Ref<Sh
     data->Previous_menu = previous;
     data->New_menu = now;
     data->Customization_position = Game().shortcuts->GetShortcutPosition(slot);
-    data->View = base::ToLower(base::EnumName(GameFlow::Instance().CurrentState()));
+    data->View = base::ToLower(base::EnumName(Flow().CurrentState()));
     SendEvent(std::move(data));
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/numbers.h"
+#include "model/game/game_flow.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -19,7 +19,7 @@ void FPSTrackEvent::OnUpdate(float /*deltaTime*/) {
         return;
     }
     const float fps = 1.0F / _deltaTime;
-    const std::string state(base::EnumName(GameFlow::Instance().CurrentState()));
+    const std::string state(base::EnumName(Flow().CurrentState()));
     const bool panelOpen = UI().IsPanelOpen();
     if (_remainingMonitoringDuration > 0 && state == _currentLocation && !panelOpen) {
         ++_recordedValues;
@@ -47,7 +47,7 @@ void FPSTrackEvent::SendFPSEvent() {
     if (average > FPS_THRESHOLD) {
         // Not low after all. A finished window is forgotten, so that another may start; one that a panel
         // interrupted goes on when its place is shown again.
-        const std::string state(base::EnumName(GameFlow::Instance().CurrentState()));
+        const std::string state(base::EnumName(Flow().CurrentState()));
         if (_remainingMonitoringDuration <= 0 || state != _currentLocation) {
             ResetWindow();
         }

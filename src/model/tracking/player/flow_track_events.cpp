@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/flow/game_flow.h"
 #include "base/text.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
 #include "model/tracking/tracking_manager.h"
@@ -24,14 +24,14 @@ void MenuFlowTrackEvent::OnInit() {
     UI().OnPanelClosed.Add(this, &MenuFlowTrackEvent::OnPanelClosed);
     UI().OnPanelOpened.Add(this, &MenuFlowTrackEvent::OnPanelOpened);
     UI().OnPopupOpened.Add(this, &MenuFlowTrackEvent::OnMoreOpened);
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &MenuFlowTrackEvent::OnStateChange);
+    Flow().OnStateChangeEvent.Add(this, &MenuFlowTrackEvent::OnStateChange);
 }
 
 void MenuFlowTrackEvent::OnUninit() {
     UI().OnPanelClosed.Remove(this, &MenuFlowTrackEvent::OnPanelClosed);
     UI().OnPanelOpened.Remove(this, &MenuFlowTrackEvent::OnPanelOpened);
     UI().OnPopupOpened.Remove(this, &MenuFlowTrackEvent::OnMoreOpened);
-    GameFlow::Instance().OnStateChangeEvent.Remove(this, &MenuFlowTrackEvent::OnStateChange);
+    Flow().OnStateChangeEvent.Remove(this, &MenuFlowTrackEvent::OnStateChange);
 }
 
 bool MenuFlowTrackEvent::IsValidControllerType(const ControllerType& type) {
@@ -95,7 +95,7 @@ void MenuFlowTrackEvent::OnStateChange(GameFlowState state) {
 void MenuFlowTrackEvent::OnPanelClosed(const ControllerType& type, const std::string& /*layout*/,
                                        const ParametersRef& /*parameters*/) {
     if (UI().CurrentShowPanelQueueLength() == 0 && IsValidControllerType(type)) {
-        OnStateChange(GameFlow::Instance().CurrentState());
+        OnStateChange(Flow().CurrentState());
     }
 }
 
@@ -158,11 +158,11 @@ void HeroLevelTrackEvent::TrackHeroLevelFTUE(const HeroPreset& preset) {
 }
 
 void ZoomTrackEvent::OnInit() {
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &ZoomTrackEvent::OnStateChange);
+    Flow().OnStateChangeEvent.Add(this, &ZoomTrackEvent::OnStateChange);
 }
 
 void ZoomTrackEvent::OnUninit() {
-    GameFlow::Instance().OnStateChangeEvent.Remove(this, &ZoomTrackEvent::OnStateChange);
+    Flow().OnStateChangeEvent.Remove(this, &ZoomTrackEvent::OnStateChange);
 }
 
 void ZoomTrackEvent::OnStateChange(GameFlowState state) {

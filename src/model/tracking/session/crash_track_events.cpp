@@ -1,8 +1,8 @@
 #include "model/tracking/session/crash_track_events.h"
 
-#include "app/flow/game_flow.h"
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/online_constants.h"
 #include "model/text/localization_manager.h"
@@ -31,7 +31,7 @@ std::string CurrentMenuName() {
     if (const ControllerType front = UI().CurrentControllerType()) {
         return front.FullName();
     }
-    return std::string(base::EnumName(GameFlow::Instance().CurrentState()));
+    return std::string(base::EnumName(Flow().CurrentState()));
 }
 
 CrashTrackEventData::CrashTrackEventData(std::string userId, int sessionId)

@@ -1,6 +1,6 @@
 #include "view/city/jobs/build_visual_actions.h"
 
-#include "app/flow/game_flow.h"
+#include "model/game/game_flow.h"
 #include "view/city/animation/buildings_animation_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/jobs/building_animation_controller.h"
@@ -148,7 +148,7 @@ void BuildVisualAction::FinishInstantly() {
 }
 
 void BuildVisualAction::FinishUnlessWatched() {
-    if (GameFlow::Instance().CurrentState() != GameFlowState::VILLAGE) {
+    if (Flow().CurrentState() != GameFlowState::VILLAGE) {
         FinishInstantly();
     }
 }

@@ -1,11 +1,11 @@
 #include "view/city/raiders/npc_city_battle.h"
 
-#include "app/flow/game_flow.h"
 #include "base/log.h"
 #include "engine/resources/resources.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/npc_city_mechanic.h"
@@ -39,9 +39,7 @@ void Dismiss(const base::Weak<NPCCityObject>& fighter) {
 }  // namespace
 
 NPCCityBattle::NPCCityBattle(NPCCityPointInfo info, const base::Ref<BattleSlot>& battleSlot, bool withAnimation)
-    : _info(std::move(info)),
-      _battleSlot(battleSlot),
-      _inCity(GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE) {
+    : _info(std::move(info)), _battleSlot(battleSlot), _inCity(Flow().CurrentState() == GameFlowState::VILLAGE) {
     _npc = Summon(_info.type, battleSlot->npc);
     _npc->Info = _info;
     _npc->StartEffect(withAnimation ? NPC_SUMMON : NPC_LOOP);

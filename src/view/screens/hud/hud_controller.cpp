@@ -1,6 +1,5 @@
 #include "view/screens/hud/hud_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "engine/canvas/image.h"
 #include "engine/loop/loop.h"
 #include "layouts/HUD.h"
@@ -18,6 +17,7 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/events/timed_reward_manager.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
@@ -76,7 +76,7 @@ void OnShowPlayerProfile() {
 }  // namespace
 
 bool HUDController::IsIn(GameFlowState state) {
-    return GameFlow::Instance().CurrentState() == state;
+    return Flow().CurrentState() == state;
 }
 
 bool HUDController::ShowsGuidance() {
@@ -146,7 +146,7 @@ void HUDController::Subscribe() {
     game.heroes->SubscribeToActivePresetChanged(this, &HUDController::OnActivePresetChanged);
     game.questsManager->OnQuestsChanged.Add(this, &HUDController::OnQuestsChanged);
     game.ftue->OnDisableFTUE.Add(this, &HUDController::OnFTUEDisabled);
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &HUDController::OnGameStateChanged);
+    Flow().OnStateChangeEvent.Add(this, &HUDController::OnGameStateChanged);
     NotificationManager::SubscribeToNotifShow(this, &HUDController::OnNotifShow);
     NotificationManager::SubscribeToNotifComplete(this, &HUDController::OnNotifComplete);
     _model->OnBottomBarVisibilityChanged.Add(this, &HUDController::OnBottomBarVisibilityChanged);
@@ -231,7 +231,7 @@ void HUDController::UpdateContext() {
 
 void HUDController::RefreshContext() {
     // Outside the play states the managers may be gone, and the HUD is covered.
-    const GameFlow& flow = GameFlow::Instance();
+    const IGameFlow& flow = Flow();
     if (!_contextIsStale || !flow.IsInPlayingState() || flow.IsRestarting()) {
         return;
     }
@@ -267,7 +267,7 @@ void HUDController::HideMapHint() {
 }
 
 void HUDController::OnGameStateChanged(GameFlowState newState) {
-    if (!GameFlow::Instance().IsInPlayingState()) {
+    if (!Flow().IsInPlayingState()) {
         return;  // a restart or the exit, after which the managers are gone
     }
     const bool inCity = newState == VILLAGE;

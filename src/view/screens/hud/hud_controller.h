@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/flow/game_flow_state.h"
 #include "base/task.h"
+#include "model/game/game_flow_state.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

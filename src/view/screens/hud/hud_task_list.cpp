@@ -1,6 +1,5 @@
 #include "view/screens/hud/hud_task_list.h"
 
-#include "app/flow/game_flow.h"
 #include "engine/canvas/rect_transform.h"
 #include "layouts/HUD.h"
 #include "model/economy/research/research_manager.h"
@@ -10,6 +9,7 @@
 #include "model/economy/troops/troops.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/events/quests/timed_quests_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -206,7 +206,7 @@ void HUDTaskList::AddTaskRow(const TimerRef& timer) {
         return;
     }
     const auto row = _timers[timer->TimerId()] = _timersList->AddRowOnTop().As<TaskComponent>();
-    row->InitTimer(timer)->SetVisible(timer->IsSeenInState(GameFlow::Instance().CurrentState()));
+    row->InitTimer(timer)->SetVisible(timer->IsSeenInState(Flow().CurrentState()));
     SetIdleTasksByTimer(*timer, false);
     UpdateTasksContainer();
     if (timer->timerSubType() == TimerSubType::gather_static) {

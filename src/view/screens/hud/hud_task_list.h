@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "app/flow/game_flow_state.h"
 #include "base/event.h"
 #include "model/city/buildings_manager.h"
 #include "model/events/quests/idle_task_helper.h"
+#include "model/game/game_flow_state.h"
 
 namespace tidecrown {
 

@@ -1,9 +1,9 @@
 #include "view/screens/shop/purchase_popup_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "layouts/PurchasePopup.h"
 #include "model/designdata/tables/store_data.h"
 #include "model/economy/rewards/rewards_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/loots.h"
 #include "view/ui/widgets.h"
@@ -49,7 +49,7 @@ void PurchasePopupController::Destroy() {
 /// A game that quits or restarts leaves the purchase unfinished, so that the store reports it again and the
 /// popup shows at the next start.
 void PurchasePopupController::RunCloseCallback() {
-    const GameFlow& flow = GameFlow::Instance();
+    const IGameFlow& flow = Flow();
     if (!flow.IsExiting() && !flow.IsRestarting()) {
         base::CallIfSet(std::exchange(callback, nullptr));
     }

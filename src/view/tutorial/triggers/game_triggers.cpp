@@ -1,4 +1,3 @@
-#include "app/flow/game_flow.h"
 #include "base/numbers.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
@@ -19,6 +18,7 @@
 #include "model/economy/troops/troops_manager.h"
 #include "model/events/quests/quests_manager.h"
 #include "model/events/quests/timed_quests_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
@@ -204,15 +204,15 @@ void KingdomNPCClickLogic::OnMapTileClick(MapElementType type, int /*tileIndex*/
 void PlayerInCityViewLogic::On() {
     if (!_isSubscribed) {
         _isSubscribed = true;
-        GameFlow::Instance().OnStateChangeEvent.Add(this, &PlayerInCityViewLogic::OnGameStateChanged);
+        Flow().OnStateChangeEvent.Add(this, &PlayerInCityViewLogic::OnGameStateChanged);
     }
-    OnGameStateChanged(GameFlow::Instance().CurrentState());
+    OnGameStateChanged(Flow().CurrentState());
 }
 
 void PlayerInCityViewLogic::Off() {
     if (_isSubscribed) {
         _isSubscribed = false;
-        GameFlow::Instance().OnStateChangeEvent.Remove(this, &PlayerInCityViewLogic::OnGameStateChanged);
+        Flow().OnStateChangeEvent.Remove(this, &PlayerInCityViewLogic::OnGameStateChanged);
     }
 }
 
@@ -223,15 +223,15 @@ void PlayerInCityViewLogic::OnGameStateChanged(GameFlowState state) {
 void PlayerInWorldViewLogic::On() {
     if (!_isSubscribed) {
         _isSubscribed = true;
-        GameFlow::Instance().OnStateChangeEvent.Add(this, &PlayerInWorldViewLogic::OnGameStateChanged);
+        Flow().OnStateChangeEvent.Add(this, &PlayerInWorldViewLogic::OnGameStateChanged);
     }
-    OnGameStateChanged(GameFlow::Instance().CurrentState());
+    OnGameStateChanged(Flow().CurrentState());
 }
 
 void PlayerInWorldViewLogic::Off() {
     if (_isSubscribed) {
         _isSubscribed = false;
-        GameFlow::Instance().OnStateChangeEvent.Remove(this, &PlayerInWorldViewLogic::OnGameStateChanged);
+        Flow().OnStateChangeEvent.Remove(this, &PlayerInWorldViewLogic::OnGameStateChanged);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/devtools/debug_menu_trigger_button.h"
 #include "app/devtools/developer_tools.h"
-#include "app/flow/game_flow.h"
 #include "engine/canvas/rect_transform.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/registry/colors.h"
 #include "model/social/alliance/alliance_data.h"
@@ -20,7 +20,7 @@ void OnButtonMap(const ButtonRef&) {
     const bool panelWasOpen = UI().IsPanelOpen();
     UI().Close();
     if (!panelWasOpen) {
-        GameFlow::Instance().ChangeGameState();
+        Flow().ChangeGameState();
     }
 }
 
@@ -81,7 +81,7 @@ void BottomBarComponent::OnBuildingComplete(BaseController* controller, BaseComp
 
     UI().OnPanelOpened.Add(this, &BottomBarComponent::OnPanelOpened);
     UI().OnPanelClosed.Add(this, &BottomBarComponent::OnPanelClosed);
-    GameFlow::Instance().OnStateChangeEvent.Add(this, &BottomBarComponent::OnGameStateChanged);
+    Flow().OnStateChangeEvent.Add(this, &BottomBarComponent::OnGameStateChanged);
     Game().chat->OnPrivateMessageEvent.Add(this, &BottomBarComponent::OnPrivateMessageEvent);
     Game().chat->OnCoversationRead.Add(this, &BottomBarComponent::OnPrivateMessageEvent);
     OnPrivateMessageEvent();
@@ -91,7 +91,7 @@ void BottomBarComponent::Clear() {
     BaseComponent::Clear();
     UI().OnPanelOpened.RemoveAll(this);
     UI().OnPanelClosed.RemoveAll(this);
-    GameFlow::Instance().OnStateChangeEvent.RemoveAll(this);
+    Flow().OnStateChangeEvent.RemoveAll(this);
     if (const base::Ref<ChatManager> chat = Game().chat) {
         chat->OnPrivateMessageEvent.RemoveAll(this);
         chat->OnCoversationRead.RemoveAll(this);
@@ -125,7 +125,7 @@ void BottomBarComponent::ShowSwitch(bool toKingdom) {
 }
 
 void BottomBarComponent::OnGameStateChanged() {
-    _isKingdom = GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM;
+    _isKingdom = Flow().CurrentState() == GameFlowState::KINGDOM;
     ShowSwitch(!_isKingdom);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/flow/game_flow.h"
 #include "engine/canvas/canvas.h"
 #include "layouts/ChoicePopUp.h"
 #include "layouts/MessagePopUp.h"
 #include "layouts/ProtectRssPopup.h"
+#include "model/game/game_flow.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "view/ui/components/controls/button_component.h"
@@ -88,7 +88,7 @@ void QuitAppPopupController::Show(bool overrideSorting, base::Action<> onCancel)
                        ->AddParameter(PARAM_LEFT_BUTTON_TEXT, LM::_("CANCEL"))
                        ->AddParameter(PARAM_LEFT_BUTTON_ACTION, std::move(onCancel))
                        ->AddParameter(PARAM_RIGHT_BUTTON_TEXT, leave)
-                       ->AddParameter(PARAM_RIGHT_BUTTON_ACTION, [] { GameFlow::Instance().QuitGame(); }));
+                       ->AddParameter(PARAM_RIGHT_BUTTON_ACTION, [] { Flow().QuitGame(); }));
 }
 
 bool QuitAppPopupController::IsShown() {

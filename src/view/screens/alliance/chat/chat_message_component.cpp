@@ -1,11 +1,11 @@
 #include "view/screens/alliance/chat/chat_message_component.h"
 
-#include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
@@ -37,7 +37,7 @@ void MoveTo(BaseComponent& element, float anchoredY) {
 
 /// Once the sea map is shown, for entering it centres on the player's port.
 base::Task HighlightOnTheMap(engine::Vec3 position) {
-    co_await base::Until([] { return GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM; });
+    co_await base::Until([] { return Flow().CurrentState() == GameFlowState::KINGDOM; });
     const KingdomManager& kingdom = *Game().kingdom;
     Game().kingdom->SetTileHighlight(kingdom.MapController->GetTileIndex(position));
     if (const base::Ref<KingdomCamera> camera = kingdom.kingdomCamera.Lock()) {
@@ -193,8 +193,8 @@ void ChatMessageComponent::EachFrame() {
 
 void ChatMessageComponent::OnGoToShareLocation(const base::Ref<ButtonComponent>& button) {
     const MapCell cell = button->GetCustomParameter<MapCell>(POSITION_ESCAPE_SEQUENCE);
-    if (GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE) {
-        GameFlow::Instance().ChangeGameState();
+    if (Flow().CurrentState() == GameFlowState::VILLAGE) {
+        Flow().ChangeGameState();
     }
     UI().Close();
     const MapInfo& map = Game().kingdom->MapController->mapInfo;

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/flow/game_flow.h"
 #include "layouts/SkillPopup.h"
 #include "layouts/SkillTreePanel.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/tracking/heroes/hero_track_events.h"
@@ -216,7 +216,7 @@ void SkillPopupController::OnClosePopUp() {
 /// However the popup goes, by a tap beside it or by the back key, the points assigned are sent once.
 void SkillPopupController::Destroy() {
     BasePopUpController::Destroy();
-    if (std::exchange(_closed, true) || GameFlow::Instance().IsRestarting() || !Parameters()) {
+    if (std::exchange(_closed, true) || Flow().IsRestarting() || !Parameters()) {
         return;
     }
     base::CallIfSet(Parameters()->GetObject<base::Action<>>(SkillTreePanelController::PARAM_CLOSE_ACTION));

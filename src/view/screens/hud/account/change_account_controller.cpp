@@ -1,8 +1,8 @@
 #include "view/screens/hud/account/change_account_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "app/states/first_party_login.h"
 #include "layouts/ChangeAccount.h"
+#include "model/game/game_flow.h"
 #include "model/network/server_response_constants.h"
 #include "view/screens/hud/account/login_popups.h"
 #include "view/ui/widgets.h"
@@ -80,14 +80,14 @@ void ChangeAccountController::OnLogout() {
         "ACCOUNT_LOGOUT", FirstPartyLogin::LoggedIn() ? "POP_UP_LOGOUT_CONTENT" : "POP_UP_WARNING_LOGOUT_CONTENT",
         "CANCEL", nullptr, "Confirm", [] {
             FirstPartyLogin::Logout();
-            GameFlow::Instance().RestartGame(false);
+            Flow().RestartGame(false);
         });
 }
 
 /// The start-up then asks for the games account again.
 void ChangeAccountController::RestFirstPartyLoginSkip() {
     FirstPartyLogin::AskForSignIn();
-    GameFlow::Instance().RestartGame(false);
+    Flow().RestartGame(false);
 }
 
 }  // namespace tidecrown

@@ -1,7 +1,7 @@
 #include "view/screens/hud/account/maintenance_popup_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "layouts/MaintenancePopup.h"
+#include "model/game/game_flow.h"
 #include "model/network/requests_manager.h"
 #include "model/text/formatter.h"
 #include "view/ui/widgets.h"
@@ -16,7 +16,7 @@ void MaintenancePopupController::InitObjects() {
     _button = Find<ButtonComponent>(Layout::PATH_MAIN_BUTTON);
     _eta = Parameters()->GetFloat(ETA);
     ShowCountdown(_eta > 0);
-    GameFlow::Instance().onUpdate.Add(this, &MaintenancePopupController::DoOnUpdate);
+    Flow().onUpdate.Add(this, &MaintenancePopupController::DoOnUpdate);
 }
 
 void MaintenancePopupController::DoOnUpdate(float deltaTime) {
@@ -42,7 +42,7 @@ void MaintenancePopupController::ShowCountdown(bool running) {
 }
 
 void MaintenancePopupController::OnMaintenanceOver() {
-    GameFlow::Instance().onUpdate.Remove(this, &MaintenancePopupController::DoOnUpdate);
+    Flow().onUpdate.Remove(this, &MaintenancePopupController::DoOnUpdate);
     _button->StopLoading();  // a refresh that meets the maintenance again never calls back
     ShowCountdown(false);
 }
@@ -54,7 +54,7 @@ void MaintenancePopupController::OnRefresh() {
 }
 
 void MaintenancePopupController::OnRestart() {
-    GameFlow::Instance().RestartGame(false);
+    Flow().RestartGame(false);
 }
 
 }  // namespace tidecrown

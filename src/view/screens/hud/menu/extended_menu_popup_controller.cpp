@@ -1,11 +1,11 @@
 #include "view/screens/hud/menu/extended_menu_popup_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "layouts/ExtendedMenuPopup.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/researches_data.h"
 #include "model/economy/research/research_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
@@ -118,8 +118,8 @@ void ExtendedMenuPopupController::OnTermsAndConditions() {
 }
 
 void ExtendedMenuPopupController::OnDestroyBuildingMode() {
-    if (GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM) {
-        GameFlow::Instance().ChangeState(GameFlowState::VILLAGE);
+    if (Flow().CurrentState() == GameFlowState::KINGDOM) {
+        Flow().ChangeState(GameFlowState::VILLAGE);
     }
     UI().ShowPanel(PaxUINames::DESTRUCTION_MODE_PANEL, ControllerParameters::Empty());
 }

@@ -1,11 +1,11 @@
 #include "view/screens/hud/menu/hud_customization_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "layouts/HUDCustomization.h"
 #include "layouts/HUDShortcutPopup.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/shortcuts_data.h"
 #include "model/economy/shortcuts_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "view/ui/widgets.h"
 
@@ -24,7 +24,7 @@ void HUDCustomizationController::InitObjects() {
     using Layout = CNST_HUDCustomization;
 
     BaseController::InitObjects();
-    const bool onTheMap = GameFlow::Instance().CurrentState() == GameFlowState::KINGDOM;
+    const bool onTheMap = Flow().CurrentState() == GameFlowState::KINGDOM;
     Find(Layout::PATH_CUSTOM_ICONS_TOP)->SetVisible(onTheMap);
     Find(Layout::PATH_DISABLED_EFFECT1)->SetVisible(onTheMap);
     Find(Layout::PATH_QUEST_BAR)->Hide();

@@ -1,10 +1,10 @@
 #include "view/screens/hud/options/push_notifications_panel_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "base/text.h"
 #include "layouts/PushNotificationsPanel.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/notifications_data.h"
+#include "model/game/game_flow.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/messages/account_messages.h"
 #include "model/network/messages/login_messages.h"
@@ -59,7 +59,7 @@ std::string PushNotificationsPanelController::RemoveEmoji(std::string_view text)
 void PushNotificationsPanelController::PrepareModel() {
     BreadcrumbsController::PrepareModel();
     SetTitle(LM::_("OP_PUSH_NOTIFICATIONS_TITLE"));
-    GameFlow::Instance().applicationFocusChangeEvent.Add(this, &PushNotificationsPanelController::OnApplicationFocus);
+    Flow().applicationFocusChangeEvent.Add(this, &PushNotificationsPanelController::OnApplicationFocus);
 }
 
 void PushNotificationsPanelController::InitObjects() {
@@ -73,8 +73,7 @@ void PushNotificationsPanelController::InitObjects() {
 
 void PushNotificationsPanelController::Destroy() {
     BreadcrumbsController::Destroy();
-    GameFlow::Instance().applicationFocusChangeEvent.Remove(this,
-                                                            &PushNotificationsPanelController::OnApplicationFocus);
+    Flow().applicationFocusChangeEvent.Remove(this, &PushNotificationsPanelController::OnApplicationFocus);
     SaveNotificationOptions();
 }
 

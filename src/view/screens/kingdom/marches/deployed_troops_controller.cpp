@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/flow/game_flow.h"
 #include "layouts/DeployedTroops.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
@@ -16,6 +15,7 @@
 #include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -562,8 +562,8 @@ void DeployedTroopsController::FindByTimer(const std::string& timerId) {
         return;
     }
     UI().Close();
-    if (GameFlow::Instance().CurrentState() != GameFlowState::KINGDOM) {
-        GameFlow::Instance().ChangeState(GameFlowState::KINGDOM);
+    if (Flow().CurrentState() != GameFlowState::KINGDOM) {
+        Flow().ChangeState(GameFlowState::KINGDOM);
     }
     if (march->marchType == MarchType::RALLY_WAIT || march->marchType == MarchType::RALLY_LATE_WAIT) {
         if (const base::Ref<KingdomCamera> camera = KingdomCamera::Instance()) {
@@ -583,8 +583,8 @@ void DeployedTroopsController::FindByTile(int tileIndex) {
                                     return;
                                 }
                                 UI().Close();
-                                if (GameFlow::Instance().CurrentState() != GameFlowState::KINGDOM) {
-                                    GameFlow::Instance().ChangeState(GameFlowState::KINGDOM);
+                                if (Flow().CurrentState() != GameFlowState::KINGDOM) {
+                                    Flow().ChangeState(GameFlowState::KINGDOM);
                                 }
                                 if (const base::Ref<KingdomCamera> camera = KingdomCamera::Instance()) {
                                     camera->GoTo(Game().kingdom->MapController->mapInfo.GetWorldPosition(tileIndex));

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/flow/game_flow.h"
 #include "layouts/IncomingMarches.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -327,8 +327,8 @@ void IncomingMarchesController::FindMarch(const base::Ref<ButtonComponent>& icon
         return;
     }
     UI().Close();
-    if (GameFlow::Instance().CurrentState() != GameFlowState::KINGDOM) {
-        GameFlow::Instance().ChangeState(GameFlowState::KINGDOM);
+    if (Flow().CurrentState() != GameFlowState::KINGDOM) {
+        Flow().ChangeState(GameFlowState::KINGDOM);
     }
     MarchPopupController::Show(march, view->MarchTranform());
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/flow/game_flow.h"
 #include "engine/canvas/layout/layout.h"
 #include "layouts/MapPopup.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/troops/troops_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -263,8 +263,8 @@ ParametersRef MapPopupController::ReturnBag() const {
 }
 
 void MapPopupController::FocusOnTile(int tileIndex) {
-    if (GameFlow::Instance().CurrentState() != GameFlowState::KINGDOM) {
-        GameFlow::Instance().ChangeGameState();
+    if (Flow().CurrentState() != GameFlowState::KINGDOM) {
+        Flow().ChangeGameState();
     }
     if (model->FocusOnPlayer && tileIndex != Game().user->tileIndex()) {
         model->FocusOnPlayer = false;

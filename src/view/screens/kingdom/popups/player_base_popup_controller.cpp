@@ -1,8 +1,8 @@
 #include "view/screens/kingdom/popups/player_base_popup_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "layouts/MapPopup.h"
 #include "model/city/buildings_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -164,7 +164,7 @@ void PlayerBasePopupController::SetAllyButtons() {
 }
 
 void PlayerBasePopupController::EnterYourBase() {
-    GameFlow::Instance().ChangeGameState();
+    Flow().ChangeGameState();
     Close();
 }
 

@@ -1,8 +1,8 @@
 #include "view/screens/mail/reports/base_report_controller.h"
 
-#include "app/flow/game_flow.h"
 #include "base/ref.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
@@ -167,8 +167,8 @@ void BaseReportController::OnPinButton(const base::Ref<ButtonComponent>& button)
     if (tileIndex < 0) {
         return;
     }
-    if (GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE) {
-        GameFlow::Instance().ChangeGameState();
+    if (Flow().CurrentState() == GameFlowState::VILLAGE) {
+        Flow().ChangeGameState();
     }
     UI().Close();
     CoroutineManager::Instance().StartCoroutine(ShowTileOnMap(tileIndex));
