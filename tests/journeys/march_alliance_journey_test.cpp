@@ -142,9 +142,14 @@ TEST_F(MarchAllianceJourney, ARallyAgainstARaiderFillsAsAnAllyJoinsAndLeavesTheL
                                                ->AddParameter("RallyIdParam", rallyId));
     player.WaitForScreen(PaxUINames::SEND_MARCH);
     EXPECT_EQ(MostOnTheCounter(), Rallies().GetRallyById(rallyId)->GetAvailableCapacity()) << "the room left in it";
+    // News of the rally while it still waits leaves her screen able to send.
+    Rallies().OnRallyStatusUpdate.Raise(Rallies().GetRallyById(rallyId));
     player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
     player.Settle();
+    EXPECT_FALSE(player.IsOpen(PaxUINames::MESSAGE_POP_UP));
+    EXPECT_EQ(std::ranges::count(sandbox.Requests("/marches/rally/join"), crew.circe, &test::LoggedRequest::user_id),
+              1);
     const int both = Rallies().GetRallyById(rallyId)->GetArmyNumber();
     UI().ShowPanel(PaxUINames::RALLIES, ControllerParameters::Empty());
     player.WaitForText(fmt::format("{}/", both));
