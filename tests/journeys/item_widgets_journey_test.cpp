@@ -16,6 +16,7 @@
 #include "view/screens/heroes/items/item_component.h"
 #include "view/screens/heroes/items/price_component.h"
 #include "view/screens/heroes/items/resource_component.h"
+#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/controller_table.h"
 #include "view/ui/widgets.h"
@@ -141,24 +142,39 @@ TEST_F(ItemWidgetsJourney, BuyingAsksFirstAndUsingTheLastItemRemovesItsRow) {
     player.TapText("Cancel");
 
     const Row toBuy = AddRow("ITM_MARBLE_1K", false);
+    // While the tutorial holds the confirmations back, gold is spent without a question.
+    Game().ftue->AddLock("Confirmations");
+    Press(toBuy);
+    EXPECT_FALSE(player.IsOpen(PaxUINames::CONFIRMATION_POPUP));
+    EXPECT_EQ(toBuy->Find("Own/OwnNumber")->GetText(), "4");
+    Game().ftue->RemoveLock("Confirmations");
+
     Game().resources->SetResource(RSS::HARD_CURRENCY, Item("ITM_MARBLE_1K")->GetCost());  // just enough
     Press(toBuy);
     player.Tap(CNST_ConfirmationPopup::PATH_CHECK_BOX);
     player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
     Press(toBuy);
-    EXPECT_EQ(toBuy->Find("Own/OwnNumber")->GetText(), "5");
+    EXPECT_EQ(toBuy->Find("Own/OwnNumber")->GetText(), "6");
 
     const double marble = RSS::Cur(RSS::RESOURCE1);
     const Row owned = AddRow("ITM_MARBLE_1K", true, ShopTab::MyItemsTab);
-    owned->GetChild<SliderComponent>(ConsumableComponent::SLIDER)->SetValue(5);
+    owned->GetChild<SliderComponent>(ConsumableComponent::SLIDER)->SetValue(6);
     Press(owned);
-    EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), marble + 5000, 10);
+    EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), marble + 6000, 10);
     EXPECT_FALSE(owned->IsVisible());
 
     // An item the shop no longer sells leaves any list with the last one used.
     const Row withdrawn = AddRow("ITM_FESTIVAL_WINE", true);
     Press(withdrawn);
     EXPECT_FALSE(withdrawn->IsVisible());
+
+    // Bought, and then its use refused: the row counts the one bought.
+    sandbox.Force({.path = "/resources/use_resource_item", .code = 400});
+    Game().resources->SetResource(RSS::HARD_CURRENCY, Item("ITM_IRON_100K")->GetCost());
+    const Row refused = AddRow("ITM_IRON_100K", true);
+    Press(refused);
+    ASSERT_EQ(Game().consumables->GetConsumableAmount("ITM_IRON_100K"), 1);
+    EXPECT_EQ(refused->Find("Own/OwnNumber")->GetText(), "1");
 }
 
 }  // namespace
