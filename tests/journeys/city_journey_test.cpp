@@ -294,12 +294,16 @@ TEST_F(CityJourney, ABeatenRaiderGoesAndAVictoriousOneStays) {
     player.WaitUntil([&] { return reports == 1; }, "the report");
     EXPECT_TRUE(Game().mail->reportsData.Values().back()->IsCityNPC()) << "the mailbox tells it as a city's fight";
 
+    // This one lands again while the city is on show, and its fights too end by their clips.
+    raiders.SpawnNPC(*raiders.GetNPCAtSlot(2)->Info, true);
     for (size_t fight = 2; fight <= 3; ++fight) {
         TapInCity(NPCCityMechanic::SlotsNPC().at(2)->GetNode());
         EXPECT_TRUE(player.IsOpen(PaxUINames::NPC_POPUP)) << "a tap on a raider offers the attack";
         CloseScreens();
+        const double attacked = base::Clock::Time();
         Attack(2, 1);
         WaitForOutcomes(fight);
+        EXPECT_LT(base::Clock::Time() - attacked, 11.5);
     }
     EXPECT_THAT(tapped, testing::ElementsAre(2, 2));
     EXPECT_THAT(outcomes, testing::ElementsAre(true, false, false));
