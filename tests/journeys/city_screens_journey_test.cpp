@@ -399,7 +399,7 @@ TEST_F(CityScreensJourney, ResourcesShippedToAnAllyArriveLessTheFreight) {
 
     const double marble = Game().resources->GetCurrentStorageFor(RSS::RESOURCE1);
     player.Tap(CNST_TradingPost::PATH_SHIP_BUTTON);
-    EXPECT_TRUE(player.Sees("Circe"));
+    EXPECT_TRUE(player.Sees("Ship 1,001 resources, mostly Marble, to Circe?"));
     player.Tap(CNST_ChoicePopUp::PATH_BUTTON_RIGHT);
     EXPECT_TRUE(player.IsOpen(PaxUINames::MEMBER_LIST)) << "back at once";
     EXPECT_NEAR(Game().resources->GetCurrentStorageFor(RSS::RESOURCE1), marble - 1001, 1);

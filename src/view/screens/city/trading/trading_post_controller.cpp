@@ -160,11 +160,10 @@ void TradingPostController::OnShipButtonTap() {
     const std::string time = Formatter::FormatTaskTimer(_model->GetTravelDuration());
     PaxUIManager::ShowChoice(
         LM::_("POP_UP_DONATE_RESOURCES_TITLE"),
-        LM::_("POP_UP_DONATE_RESOURCES_CONTENT",
-              {{"{n}", Formatter::FormatNumber(static_cast<std::int64_t>(_model->GetTotalSelectedResourcesAmount()))},
-               {"{PlayerName}", _model->GetUsername()},
-               {"{ResourceName}", LM::_(_model->GetMaxSelectedResourceId())},
-               {"{hh:mm:ss}", time}}),
+        LM::_("POP_UP_DONATE_RESOURCES_CONTENT", {{"{n}", WithSeparators(_model->GetTotalSelectedResourcesAmount())},
+                                                  {"{PlayerName}", _model->GetUsername()},
+                                                  {"{ResourceName}", LM::_(_model->GetMaxSelectedResourceId())},
+                                                  {"{hh:mm:ss}", time}}),
         LM::_("CANCEL"), nullptr, LM::_("UIButtonSendResources"), Guarded([this] { OnShipResourcesConfirmed(); }));
 }
 
