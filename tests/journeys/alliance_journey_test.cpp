@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/loop/screen.h"
 #include "journeys/social_journey.h"
 #include "layouts/AcceptMembersApplications.h"
@@ -62,6 +64,21 @@ protected:
 
     [[nodiscard]] bool Shows(std::string_view path) const { return player.Find(path) != nullptr; }
 
+    /// Each row's power, written in groups of three as the alliance's other screens write it; one of them has four
+    /// digits or more, so that a group shows.
+    void ExpectPowersInGroups(std::string_view list, std::string_view part) {
+        static const std::regex grouped(R"([0-9]{1,3}(,[0-9]{3})*)");
+        const auto rows = UI().CurrentController()->Find<ListComponent>(list);
+        ASSERT_GT(rows->Count(), 0);
+        bool grouping = false;
+        for (int row = 0; row < rows->Count(); ++row) {
+            const std::string power = rows->GetRow(row)->Find(part)->GetText();
+            EXPECT_TRUE(std::regex_match(power, grouped)) << power;
+            grouping = grouping || power.size() > 3;
+        }
+        EXPECT_TRUE(grouping);
+    }
+
     static int CurrentPage() { return UI().GetModel<AllianceJoinModel>()->CurrentPage(); }
 
     const std::string name = Game().user->villageName();
@@ -73,6 +90,7 @@ TEST_F(AllianceJourney, APlayerPagesSearchesOpensAProfileAndJoinsAnOpenAlliance)
     OpenAllianceScreens();
     player.WaitForText("League of Oars");
     player.Screenshot("AllianceJoin");
+    ExpectPowersInGroups(Join::PATH_ALLIANCE_LIST, "Cell/HeaderItem3/TextList1");
 
     ScrollUntil("[SIR] Sirens", -3);
     EXPECT_EQ(CurrentPage(), 2);
@@ -184,6 +202,7 @@ TEST_F(AllianceJourney, APrivateAllianceAcceptsOneApplicantAndDeniesAnother) {
             sandbox.Act(who, "/clans/smart_join", InAlliance(fmt::format(R"("message":"{}")", message)));
         EXPECT_EQ(answer.At("data").At("status").AsString(), "applied");
     };
+    sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 8}]})", medea);
     apply(circe, "I sing well");
     apply(medea, "I brew potions");
     player.Tap(CNST_ManageAlliance::PATH_ACCEPT_MEMBERS_CELL);
@@ -193,6 +212,7 @@ TEST_F(AllianceJourney, APrivateAllianceAcceptsOneApplicantAndDeniesAnother) {
     player.Screenshot("AcceptMembersApplications");
 
     using Applications = CNST_AcceptMembersApplications;
+    ExpectPowersInGroups(Applications::PATH_PLAYER_APPLICATION_LIST, Applications::PATH_NUMBER);
     TapInRow(Applications::PATH_PLAYER_APPLICATION_LIST, 0, Applications::PATH_ACCEPT_BUTTON);  // Circe's
     player.WaitForText("Let Circe join the alliance?");
     player.TapText("Accept");

@@ -4,6 +4,7 @@
 #include "model/game/game_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
+#include "model/text/formatter.h"
 #include "view/screens/alliance/portraits.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
@@ -98,7 +99,7 @@ void AcceptMembersApplicationsController::Draw() {
         });
         row->Find(Layout::PATH_PLAYER_NAME)->SetText(application.message.name);
         row->Find(Layout::PATH_DESCRIPTION_TEXT)->SetText(application.message.message_body);
-        row->Find(Layout::PATH_NUMBER)->SetText(fmt::format("{}", application.message.power));
+        row->Find(Layout::PATH_NUMBER)->SetText(Formatter::FormatNumberWithSeparators(application.message.power));
         const ButtonRef accept = row->Find<ButtonComponent>(Layout::PATH_ACCEPT_BUTTON);
         const ButtonRef reject = row->Find<ButtonComponent>(Layout::PATH_REJECT_BUTTON);
         for (const auto& [button, other] : {std::pair(accept, reject), std::pair(reject, accept)}) {

@@ -7,6 +7,7 @@
 #include "model/game/game_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
+#include "model/text/formatter.h"
 #include "model/tracking/tracking_manager.h"
 #include "view/screens/alliance/base_alliance_controller.h"
 #include "view/ui/components/controls/input_text_component.h"
@@ -202,7 +203,7 @@ void AllianceJoinController::DrawRow(const ComponentRef& row, const ListAlliance
     const ComponentRef cell = row->Find(Layout::PATH_CELL);
     cell->Find("HeaderItem1/TextList1")->SetText(LM::_("Lang_English"));
     cell->Find("HeaderItem2/TextList1")->SetText(fmt::format("{}/{}", alliance.members_count, 100));
-    cell->Find("HeaderItem3/TextList1")->SetText(fmt::format("{}", alliance.alliance_global_power));
+    cell->Find("HeaderItem3/TextList1")->SetText(Formatter::FormatNumberWithSeparators(alliance.alliance_global_power));
     row->Find(Layout::PATH_DECLINE_BUTTON)->Hide();
 
     const ButtonRef join = row->Find<ButtonComponent>(Layout::PATH_JOIN_BUTTON);
