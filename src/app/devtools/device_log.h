@@ -6,13 +6,13 @@
 
 #include "base/log.h"
 #include "engine/math.h"
+#include "engine/scene/single_behaviour.h"
 #include "engine/text/text_style.h"
-#include "model/game/singleton.h"
 
 namespace tidecrown {
 
 /// Keeps the errors and exceptions of the running game on the device, each once, oldest first.
-class DeviceLog final : public Singleton<DeviceLog> {
+class DeviceLog final : public engine::Singleton<DeviceLog> {
 public:
     static constexpr float mbConversion = 1048576;  // bytes of a mebibyte
 

@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "app/flow/flow_state.h"
+#include "engine/scene/single_behaviour.h"
 #include "model/game/game_flow.h"
-#include "model/game/singleton.h"
 
 namespace tidecrown {
 
 /// Walks the game from device set-up to play, hears the application's life-cycle, and holds the two
 /// ways out of play: the restart and the quit.
-class GameFlow final : public SingleBehaviour<GameFlow>, public IGameFlow {
+class GameFlow final : public engine::SingleBehaviour<GameFlow>, public IGameFlow {
 public:
     static constexpr int CRASH_EXIT_STATUS = 1;
 

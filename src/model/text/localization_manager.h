@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "base/ordered_map.h"
-#include "model/game/singleton.h"
+#include "engine/scene/single_behaviour.h"
 #include "model/text/text_parameters.h"
 
 namespace tidecrown {
 
 /// The texts of one language, by key. Fields: curentLanguage, and languageCSV, which gives the text
 /// asset of each language that has one.
-class LocalizationManager final : public SingleBehaviour<LocalizationManager> {
+class LocalizationManager final : public engine::SingleBehaviour<LocalizationManager> {
 public:
     NAMED_MEMBER_ENUM(Language, Mas, Ara, Bra, ChS, ChT, EnP, Fra, Ger, Hin, Ind, Ita, Kor, Pol, Rus, SpE, SpA, Tur,
                       COUNT);

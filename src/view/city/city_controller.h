@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/event.h"
+#include "engine/scene/single_behaviour.h"
 #include "model/city/building_info.h"
-#include "model/game/singleton.h"
 
 namespace tidecrown {
 
@@ -27,7 +27,7 @@ class VisualObject;
 /// The city's scene: its slots, and the views, jobs and demolitions that show the buildings' changes.
 /// It goes on while the city is hidden. Fields: visualData, slotIndicatorPrefab, destroyIconPrefab,
 /// buildingTransparentColor, buildingDefaultColor, slots, npcSlots.
-class CityController final : public Singleton<CityController> {
+class CityController final : public engine::Singleton<CityController> {
 public:
     /// The tutorial's locks on tapping, which demolition mode holds too.
     static constexpr const char* SLOTS_LOCK = "Slots";

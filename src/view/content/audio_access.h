@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/audio/audio.h"
-#include "model/game/singleton.h"
+#include "engine/scene/single_behaviour.h"
 
 namespace tidecrown {
 
 /// The node that owns the game's three audio channels, and outlives every scene.
-class AudioAccess final : public SingleBehaviour<AudioAccess> {
+class AudioAccess final : public engine::SingleBehaviour<AudioAccess> {
 public:
     static constexpr const char* SNAPSHOT_NORMAL = "normal";
     static constexpr const char* SNAPSHOT_MUTED = "muted";

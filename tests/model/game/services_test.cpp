@@ -4,10 +4,10 @@
 #include "base/globals.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
+#include "engine/scene/single_behaviour.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/custom_log_handler.h"
 #include "model/game/restart_manager.h"
-#include "model/game/singleton.h"
 #include "model/text/lm.h"
 #include "model/text/localization_manager.h"
 #include "support/test_support.h"
@@ -63,7 +63,7 @@ TEST(RestartManager, ClearsEachLivingItemOnceAndKeepsThoseThatStay) {
     EXPECT_EQ(staying.clears, 2);
 }
 
-class Lighthouse final : public Singleton<Lighthouse> {};
+class Lighthouse final : public engine::Singleton<Lighthouse> {};
 
 TEST(Singletons, ASecondCopyDestroysItsNode) {
     engine::Loop loop;

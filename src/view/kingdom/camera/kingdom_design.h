@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/game/singleton.h"
+#include "engine/scene/single_behaviour.h"
 #include "model/kingdom/users/user_listeners.h"
 
 namespace tidecrown {
@@ -20,7 +20,7 @@ struct ColorSet {
 
 /// The root of the sea map's scene. Its first child holds all that is shown.
 /// Fields: kingdomCamera, colors (by `UserStatus`), neutralColor.
-class KingdomDesign final : public Singleton<KingdomDesign> {
+class KingdomDesign final : public engine::Singleton<KingdomDesign> {
 public:
     [[nodiscard]] const ColorSet& GetUserColor(UserStatus status) const {
         return colors.at(static_cast<size_t>(status));

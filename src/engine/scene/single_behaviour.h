@@ -3,12 +3,12 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/node.h"
 
-namespace tidecrown {
+namespace engine {
 
 /// A behaviour of which the first to wake is the only one: it outlives every scene, and a later copy
 /// destroys its own node.
 template <class T>
-class SingleBehaviour : public engine::Behaviour {
+class SingleBehaviour : public Behaviour {
 public:
     /// Throws while there is none.
     static T& Instance() { return *_instance; }
@@ -34,12 +34,12 @@ private:
 
 /// A behaviour of which there is one for as long as its scene is loaded.
 template <class T>
-class Singleton : public engine::Behaviour {
+class Singleton : public Behaviour {
 public:
     /// Null when no loaded scene has one.
     static base::Ref<T> Instance() {
         if (!_instance) {
-            _instance = engine::Node::FindInScenes<T>();
+            _instance = Node::FindInScenes<T>();
         }
         return _instance.Lock();
     }
@@ -58,4 +58,4 @@ private:
     static inline base::Weak<T> _instance;
 };
 
-}  // namespace tidecrown
+}  // namespace engine
