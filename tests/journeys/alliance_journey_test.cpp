@@ -13,12 +13,12 @@
 #include "layouts/ManageAlliance.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/statistics_manager.h"
+#include "model/game/controller_parameters.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 #include "support/analytics.h"
 #include "view/screens/alliance/alliance_join_controller.h"
 #include "view/ui/components/lists/list_component.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/widgets.h"
 

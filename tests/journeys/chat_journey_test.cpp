@@ -8,6 +8,7 @@
 #include "layouts/PrivateChatPanel.h"
 #include "layouts/PublicProfilePanel.h"
 #include "layouts/RoomManagementPanel.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
@@ -19,7 +20,6 @@
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/screens/base_controller.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -8,13 +8,13 @@
 #include "model/events/gift_manager.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/events/timed_reward_manager.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "model/tracking/tracking_types.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -6,8 +6,8 @@
 #include "base/log.h"
 #include "base/ordered_map.h"
 #include "model/game/base_manager.h"
+#include "model/game/controller_settings.h"
 #include "model/game/game_flow_state.h"
-#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 

@@ -6,8 +6,8 @@
 #include "model/economy/items/item_types.h"
 #include "model/economy/troops/march_types.h"
 #include "model/game/base_manager.h"
+#include "model/game/controller_parameters.h"
 #include "model/kingdom/map/map_types.h"
-#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "model/game/base_manager.h"
-#include "view/ui/screens/controller_parameters.h"
+#include "model/game/controller_parameters.h"
 
 namespace tidecrown {
 

@@ -19,6 +19,7 @@
 #include "model/designdata/types/enum_text.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/player_records.h"
 #include "model/registry/colors.h"
@@ -27,7 +28,6 @@
 #include "model/store/billing/store_product.h"
 #include "support/design_data.h"
 #include "support/test_support.h"
-#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 namespace {

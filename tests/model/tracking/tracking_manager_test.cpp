@@ -18,6 +18,7 @@
 #include "model/economy/items/item_types.h"
 #include "model/economy/research/research_manager.h"
 #include "model/events/quests/quest_instance_data.h"
+#include "model/game/controller_settings.h"
 #include "model/network/messages/crafting_messages.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/messages/hero_messages.h"
@@ -50,7 +51,6 @@
 #include "view/tutorial/ftue_graph.h"
 #include "view/tutorial/ftue_manager.h"
 #include "view/tutorial/ftue_steps.h"
-#include "view/ui/screens/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "model/designdata/tables/buildings_data.h"
+#include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -5,8 +5,8 @@
 #include "base/ordered_map.h"
 #include "model/designdata/types/building_types.h"
 #include "model/game/base_manager.h"
+#include "model/game/controller_settings.h"
 #include "model/game/game_flow_state.h"
-#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 

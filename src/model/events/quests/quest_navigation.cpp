@@ -13,6 +13,7 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/events/quests/quests_manager.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -25,7 +26,6 @@
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/base_controller.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

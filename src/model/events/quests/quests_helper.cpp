@@ -12,12 +12,12 @@
 #include "model/events/quests/misc_quests_manager.h"
 #include "model/events/quests/quest_instance_data.h"
 #include "model/events/quests/quests_manager.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 namespace {

@@ -1,9 +1,9 @@
 #include "model/network/pipeline/session_popups.h"
 
 #include "base/globals.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/game_flow.h"
 #include "view/ui/screens/base_controller.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown::SessionPopups {

@@ -7,6 +7,7 @@
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
+#include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -24,7 +25,6 @@
 #include "model/tracking/running/running_track_events.h"
 #include "model/tracking/tracking_manager.h"
 #include "view/screens/alliance/member_list_controller.h"
-#include "view/ui/screens/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

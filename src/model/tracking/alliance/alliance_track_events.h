@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/enum_names.h"
+#include "model/game/controller_parameters.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/tracking/base_track_event.h"
 #include "model/tracking/track_event_data.h"
-#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 

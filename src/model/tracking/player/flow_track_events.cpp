@@ -6,6 +6,7 @@
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
+#include "model/game/controller_settings.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/text/lm.h"
@@ -13,7 +14,6 @@
 #include "view/city/camera/village_camera.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
-#include "view/ui/screens/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/enum_names.h"
+#include "model/game/controller_parameters.h"
 #include "model/tracking/base_track_event.h"
 #include "model/tracking/track_event_data.h"
 #include "model/tracking/tracking_types.h"
-#include "view/ui/screens/controller_parameters.h"
 
 namespace tidecrown {
 

@@ -7,10 +7,10 @@
 #include "engine/scene/node.h"
 #include "engine/world/box_collider.h"
 #include "model/events/timed_reward_manager.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/game_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/rewards/rewards_animation_manager.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

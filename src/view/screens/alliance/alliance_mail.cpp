@@ -1,9 +1,9 @@
 #include "view/screens/alliance/alliance_mail.h"
 
+#include "model/game/controller_parameters.h"
 #include "model/text/lm.h"
 #include "view/screens/mail/write_message_controller.h"
 #include "view/ui/screens/base_controller.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #include "view/screens/alliance/base_alliance_controller.h"
 
-#include "view/ui/screens/controller_parameters.h"
+#include "model/game/controller_parameters.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

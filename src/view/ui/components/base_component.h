@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "model/game/any_value.h"
 #include "model/text/formatter.h"
-#include "view/ui/any_value.h"
 #include "view/ui/components/pax_event.h"
 #include "view/ui/components/ui_image_effects.h"
 #include "view/ui/layout/pax_symbol.h"

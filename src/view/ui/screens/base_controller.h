@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/ref.h"
-#include "view/ui/screens/controller_settings.h"
+#include "model/game/controller_settings.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace engine {

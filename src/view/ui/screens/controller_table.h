@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "view/ui/screens/controller_settings.h"
+#include "model/game/controller_settings.h"
 
 namespace tidecrown {
 

@@ -8,7 +8,7 @@
 
 #include "base/event.h"
 #include "layouts/pax_ui_names.h"
-#include "view/ui/screens/controller_settings.h"
+#include "model/game/controller_settings.h"
 
 namespace engine {
 class Camera;

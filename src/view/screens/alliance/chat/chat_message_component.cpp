@@ -4,6 +4,7 @@
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
@@ -15,7 +16,6 @@
 #include "model/social/chat/chat_helper.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/screens/alliance/portraits.h"
-#include "view/ui/screens/controller_parameters.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/widgets.h"
 

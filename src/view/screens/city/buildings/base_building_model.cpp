@@ -8,8 +8,8 @@
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timer_calv.h"
+#include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
-#include "view/ui/screens/controller_settings.h"
 
 namespace tidecrown {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/ui/screens/controller_parameters.h"
+#include "model/game/controller_parameters.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/log.h"
-#include "view/ui/screens/controller_parameters.h"
+#include "model/game/controller_parameters.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "view/ui/any_value.h"
+#include "model/game/any_value.h"
 
 #include <stdexcept>
 

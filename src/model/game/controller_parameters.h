@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/ref.h"
-#include "view/ui/any_value.h"
+#include "model/game/any_value.h"
 
 namespace tidecrown {
 
