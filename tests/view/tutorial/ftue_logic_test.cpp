@@ -1,18 +1,35 @@
 #include <functional>
 
+#include "engine/scene/node.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/items/item_types.h"
 #include "model/economy/timers/timer_types.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/events/quests/quests_manager.h"
+#include "model/events/quests/timed_quests_manager.h"
+#include "model/game/game_flow.h"
+#include "model/game/user_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/map/map_types.h"
+#include "model/kingdom/users/user_data.h"
+#include "model/network/messages/city_messages.h"
+#include "model/network/messages/raw_tile.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
+#include "model/social/chat/chat_helper.h"
+#include "model/social/chat/chat_manager.h"
+#include "view/city/city_controller.h"
+#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/screens/mail/reports/battle_report_model.h"
 #include "view/tutorial/ftue_fixture.h"
 #include "view/tutorial/ftue_logic_base.h"
 #include "view/tutorial/ftue_steps.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -81,6 +98,31 @@ std::string TriggerStep(const std::string& trigger) {
 
 base::Ref<BuildingInfo> TownHall(int slot) {
     return base::Make<BuildingInfo>(BuildingId::BLDTOWNHALL, slot, 1);
+}
+
+void Clicked(BuildingId kind, int slot) {
+    CityController::Instance()->SendBuildingClicked(base::Make<BuildingInfo>(kind, slot, 1));
+}
+
+void RaiderClicked(int slot) {
+    Game().NPCCityMechanic->SendCityNPCClicked({.slot_id = slot, .level = 1, .type = "Hector"});
+}
+
+void MapClicked(MapElementType type, std::string_view level, std::string_view code) {
+    Game().kingdom->MapController->SendMapClickEvent(type, 0, RawTile{{"level", level}, {"code", code}});
+}
+
+/// The report that the screen manager's model holds as its screen opens: failed, against a tile of that kind.
+void ReportOpened(std::string_view screen, MapElementType target) {
+    const auto report = base::Make<ReportResponseData>();
+    report->data.result = BattleReportModel::FAILURE;
+    report->data.target.wio_type = static_cast<int>(target);
+    UI().GetModel<BattleReportModel>()->battleReport = report;
+    UI().OnPanelOpened.Raise(ControllerType(), std::string(screen), nullptr);
+}
+
+ParametersRef Profile(const std::string& playerId) {
+    return ControllerParameters::Empty()->AddParameter("PlayerId", playerId);
 }
 
 void Built(BuildAction action, BuildEvent event, int slot) {
@@ -153,7 +195,79 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
          [] { PlayerPrefsManager::SetString(FTUEManager::KEY_STEPS, "B*1:0"); }},
         {R"j("RewardClaimed")j", false, [] { Game().questsManager->OnQuestsChanged.Raise(); },
          [] { Game().questsManager->OnQuestClaimed.Raise(); }},
+        // City and sea map input.
+        {R"j("BuildingClick", "params": {"ID": "BLDFARM", "Slot ID": "5"})j", false,
+         [] {
+             Clicked(BuildingId::BLDTOWNHALL, 5);
+             Clicked(BuildingId::BLDFARM, 4);
+         },
+         [] { Clicked(BuildingId::BLDFARM, 5); }},
+        {R"j("CityNPCClick", "params": {"Slot ID": "2"})j", false, [] { RaiderClicked(3); }, [] { RaiderClicked(2); }},
+        {R"j("KingdomNPCClick", "params": {"Level": "2", "ID": "Hector"})j", false,
+         [] {
+             MapClicked(MapElementType::NPC, "1", "NPC_Hector_1");
+             MapClicked(MapElementType::NPC, "2", "NPC_Perseus_2");
+             MapClicked(MapElementType::GATHERING, "2", "NPC_Hector_2");
+         },
+         [] { MapClicked(MapElementType::NPC, "2", "NPC_Hector_2"); }},
+        {R"j("PlayerInCityView")j", false, [] { Flow().OnStateChangeEvent.Raise(GameFlowState::KINGDOM); },
+         [] { Flow().OnStateChangeEvent.Raise(GameFlowState::VILLAGE); }},
+        // Screens, by name and by the controller's class.
+        {R"j("UIPanelClosed", "params": {"Type": "QuestsPanel", "Controller": "Quests"})j", false,
+         [] {
+             UI().OnPanelClosed.Raise(ControllerType("MailPanelController"), "MailPanel", nullptr);
+             UI().OnPanelClosed.Raise(ControllerType("RewardsController"), "QuestsPanel", nullptr);
+         },
+         [] { UI().OnPanelClosed.Raise(ControllerType("QuestsPanelController"), "QuestsPanel", nullptr); }},
+        {R"j("UIPopupOpen", "params": {"Type": "NpcPopup", "Controller": "NPC"})j", false,
+         [] {
+             UI().OnPopupOpened.Raise(ControllerType(), "NpcPopup", nullptr);
+             UI().OnPopupOpened.Raise(ControllerType("NPCCityPopupController"), "MessagePopUp", nullptr);
+         },
+         [] { UI().OnPopupOpened.Raise(ControllerType("NPCCityPopupController"), "NpcPopup", nullptr); }},
+        {R"j("UIPopupClosed", "params": {"Type": "NpcPopup"})j", false,
+         [] { UI().OnPopupClosed.Raise(ControllerType("NPCCityPopupController"), "MessagePopUp", nullptr); },
+         [] { UI().OnPopupClosed.Raise(ControllerType(), "NpcPopup", nullptr); }},
+        {R"j("SliderValue", "params": {"Percent": "50"})j", false,
+         [] { UI().OnSliderValueChanged.Raise(nullptr, 50, 0.6F); },
+         [] { UI().OnSliderValueChanged.Raise(nullptr, 1, 0.5F); }},
+        {R"j("ReportOpen", "params": {"Type": "failed", "Target": "npc"})j", false,
+         [] {
+             ReportOpened("MailPanel", MapElementType::NPC);
+             ReportOpened("BattleReport", MapElementType::GATHERING);
+         },
+         [] { ReportOpened("BattleReport", MapElementType::NPC); }},
+        {R"j("SendMarchOpened")j", false,
+         [] { UI().OnPanelOpened.Raise(ControllerType("SendUnitsController"), "SendUnits", nullptr); },
+         [] { UI().OnPanelOpened.Raise(ControllerType("SendMarchController"), "SendMarch", nullptr); }},
+        {R"j("UnclaimedReward", "params": {"Value (True/False)": "False"})j", false,
+         [] { UI().OnPanelOpened.Raise(ControllerType("MailPanelController"), "MailPanel", nullptr); },
+         [] { UI().OnPanelOpened.Raise(ControllerType("QuestsPanelController"), "QuestsPanel", nullptr); }},
+        {R"j("IsPlayerProfile", "params": {"Value (True/False)": "True"})j", false,
+         [] {
+             UI().OnPanelOpened.Raise(ControllerType(), "PublicProfilePanel", Profile("circe"));
+             UI().OnPanelOpened.Raise(ControllerType(), "PlayerProfile", Profile("me"));
+         },
+         [] { UI().OnPanelOpened.Raise(ControllerType(), "PublicProfilePanel", Profile("me")); }},
+        {R"j("MapPopupOpen", "params": {"Controller": "Npc"})j", false,
+         [] {
+             UI().OnPopupOpened.Raise(ControllerType(), "NpcPopup", nullptr);
+             UI().OnPopupOpened.Raise(ControllerType("EmptyTilePopupController"), "EmptyTilePopup", nullptr);
+         },
+         [] { UI().OnPopupOpened.Raise(ControllerType("NpcPopupController"), "NpcPopup", nullptr); }},
+        // What the trigger finds when it is switched on.
+        {R"j("CurrentChatRoom", "params": {"Type": "Alliance", "Value (True/False)": "True"})j", true,
+         [] { Game().chat->SetSelectedRoom(ChatHelper::GetChatRoomIdByChatTab(ChatTab::Global)); },
+         [] { Game().chat->SetSelectedRoom(ChatHelper::GetChatRoomIdByChatTab(ChatTab::Alliance)); }},
+        {R"j("ThereAreCargoQuests")j", true,
+         [] { Game().cargo->addedAllianceCargoQuests["1"] = base::Make<CargoQuestInstanceItem>(); },
+         [] { Game().cargo->addedCargoQuests["2"] = base::Make<CargoQuestInstanceItem>(); }},
     };
+    // The city, the sea map and the player that the input and the screens above come from.
+    engine::Node::Create("City")->Add<CityController>();
+    Game().kingdom->MapController =
+        base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, base::Vec3(0)), 4, 0.0F);
+    Game().user->userData = base::Make<UserData>("me");
     for (const auto& [trigger, looksAtStart, nearMiss, hit] : cases) {
         PlayerPrefsManager::DeleteKey(FTUEManager::KEY_STEPS);
         const std::string graph = TriggerStep(trigger);
