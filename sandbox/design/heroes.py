@@ -23,8 +23,8 @@ HEROES = {
                  ("RALLY_SIZE", "SILVER_PRODUCTION", "GUARDIAN_HP")),
 }
 
-# The raiders' captains: each is the shade of a hero and wears that hero's figure, under a name of its own. A captain
-# has no shard, so that no player ever unlocks or leads one.
+# The raiders' captains: each is the shade of a hero, whose shards its chests hold, with a name and a figure of its own.
+# A captain has no shard, so that no player ever unlocks or leads one.
 RAIDERS = {"Skiron": "Hector", "Sinis": "Artemis", "Kerkyon": "Perseus", "Periphetes": "Poseidon"}
 
 # The leader's kin, and how it scales the team skills of supporters of other kins.
@@ -37,6 +37,17 @@ KINS = {
 
 def portrait_of(hero):
     return icon("Heroes", f"{hero.lower()}_portrait")
+
+
+def looks(figure):
+    """The keys of a row that name the portrait and the full figure."""
+    portrait = portrait_of(figure)
+    artwork = icon("Heroes", f"{figure.lower()}_artwork")
+    return {
+        "portrait_icon_key": portrait, "portrait_icon_folder": "Heroes", "icon_name": portrait,
+        "mentor_icon_key": portrait, "mentor_icon_folder": "Heroes", "mentor_icon_name": portrait,
+        "artwork_key": artwork, "artwork_folder": "Heroes", "artwork_name": artwork,
+    }
 
 
 def skill_id(hero, modifier):
@@ -85,17 +96,13 @@ def level_row(hero, level):
 
 def row(hero, kin, *skill_tree):
     stem = f"HERO_{hero.upper()}"
-    portrait = portrait_of(hero)
-    artwork = icon("Heroes", f"{hero.lower()}_artwork")
     shard = icon("Heroes", f"{hero.lower()}_shard")
     return {
         "hero_id": hero,
         "kin": kin,
         "name_loc_key": f"{stem}_NAME",
         "description_loc_key": f"{stem}_DESC",
-        "portrait_icon_key": portrait, "portrait_icon_folder": "Heroes", "icon_name": portrait,
-        "mentor_icon_key": portrait, "mentor_icon_folder": "Heroes", "mentor_icon_name": portrait,
-        "artwork_key": artwork, "artwork_folder": "Heroes", "artwork_name": artwork,
+        **looks(hero),
         "shard": {"shard_id": hero, "hero_id": hero, "name_loc_key": f"{stem}_SHARD",
                   "icon_key": shard, "icon_folder": "Heroes", "icon_name": shard},
         "skills": skills(hero, *skill_tree),
@@ -105,16 +112,12 @@ def row(hero, kin, *skill_tree):
 
 def raider_row(raider, hero):
     stem = f"HERO_{raider.upper()}"
-    portrait = portrait_of(hero)
-    artwork = icon("Heroes", f"{hero.lower()}_artwork")
     return {
         "hero_id": raider,
         "kin": HEROES[hero][0],
         "name_loc_key": f"{stem}_NAME",
         "description_loc_key": f"{stem}_DESC",
-        "portrait_icon_key": portrait, "portrait_icon_folder": "Heroes", "icon_name": portrait,
-        "mentor_icon_key": portrait, "mentor_icon_folder": "Heroes", "mentor_icon_name": portrait,
-        "artwork_key": artwork, "artwork_folder": "Heroes", "artwork_name": artwork,
+        **looks(raider),
         "skills": {},
         "levels": {},
     }

@@ -5,6 +5,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "journeys/kingdom_journey.h"
 #include "layouts/DeployedTroops.h"
 #include "layouts/GetUseItemPopup.h"
@@ -16,7 +18,9 @@
 #include "layouts/NpcPopup.h"
 #include "layouts/SendMarch.h"
 #include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/chests_data.h"
 #include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/map_data.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
@@ -33,6 +37,7 @@
 #include "model/text/lm.h"
 #include "platform/device.h"
 #include "view/kingdom/kingdom_visual_objects.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/screens/kingdom/marches/march_popup_controller.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/controls/button_component.h"
@@ -300,6 +305,61 @@ TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     player.WaitForText("Not enough energy");
     EXPECT_FALSE(player.IsOpen(PaxUINames::SEND_MARCH));
     EXPECT_EQ(sandbox.Requests("/marches/attack").size(), attacks);
+}
+
+/// The pictures that a figure's template draws, in the world or on a screen.
+std::set<std::string> PicturesOf(const base::Ref<engine::Node>& figure) {
+    std::set<std::string> pictures;
+    if (!figure) {
+        return pictures;
+    }
+    for (const auto& sprite : figure->GetAllInChildren<engine::SpriteRenderer>(engine::Search::All)) {
+        pictures.insert(sprite->GetSprite() ? sprite->GetSprite()->Name() : "");
+    }
+    for (const auto& image : figure->GetAllInChildren<engine::Image>(engine::Search::All)) {
+        pictures.insert(image->GetSprite() ? image->GetSprite()->Name() : "");
+    }
+    return pictures;
+}
+
+TEST_F(MarchJourney, EveryRaiderCaptainLooksLikeNoHeroAndDropsOnlyWhatAPlayerCanOwn) {
+    std::map<std::string, std::set<std::string>> heroes;  // a playable hero's pictures, by code
+    std::set<std::string> heroPortraits;
+    for (const auto& [code, hero] : Design().heroesData->heroes) {
+        if (hero->shard) {
+            heroes[code] = PicturesOf(NPCVisualData::GetHeroVisualObject(code, LODLevelMask::LOD0));
+            heroes[code].merge(PicturesOf(NPCVisualData::GetHeroUIVisualObject(code)));
+            heroPortraits.insert({hero->portrait_icon_key, hero->artwork_key});
+        }
+    }
+    std::set<std::string> captains;
+    for (const auto& raider : Design().npcData->npcData) {
+        SCOPED_TRACE(raider->id);
+        const base::Ref<ChestData> chest = Design().chestsData->GetChestById(raider->chest_id);
+        ASSERT_TRUE(chest);
+        for (const auto& [name, set] : chest->content) {
+            for (const auto& [shard, amount] : set.Content.ValueOr("Shards")) {
+                const base::Ref<HeroData> owner = Design().heroesData->GetHeroData(shard);
+                EXPECT_TRUE(owner && owner->shard) << shard << " can never be owned";
+            }
+        }
+        if (heroes.contains(raider->code) || !captains.insert(raider->code).second) {
+            continue;  // a hero's own shade, as the tutorial's raider is
+        }
+        const base::Ref<HeroData> captain = Design().heroesData->GetHeroData(raider->code);
+        ASSERT_TRUE(captain);
+        EXPECT_FALSE(heroPortraits.contains(captain->portrait_icon_key));
+        EXPECT_FALSE(heroPortraits.contains(captain->artwork_key));
+        std::set<std::string> figure = PicturesOf(NPCVisualData::GetHeroVisualObject(raider->code, LODLevelMask::LOD0));
+        figure.merge(PicturesOf(NPCVisualData::GetHeroUIVisualObject(raider->code)));
+        EXPECT_EQ(figure.size(), 4U) << "a body, a weapon, a shield and a standing figure";
+        for (const auto& [hero, pictures] : heroes) {
+            for (const std::string& picture : figure) {
+                EXPECT_FALSE(pictures.contains(picture)) << picture << " is " << hero << "'s";
+            }
+        }
+    }
+    EXPECT_EQ(captains.size(), 4U);
 }
 
 TEST_F(MarchJourney, ThePortTeleportsToTheOpenSeaWithTheItemOnlyWhileNoFleetIsOut) {

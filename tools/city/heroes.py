@@ -3,14 +3,12 @@
 from Character.puppet import parts
 from effects import flash, hidden
 from nodes import MARKINGS, ON_THE_GROUND, TO_CAMERA, held, in_picture, keys, looping, machine, part, tilts
-from UI.hero_figures import HEROES
+from UI.hero_figures import FIGURES
 
 VARIANTS = ("LOD0", "LOD1", "LOD2", "LOD3")
 BODY = "Figure/Body"
 LEFT, RIGHT = 1, -1  # a hero is drawn with the weapon on the left
 SHADE, LIGHT = "#7a35c0", "#ffd95a"
-# The raiders' captains, each of whom stands in the figure of the hero whose shade it is.
-CAPTAINS = {"Skiron": "hector", "Sinis": "artemis", "Kerkyon": "perseus", "Periphetes": "poseidon"}
 
 
 def pose(facing, position=None, lean=None, breath=None, weapon=None, shield=None):
@@ -120,9 +118,9 @@ def summoning(library):
 
 def add(library):
     animator = library.machine("Hero", machine(puppet_states(), first=None))
-    figures = {name.title(): name for name in HEROES} | CAPTAINS
-    for code, name in figures.items():
+    for name, figure in FIGURES.items():
+        code = name.title()  # the heroes' and captains' codes in the design data
         for variant in VARIANTS:
-            library.template(f"Character/CHR_{code}_{variant}", puppet(name, HEROES[name], animator))
+            library.template(f"Character/CHR_{code}_{variant}", puppet(name, figure, animator))
         library.template(f"Character/CHR_{code}_UI", screen_figure(name))
     summoning(library)

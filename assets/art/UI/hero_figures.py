@@ -164,3 +164,94 @@ HEROES = {
         breadth=1.06,
     ),
 }
+
+SOOT, GREY_HAIR, PINE = tone("#2f2a28"), tone("#9a958c"), RAMPS["green"]._replace(mid="#3f7a32", dark="#24501e")
+
+# The raiders' captains, whom no player leads: sea-worn and dark, each known at a glance from every hero.
+CAPTAINS = {
+    # The cliff robber: a patch over one eye, a cloth round the brow and a curved blade.
+    "skiron": Hero(
+        "slate",
+        tone("#c08456"),
+        RAMPS["black"],
+        RAMPS["wood"],
+        RAMPS["grey"],
+        behind_head=shape("M-27-4c-4-36 58-36 54 0l4 26-9-5-3 11-8-9h-22l-8 9-3-11-9 5z", SOOT),
+        on_head=shape("M-19 8q4 16 19 20 15-4 19-20 2 14-6 24-6 8-13 8t-13-8q-8-10-6-24z", SOOT)
+        + line("M-6 20q6 3 12 0", "#8a4a38", 2.2)
+        + shape("M-24-10q24-13 48 0l-1 8q-23-11-46 0z", RAMPS["clay"])
+        + shape("M22-8l16 2-6 12-4-2 2-6z", RAMPS["clay"])
+        + line("M-21-9 3-3M17-3l5 2", INK, 2.4)
+        + tag("ellipse", cx=10, cy=-1, rx=8, ry=6.5, fill=INK),
+        weapon=rod("M-72 98v30", WOOD.dark, 5)
+        + rod("M-84 98h24", BRONZE.mid, 3)
+        + shape("M-78 96q-10-44 10-96 10 34 2 60-4 18-2 36z", STEEL),
+        shield=shape("M32 96q34 14 68 0 0 52-34 70-34-18-34-70z", WOOD)
+        + line("M40 112q26 8 52 0M50 140q16 6 32 0", WOOD.dark, 2),
+        breadth=1.04,
+    ),
+    # The bender of pines: lean, bearded to the chest, a wreath of needles and a young pine for a staff.
+    "sinis": Hero(
+        "clay",
+        tone("#a8754a"),
+        RAMPS["olive"],
+        RAMPS["sand"],
+        RAMPS["wood"],
+        behind_head=shape("M-25-6c-2-34 52-34 50 0 4 22 2 40-4 56h-42c-6-16-8-34-4-56z", GREY_HAIR),
+        on_head=shape("M-20 6q4 12 8 10 12-4 24 0 4 2 8-10 4 30-6 44l-14 24-14-24q-10-14-6-44z", GREY_HAIR)
+        + line("M-8 22q8-3 16 0M-4 34v14M4 34v14", GREY_HAIR.dark)
+        + line("M-5 24h10", "#6e3a2c", 2)
+        + both_sides("".join(shape(f"M{x} {y}l10-7 1 10z", PINE) for x, y in ((4, -27), (14, -22), (22, -13)))),
+        weapon=rod("M-72 300C-70 200-80 120-66-20", WOOD.dark, 6)
+        + "".join(
+            shape(f"M{x} {y}l-16 10h32z", PINE) for x, y in ((-66, -52), (-66, -40), (-67, -26), (-68, -12))
+        ),
+        breadth=0.9,
+        lips="#7a4032",
+        chest="M14 62q-6 16 2 30M22 70q-4 12 2 22M0 96v30",
+    ),
+    # The wrestler: broad and bald, with a forked beard and a double axe.
+    "kerkyon": Hero(
+        "amber",
+        tone("#b9794a"),
+        RAMPS["clay"],
+        RAMPS["grey"],
+        RAMPS["black"],
+        behind_head=both_sides(shape("M19-6q8-4 8 6t-8 8z", tone("#b9794a"))),
+        on_head=shape("M-20 4q8 10 20 8 12 2 20-8 4 22-6 34l-8 18-6-12-6 12-8-18q-10-12-6-34z", SOOT)
+        + line("M-6 19q6 3 12 0", "#8a4a38", 2.2)
+        + line("M-15-22q6-4 10 0M5-22q6-4 10 0", "#ffffff80", 2)
+        + shape("M-4-30q4-14 8 0z", SOOT),
+        weapon=rod("M-72 260V-30", WOOD.dark, 5)
+        + shape("M-72-20q-26-18-30-4 4 18 0 36 4 14 30-4z", STEEL)
+        + shape("M-72-20q26-18 30-4-4 18 0 36-4 14-30-4z", STEEL),
+        breadth=1.16,
+        lips="#6e3a2c",
+        chest="M0 56v70M14 60q14 6 24 2M10 82q12 6 22 0",
+    ),
+    # The club bearer: a horned black helm, a grizzled beard and a great studded club of bronze.
+    "periphetes": Hero(
+        "navy",
+        tone("#d09a6c"),
+        RAMPS["amber"],
+        RAMPS["slate"],
+        RAMPS["sand"],
+        behind_head="",
+        on_head=shape("M-18 8q6 8 18 8t18-8q2 20-8 28L0 44l-10-8q-10-8-8-28z", GREY_HAIR)
+        + line("M-6 22q6 3 12 0", "#8a4a38", 2.2)
+        + shape("M-25 2c-6-46 56-46 50 0l-6 0-2-10H-17l-2 10z", RAMPS["black"])
+        + both_sides(shape("M22-16q18-4 22-26 6 22-18 36z", RAMPS["marble"]))
+        + line("M-20-12h40", GOLD.mid, 3),
+        weapon=rod("M-72 100v40", WOOD.dark, 6)
+        + shape("M-78 100q-10-60-8-110 8-22 28 0 2 50-8 110z", BRONZE)
+        + "".join(
+            tag("circle", cx=x, cy=y, r=3.5, fill=GOLD.light, **OUTLINE)
+            for x, y in ((-80, 10), (-66, 30), (-78, 60), (-68, 82))
+        ),
+        shield=round_shield(RAMPS["black"], BRONZE),
+        breadth=1.08,
+    ),
+}
+
+# Everyone who stands in a figure: the heroes, then the captains.
+FIGURES = HEROES | CAPTAINS
