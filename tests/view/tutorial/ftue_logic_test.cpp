@@ -4,6 +4,10 @@
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/tables/cargo_quest_item.h"
+#include "model/designdata/tables/heroes_data.h"
+#include "model/economy/heroes/hero.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/items/item_types.h"
 #include "model/economy/timers/timer_types.h"
@@ -18,6 +22,7 @@
 #include "model/kingdom/map/map_types.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/city_messages.h"
+#include "model/network/messages/hero_messages.h"
 #include "model/network/messages/raw_tile.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
@@ -119,6 +124,15 @@ void ReportOpened(std::string_view screen, MapElementType target) {
     report->data.target.wio_type = static_cast<int>(target);
     UI().GetModel<BattleReportModel>()->battleReport = report;
     UI().OnPanelOpened.Raise(ControllerType(), std::string(screen), nullptr);
+}
+
+/// A preset of a hero who has earned skill points and spent some of them in it.
+void Preset(const std::string& id, int earned, int spent) {
+    const auto hero = base::Make<Hero>(base::Make<HeroData>(), HeroResponseData{.skill_points = earned});
+    const auto preset = base::Make<HeroPreset>(id, hero);
+    preset->skillTree["HERO_SKILL"] = spent;
+    Game().heroes->presets[id] = preset;
+    Game().heroes->OnSkillPointAssigned(nullptr, spent);
 }
 
 ParametersRef Profile(const std::string& playerId) {
@@ -255,6 +269,8 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
              UI().OnPopupOpened.Raise(ControllerType("EmptyTilePopupController"), "EmptyTilePopup", nullptr);
          },
          [] { UI().OnPopupOpened.Raise(ControllerType("NpcPopupController"), "NpcPopup", nullptr); }},
+        {R"j("SkillPointsAmount", "params": {"Comparison (>,<,=)": ">=", "Value": "2"})j", false,
+         [] { Preset("a", 3, 2); }, [] { Preset("b", 1, 0); }},
         // What the trigger finds when it is switched on.
         {R"j("CurrentChatRoom", "params": {"Type": "Alliance", "Value (True/False)": "True"})j", true,
          [] { Game().chat->SetSelectedRoom(ChatHelper::GetChatRoomIdByChatTab(ChatTab::Global)); },
