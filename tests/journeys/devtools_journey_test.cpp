@@ -18,6 +18,7 @@
 #include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/resources/rss.h"
+#include "model/economy/timers/timers_manager.h"
 #include "model/events/game_event_instance_data.h"
 #include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
@@ -238,9 +239,14 @@ TEST_F(DevToolsJourney, SpedUpEventsEndInAMinute) {
     const base::Ref<GameEventRunningInstanceData> event = running();
     player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
     player.TypeIntoFieldAfter("Boost your energy: ", "60", 3);
+    const std::int64_t endBefore = event->EndTime;
+    const double asked = TimersManager::ServerTimeApproximate();
     player.TapControl("GO!", 6);
-    player.Settle();
-    EXPECT_NEAR(event->GetSecondsLeft(), 60, 3);
+    player.WaitUntil([&] { return event->EndTime != endBefore; }, "the event's new end");
+    // A minute after the server took the request, which came between the press and the answer; a second either way
+    // for the rounding to whole seconds.
+    EXPECT_GE(event->EndTime, asked + 60 - 1);
+    EXPECT_LE(event->EndTime, TimersManager::ServerTimeApproximate() + 60 + 1);
     player.LetTimePass(90s);
     player.WaitUntil(
         [] { return static_cast<bool>(Game().gameEventManager->GetGameEventHistoryDataById("solo_builders_0")); },
