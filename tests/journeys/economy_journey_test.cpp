@@ -375,7 +375,8 @@ TEST_F(EconomyJourney, UnsentStatisticsAndTheShortcutLayoutSurviveAQuitAndAResta
 
     sandbox.ClearRequests();
     Game().statistics->OnMottoChange("Fair winds");
-    player.Wait(3s);
+    player.WaitUntil([&] { return !sandbox.Requests(STATISTICS).empty(); }, "the statistics");
+    player.Settle();
     EXPECT_THAT(sandbox.Requests(STATISTICS), SizeIs(1));
 }
 

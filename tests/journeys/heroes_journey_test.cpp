@@ -388,7 +388,7 @@ TEST_F(HeroesJourney, TheTutorialsLeaderIsChosenOnTheCarouselAndTheTutorialGoesO
     // The first five steps are behind the player; the choice of the leader comes next.
     PlayerPrefsManager::SetStringToServer("FTUESteps",
                                           "FirstCity*1:0;FirstCity*2:0;FirstCity*3:0;FirstCity*4:0;FirstCity*5:0");
-    player.Wait(5s);
+    player.WaitUntil([&] { return !sandbox.Requests("/backup/save").empty(); }, "the progress kept on the server");
     player.Relaunch();
     player.WaitForScreen(PaxUINames::SELECT_HERO_POPUP);
     const auto element = [](const char* path) { return UI().TryGetPopup(PaxUINames::SELECT_HERO_POPUP)->Find(path); };

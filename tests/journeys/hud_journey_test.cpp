@@ -308,7 +308,7 @@ TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
     const std::int64_t power = shownPower();
     player.TapNode(&QuestRowPart(DONE, 0, Quests::PATH_GO_BUTTON)->GetNode());
     player.WaitUntil([] { return QuestRows(DONE) == 0; }, "the collected row to go");
-    player.Wait(3s);
+    player.WaitUntil([&] { return RSS::Cur(RSS::RESOURCE1) > marble + 200; }, "the reward's marble");
     EXPECT_EQ(shownPower(), power + promisedPower) << "the power that it promised";
     EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), marble + 300, 20);
     EXPECT_NEAR(RSS::Cur(RSS::RESOURCE1), sandbox.StoredPlayer().At("resources").At("Resource1").AsDouble(), 20);
