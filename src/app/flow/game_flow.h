@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/flow/flow_state.h"
 #include "engine/scene/single_behaviour.h"
+#include "model/game/flow_state.h"
 #include "model/game/game_flow.h"
 
 namespace tidecrown {

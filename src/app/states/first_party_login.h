@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/flow/flow_state.h"
 #include "app/states/fp_account_provider.h"
+#include "model/game/flow_state.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/flow/flow_state.h"
 #include "base/task.h"
+#include "model/game/flow_state.h"
 
 namespace tidecrown {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/flow/flow_state.h"
 #include "base/task.h"
+#include "model/game/flow_state.h"
 
 namespace tidecrown {
 

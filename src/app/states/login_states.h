@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/flow/flow_state.h"
+#include "model/game/flow_state.h"
 #include "model/network/request_error.h"
 
 namespace tidecrown {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/flow/flow_state.h"
 #include "base/task.h"
+#include "model/game/flow_state.h"
 
 namespace tidecrown {
 

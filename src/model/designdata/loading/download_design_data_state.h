@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/flow/flow_state.h"
 #include "base/task.h"
 #include "model/designdata/loading/design_data_source.h"
+#include "model/game/flow_state.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/flow/state_machine.h"
+#include "model/game/state_machine.h"
 
 namespace tidecrown {
 

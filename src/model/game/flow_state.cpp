@@ -1,4 +1,4 @@
-#include "app/flow/flow_state.h"
+#include "model/game/flow_state.h"
 
 #include <algorithm>
 #include <numeric>
