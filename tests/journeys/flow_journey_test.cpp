@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include "app/flow/game_flow.h"
-#include "app/states/first_party_login.h"
 #include "app/states/play_states.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -15,6 +14,7 @@
 #include "layouts/pax_ui_names.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/network/login/first_party_account.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
@@ -435,7 +435,7 @@ TEST_F(FlowJourney, TheStoragePermissionIsAskedForUntilItIsGiven) {
 
 TEST_F(FlowJourney, ALinkedAccountBringsItsProgressionToAnotherDevice) {
     using platform::GamesPlatformAnswers;
-    Preferences::SetInt(FirstPartyLogin::LINK_REFUSED, 1);
+    Preferences::SetInt(FirstPartyAccount::LINK_REFUSED, 1);
     platform::WriteStandIn(GamesPlatformAnswers{.accountId = "g1", .dialogStaysOpen = true});
     Player player(sandbox, FROM_THE_START);
     WaitForState(player, FIRST_PARTY_LOGIN);
@@ -445,9 +445,9 @@ TEST_F(FlowJourney, ALinkedAccountBringsItsProgressionToAnotherDevice) {
     platform::WriteStandIn(GamesPlatformAnswers{.accountId = "g1"});
     player.WaitUntilPlaying();
     const std::string userId = Game().user->serverUserId();
-    EXPECT_FALSE(FirstPartyLogin::LoggedIn());
-    FirstPartyLogin::LinkAccout({}, {});
-    player.WaitUntil(FirstPartyLogin::LoggedIn);
+    EXPECT_FALSE(FirstPartyAccount::LoggedIn());
+    FirstPartyAccount::LinkAccout({}, {});
+    player.WaitUntil(FirstPartyAccount::LoggedIn);
 
     const std::string firstDevice = OnlineConstants::DeviceID();
     player.MoveToNewDevice();
@@ -455,26 +455,29 @@ TEST_F(FlowJourney, ALinkedAccountBringsItsProgressionToAnotherDevice) {
     player.WaitUntilPlaying();
     EXPECT_NE(OnlineConstants::DeviceID(), firstDevice);
     EXPECT_EQ(Game().user->serverUserId(), userId);
-    EXPECT_EQ(Preferences::GetString(FirstPartyLogin::LOGGED_FP_ACCOUNT), "g1");
+    EXPECT_EQ(Preferences::GetString(FirstPartyAccount::LOGGED_FP_ACCOUNT), "g1");
 }
 
-TEST_F(FlowJourney, ANewGameAfterALogoutSurvivesALostConnection) {
+TEST_F(FlowJourney, ANewGameAfterALogoutSurvivesALostConnectionAndStartsInTheCity) {
     Player player(sandbox);
     const std::string userId = Game().user->serverUserId();
-    FirstPartyLogin::Logout();
-    EXPECT_EQ(Preferences::GetString(FirstPartyLogin::LAST_USER_NAME), Game().user->villageName());
+    Flow().ChangeGameState();
+    WaitForState(player, KINGDOM);
+    FirstPartyAccount::Logout();
+    EXPECT_EQ(Preferences::GetString(FirstPartyAccount::LAST_USER_NAME), Game().user->villageName());
     Flow().RestartGame(false);
     WaitForState(player, FIRST_PARTY_LOGIN);
 
     sandbox.Force({.path = "/game/delete_user", .status = 502});
-    FirstPartyLogin::NewGame({}, {});
+    FirstPartyAccount::NewGame({}, {});
     player.TapText("Restart");
     player.WaitUntil([] { return !Flow().IsRestarting(); });
     ASSERT_EQ(Flow().CurrentState(), FIRST_PARTY_LOGIN);
 
-    FirstPartyLogin::NewGame([] { Flow().ChangeState(ONLINE_LOGIN); }, {});
+    FirstPartyAccount::NewGame([] { Flow().ChangeState(ONLINE_LOGIN); }, {});
     player.WaitUntilPlaying();
     EXPECT_NE(Game().user->serverUserId(), userId);
+    EXPECT_EQ(Flow().CurrentState(), VILLAGE);
 }
 
 }  // namespace

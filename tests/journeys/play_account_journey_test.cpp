@@ -1,10 +1,10 @@
-#include "app/states/first_party_login.h"
 #include "base/clock.h"
 #include "layouts/ChangeUsernamePopup.h"
 #include "layouts/MaintenancePopup.h"
 #include "layouts/MessagePopUp.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/network/login/first_party_account.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
@@ -83,7 +83,7 @@ TEST(PlayAccountJourney, ALinkThatFindsNoAccountSaysSoAndKeepsTheCity) {
     player.TapText("OK");
     player.WaitUntilPlaying();
     EXPECT_EQ(Game().user->serverUserId(), userId);
-    EXPECT_TRUE(FirstPartyLogin::HasSkippedFPLogin());
+    EXPECT_TRUE(FirstPartyAccount::HasSkippedFPLogin());
 }
 
 TEST(PlayAccountJourney, ALinkedCityReturnsUnderItsNewNameAfterALogout) {
@@ -142,7 +142,7 @@ TEST(PlayAccountJourney, TheMessageThatAnAccountIsTakenStaysUntilItIsRead) {
     EXPECT_FALSE(player.IsOpen(PaxUINames::LINK_ACCOUNT_POPUP));
     player.TapText("OK");
     player.WaitUntilPlaying();
-    EXPECT_FALSE(FirstPartyLogin::LoggedIn());
+    EXPECT_FALSE(FirstPartyAccount::LoggedIn());
 }
 
 TEST(PlayAccountJourney, MaintenanceCountsDownAndRestartLeadsBackIn) {

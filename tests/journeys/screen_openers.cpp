@@ -1,6 +1,5 @@
 #include "journeys/screen_openers.h"
 
-#include "app/states/first_party_login.h"
 #include "layouts/GalleryControls.h"
 #include "layouts/SendMarch.h"
 #include "model/city/buildings_manager.h"
@@ -22,6 +21,7 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/npc_data.h"
+#include "model/network/login/first_party_account.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/requests_manager.h"
@@ -66,9 +66,9 @@ void AddAccountScreens(ScreenOpeners& openers) {
     };
     openers["WarningPopUpController"] = [](Player&, Sandbox&) {
         // The city that a new game would replace, as the last login on this device left it.
-        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_NAME, "Thalassa");
-        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_LVL, "7");
-        platform::Preferences::SetString(FirstPartyLogin::LAST_USER_DATE, "12/24/2026");
+        platform::Preferences::SetString(FirstPartyAccount::LAST_USER_NAME, "Thalassa");
+        platform::Preferences::SetString(FirstPartyAccount::LAST_USER_LVL, "7");
+        platform::Preferences::SetString(FirstPartyAccount::LAST_USER_DATE, "12/24/2026");
         UI().ShowPopUp(PaxUINames::WARNING_POP_UP, ControllerParameters::Empty());
     };
     openers["MaintenancePopupController"] = [](Player&, Sandbox&) {

@@ -13,6 +13,7 @@
 #include "model/designdata/loading/download_design_data_state.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/custom_log_handler.h"
+#include "model/network/login/first_party_account.h"
 #include "model/text/lm.h"
 #include "view/loading/loading_screen_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -73,6 +74,8 @@ void GameFlow::OnAwake() {
     CustomLogHandler::Hook();
     CustomLogHandler::Instance().LogMessageReceived.Add(this, &GameFlow::OnApplicationCrash);
 
+    FirstPartyAccount::ProgressionDeleted().Add(this, &GameFlow::StartNextGameInTheCity);
+
     engine::LoopEvents& application = engine::Loop::Events();
     application.OnPause.Add(this, &GameFlow::OnApplicationPause);
     application.OnFocus.Add(this, &GameFlow::OnApplicationFocus);
@@ -111,6 +114,10 @@ void GameFlow::ChangeGameState() {
     if (IsInPlayingState()) {
         ChangeState(CurrentState() == VILLAGE ? KINGDOM : VILLAGE);
     }
+}
+
+void GameFlow::StartNextGameInTheCity() {
+    GameStateToLoad = VILLAGE;
 }
 
 bool GameFlow::CanRestart() const {

@@ -51,6 +51,7 @@ private:
 
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool hasFocus);
+    void StartNextGameInTheCity();
     [[nodiscard]] bool CanRestart() const;
     void StartRestart();
     base::Task RestartCorutine();

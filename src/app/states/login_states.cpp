@@ -16,6 +16,7 @@
 #include "model/store/online_services_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "platform/preferences.h"
+#include "view/screens/hud/account/legal_screens.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -31,7 +32,8 @@ void TermsAndConditions::Enter() {
         return;
     }
     UI().ShowPopUp(PaxUINames::TERMS_AND_CONDITIONS_POPUP,
-                   ControllerParameters::Empty()->AddParameter(PARAM_LEGAL_ACTION, base::Action<>(OnAccept)));
+                   ControllerParameters::Empty()->AddParameter(TermsAndConditionsPopupController::PARAM_LEGAL_ACTION,
+                                                               base::Action<>(OnAccept)));
 }
 
 void TermsAndConditions::OnAccept() {

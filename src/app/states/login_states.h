@@ -10,9 +10,6 @@ struct LoginDataResponse;
 /// Waits, on the first start only, until the player accepts the legal documents.
 class TermsAndConditions final : public FlowState {
 public:
-    /// The popup's parameter that holds the accept action.
-    static constexpr const char* PARAM_LEGAL_ACTION = "PARAM_LEGAL_ACTION";
-
     void Enter() override;
     [[nodiscard]] bool CanRestart() const override { return false; }
 

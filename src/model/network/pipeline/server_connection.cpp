@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/states/first_party_login.h"
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "model/network/encryptor.h"
+#include "model/network/login/first_party_account.h"
 #include "model/network/online_constants.h"
 #include "platform/http.h"
 
@@ -28,7 +28,7 @@ platform::HttpHeaders HeadersFor(RequestType requestType) {
     }
     if (requestType == RequestType::LoginRequest) {
         headers.emplace_back(ServerConnection::DEVICE_ID, OnlineConstants::DeviceID());
-        if (const std::string account = FirstPartyLogin::LoggedAccount(); !account.empty()) {
+        if (const std::string account = FirstPartyAccount::LoggedAccount(); !account.empty()) {
             headers.emplace_back(ServerConnection::GetFirstPartyHeaderKey(), account);
         }
     }

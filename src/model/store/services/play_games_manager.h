@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/states/fp_account_provider.h"
+#include "model/store/services/fp_account_provider.h"
 #include "model/store/vantoservices/vanto_services.h"
 
 namespace tidecrown {

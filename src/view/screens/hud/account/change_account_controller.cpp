@@ -1,8 +1,8 @@
 #include "view/screens/hud/account/change_account_controller.h"
 
-#include "app/states/first_party_login.h"
 #include "layouts/ChangeAccount.h"
 #include "model/game/game_flow.h"
+#include "model/network/login/first_party_account.h"
 #include "model/network/server_response_constants.h"
 #include "view/screens/hud/account/login_popups.h"
 #include "view/ui/widgets.h"
@@ -18,7 +18,7 @@ void ChangeAccountController::InitObjects() {
     Find<ButtonComponent>(Layout::PATH_LOGOUT_BUTTON)->SubscribeOnPressEvent(this, &ChangeAccountController::OnLogout);
     SetAccStatus();
 
-    if (FirstPartyLogin::HasFPAccount() || FirstPartyLogin::HasSkippedFPLogin()) {
+    if (FirstPartyAccount::HasFPAccount() || FirstPartyAccount::HasSkippedFPLogin()) {
         _accountRow = Find<ListComponent>(Layout::PATH_ACCOUNT_LIST)->AddRow();
         _accountRow->Find(Layout::PATH_ACCOUNT_ICON)->SetImage(Sprites::GooglePlayIcon);
         _linkButton = _accountRow->Find<ButtonComponent>(Layout::PATH_LINK_BUTTON);
@@ -27,25 +27,25 @@ void ChangeAccountController::InitObjects() {
 }
 
 void ChangeAccountController::SetAccStatus() {
-    const bool linked = FirstPartyLogin::LoggedIn();
+    const bool linked = FirstPartyAccount::LoggedIn();
     Find(Layout::PATH_LINKED_TEXT)->SetVisible(linked);
     Find(Layout::PATH_UNLINKED_TEXT)->SetVisible(!linked);
     Find(Layout::PATH_INFORMATION_TEXT)->SetText(LM::_(linked ? "ACCOUNT_DATA_SAVED" : "ACCOUNT_ACCESS_DATA"));
 }
 
 void ChangeAccountController::RefreshLoginInfo() {
-    const bool linked = FirstPartyLogin::LoggedIn();
+    const bool linked = FirstPartyAccount::LoggedIn();
     _accountRow->Find(Layout::PATH_SIGNED_IN_TEXT)
         ->SetText(LM::_("ACCOUNT_SIGNED_AS", {{PLAYER_NAME, _accountTypeTxt}}))
         ->SetVisible(linked);
     _accountRow->Find(Layout::PATH_DESCRIPTION_TEXT)->Hide();
     _accountRow->Find(Layout::PATH_ACCOUNT_TEXT)->SetText(_accountTypeTxt);
 
-    const bool canLink = FirstPartyLogin::HasFPAccount() && !linked;
+    const bool canLink = FirstPartyAccount::HasFPAccount() && !linked;
     _linkButton->OnPress.Clear();
     _linkButton->SubscribeOnPressEvent(
         this, canLink ? &ChangeAccountController::OnLink : &ChangeAccountController::RestFirstPartyLoginSkip);
-    _linkButton->SetVisible(canLink || FirstPartyLogin::HasSkippedFPLogin());
+    _linkButton->SetVisible(canLink || FirstPartyAccount::HasSkippedFPLogin());
 }
 
 void ChangeAccountController::OnInfo() {
@@ -57,8 +57,8 @@ void ChangeAccountController::OnLink() {
     PaxUIManager::ShowChoice(LM::_("POP_UP_LINK_ACCOUNT_TITLE"), LinkAccountPopupController::Question(),
                              LM::_("CANCEL"), nullptr, LM::_("Confirm"), Guarded([this] {
                                  _linkButton->StartLoading();
-                                 FirstPartyLogin::LinkAccout(base::Bind(this, &ChangeAccountController::OnLinkSetup),
-                                                             base::Bind(this, &ChangeAccountController::OnLinkError));
+                                 FirstPartyAccount::LinkAccout(base::Bind(this, &ChangeAccountController::OnLinkSetup),
+                                                               base::Bind(this, &ChangeAccountController::OnLinkError));
                              }));
 }
 
@@ -77,16 +77,16 @@ void ChangeAccountController::OnLinkError(int code) {
 
 void ChangeAccountController::OnLogout() {
     PaxUIManager::ShowLocalizedChoice(
-        "ACCOUNT_LOGOUT", FirstPartyLogin::LoggedIn() ? "POP_UP_LOGOUT_CONTENT" : "POP_UP_WARNING_LOGOUT_CONTENT",
+        "ACCOUNT_LOGOUT", FirstPartyAccount::LoggedIn() ? "POP_UP_LOGOUT_CONTENT" : "POP_UP_WARNING_LOGOUT_CONTENT",
         "CANCEL", nullptr, "Confirm", [] {
-            FirstPartyLogin::Logout();
+            FirstPartyAccount::Logout();
             Flow().RestartGame(false);
         });
 }
 
 /// The start-up then asks for the games account again.
 void ChangeAccountController::RestFirstPartyLoginSkip() {
-    FirstPartyLogin::AskForSignIn();
+    FirstPartyAccount::AskForSignIn();
     Flow().RestartGame(false);
 }
 

@@ -1,6 +1,5 @@
 #include "view/screens/hud/account/legal_screens.h"
 
-#include "app/states/login_states.h"
 #include "layouts/GrdpPPopup.h"
 #include "layouts/TermsAndConditionsList.h"
 #include "layouts/TermsAndConditionsPopup.h"
@@ -67,7 +66,7 @@ void TermsAndConditionsPopupController::BindDocument(std::string_view path, bool
 
 void TermsAndConditionsPopupController::OnAcceptButton() {
     OnButtonClose();
-    base::CallIfSet(Parameters()->GetObject<base::Action<>>(TermsAndConditions::PARAM_LEGAL_ACTION));
+    base::CallIfSet(Parameters()->GetObject<base::Action<>>(PARAM_LEGAL_ACTION));
 }
 
 void GrdpPPopupController::InitObjects() {

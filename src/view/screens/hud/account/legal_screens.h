@@ -19,6 +19,9 @@ private:
 /// Holds the first start until the documents are accepted.
 class TermsAndConditionsPopupController final : public BasePopUpController {
 public:
+    /// The parameter that holds the accept action.
+    static constexpr const char* PARAM_LEGAL_ACTION = "PARAM_LEGAL_ACTION";
+
     void PrepareModel() override;
     void InitObjects() override;
 

@@ -1,9 +1,9 @@
 #include "view/screens/hud/account/login_popups.h"
 
-#include "app/states/first_party_login.h"
 #include "layouts/LinkAccountPopup.h"
 #include "layouts/LoginPanel.h"
 #include "layouts/WarningPopUp.h"
+#include "model/network/login/first_party_account.h"
 #include "model/network/server_response_constants.h"
 #include "platform/preferences.h"
 #include "view/screens/hud/account/legal_screens.h"
@@ -18,7 +18,7 @@ void LoginPanelController::InitObjects() {
     _loginButton = Find<ButtonComponent>(CNST_LoginPanel::PATH_EXISTING_ACCOUNT_BUTTON);
     _loginButton->SubscribeOnPressEvent(this, &LoginPanelController::OnLoginButton)
         ->SetText(
-            LM::_(FirstPartyLogin::LoggedOutOfFirstPartyAccount() ? "ACCOUNT_EXISTING_ACCOUNT" : "OP_LOCAL_SAVE"));
+            LM::_(FirstPartyAccount::LoggedOutOfFirstPartyAccount() ? "ACCOUNT_EXISTING_ACCOUNT" : "OP_LOCAL_SAVE"));
 }
 
 void LoginPanelController::ShowGRDPPopup() {
@@ -28,7 +28,7 @@ void LoginPanelController::ShowGRDPPopup() {
 }
 
 void LoginPanelController::OnNewGameButton() {
-    if (FirstPartyLogin::LoggedOutOfFirstPartyAccount()) {
+    if (FirstPartyAccount::LoggedOutOfFirstPartyAccount()) {
         return OnAccept();
     }
     const base::Action<> onAccept = base::Bind(this, &LoginPanelController::OnAccept);
@@ -37,15 +37,15 @@ void LoginPanelController::OnNewGameButton() {
 
 void LoginPanelController::OnAccept() {
     SetWaiting(true);
-    FirstPartyLogin::NewGame(Guarded([this] {
-                                 SetWaiting(false);
-                                 LoginCompleted();
-                             }),
-                             Guarded([this](int) { SetWaiting(false); }));
+    FirstPartyAccount::NewGame(Guarded([this] {
+                                   SetWaiting(false);
+                                   LoginCompleted();
+                               }),
+                               Guarded([this](int) { SetWaiting(false); }));
 }
 
 void LoginPanelController::OnLoginButton() {
-    FirstPartyLogin::UseExistingAccount();
+    FirstPartyAccount::UseExistingAccount();
     LoginCompleted();
 }
 
@@ -56,7 +56,7 @@ void LoginPanelController::SetWaiting(bool waiting) {
 
 void LoginPanelController::LoginCompleted() {
     UI().Close();
-    base::CallIfSet(Parameters()->GetObject<base::Action<>>(FirstPartyLogin::LOGIN_COMPLETED_CALLBACK));
+    base::CallIfSet(Parameters()->GetObject<base::Action<>>(FirstPartyAccount::LOGIN_COMPLETED_CALLBACK));
 }
 
 void WarningPopUpController::InitObjects() {
@@ -72,9 +72,9 @@ std::string WarningPopUpController::GetText() {
     const auto line = [](const char* key, const char* placeholder, const char* preference) {
         return LM::_(key, {{placeholder, platform::Preferences::GetString(preference)}});
     };
-    return line("OP_PLAYER_NAME", "{PlayerNameInSave}", FirstPartyLogin::LAST_USER_NAME) + "\n" +
-           line("OP_HQ_LEVEL", "{HeadquarterLevelInSave}", FirstPartyLogin::LAST_USER_LVL) + "\n" +
-           line("OP_LAST_USED", "{DateOfLastConnection}", FirstPartyLogin::LAST_USER_DATE);
+    return line("OP_PLAYER_NAME", "{PlayerNameInSave}", FirstPartyAccount::LAST_USER_NAME) + "\n" +
+           line("OP_HQ_LEVEL", "{HeadquarterLevelInSave}", FirstPartyAccount::LAST_USER_LVL) + "\n" +
+           line("OP_LAST_USED", "{DateOfLastConnection}", FirstPartyAccount::LAST_USER_DATE);
 }
 
 void WarningPopUpController::OnButtonYes() {
@@ -97,18 +97,18 @@ void LinkAccountPopupController::InitObjects() {
 
 void LinkAccountPopupController::OnConfirm() {
     confirmButton->StartLoading();
-    FirstPartyLogin::LinkAccout(Guarded([this] { Finish(false); }), Guarded([this](int code) {
-                                    Finish(code == ServerResponseConstants::USER_ALREADY_LINKED);
-                                }));
+    FirstPartyAccount::LinkAccout(Guarded([this] { Finish(false); }), Guarded([this](int code) {
+                                      Finish(code == ServerResponseConstants::USER_ALREADY_LINKED);
+                                  }));
 }
 
 void LinkAccountPopupController::OnCancel() {
-    FirstPartyLogin::LinkRefused();
+    FirstPartyAccount::LinkRefused();
     Finish(false);
 }
 
 void LinkAccountPopupController::Finish(bool alreadyLinked) {
-    const auto goOn = Parameters()->GetObject<base::Action<>>(FirstPartyLogin::PARAM_LINK_ACC_ACTION);
+    const auto goOn = Parameters()->GetObject<base::Action<>>(FirstPartyAccount::PARAM_LINK_ACC_ACTION);
     confirmButton->StopLoading();
     UI().HidePopUp<LinkAccountPopupController>();
     if (alreadyLinked) {
