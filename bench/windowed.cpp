@@ -1,7 +1,6 @@
 #include "windowed.h"
 
 #include "app/flow/game_flow.h"
-#include "app/states/play_states.h"
 #include "engine/loop/loop.h"
 #include "measure.h"
 #include "model/network/online_constants.h"
@@ -9,6 +8,7 @@
 #include "platform/preferences.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
+#include "view/input/interaction_delay.h"
 
 namespace bench {
 
@@ -27,7 +27,7 @@ tidecrown::ApplicationOptions WindowedLaunch(test::Sandbox& sandbox) {
 
 bool IsPlaying() {
     const tidecrown::GameFlow& flow = tidecrown::GameFlow::Instance();
-    return flow.IsInPlayingState() && !flow.IsRestarting() && tidecrown::GameState::TimeToEnableUIInteraction() == 0;
+    return flow.IsInPlayingState() && !flow.IsRestarting() && tidecrown::InteractionDelay::SecondsLeft() == 0;
 }
 
 bool PlayThrough(engine::Loop& loop, test::Sandbox* sandbox, std::vector<Step> steps, double timeout) {

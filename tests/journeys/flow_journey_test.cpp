@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include "app/flow/game_flow.h"
-#include "app/states/play_states.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/input/input.h"
@@ -33,6 +32,7 @@
 #include "view/content/bundles/bundle_content.h"
 #include "view/content/bundles/notifications.h"
 #include "view/input/input_controller.h"
+#include "view/input/interaction_delay.h"
 #include "view/loading/loading_screen_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
@@ -117,7 +117,7 @@ TEST_F(FlowJourney, AResumeOnTheSeaMapLogsInAgainAndReturnsThere) {
     Player player(sandbox);
     const base::Weak<UserManager> earlierUser = Game().user;
     Flow().ChangeGameState();
-    EXPECT_EQ(GameState::TimeToEnableUIInteraction(), 0);
+    EXPECT_EQ(InteractionDelay::SecondsLeft(), 0);
     sandbox.ClearRequests();
 
     player.PauseAndResume();

@@ -6,7 +6,6 @@
 
 #include "app/application.h"
 #include "app/flow/game_flow.h"
-#include "app/states/play_states.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/canvas/canvas_system.h"
@@ -24,6 +23,7 @@
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "view/input/interaction_delay.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -273,7 +273,7 @@ void Player::WaitUntil(const std::function<bool()>& condition, std::string_view 
 void Player::WaitUntilPlaying() {
     const auto isPlaying = [] {
         const GameFlow& flow = GameFlow::Instance();
-        return flow.IsInPlayingState() && !flow.IsRestarting() && GameState::TimeToEnableUIInteraction() == 0;
+        return flow.IsInPlayingState() && !flow.IsRestarting() && InteractionDelay::SecondsLeft() == 0;
     };
     WaitUntil(isPlaying, "a play state");
     Settle();

@@ -27,17 +27,13 @@
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/input/input_controller.h"
+#include "view/input/interaction_delay.h"
 #include "view/loading/start_pictures.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
-
-/// Shared by both play states.
-struct InteractionDelay {
-    float secondsLeft = 0;
-};
 
 void UpdateManagers(GameManager& game, float deltaTime) {
     game.timers->Update(deltaTime);
@@ -62,17 +58,6 @@ void UpdateManagers(GameManager& game, float deltaTime) {
     game.rewardsAnimations->OnUpdate(deltaTime);
 }
 
-void CountDownInteractionDelay(float deltaTime) {
-    float& secondsLeft = base::Global<InteractionDelay>().secondsLeft;
-    if (secondsLeft > 0) {
-        secondsLeft = std::max(secondsLeft - deltaTime, 0.0F);
-        if (secondsLeft == 0) {
-            PaxUIManager::SetUiInteractionEnabled(true);
-            base::Log::Info("[GameFlow] taps taken {:.3f} s after start", base::Clock::RealTime());
-        }
-    }
-}
-
 /// How long a start takes to show the game, for whoever measures it.
 base::Task LogFirstDrawnFrame(GameFlowState state) {
     co_await base::EndOfFrame();
@@ -82,13 +67,9 @@ base::Task LogFirstDrawnFrame(GameFlowState state) {
 
 }  // namespace
 
-float GameState::TimeToEnableUIInteraction() {
-    return base::Global<InteractionDelay>().secondsLeft;
-}
-
 void GameState::Enter() {
     if (GameFlow::Instance().LastState() == GameFlowState::LOAD_USER_DATA) {
-        base::Global<InteractionDelay>().secondsLeft = INTERRACTION_DELAY;
+        InteractionDelay::Start(INTERRACTION_DELAY);
         CoroutineManager::Instance().StartCoroutine(LogFirstDrawnFrame(GameFlow::Instance().CurrentState()));
     }
     // The city and the sea are never shown together, and each holds tens of megabytes of pictures.
@@ -100,7 +81,7 @@ void GameState::Enter() {
 void GameState::UpdateState(float deltaTime) {
     UI().Update();
     UpdateManagers(Game(), deltaTime);
-    CountDownInteractionDelay(deltaTime);
+    InteractionDelay::CountDown(deltaTime);
 }
 
 void VillageState::Enter() {

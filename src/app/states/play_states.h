@@ -10,9 +10,6 @@ public:
     /// Seconds for which the UI stays deaf after loading.
     static constexpr float INTERRACTION_DELAY = 0.8F;
 
-    /// What is left of that delay; it runs down only while a play state ticks.
-    [[nodiscard]] static float TimeToEnableUIInteraction();
-
     void Enter() override;
     void UpdateState(float deltaTime) override;
 };

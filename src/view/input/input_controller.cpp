@@ -1,12 +1,13 @@
 #include "view/input/input_controller.h"
 
-#include "app/states/play_states.h"
+#include "base/clock.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/requests_manager.h"
+#include "view/input/interaction_delay.h"
 #include "view/tutorial/ftue_manager.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
@@ -147,7 +148,7 @@ void InputController::RemoveUILock() {
 
 bool InputController::IsLoadingHandlingEnabled() {
     const IGameFlow& flow = Flow();
-    return flow.IsInPlayingState() && GameState::TimeToEnableUIInteraction() <= 0 && !flow.IsRestarting();
+    return flow.IsInPlayingState() && InteractionDelay::SecondsLeft() <= 0 && !flow.IsRestarting();
 }
 
 float InputController::GetLoadingDuration() const {
