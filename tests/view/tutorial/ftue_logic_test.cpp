@@ -4,7 +4,10 @@
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/tables/cargo_quest_item.h"
+#include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/materials_data.h"
+#include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
@@ -28,6 +31,7 @@
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/chat/chat_helper.h"
 #include "model/social/chat/chat_manager.h"
+#include "support/design_data.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"
 #include "view/screens/mail/reports/battle_report_model.h"
@@ -127,8 +131,9 @@ void ReportOpened(std::string_view screen, MapElementType target) {
 }
 
 /// A preset of a hero who has earned skill points and spent some of them in it.
-void Preset(const std::string& id, int earned, int spent) {
-    const auto hero = base::Make<Hero>(base::Make<HeroData>(), HeroResponseData{.skill_points = earned});
+void Preset(const std::string& id, int earned, int spent, int level = 0) {
+    const auto hero =
+        base::Make<Hero>(base::Make<HeroData>(), HeroResponseData{.level = level, .skill_points = earned});
     const auto preset = base::Make<HeroPreset>(id, hero);
     preset->skillTree["HERO_SKILL"] = spent;
     Game().heroes->presets[id] = preset;
@@ -272,6 +277,13 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
         {R"j("SkillPointsAmount", "params": {"Comparison (>,<,=)": ">=", "Value": "2"})j", false,
          [] { Preset("a", 3, 2); }, [] { Preset("b", 1, 0); }},
         // What the trigger finds when it is switched on.
+        {R"j("AbleToCraftItem", "params": {"ID": "ITM_HELM"})j", true,
+         [] {
+             Preset("c", 0, 0, 2);
+             Game().heroes->activePreset = Game().heroes->presets.at("c");
+             Game().craftingMechanic->AddMaterial("bronze", 1, 3);
+         },
+         [] { Game().craftingMechanic->AddMaterial("bronze", 2, 1); }},
         {R"j("CurrentChatRoom", "params": {"Type": "Alliance", "Value (True/False)": "True"})j", true,
          [] { Game().chat->SetSelectedRoom(ChatHelper::GetChatRoomIdByChatTab(ChatTab::Global)); },
          [] { Game().chat->SetSelectedRoom(ChatHelper::GetChatRoomIdByChatTab(ChatTab::Alliance)); }},
@@ -279,7 +291,10 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
          [] { Game().cargo->addedAllianceCargoQuests["1"] = base::Make<CargoQuestInstanceItem>(); },
          [] { Game().cargo->addedCargoQuests["2"] = base::Make<CargoQuestInstanceItem>(); }},
     };
-    // The city, the sea map and the player that the input and the screens above come from.
+    // The city, the sea map, the player and the forge's recipe that the rows above come from.
+    test::LoadTable(*Design().materialsData, R"({"bronze": {"code": "bronze"}})");
+    test::LoadTable(*Design().heroItemsData,
+                    R"({"ITM_HELM": {"code": "ITM_HELM", "hero_level": 2, "materials": {"bronze": 2}}})");
     engine::Node::Create("City")->Add<CityController>();
     Game().kingdom->MapController =
         base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, base::Vec3(0)), 4, 0.0F);
