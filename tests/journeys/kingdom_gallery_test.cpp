@@ -137,8 +137,8 @@ TEST_F(KingdomGallery, AHeroDuelsWithARaiderAsTheShipComesIn) {
     EXPECT_EQ(Shown<NPCMapAnimation>() + Shown<TeleportFX>(), 2U);
 
     Views().RemoveView(march);
-    player.Wait(8s);
-    EXPECT_EQ(Shown<NPCMapAnimation>() + Shown<TeleportFX>(), 0U);
+    player.WaitUntil([] { return Shown<NPCMapAnimation>() + Shown<TeleportFX>() == 0; },
+                     "the duel and the teleport to end");
 }
 
 TEST_F(KingdomGallery, AnAttackedRaiderDuelsWithTheHeroAndFalls) {
