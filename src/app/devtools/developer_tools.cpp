@@ -4,6 +4,7 @@
 #include "app/devtools/device_log.h"
 #include "engine/scene/node.h"
 #include "model/game/game_settings.h"
+#include "view/ui/hud/debug_menu_trigger_button.h"
 
 namespace tidecrown {
 
@@ -19,6 +20,11 @@ void CreateDeveloperTools() {
     node->SurviveSceneLoads();
     node->Add<DebugMenu>();
     node->Add<DeviceLog>();
+    DebugMenuTriggerButton::SetOpener([] {
+        if (const base::Ref<DebugMenu> menu = DebugMenu::Instance()) {
+            menu->Show();
+        }
+    });
 }
 
 }  // namespace tidecrown

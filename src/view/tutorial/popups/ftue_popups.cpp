@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/devtools/developer_tools.h"
-#include "app/devtools/disable_ftue_button.h"
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
@@ -21,8 +19,10 @@
 #include "model/designdata/tables/icons_data.h"
 #include "model/economy/heroes/heroes.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_settings.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
+#include "view/tutorial/popups/disable_ftue_button.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/hud/highlight_popup_model.h"
@@ -84,7 +84,7 @@ base::Ref<engine::Node> BaseFtuePopupController::GetTarget(std::string_view id, 
 
 void BaseFtuePopupController::AttachPressRecorder() const {
     engine::Node& root = RootComponent()->GetNode();
-    if (DeveloperToolsOn() && !root.GetRaw<DisableFTUEButton>()) {
+    if (GameSettings::Current().developer_tools && !root.GetRaw<DisableFTUEButton>()) {
         root.Add<DisableFTUEButton>();
     }
 }

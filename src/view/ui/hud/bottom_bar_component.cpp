@@ -1,14 +1,14 @@
 #include "view/ui/hud/bottom_bar_component.h"
 
-#include "app/devtools/debug_menu_trigger_button.h"
-#include "app/devtools/developer_tools.h"
 #include "engine/canvas/rect_transform.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/game_settings.h"
 #include "model/registry/colors.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
+#include "view/ui/hud/debug_menu_trigger_button.h"
 #include "view/ui/hud/hud_model.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
@@ -69,7 +69,7 @@ void BottomBarComponent::OnBuildingComplete(BaseController* controller, BaseComp
     BindMenuButton("MenuIcon4", false, OnButtonMarch);
     Find<ButtonComponent>("MenuBar/Buttons/MenuExtendIcon")->SubscribeOnPressEvent(this, OnButtonExtend);
     Find("MenuBar/Buttons/MenuUnextendIcon")->Hide();
-    if (DeveloperToolsOn()) {
+    if (GameSettings::Current().developer_tools) {
         for (const char* path : {"MenuBar/Buttons/MenuExtendIcon", "MenuBar/Buttons/MenuUnextendIcon"}) {
             Find(path)->GetNode().GetOrAdd<DebugMenuTriggerButton>();
         }

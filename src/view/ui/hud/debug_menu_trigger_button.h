@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "engine/input/event_handlers.h"
 #include "engine/scene/behaviour.h"
 
@@ -9,6 +10,9 @@ namespace tidecrown {
 class DebugMenuTriggerButton final : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     static constexpr float triggerTime = 1;  // seconds
+
+    /// How the developer tools open their panel, for the rest of the run.
+    static void SetOpener(base::Action<> open);
 
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;

@@ -1,9 +1,20 @@
-#include "app/devtools/debug_menu_trigger_button.h"
+#include "view/ui/hud/debug_menu_trigger_button.h"
 
-#include "app/devtools/debug_menu.h"
 #include "base/clock.h"
+#include "base/globals.h"
 
 namespace tidecrown {
+namespace {
+
+struct Opener {
+    base::Action<> open;
+};
+
+}  // namespace
+
+void DebugMenuTriggerButton::SetOpener(base::Action<> open) {
+    base::Global<Opener>().open = std::move(open);
+}
 
 void DebugMenuTriggerButton::OnPointerDown(const engine::PointerEvent& /*event*/) {
     clickInProgress = true;
@@ -17,9 +28,7 @@ void DebugMenuTriggerButton::OnPointerUp(const engine::PointerEvent& /*event*/) 
 void DebugMenuTriggerButton::EachFrame() {
     if (clickInProgress && base::Clock::Time() - clickStartTime >= triggerTime) {
         clickInProgress = false;  // the panel takes the input, so the release never comes here
-        if (const base::Ref<DebugMenu> menu = DebugMenu::Instance()) {
-            menu->Show();
-        }
+        base::CallIfSet(base::Global<Opener>().open);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/devtools/disable_ftue_button.h"
+#include "view/tutorial/popups/disable_ftue_button.h"
 
 #include "base/clock.h"
 
