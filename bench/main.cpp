@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "app/manager_recipe.h"
 #include "measure.h"
+#include "model/game/game_manager.h"
 #include "platform/process.h"
 #include "support/test_support.h"
 
@@ -69,6 +71,7 @@ bool IsOneCase(int argc, char** argv) {
 int main(int argc, char** argv) {
     const bool oneCase = IsOneCase(argc, argv);
     testing::InitGoogleMock(&argc, argv);
+    tidecrown::GameManager::UseRecipe(tidecrown::GameManagerRecipe());
     if (!oneCase) {
         return RunEachCase();
     }

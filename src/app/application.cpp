@@ -8,9 +8,11 @@
 #include "app/devtools/developer_tools.h"
 #include "app/flow/game_flow.h"
 #include "app/flow/scene_names.h"
+#include "app/manager_recipe.h"
 #include "base/globals.h"
 #include "engine/scene/scenes.h"
 #include "model/game/custom_log_handler.h"
+#include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "platform/disk.h"
 #include "platform/folders.h"
@@ -65,6 +67,7 @@ Application::~Application() {
 
 void Application::Start(const ApplicationOptions& options) {
     KeepLargeBlocksOutOfTheHeap();
+    GameManager::UseRecipe(GameManagerRecipe());
     Folders::UseDataDir(options.dataDir);
     // Before the log, which is one of the files: without them the game would end at its first write, unheard.
     for (const std::filesystem::path& folder : {Folders::Data(), Folders::Cache(), Folders::Logs()}) {

@@ -1,10 +1,12 @@
 #include "fuzz/targets.h"
 
 #include "app/game_log.h"
+#include "app/manager_recipe.h"
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "fuzz/target_list.h"
+#include "model/game/game_manager.h"
 #include "platform/folders.h"
 #include "support/run_state.h"
 
@@ -34,6 +36,7 @@ Target FindTarget(std::string_view name) {
 }
 
 void PrepareProcess(const std::filesystem::path& dataDir) {
+    tidecrown::GameManager::UseRecipe(tidecrown::GameManagerRecipe());
     platform::Folders::UseDataDir(dataDir);
     // What outside input makes the game log goes through the writer of the game's own file.
     static const auto log = base::Make<tidecrown::GameLog>(

@@ -1,7 +1,15 @@
 #include "support/test_support.h"
 
+#ifdef TIDECROWN_GAME_TESTS
+#include "app/manager_recipe.h"
+#include "model/game/game_manager.h"
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+#ifdef TIDECROWN_GAME_TESTS
+    tidecrown::GameManager::UseRecipe(tidecrown::GameManagerRecipe());
+#endif
     testing::UnitTest::GetInstance()->listeners().Append(test::NewEnvironmentListener());
     return RUN_ALL_TESTS();
 }

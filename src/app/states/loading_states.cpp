@@ -4,12 +4,12 @@
 
 #include "app/flow/game_flow.h"
 #include "app/flow/scene_names.h"
+#include "app/manager_recipe.h"
 #include "engine/loop/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/game/coroutine_manager.h"
-#include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/online_manager.h"
@@ -112,7 +112,7 @@ base::Task LoadUserData::ChangeToVillage() {
 
     UI().ShowHUD();
     LoadingScreenManager::Instance().SetAsLastSibling();
-    Game().gameLoader->InitManagers(LoginManager::LoginData());
+    InitManagers(LoginManager::LoginData());
     _currentPhase = 3;
     GameFlow::Instance().ChangeState(GameFlow::Instance().GameStateToLoad);
 }

@@ -5,13 +5,9 @@
 
 namespace tidecrown {
 
-struct LoginDataResponse;
-
-/// Hands each manager its part of the login data.
+/// Tells who waits for it that every manager has had its part of the login data.
 class GameLoaderManager final : public BaseManager {
 public:
-    void InitManagers(const LoginDataResponse& userData);
-
     /// After every manager's `Init`, before any `GameDataLoaded`.
     base::Event<> onInitEvent;
 };

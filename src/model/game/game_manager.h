@@ -49,6 +49,16 @@ class TimersManager;
 class TrackingManager;
 class TroopsManager;
 class UserManager;
+class GameManager;
+
+/// Which managers the program has and the order in which they are made, told to the registry once before the first
+/// `Game()`. A manager's constructor may reach any made before it.
+struct ManagerRecipe {
+    /// The managers that come with the registry.
+    void (*makeFirst)(GameManager& game) = nullptr;
+    /// The others, after the login.
+    void (*makeRest)(GameManager& game) = nullptr;
+};
 
 /// The registry of all managers. `online`, `onlineServices` and `tracking` come with it; the others
 /// are null until `CreateManagers`, after the login.
@@ -56,6 +66,14 @@ class GameManager final : public base::Object {
 public:
     /// Makes a registry when there is none.
     static GameManager& Instance();
+    static void UseRecipe(const ManagerRecipe& recipe);
+
+    /// Makes a manager and appends it to those that are reset, closed and told of the game data in turn.
+    template <class Manager>
+    void Make(base::Ref<Manager>& member) {
+        member = base::Make<Manager>();
+        _managers.emplace_back(member);
+    }
 
     void CreateManagers();
     /// Resets every manager and forgets the registry.
@@ -110,8 +128,6 @@ public:
     base::Ref<OnDemandLoadingManager> OnDemandLoading;
 
 private:
-    template <class Manager>
-    void CreateManager(base::Ref<Manager>& member);
     void Broadcast(void (BaseManager::*operation)());
 
     std::vector<base::Ref<BaseManager>> _managers;

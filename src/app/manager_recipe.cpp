@@ -1,4 +1,4 @@
-#include "model/game/game_loader_manager.h"
+#include "app/manager_recipe.h"
 
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_resolver.h"
@@ -22,25 +22,81 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/events/rate_app_manager.h"
 #include "model/events/timed_reward_manager.h"
+#include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/on_demand_loading_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/pending_response_manager.h"
 #include "model/network/messages/login_messages.h"
+#include "model/network/online_manager.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
 #include "model/social/chat/ejabberd_events_manager.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/bubble_notification_manager.h"
+#include "model/social/notifications/notification_manager.h"
+#include "model/store/online_services_manager.h"
 #include "model/store/store_manager.h"
 #include "model/tracking/tracking_manager.h"
+#include "view/city/camera/camera_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/npc_city_mechanic.h"
+#include "view/content/audio_manager.h"
 #include "view/input/input_controller.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {
+
+void MakeFirst(GameManager& game) {
+    game.Make(game.online);
+    game.Make(game.onlineServices);
+    game.Make(game.tracking);
+}
+
+void MakeRest(GameManager& game) {
+    game.Make(game.inputController);
+    game.Make(game.timers);
+    game.Make(game.buildings);
+    game.Make(game.NPCCityMechanic);
+    game.Make(game.troops);
+    game.Make(game.kingdom);
+    game.Make(game.user);
+    game.Make(game.research);
+    game.Make(game.alliance);
+    game.Make(game.modifiers);
+    game.Make(game.resources);
+    game.Make(game.mail);
+    game.Make(game.consumables);
+    game.Make(game.heroes);
+    game.Make(game.chat);
+    game.Make(game.ejabberdEvents);
+    game.Make(game.gameLoader);
+    game.Make(game.gameEventManager);
+    game.Make(game.giftManager);
+    game.Make(game.questsManager);
+    game.Make(game.miscQuestsManager);
+    game.Make(game.cargo);
+    game.Make(game.rewards);
+    game.Make(game.rewardsAnimations);
+    game.Make(game.notifications);
+    game.Make(game.cameraManager);
+    game.Make(game.craftingMechanic);
+    game.Make(game.shortcuts);
+    game.Make(game.statistics);
+    game.Make(game.bubbleNotification);
+    game.Make(game.ftue);
+    game.Make(game.store);
+    game.Make(game.timedRewards);
+    game.Make(game.energy);
+    game.Make(game.audio);
+    game.Make(game.rateApp);
+    game.Make(game.pendingResponse);
+    game.Make(game.achievements);
+    game.Make(game.OnDemandLoading);
+}
 
 void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
     game.shortcuts->Init();
@@ -93,7 +149,12 @@ void InitObservers(GameManager& game) {
 
 }  // namespace
 
-void GameLoaderManager::InitManagers(const LoginDataResponse& userData) {
+const ManagerRecipe& GameManagerRecipe() {
+    static constexpr ManagerRecipe RECIPE{.makeFirst = MakeFirst, .makeRest = MakeRest};
+    return RECIPE;
+}
+
+void InitManagers(const LoginDataResponse& userData) {
     // The order matters throughout: a manager's Init may read any that came before it.
     GameManager& game = Game();
     InitPlayer(game, userData);
@@ -102,7 +163,7 @@ void GameLoaderManager::InitManagers(const LoginDataResponse& userData) {
     InitObservers(game);
     DesignDataResolver::Init();
 
-    onInitEvent.Raise();
+    game.gameLoader->onInitEvent.Raise();
     game.GameDataLoaded();
 }
 
