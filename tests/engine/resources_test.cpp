@@ -89,15 +89,38 @@ TEST(Bundle, ItsAssetsMayReferToBuiltInOnesButItDoesNotOfferThem) {
     EXPECT_FALSE(bundle->Load<Sprite>("Flag"));
 }
 
+/// The same bundle from its bytes or from a file that holds them, the file named in errors as the bytes' name is.
+using BundleMaker = base::Ref<Bundle> (*)(const std::string& bytes);
+const BundleMaker BUNDLE_MAKERS[] = {
+    [](const std::string& bytes) { return Bundle::FromBytes(bytes, "b.zip"); },
+    [](const std::string& bytes) {
+        const std::filesystem::path file = test::TempDir() / "b.zip";
+        base::WriteFile(file, bytes);
+        return Bundle::FromFile(file);
+    },
+};
+
 TEST(Bundle, DamageIsAnError) {
-    std::string sound = Zip({{"manifest.json", "{}"}, {"log.txt", "calm seas"}});
-    for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2),
-                                     Zip({{"log.txt", "no manifest"}}), Zip({{"manifest.json", "["}})}) {
-        EXPECT_THAT(AssetFault([&] { return Bundle::FromBytes(bytes, "b.zip"); }), HasSubstr("b.zip"));
+    for (const BundleMaker make : BUNDLE_MAKERS) {
+        std::string sound = Zip({{"manifest.json", "{}"}, {"log.txt", "calm seas"}});
+        for (const std::string& bytes : {std::string(), sound.substr(0, sound.size() / 2),
+                                         Zip({{"log.txt", "no manifest"}}), Zip({{"manifest.json", "["}})}) {
+            EXPECT_THAT(AssetFault([&] { return make(bytes); }), HasSubstr("b.zip"));
+        }
+        sound[sound.find("calm")] = 'p';
+        EXPECT_THAT(AssetFault([&] { return make(sound)->Load<TextAsset>("log"); }), HasSubstr("b.zip/log.txt"));
     }
-    sound[sound.find("calm")] = 'p';
-    EXPECT_THAT(AssetFault([&] { return Bundle::FromBytes(sound, "b.zip")->Load<TextAsset>("log"); }),
-                HasSubstr("b.zip/log.txt"));
+    EXPECT_THAT(AssetFault([] { return Bundle::FromFile(test::TempDir() / "gone.zip"); }), HasSubstr("gone.zip"));
+}
+
+TEST(Bundle, OneFromAFileReadsItsAssetsFromTheFileItOpenedThoughItIsReplacedOrRemoved) {
+    const std::filesystem::path file = test::TempDir() / "log.zip";
+    base::WriteFile(file, Zip({{"manifest.json", "{}"}, {"log.txt", "calm seas"}, {"old.txt", "fair wind"}}));
+    const auto bundle = Bundle::FromFile(file);
+    base::WriteFile(file, Zip({{"manifest.json", "{}"}, {"log.txt", "a storm"}}));
+    EXPECT_EQ(bundle->Load<TextAsset>("log")->Text(), "calm seas");
+    std::filesystem::remove(file);
+    EXPECT_EQ(bundle->Load<TextAsset>("old")->Text(), "fair wind");
 }
 
 TEST(Audio, ASourceKeepsTimeWithoutADeviceAndFollowsItsMixer) {

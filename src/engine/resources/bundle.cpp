@@ -2,7 +2,6 @@
 
 #include <zip.h>
 
-#include "base/files.h"
 #include "base/json.h"
 
 namespace engine {
@@ -21,13 +20,14 @@ JSON_FIELDS(Manifest, name, assets, dependencies);
 
 struct Bundle::Archive {
     std::string label;
-    std::string bytes;
+    std::string bytes;  // empty for an archive read from its file
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, &zip_discard};
 
-    void Open() {
+    void Open(const std::filesystem::path* file) {
         zip_error_t error;
         zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        zip_source_t* source = file ? zip_source_file_create(file->c_str(), 0, -1, &error)
+                                    : zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
         zip.reset(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
         const std::string problem = zip_error_strerror(&error);
         zip_error_fini(&error);
@@ -42,11 +42,12 @@ Bundle::Bundle() : _archive(std::make_unique<Archive>()) {}
 Bundle::~Bundle() = default;
 
 base::Ref<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
-    try {
-        return FromBytes(base::ReadFile(file), file.string());
-    } catch (const base::FileError& error) {
-        throw AssetError(file.string(), error.what());
-    }
+    base::Ref<Bundle> bundle = base::Make<Bundle>();
+    bundle->_archive->label = file.string();
+    // The archive keeps its file open and reads an asset from it when the asset is asked for.
+    bundle->_archive->Open(&file);
+    bundle->ListFiles();
+    return bundle;
 }
 
 base::Ref<Bundle> Bundle::FromBytes(std::string bytes, const std::string& nameInErrors) {
@@ -54,14 +55,19 @@ base::Ref<Bundle> Bundle::FromBytes(std::string bytes, const std::string& nameIn
     Archive& archive = *bundle->_archive;
     archive.label = nameInErrors;
     archive.bytes = std::move(bytes);
-    archive.Open();
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.zip.get(), 0); ++index) {
-        if (const char* name = zip_get_name(archive.zip.get(), static_cast<zip_uint64_t>(index), 0)) {
-            bundle->AddFile(name);
+    archive.Open(nullptr);
+    bundle->ListFiles();
+    return bundle;
+}
+
+void Bundle::ListFiles() {
+    zip_t* zip = _archive->zip.get();
+    for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
+        if (const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(index), 0)) {
+            AddFile(name);
         }
     }
-    bundle->ReadManifest();
-    return bundle;
+    ReadManifest();
 }
 
 void Bundle::ReadManifest() {

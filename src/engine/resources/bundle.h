@@ -11,7 +11,8 @@ namespace engine {
 /// What its assets refer to is looked for in the bundle, then among the built-in resources.
 class Bundle final : public AssetSource {
 public:
-    /// These throw `AssetError` for anything but a sound archive with a manifest.
+    /// These throw `AssetError` for anything but a sound archive with a manifest. One from a file keeps the file open
+    /// and reads each asset from it when it is asked for, so that the archive is not held in memory.
     static base::Ref<Bundle> FromFile(const std::filesystem::path& file);
     static base::Ref<Bundle> FromBytes(std::string bytes, const std::string& nameInErrors);
 
@@ -27,6 +28,7 @@ private:
     struct Archive;
 
     std::string ReadFile(const std::string& name) override;
+    void ListFiles();
     void ReadManifest();
 
     std::unique_ptr<Archive> _archive;

@@ -28,29 +28,32 @@ bool BundleCache::IsVersionCached(std::string_view name, std::string_view hash) 
 
 base::Ref<engine::Bundle> BundleCache::Open(std::string_view name, std::string_view hash) {
     const std::optional<std::filesystem::path> file = FileOf(name, hash);
-    std::optional<std::string> bytes = file ? base::TryReadFile(*file) : std::nullopt;
-    if (!bytes || base::Md5Hex(*bytes) != hash) {
+    if (const std::optional<std::string> bytes = file ? base::TryReadFile(*file) : std::nullopt;
+        !bytes || base::Md5Hex(*bytes) != hash) {
         return nullptr;
     }
     try {
-        return engine::Bundle::FromBytes(std::move(*bytes), file->string());
+        return engine::Bundle::FromFile(*file);
     } catch (const engine::AssetError& error) {
         StringExtensions::Log(error.what());
         return nullptr;
     }
 }
 
-void BundleCache::Store(std::string_view name, std::string_view hash, std::string_view bytes) {
+std::optional<std::filesystem::path> BundleCache::Store(std::string_view name, std::string_view hash,
+                                                        std::string_view bytes) {
     const std::optional<std::filesystem::path> file = FileOf(name, hash);
     if (!file) {
-        return;
+        return std::nullopt;
     }
     try {
         std::error_code ignored;
         std::filesystem::remove_all(file->parent_path(), ignored);
         base::WriteFile(*file, bytes);
+        return file;
     } catch (const base::FileError& error) {
         StringExtensions::Log(error.what());
+        return std::nullopt;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "base/ref.h"
@@ -17,8 +19,9 @@ public:
     [[nodiscard]] static bool IsVersionCached(std::string_view name, std::string_view hash);
     /// Null when that version is absent or damaged.
     [[nodiscard]] static base::Ref<engine::Bundle> Open(std::string_view name, std::string_view hash);
-    /// Replaces the bundle's older versions.
-    static void Store(std::string_view name, std::string_view hash, std::string_view bytes);
+    /// Replaces the bundle's older versions. Gives the file written, if it could be.
+    static std::optional<std::filesystem::path> Store(std::string_view name, std::string_view hash,
+                                                      std::string_view bytes);
     static void Remove(std::string_view name, std::string_view hash);
     /// Forgets every downloaded bundle, so that each is downloaded again.
     static void Clear();

@@ -104,10 +104,20 @@ void BundleRequest::Send() {
 }
 
 void BundleRequest::Receive(const std::string& body) {
-    _bundle = engine::Bundle::FromBytes(body, Uri());
     if (base::Md5Hex(body) == _hash) {
-        BundleCache::Store(_name, _hash, body);
+        // Read from its stored file, so that the body is not held. When it cannot be stored, or its file cannot be
+        // read back, the body serves, and says what is wrong with it.
+        if (const std::optional<std::filesystem::path> file = BundleCache::Store(_name, _hash, body)) {
+            try {
+                _bundle = engine::Bundle::FromFile(*file);
+                return;
+            } catch (const engine::AssetError&) {
+                // The body tells.
+            }
+        }
+        _bundle = engine::Bundle::FromBytes(body, Uri());
     } else {
+        _bundle = engine::Bundle::FromBytes(body, Uri());
         // Either damaged, or published anew since the manifest was read: then it serves for this run.
         ReadEveryFile(*_bundle);
     }
