@@ -236,18 +236,19 @@ std::optional<engine::Rect> DrawnRect(const engine::Node& node, const engine::Ca
 }
 
 TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
-    // A crowded strait: ports one and two tiles apart, whose long names reach over each other, and a fleet that
-    // passes the player's own port.
+    // A crowded strait: ports one and two tiles apart, whose long names reach over each other, the player's own name
+    // grown by its alliance's tag, and a fleet that passes the player's own port.
+    home->OwnerUser->ChangeAllianceTag("OAR");
     AddPort(SeaNear(2, 1), "Polyxena of the Long Oars", UserStatus::Enemy, 9);
     AddPort(SeaNear(2, 2), "Hermione the Far-Sailing", UserStatus::Allied, 4);
     AddPort(SeaNear(3, 1), "Andromache of Thebes", UserStatus::Enemy, 15);
     AddPort(SeaNear(0, -2), "Penelope", UserStatus::Enemy, 3);
+    AddPort(SeaNear(-1, 0), "Nikandros", UserStatus::Allied, 8);
     AddMarch(*AddPort(SeaNear(-1, -5), "Laertes the Wanderer", UserStatus::Enemy, 6), SeaNear(1, 5), MarchType::ATTACK);
     const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
     const engine::Node& sea = *engine::Node::FindInScenes("Kingdom");
-    for (const float zoom : {170.0F, 260.0F}) {
-        SCOPED_TRACE(zoom);
-        Show(fmt::format("labels_{}", zoom), zoom);
+    // Checks that no drawn label covers another. Gives the number of ports' labels on the map, and of those shown.
+    const auto expectNoneCovered = [&] {
         std::vector<engine::Rect> shown;
         const auto expectFree = [&](const engine::Node& label) {
             const std::optional<engine::Rect> rect = DrawnRect(label, camera);
@@ -261,8 +262,19 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
         };
         size_t ports = 0;
         for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
-            ports += label->ScreenRect(camera).has_value();
+            const std::optional<engine::Rect> reach = label->ScreenRect(camera);
+            ports += reach.has_value();
             if (label->IsShown()) {
+                // What a label gives way by is all that it draws: the plate, the name and the level's badge.
+                const std::optional<engine::Rect> drawn = DrawnRect(label->GetNode(), camera);
+                if (!reach || !drawn) {
+                    ADD_FAILURE() << label->GetNode().Name() << " is shown off the map";
+                    continue;
+                }
+                EXPECT_LE(reach->x, drawn->x + 1);
+                EXPECT_GE(reach->Max().x, drawn->Max().x - 1);
+                EXPECT_LE(reach->y, drawn->y + 1);
+                EXPECT_GE(reach->Max().y, drawn->Max().y - 1);
                 expectFree(label->GetNode());
             }
         }
@@ -270,6 +282,12 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
         for (const auto& label : sea.GetAllInChildren<KingdomMarchHUD>()) {
             expectFree(label->GetNode());
         }
+        return std::pair(ports, portsShown);
+    };
+    for (const float zoom : {170.0F, 260.0F}) {
+        SCOPED_TRACE(zoom);
+        Show(fmt::format("labels_{}", zoom), zoom);
+        const auto [ports, portsShown] = expectNoneCovered();
         EXPECT_GT(portsShown, 1U) << "the neighbours' names";
         EXPECT_LT(portsShown, ports) << "some give way";
     }

@@ -16,7 +16,9 @@ namespace tidecrown {
 namespace {
 
 constexpr float NAME_MARGIN = 0.5F;
-constexpr float BADGE_REACH = 1;        // of the level's badge beyond the plate's left end, in the label's units
+// Of the level's badge beyond the plate's left end, in the label's units: a picture two units wide, whose middle
+// stands 0.72 out.
+constexpr float BADGE_REACH = 1.72F;
 constexpr float LABEL_HEIGHT = 2;       // the badge's, which stands out above and below the plate
 constexpr float LABEL_SPACING = 0.15F;  // between two labels, of a label's height
 
