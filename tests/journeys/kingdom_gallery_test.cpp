@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/text/world_text.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
@@ -284,12 +285,27 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
         }
         return std::pair(ports, portsShown);
     };
-    for (const float zoom : {170.0F, 260.0F}) {
+    // From the nearest zoom to the farthest that shows names and back: a zoom shows the same names whichever zoom the
+    // camera comes from.
+    std::map<float, std::vector<std::string>> named;
+    for (const float zoom : {60.0F, 170.0F, 260.0F, 350.0F, 260.0F, 170.0F, 60.0F}) {
         SCOPED_TRACE(zoom);
         Show(fmt::format("labels_{}", zoom), zoom);
         const auto [ports, portsShown] = expectNoneCovered();
         EXPECT_GT(portsShown, 1U) << "the neighbours' names";
-        EXPECT_LT(portsShown, ports) << "some give way";
+        if (zoom > 60) {
+            EXPECT_LT(portsShown, ports) << "some give way";
+        }
+        std::vector<std::string> names;
+        for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
+            if (label->IsShown()) {
+                names.push_back(label->GetNode().GetAllInChildren<engine::WorldText>().at(0)->GetText());
+            }
+        }
+        std::ranges::sort(names);
+        if (const auto [first, added] = named.emplace(zoom, names); !added) {
+            EXPECT_EQ(names, first->second);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "view/kingdom/map_objects.h"
 
+#include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
@@ -23,6 +24,10 @@ void ScreenSized::Fit() {
         _zoom = _camera->size;
         GetNode().SetLocalScale(engine::Vec3(_zoom * _share));
     }
+}
+
+float ScreenSized::PixelsPerUnit() const {
+    return _share * static_cast<float>(engine::Screen::Size().y) / 2;
 }
 
 void ScreenSized::DescribeFields(engine::Fields& fields) {

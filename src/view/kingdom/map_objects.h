@@ -37,6 +37,9 @@ public:
 /// Fields: share (of half the screen's height, that one unit of the node takes).
 class ScreenSized final : public engine::Behaviour {
 public:
+    /// Pixels of the screen that one unit of the node takes, while it is shown or not.
+    [[nodiscard]] float PixelsPerUnit() const;
+
     void DescribeFields(engine::Fields& fields) override;
 
 private:

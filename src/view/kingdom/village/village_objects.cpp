@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
@@ -128,9 +127,14 @@ std::optional<engine::Rect> KingdomVillageHUD::ScreenRect(const engine::Camera& 
     if (!GetNode().IsActiveInScene() || !background) {
         return std::nullopt;
     }
-    // The plate keeps one size on the screen: a unit of the label is its node's scale in world units.
+    // The plate keeps one size on the screen. A label that gives way keeps the scale of the zoom at which it was last
+    // shown, so its size comes from the share of the screen, not from its scale.
     const engine::Node& size = *background->Parent();
-    const float pixelsPerUnit = size.WorldScale().x * engine::Screen::Size().y / (2 * camera.size);
+    const base::Ref<ScreenSized> sized = size.Get<ScreenSized>();
+    if (!sized) {
+        return std::nullopt;
+    }
+    const float pixelsPerUnit = sized->PixelsPerUnit();
     const engine::Vec3 middle = camera.WorldToScreen(size.Position());
     const float height = std::max(_area.y, LABEL_HEIGHT) * (1 + LABEL_SPACING);
     const engine::Vec2 min(middle.x - (_area.x / 2 + BADGE_REACH) * pixelsPerUnit,
