@@ -307,6 +307,25 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
             EXPECT_EQ(names, first->second);
         }
     }
+
+    // The player's fleet sets out: from the first frame that it is drawn, its name gives way to its port's.
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(500ms);
+    AddVoyage(*home, SeaNear(3, 3), 60, 0);
+    const auto ownFleet = [&] {
+        return std::ranges::any_of(sea.GetAllInChildren<KingdomMarchHUD>(), [&](const auto& label) {
+            return label->GetNode()
+                       .template GetAllInChildren<engine::WorldText>(engine::Search::All)
+                       .at(0)
+                       ->GetText() == home->OwnerUser->FullName();
+        });
+    };
+    player.WaitUntil(ownFleet, "the player's fleet");
+    for (int frame = 0; frame < 10; ++frame) {
+        SCOPED_TRACE(frame);
+        expectNoneCovered();
+        player.Step();
+    }
 }
 
 /// The sea map, drawn whether or not a gallery is asked for.

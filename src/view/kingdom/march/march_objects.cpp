@@ -115,6 +115,8 @@ void KingdomMarchHUD::OnNameState(bool shown) {
 }
 
 void KingdomMarchHUD::Init(const MarchData& march) {
+    // A new ship's name waits until the map has seen whether it would cover another label.
+    OnNameState(false);
     SetColor(StatusOf(march));
     SetMarchLineName(march.OwnerUser ? march.OwnerUser->FullName() : "");
 }
