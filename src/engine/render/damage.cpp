@@ -156,16 +156,31 @@ void Merge(std::vector<Block>& blocks) {
     blocks.resize(kept);
 }
 
-/// The hash of every finer cell within the changed cells, of all that `met` draws over it in order, starting again
-/// under a drawing that hides all of its cell (`hides`): a finer cell whose hash stays as it was shows what it
-/// showed.
+/// The hash of every finer cell within the changed cells (`changed`, also listed in `changedCells`), of all that
+/// `met` draws over it in order, starting again under a drawing that hides all of its cell (`hides`): a finer cell
+/// whose hash stays as it was shows what it showed.
 void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> hides,
-               const std::vector<std::uint8_t>& changed, const std::vector<int>& changedBefore, IVec2 cells, IVec2 fine,
-               std::vector<size_t>& hashes) {
+               const std::vector<std::uint8_t>& changed, std::span<const IVec2> changedCells,
+               const std::vector<int>& changedBefore, IVec2 cells, IVec2 fine, std::vector<size_t>& hashes) {
     constexpr int SIDE = Damage::CELL / Damage::FINE;
     const auto changedWithin = [&](IVec2 min, IVec2 max) {  // cells, both included
         const auto at = [&](int column, int row) { return changedBefore[row * (cells.x + 1) + column]; };
         return at(max.x + 1, max.y + 1) - at(min.x, max.y + 1) - at(max.x + 1, min.y) + at(min.x, min.y) > 0;
+    };
+    const auto hash = [&](const Damage::Met& drawing, IVec2 cell) {
+        const IVec2 from = glm::max(drawing.min, cell * SIDE);
+        const IVec2 to = glm::min(drawing.max, cell * SIDE + (SIDE - 1));
+        const IVec2 held = cell - drawing.held;
+        const int heldWidth = drawing.heldEnd.x - drawing.held.x;
+        const bool hidden = drawing.hides != Damage::Met::NONE && glm::all(glm::greaterThanEqual(held, IVec2(0))) &&
+                            glm::all(glm::lessThan(cell, drawing.heldEnd)) &&
+                            hides[drawing.hides + held.y * heldWidth + held.x] != 0;
+        for (int y = from.y; y <= to.y; ++y) {
+            size_t* row = &hashes[static_cast<size_t>(y) * fine.x];
+            for (int x = from.x; x <= to.x; ++x) {
+                row[x] = hidden ? Mix(HIDDEN, drawing.look) : Mix(row[x], drawing.look);
+            }
+        }
     };
     for (const Damage::Met& drawing : met) {
         const IVec2 first = drawing.min / SIDE;
@@ -173,24 +188,20 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
         if (!changedWithin(first, last)) {
             continue;
         }
+        // A large drawing meets few of the changed cells: those are looked at, and not all of its own.
+        const IVec2 size = last - first + 1;
+        if (static_cast<size_t>(size.x) * size.y > changedCells.size()) {
+            for (const IVec2 cell : changedCells) {
+                if (glm::all(glm::greaterThanEqual(cell, first)) && glm::all(glm::lessThanEqual(cell, last))) {
+                    hash(drawing, cell);
+                }
+            }
+            continue;
+        }
         for (int row = first.y; row <= last.y; ++row) {
             for (int column = first.x; column <= last.x; ++column) {
-                if (!changed[row * cells.x + column]) {
-                    continue;
-                }
-                const IVec2 from = glm::max(drawing.min, IVec2(column, row) * SIDE);
-                const IVec2 to = glm::min(drawing.max, IVec2(column, row) * SIDE + (SIDE - 1));
-                const IVec2 held = IVec2(column, row) - drawing.held;
-                const int heldWidth = drawing.heldEnd.x - drawing.held.x;
-                const bool hidden = drawing.hides != Damage::Met::NONE &&
-                                    glm::all(glm::greaterThanEqual(held, IVec2(0))) &&
-                                    glm::all(glm::lessThan(IVec2(column, row), drawing.heldEnd)) &&
-                                    hides[drawing.hides + held.y * heldWidth + held.x] != 0;
-                for (int y = from.y; y <= to.y; ++y) {
-                    size_t* hash = &hashes[static_cast<size_t>(y) * fine.x];
-                    for (int x = from.x; x <= to.x; ++x) {
-                        hash[x] = hidden ? Mix(HIDDEN, drawing.look) : Mix(hash[x], drawing.look);
-                    }
+                if (changed[row * cells.x + column]) {
+                    hash(drawing, {column, row});
                 }
             }
         }
@@ -414,11 +425,13 @@ std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<co
     const size_t count = static_cast<size_t>(_fine.x) * _fine.y;
     _fineNow.resize(count);
     _fineBefore.resize(count);
+    std::vector<IVec2> changedCells;
     for (int row = 0; row < _cells.y; ++row) {
         for (int column = 0; column < _cells.x; ++column) {
             if (!changed[row * _cells.x + column]) {
                 continue;
             }
+            changedCells.emplace_back(column, row);
             const IVec2 to = glm::min(IVec2(column + 1, row + 1) * SIDE, _fine);
             for (int y = row * SIDE; y < to.y; ++y) {
                 std::fill_n(&_fineNow[static_cast<size_t>(y) * _fine.x + column * SIDE], to.x - column * SIDE, 1);
@@ -426,8 +439,8 @@ std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<co
             }
         }
     }
-    HashFiner(_metNow, _metHidesNow, changed, changedBefore, _cells, _fine, _fineNow);
-    HashFiner(_metBefore, _metHidesBefore, changed, changedBefore, _cells, _fine, _fineBefore);
+    HashFiner(_metNow, _metHidesNow, changed, changedCells, changedBefore, _cells, _fine, _fineNow);
+    HashFiner(_metBefore, _metHidesBefore, changed, changedCells, changedBefore, _cells, _fine, _fineBefore);
 
     for (const Block& block : blocks) {
         if (block.Area() > MOST_REFINED_CELLS) {
