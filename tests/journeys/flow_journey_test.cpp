@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include "app/flow/game_flow.h"
+#include "base/clock.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/input/input.h"
@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "layouts/HUD.h"
 #include "layouts/pax_ui_names.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/network/login/first_party_account.h"
@@ -51,10 +52,6 @@ constexpr const char* COMPATIBILITY = "/game/check_client_compatibility";
 constexpr const char* LOGIN = "/game/login";
 constexpr const char* RENAME = "/village/change-name";
 constexpr test::PlayerOptions FROM_THE_START = {.waitUntilPlaying = false};
-
-GameFlow& Flow() {
-    return GameFlow::Instance();
-}
 
 void WaitForState(Player& player, GameFlowState state) {
     player.WaitUntil([state] { return Flow().CurrentState() == state; }, base::EnumName(state));
