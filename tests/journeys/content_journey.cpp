@@ -13,6 +13,8 @@
 #include "view/content/audio_access.h"
 #include "view/content/audio_manager.h"
 #include "view/content/bundles/bundles.h"
+#include "view/content/sound_assets.h"
+#include "view/content/sprite_assets.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
@@ -49,7 +51,7 @@ protected:
     }
 
     static bool IsOnScreen(const SpriteConfig* picture) {
-        const base::Ref<engine::Sprite> sprite = Sprites::GetSprite(picture->Path());
+        const base::Ref<engine::Sprite> sprite = SpriteAssets::GetSprite(picture->Path());
         return sprite && std::ranges::any_of(engine::Node::Roots(), [&](const base::Ref<engine::Node>& root) {
                    return std::ranges::any_of(root->GetAllInChildren<engine::Image>(),
                                               [&](const auto& image) { return image->GetSprite() == sprite; });
@@ -84,7 +86,7 @@ TEST_F(ContentJourney, ArtIsDownloadedOnceAndAgainOnlyWhenItsBundleChanges) {
     player.Relaunch();
     EXPECT_THAT(Fetched(), ElementsAre("environment", "version", "manifest.json", "Default"));
     ExpectShown(player, Sprites::MAIL_DRAW);
-    const engine::Vec2 oldSize = Sprites::GetSprite(Sprites::MAIL_DRAW->Path())->Size();
+    const engine::Vec2 oldSize = SpriteAssets::GetSprite(Sprites::MAIL_DRAW->Path())->Size();
 
     const test::ContentOperator content(sandbox);
     base::WriteFile(content.File("required_icons/UI/Sprites/Illustrations/draw.png"),
@@ -93,7 +95,7 @@ TEST_F(ContentJourney, ArtIsDownloadedOnceAndAgainOnlyWhenItsBundleChanges) {
     player.Relaunch();
     EXPECT_THAT(Fetched(), ElementsAre("environment", "version", "manifest.json", "Default", "required_icons"));
     ExpectShown(player, Sprites::MAIL_DRAW);
-    EXPECT_NE(Sprites::GetSprite(Sprites::MAIL_DRAW->Path())->Size(), oldSize);
+    EXPECT_NE(SpriteAssets::GetSprite(Sprites::MAIL_DRAW->Path())->Size(), oldSize);
 }
 
 TEST_F(ContentJourney, OnlyTheBundleThatFailedIsFetchedAgainAfterSixSeconds) {
@@ -154,12 +156,12 @@ TEST_F(ContentJourney, WithoutBundlesTheGameDrawsFromWhatIsBuiltIn) {
 TEST_F(ContentJourney, PressesAndBannersSoundAndTheMusicRunsOnUntilARestart) {
     Player player(sandbox);
     PressAButton(player);
-    EXPECT_EQ(Effects().clip, Sounds::GetAudio(Sounds::SOUND_001->Path()));
+    EXPECT_EQ(Effects().clip, SoundAssets::GetAudio(Sounds::SOUND_001->Path()));
 
     const auto banner = base::Make<NotificationData>();
     banner->SetNotifSoudType(NotifSoundType::playerAttacked);
     NotificationManager::OnNotifShow().Raise(banner);
-    EXPECT_EQ(Effects().clip, Sounds::GetAudio(Sounds::SOUND_018->Path()));
+    EXPECT_EQ(Effects().clip, SoundAssets::GetAudio(Sounds::SOUND_018->Path()));
 
     // A new start would put the clip back.
     ASSERT_TRUE(Music().IsPlaying());

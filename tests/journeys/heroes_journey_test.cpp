@@ -25,6 +25,7 @@
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "support/player.h"
+#include "view/content/sprite_assets.h"
 #include "view/screens/heroes/boost_stats_panel_controller.h"
 #include "view/tutorial/ftue_manager.h"
 #include "view/tutorial/ftue_steps.h"
@@ -49,7 +50,7 @@ base::Ref<engine::Sprite> SpriteOf(const base::Ref<BaseComponent>& element) {
 }
 
 base::Ref<engine::Sprite> PortraitOf(std::string_view heroId) {
-    return Sprites::GetSprite(Design().heroesData->GetHeroData(heroId)->GetIcon()->Path());
+    return SpriteAssets::GetSprite(Design().heroesData->GetHeroData(heroId)->GetIcon()->Path());
 }
 
 class HeroesJourney : public testing::Test {

@@ -36,6 +36,7 @@
 #include "platform/device.h"
 #include "platform/xmpp.h"
 #include "support/player.h"
+#include "view/content/sprite_assets.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/screens/mail/mail_texts.h"
 #include "view/screens/mail/share_reports_and_location_panel.h"
@@ -490,7 +491,7 @@ TEST_F(MailJourney, ARaiderWhoseHeroThePlayerLacksShowsItsOwnPortrait) {
     const base::Ref<ReportResponseData> report = SailUntilReport("march:attack");
     ASSERT_TRUE(report);
     OpenReport(report->_id, PaxUINames::BATTLE_REPORT);
-    const base::Ref<engine::Sprite> portrait = Sprites::GetSprite(MailTexts::HeroPortrait(code)->Path());
+    const base::Ref<engine::Sprite> portrait = SpriteAssets::GetSprite(MailTexts::HeroPortrait(code)->Path());
     ASSERT_NE(MailTexts::HeroPortrait(code), Sprites::CHAT_AVATAR);
     player.WaitUntil([&] { return ShownSprite(CNST_BattleReport::PATH_PLAYER_ICON2) == portrait; }, "the portrait");
 }

@@ -27,6 +27,7 @@
 #include "view/city/city_controller.h"
 #include "view/city/scene/building_visual.h"
 #include "view/city/scene/slot.h"
+#include "view/content/sprite_assets.h"
 #include "view/screens/heroes/items/consumable_component.h"
 #include "view/ui/hud/task_component.h"
 #include "view/ui/screens/base_controller.h"
@@ -316,7 +317,7 @@ TEST(PlayJourney, ACancelRefundsAndARefusedOneLeavesTheButtonsWorking) {
     const auto button = [](const char* path) {
         return UI().TryGetPopup(PaxUINames::CHOICE_POP_UP)->Find(path)->FindComponent<engine::Image>()->GetSprite();
     };
-    const base::Ref<engine::Sprite> red = Sprites::GetSprite(Sprites::Button_Red_x246->Path());
+    const base::Ref<engine::Sprite> red = SpriteAssets::GetSprite(Sprites::Button_Red_x246->Path());
     EXPECT_EQ(button(CNST_ChoicePopUp::PATH_BUTTON_LEFT), red) << "the work is lost";
     EXPECT_NE(button(CNST_ChoicePopUp::PATH_BUTTON_RIGHT), red);
     player.TapText("Yes");

@@ -11,6 +11,7 @@
 #include "model/text/lm.h"
 #include "support/gallery_panels.h"
 #include "support/player.h"
+#include "view/content/sprite_assets.h"
 #include "view/ui/popups/confirmation_popup_controller.h"
 #include "view/ui/popups/input_popup_controller.h"
 #include "view/ui/popups/message_popups.h"
@@ -159,7 +160,7 @@ TEST_F(UiJourney, AListRefilledFromAnAnswerReusesItsRows) {
     EXPECT_THAT(used, ElementsAre("Wine 40", "Iron 40", "Iron 0"));
     EXPECT_EQ(scroll->List()->GetChildren(), rows);
     EXPECT_EQ(rows[40]->Find(Page::PATH_ICON)->FindComponent<engine::Image>()->GetSprite(),
-              Sprites::GetSprite(Sprites::ALLIANCE_ICONS[3]->Path()));
+              SpriteAssets::GetSprite(Sprites::ALLIANCE_ICONS[3]->Path()));
 }
 
 TEST_F(UiJourney, ASlowPictureDoesNotReplaceALaterOne) {
@@ -173,7 +174,7 @@ TEST_F(UiJourney, ASlowPictureDoesNotReplaceALaterOne) {
     ASSERT_FALSE(patient->GetSprite());
 
     player.WaitUntil([&] { return static_cast<bool>(patient->GetSprite()); }, "the banner's download");
-    EXPECT_EQ(replaced->GetSprite(), Sprites::GetSprite(Sprites::PaxMock->Path()));
+    EXPECT_EQ(replaced->GetSprite(), SpriteAssets::GetSprite(Sprites::PaxMock->Path()));
     EXPECT_FALSE(cleared->IsLive() || cleared->GetSprite());
 }
 

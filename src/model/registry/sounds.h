@@ -3,12 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/audio.h"
-#include "view/content/asset_request.h"
-
 namespace tidecrown {
-
-using AudioRequest = AssetRequest<engine::AudioClip>;
 
 /// Names a clip. They go around as plain pointers, and null is none.
 class SoundConfig {
@@ -28,12 +23,6 @@ private:
 class Sounds {
 public:
     static constexpr std::string_view SOUNDS_PATH = "Assets/Resources/Audio/";
-
-    /// Null while no loaded source has the clip.
-    [[nodiscard]] static base::Ref<engine::AudioClip> GetAudio(const std::string& path);
-    /// Answers at once, or after a download if `checker` still says yes then. False when nothing can serve it.
-    static bool TryGetAudioAsync(const SoundConfig* config, AudioRequest::AssetRequestCallback callback,
-                                 AudioRequest::ExpectingChecker checker, std::any tag = {});
 
 #define SOUND(constant, id, path) static const SoundConfig* const constant;
 #include "model/registry/sound_table.inc"

@@ -5,14 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "model/registry/sprite_config.h"
-#include "view/content/asset_request.h"
 
 namespace tidecrown {
-
-using SpriteRequest = AssetRequest<engine::Sprite>;
-using SpriteResponse = AssetResponse<engine::Sprite>;
 
 /// Every picture of the interface, by constant, id or path. The constants are generated from the
 /// tables in assets/sprites.
@@ -41,14 +36,6 @@ public:
     [[nodiscard]] static const SpriteConfig* GetResourceSpriteConfig(std::string_view resourceId);
     /// The placeholder for a modifier that the design data lacks.
     [[nodiscard]] static const SpriteConfig* GetModifierConfig(const std::string& modifierId);
-
-    /// `path` is a reference's. Null, with a warning, when no loaded source has the picture.
-    [[nodiscard]] static base::Ref<engine::Sprite> GetSprite(const std::string& path);
-    /// What `TryGetSpriteAsync` would answer at once from a loaded atlas; null, quietly, for anything else.
-    [[nodiscard]] static base::Ref<engine::Sprite> KnownSprite(const std::string& path);
-    /// Answers at once, or after a download if `checker` still says yes then. False when nothing can serve it.
-    static bool TryGetSpriteAsync(const std::string& path, SpriteRequest::AssetRequestCallback callback,
-                                  SpriteRequest::ExpectingChecker checker, std::any tag = {});
 
 #define SPRITE(constant, id, path) static const SpriteConfig* const constant;
 #include "content/sprite_table.inc"

@@ -6,6 +6,7 @@
 #include "model/social/notifications/notification_data.h"
 #include "model/social/notifications/notification_manager.h"
 #include "view/content/audio_access.h"
+#include "view/content/sound_assets.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -128,12 +129,12 @@ void AudioManager::StopAudio(const base::Ref<engine::AudioSource>& source) const
 
 base::Ref<engine::AudioClip> AudioManager::GetSound(SfxType type) {
     const auto* effect = std::ranges::find(EFFECTS, type, &std::pair<SfxType, const SoundConfig*>::first);
-    return effect == std::end(EFFECTS) ? nullptr : Sounds::GetAudio(effect->second->Path());
+    return effect == std::end(EFFECTS) ? nullptr : SoundAssets::GetAudio(effect->second->Path());
 }
 
 base::Ref<engine::AudioClip> AudioManager::GetMusic(MusicType type) {
     const SoundConfig* config = GetConfig(type);
-    return config ? Sounds::GetAudio(config->Path()) : nullptr;
+    return config ? SoundAssets::GetAudio(config->Path()) : nullptr;
 }
 
 const SoundConfig* AudioManager::GetConfig(MusicType type) {
@@ -169,7 +170,7 @@ void AudioManager::PlayMusicAsSoonAsPossible(MusicType type) {
             PlayMusic(response.Data);
         }
     };
-    Sounds::TryGetAudioAsync(GetConfig(type), Guarded(playSoundOnLoaded), DoesMusicStillShouldBePlayed);
+    SoundAssets::TryGetAudioAsync(GetConfig(type), Guarded(playSoundOnLoaded), DoesMusicStillShouldBePlayed);
 }
 
 // Going between the city and the map leaves the music running.

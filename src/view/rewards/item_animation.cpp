@@ -9,6 +9,7 @@
 #include "engine/scene/fields.h"
 #include "model/registry/sprites.h"
 #include "model/text/formatter.h"
+#include "view/content/sprite_assets.h"
 
 namespace tidecrown {
 
@@ -41,7 +42,7 @@ void ItemAnimation::Show(const SpriteConfig* sprite, const base::Weak<engine::Im
     };
     setSprite(nullptr);
     if (sprite) {
-        Sprites::TryGetSpriteAsync(
+        SpriteAssets::TryGetSpriteAsync(
             sprite->Path(), [setSprite](const auto&, const auto& response) { setSprite(response.Data); },
             [self = base::Weak(this), item = _info.item](const auto&) {
                 return self && self->CheckIfSpriteStillNeed(item.Get());

@@ -16,6 +16,8 @@
 #include "support/test_support.h"
 #include "view/content/bundles/brackwell_cmd.h"
 #include "view/content/bundles/bundles.h"
+#include "view/content/sound_assets.h"
+#include "view/content/sprite_assets.h"
 
 namespace tidecrown::AssetBundles {
 namespace {
@@ -90,7 +92,7 @@ protected:
         return names;
     }
     bool Ask(const std::string& path, bool wanted = true) {
-        return Sprites::TryGetSpriteAsync(
+        return SpriteAssets::TryGetSpriteAsync(
             path,
             [this](auto&, const SpriteResponse& response) { answers.push_back(response.IsSuccess && response.Data); },
             [wanted](auto&) { return wanted; });
@@ -106,15 +108,15 @@ protected:
 };
 
 TEST_F(Delivery, DownloadsOnceAndThenOnlyWhatChanged) {
-    EXPECT_TRUE(Sprites::GetSprite(Sprites::PaxButton->Path()));
-    EXPECT_TRUE(Sprites::GetSprite(Sprites::GetResourceSpriteConfig("Resource1")->Path()));
-    EXPECT_FALSE(Sprites::GetSprite("Buildings/farm"));
+    EXPECT_TRUE(SpriteAssets::GetSprite(Sprites::PaxButton->Path()));
+    EXPECT_TRUE(SpriteAssets::GetSprite(Sprites::GetResourceSpriteConfig("Resource1")->Path()));
+    EXPECT_FALSE(SpriteAssets::GetSprite("Buildings/farm"));
     ASSERT_TRUE(Load());
     EXPECT_THAT(Fetched(), UnorderedElementsAre("manifest.json", "Default", "on_demand_content_data", "required_audio",
                                                 "required_icons"));
     EXPECT_EQ(Bundles::Instance().Progress01(), 1);
-    EXPECT_TRUE(Sprites::GetSprite("Buildings/farm"));
-    EXPECT_TRUE(Sprites::GetSprite(Sprites::GetResourceSpriteConfig("Resource1")->Path()));
+    EXPECT_TRUE(SpriteAssets::GetSprite("Buildings/farm"));
+    EXPECT_TRUE(SpriteAssets::GetSprite(Sprites::GetResourceSpriteConfig("Resource1")->Path()));
     EXPECT_TRUE(recorder->Of(EventType::BundleLoadingFinished).at(0).GetData<bool>(Notification::FROM_INTERNET));
 
     Relaunch();
@@ -188,7 +190,7 @@ TEST_F(Delivery, NewAddressesStartOverWhileTheIndexIsOnItsWay) {
     Start();
     sandbox.ClearFaults();
     EXPECT_TRUE(Load());
-    EXPECT_TRUE(Sprites::GetSprite("Buildings/farm"));
+    EXPECT_TRUE(SpriteAssets::GetSprite("Buildings/farm"));
 }
 
 TEST_F(Delivery, RequestsShareOneOnDemandDownloadThatIsRetriedEverySecond) {
@@ -211,7 +213,7 @@ TEST_F(Delivery, RequestsShareOneOnDemandDownloadThatIsRetriedEverySecond) {
 
     Relaunch();
     ASSERT_TRUE(Load());
-    EXPECT_TRUE(Sprites::GetSprite(BANNER)) << "a cached bundle is opened at start-up";
+    EXPECT_TRUE(SpriteAssets::GetSprite(BANNER)) << "a cached bundle is opened at start-up";
 }
 
 TEST_F(Delivery, ABundleThatLacksItsAssetAnswersWithFailure) {
@@ -229,14 +231,14 @@ TEST_F(Delivery, ABundleThatLacksItsAssetAnswersWithFailure) {
 
 TEST_F(Delivery, FetchesAnOnDemandAtlasAndARoutedClip) {
     ASSERT_TRUE(Load());
-    EXPECT_FALSE(Sounds::GetAudio(Sounds::MUSIC_COMBAT->Path()));
+    EXPECT_FALSE(SoundAssets::GetAudio(Sounds::MUSIC_COMBAT->Path()));
     Ask("Store/price_ribbon");
-    Sounds::TryGetAudioAsync(
+    SoundAssets::TryGetAudioAsync(
         Sounds::MUSIC_COMBAT, [&](auto&, auto& response) { answers.push_back(response.IsSuccess); },
         [](auto&) { return true; });
     RunUntil([&] { return answers.size() == 2; });
     EXPECT_THAT(answers, ElementsAre(true, true));
-    EXPECT_TRUE(Sounds::GetAudio(Sounds::MUSIC_COMBAT->Path()));
+    EXPECT_TRUE(SoundAssets::GetAudio(Sounds::MUSIC_COMBAT->Path()));
 }
 
 TEST_F(Delivery, AsksForTheExtensionThatTheIndexLists) {

@@ -13,6 +13,8 @@
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
 #include "view/content/audio_manager.h"
+#include "view/content/sound_assets.h"
+#include "view/content/sprite_assets.h"
 
 namespace tidecrown {
 namespace {
@@ -64,12 +66,12 @@ TEST_F(Registries, EveryEntryAndEveryRowOfTheDesignDataHasItsAsset) {
         paths.insert(config->Path());
     }
     for (const std::string& path : paths) {
-        EXPECT_TRUE(Sprites::GetSprite(path)) << path;
+        EXPECT_TRUE(SpriteAssets::GetSprite(path)) << path;
     }
     for (const FontConfiguration* style : Fonts::FontConfigList()) {
         EXPECT_TRUE(style->Font()) << style->Title();
     }
-#define SOUND(constant, id, path) EXPECT_TRUE(Sounds::GetAudio(path)) << (id);
+#define SOUND(constant, id, path) EXPECT_TRUE(SoundAssets::GetAudio(path)) << (id);
 #include "model/registry/sound_table.inc"
 #undef SOUND
     for (const auto& collection :
@@ -111,19 +113,19 @@ TEST_F(Registries, ASpriteThatItsAtlasLacksComesFromItsFileButNotWithoutTheAtlas
     Override("AtlasResolver.asset", R"({"_data": [
         {"SpritePath": "UI/Sprites/Illustrations/draw", "AtlasPath": "Atlases/built_in_UI_Sprites_Common"},
         {"SpritePath": "UI/Sprites/Illustrations/defeat", "AtlasPath": "Atlases/Lost"}]})");
-    EXPECT_TRUE(Sprites::GetSprite("Illustrations/draw"));
-    EXPECT_FALSE(Sprites::GetSprite("Illustrations/defeat"));
+    EXPECT_TRUE(SpriteAssets::GetSprite("Illustrations/draw"));
+    EXPECT_FALSE(SpriteAssets::GetSprite("Illustrations/defeat"));
     EXPECT_THAT(test::Logged(), Contains(HasSubstr("Could not load atlas Assets/Resources/Atlases/Lost_ref.asset")));
 }
 
 TEST_F(Registries, ANameCannotLeaveTheSpriteFolder) {
     const std::string escape = "../../Resources/UI/Sprites/Illustrations/draw";
-    EXPECT_FALSE(Sprites::GetSprite(escape));
-    EXPECT_FALSE(Sprites::TryGetSpriteAsync(escape, [](auto&, auto&) { FAIL(); }, [](auto&) { return true; }));
+    EXPECT_FALSE(SpriteAssets::GetSprite(escape));
+    EXPECT_FALSE(SpriteAssets::TryGetSpriteAsync(escape, [](auto&, auto&) { FAIL(); }, [](auto&) { return true; }));
 }
 
 TEST_F(Registries, AnEffectWithoutAClipIsNone) {
-    EXPECT_EQ(AudioManager::GetSound(SfxType::notif_player_attacked), Sounds::GetAudio("Sound_FX/018.wav"));
+    EXPECT_EQ(AudioManager::GetSound(SfxType::notif_player_attacked), SoundAssets::GetAudio("Sound_FX/018.wav"));
     for (const SfxType silent : {SfxType::NONE, SfxType::click_disabled_button, static_cast<SfxType>(21)}) {
         EXPECT_FALSE(AudioManager::GetSound(silent));
     }

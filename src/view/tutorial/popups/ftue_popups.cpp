@@ -22,6 +22,7 @@
 #include "model/game/game_settings.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
+#include "view/content/sprite_assets.h"
 #include "view/tutorial/popups/disable_ftue_button.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/controls/button_component.h"
@@ -367,7 +368,7 @@ void HighlightPopupController::Init(const ParametersRef& parameters) {
             veil->SetColor(engine::Color(1, 1, 1, 0));
         }
     } else {
-        _sprite = Sprites::GetSprite(Sprites::RectangleMask->Path());
+        _sprite = SpriteAssets::GetSprite(Sprites::RectangleMask->Path());
     }
 
     const base::Ref<BaseComponent> frame = Find(CNST_HighlightPopup::PATH_HIGHLIGHT_FRAME_FRAME);

@@ -5,6 +5,7 @@
 #include "model/registry/fonts.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
+#include "view/content/sprite_assets.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/custom_ui_image.h"
 #include "view/ui/components/touch_area.h"
@@ -157,7 +158,7 @@ BaseComponent* BaseComponent::SetImageAsync(const SpriteConfig* sprite, std::opt
     if (!sprite) {
         return this;
     }
-    if (const base::Ref<engine::Sprite> known = Sprites::KnownSprite(sprite->Path())) {
+    if (const base::Ref<engine::Sprite> known = SpriteAssets::KnownSprite(sprite->Path())) {
         DoOnSpriteLoaded(known);  // as the request would at once, without making it
         return this;
     }
@@ -173,7 +174,7 @@ BaseComponent* BaseComponent::SetImageAsync(const SpriteConfig* sprite, std::opt
             base::Log::Warning("[ShowInUI] Asset not found: {}", request.AssetPath());
         }
     };
-    Sprites::TryGetSpriteAsync(sprite->Path(), onLoaded, isStillNeeded);
+    SpriteAssets::TryGetSpriteAsync(sprite->Path(), onLoaded, isStillNeeded);
     return this;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"
+#include "view/content/sprite_assets.h"
 #include "view/ui/components/custom_ui_image.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/layout/pax_symbol.h"
@@ -178,7 +179,8 @@ void TreePanelBase::CreateLineObject() {
     node.MoveToFirst();
 
     const auto material = base::Make<engine::Material>(engine::Shader::Find(LINE_SHADER));
-    if (const base::Ref<engine::Sprite> sprite = Sprites::GetSprite(Sprites::PaxResearchDependencyUnlocked->Path())) {
+    if (const base::Ref<engine::Sprite> sprite =
+            SpriteAssets::GetSprite(Sprites::PaxResearchDependencyUnlocked->Path())) {
         material->SetTexture("_MainTex", sprite->GetTexture());
     }
     material->SetColor("_LineColor1", Colors::PaxResearchLine1->Color());

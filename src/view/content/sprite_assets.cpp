@@ -1,9 +1,10 @@
+#include "view/content/sprite_assets.h"
+
 #include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "model/registry/atlas_resolver.h"
 #include "model/registry/project_resources.h"
-#include "model/registry/sprites.h"
 
 namespace tidecrown {
 namespace {
@@ -158,7 +159,7 @@ bool CheckIfAtlasStillNeeded(const AssetRequest<AtlasRef>& /*request*/) {
 
 }  // namespace
 
-base::Ref<engine::Sprite> Sprites::GetSprite(const std::string& path) {
+base::Ref<engine::Sprite> SpriteAssets::GetSprite(const std::string& path) {
     SpriteCache& cache = SpriteCache::Instance();
     if (const SpriteFound* known = cache.Known(path)) {
         return known->sprite;
@@ -180,13 +181,13 @@ base::Ref<engine::Sprite> Sprites::GetSprite(const std::string& path) {
     return sprite;
 }
 
-base::Ref<engine::Sprite> Sprites::KnownSprite(const std::string& path) {
+base::Ref<engine::Sprite> SpriteAssets::KnownSprite(const std::string& path) {
     const SpriteFound* known = SpriteCache::Instance().Known(path);
     return known ? known->sprite : nullptr;
 }
 
-bool Sprites::TryGetSpriteAsync(const std::string& path, SpriteRequest::AssetRequestCallback callback,
-                                SpriteRequest::ExpectingChecker checker, std::any tag) {
+bool SpriteAssets::TryGetSpriteAsync(const std::string& path, SpriteRequest::AssetRequestCallback callback,
+                                     SpriteRequest::ExpectingChecker checker, std::any tag) {
     if (!callback || !checker) {
         WarnNotFound(path);
         return false;
