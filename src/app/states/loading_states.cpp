@@ -13,7 +13,7 @@
 #include "model/game/game_manager.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/online_manager.h"
-#include "model/registry/game_configuration.h"
+#include "view/content/game_configuration.h"
 #include "view/loading/loading_screen_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -1,7 +1,7 @@
 #include "view/content/sound_assets.h"
 
 #include "base/globals.h"
-#include "model/registry/project_resources.h"
+#include "view/content/project_resources.h"
 
 namespace tidecrown {
 namespace {

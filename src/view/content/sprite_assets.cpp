@@ -3,8 +3,8 @@
 #include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "model/registry/atlas_resolver.h"
-#include "model/registry/project_resources.h"
+#include "view/content/atlas_resolver.h"
+#include "view/content/project_resources.h"
 
 namespace tidecrown {
 namespace {

@@ -1,12 +1,12 @@
 #include "base/clock.h"
 #include "base/globals.h"
-#include "model/registry/loading_router.h"
 #include "support/test_support.h"
 #include "view/content/bundles/brackwell_manifest.h"
 #include "view/content/bundles/bundle.h"
 #include "view/content/bundles/bundle_content.h"
 #include "view/content/bundles/coroutiner.h"
 #include "view/content/bundles/version.h"
+#include "view/content/loading_router.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

@@ -5,7 +5,6 @@
 #include "base/globals.h"
 #include "engine/loop/loop.h"
 #include "model/game/game_settings.h"
-#include "model/registry/project_resources.h"
 #include "model/registry/sounds.h"
 #include "model/registry/sprites.h"
 #include "platform/folders.h"
@@ -16,6 +15,7 @@
 #include "support/test_support.h"
 #include "view/content/bundles/brackwell_cmd.h"
 #include "view/content/bundles/bundles.h"
+#include "view/content/project_resources.h"
 #include "view/content/sound_assets.h"
 #include "view/content/sprite_assets.h"
 

@@ -6,7 +6,7 @@
 #include "layouts/GameEventPanel.h"
 #include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
-#include "model/registry/project_resources.h"
+#include "view/content/project_resources.h"
 #include "view/screens/hud/events/event_popups.h"
 #include "view/ui/widgets.h"
 

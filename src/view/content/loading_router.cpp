@@ -1,4 +1,4 @@
-#include "model/registry/loading_router.h"
+#include "view/content/loading_router.h"
 
 #include <algorithm>
 

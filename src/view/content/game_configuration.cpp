@@ -1,4 +1,4 @@
-#include "model/registry/game_configuration.h"
+#include "view/content/game_configuration.h"
 
 #include "engine/loop/loop.h"
 #include "engine/render/material.h"

@@ -1,4 +1,4 @@
-#include "model/registry/loading_algorithms.h"
+#include "view/content/loading_algorithms.h"
 
 #include <algorithm>
 

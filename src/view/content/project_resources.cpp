@@ -1,10 +1,10 @@
-#include "model/registry/project_resources.h"
+#include "view/content/project_resources.h"
 
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
-#include "model/registry/loading_algorithms.h"
-#include "model/registry/loading_router.h"
+#include "view/content/loading_algorithms.h"
+#include "view/content/loading_router.h"
 
 namespace tidecrown {
 namespace {

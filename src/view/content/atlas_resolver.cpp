@@ -1,4 +1,4 @@
-#include "model/registry/atlas_resolver.h"
+#include "view/content/atlas_resolver.h"
 
 #include "base/log.h"
 #include "base/text.h"
