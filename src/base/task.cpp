@@ -1,9 +1,12 @@
 #include "base/task.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/wake.h"
 
 namespace base {
 
@@ -59,8 +62,8 @@ struct detail::TaskRun : std::enable_shared_from_this<TaskRun> {
         }
     }
 
-    void Step(bool endOfFrame) {
-        if (_stopped || _executing) {
+    void Step(bool endOfFrame, bool onlySoon = false) {
+        if (_stopped || _executing || (onlySoon && (!_waiting || _wait.kind != Wait::Kind::Soon))) {
             return;
         }
         bool due = false;
@@ -130,11 +133,23 @@ Runs& AllRuns() {
     return *runs;
 }
 
-void StepAll(bool endOfFrame) {
+void StepAll(bool endOfFrame, bool onlySoon = false) {
     for (const auto& run : Runs(AllRuns())) {
-        run->Step(endOfFrame);
+        run->Step(endOfFrame, onlySoon);
     }
     std::erase_if(AllRuns(), [](const auto& run) { return !run->IsRunning(); });
+}
+
+/// The main thread's sleep between frames, which other threads may cut short.
+struct Sleep {
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool wakeWanted = false;
+};
+
+Sleep& MainSleep() {
+    static auto* sleep = new Sleep;
+    return *sleep;
 }
 
 }  // namespace
@@ -232,6 +247,27 @@ void tasks::StepFrame() {
 
 void tasks::StepEndOfFrame() {
     StepAll(true);
+}
+
+void tasks::StepSoon() {
+    StepAll(false, true);
+}
+
+void tasks::Wake() {
+    Sleep& sleep = MainSleep();
+    {
+        const std::scoped_lock lock(sleep.mutex);
+        sleep.wakeWanted = true;
+    }
+    sleep.woken.notify_one();
+}
+
+bool tasks::SleepUntil(std::chrono::steady_clock::time_point until) {
+    Sleep& sleep = MainSleep();
+    std::unique_lock lock(sleep.mutex);
+    const bool woken = sleep.woken.wait_until(lock, until, [&sleep] { return sleep.wakeWanted; });
+    sleep.wakeWanted = false;
+    return woken;
 }
 
 void tasks::StopEverything() {

@@ -9,6 +9,7 @@
 
 #include "base/encoding.h"
 #include "base/text.h"
+#include "base/wake.h"
 
 namespace platform {
 
@@ -348,6 +349,7 @@ private:
         transfer.state = state;
         --_pending;
         transfer.state.notify_all();
+        base::tasks::Wake();  // whoever polls the exchange sees it between frames
     }
 
     std::mutex _mutex;

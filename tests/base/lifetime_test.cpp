@@ -1,9 +1,11 @@
+#include <atomic>
 #include <thread>
 
 #include "base/clock.h"
 #include "base/event.h"
 #include "base/frame_queue.h"
 #include "base/task.h"
+#include "base/wake.h"
 #include "support/test_support.h"
 
 namespace base {
@@ -170,6 +172,31 @@ TEST(Task, AnAnswerThatComesWhileAFrameIsDrawnIsTakenBeforeItEnds) {
     tasks::StepEndOfFrame();
     frameStart();
     EXPECT_THAT(trace, ElementsAre("shortly1", "soon1", "until2"));
+}
+
+TEST(Task, AnAnswerThatComesBetweenFramesWakesOnlyWhatWaitsForItAsSoonAsItIs) {
+    Trace trace;
+    TaskHolder holder;
+    std::atomic<bool> answered = false;
+    holder.Start(Note(&trace, AsSoonAs([&] { return answered.load(); }), "soon"));
+    holder.Start(Note(&trace, Until([&] { return answered.load(); }), "until"));
+    holder.Start(Note(&trace, NextFrame(), "next"));
+    holder.Start(Note(&trace, EndOfFrame(), "end"));
+    const auto soon = std::chrono::steady_clock::now;
+    EXPECT_FALSE(tasks::SleepUntil(soon() + std::chrono::milliseconds(5))) << "nobody woke it";
+
+    std::thread answerer([&] {
+        answered = true;
+        tasks::Wake();
+    });
+    EXPECT_TRUE(tasks::SleepUntil(soon() + std::chrono::minutes(1)));
+    answerer.join();
+    tasks::StepSoon();
+    EXPECT_THAT(trace, ElementsAre("soon0"));
+    // A wake that came before the sleep is not lost.
+    tasks::Wake();
+    EXPECT_TRUE(tasks::SleepUntil(soon() + std::chrono::minutes(1)));
+    EXPECT_FALSE(tasks::SleepUntil(soon()));
 }
 
 TEST(Task, OneThatDestroysItsOwnHolderRunsOnToItsNextWait) {

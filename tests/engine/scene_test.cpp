@@ -1,3 +1,8 @@
+#include <atomic>
+#include <thread>
+
+#include "base/clock.h"
+#include "base/wake.h"
 #include "engine/engine_fixture.h"
 #include "engine/loop/screen.h"
 #include "engine/scene/behaviour_table.h"
@@ -370,6 +375,39 @@ TEST(Loop, AQuitEndsTheRunOnceAndTheNextLoopStartsAfresh) {
         loop.Step();
     }
     EXPECT_EQ(quits, 2);
+}
+
+/// Each answer comes a moment after its question, from another thread, as a server's does.
+base::Task AskInTurn(int questions, int* answered) {
+    for (int question = 0; question < questions; ++question) {
+        auto answer = std::make_shared<std::atomic<bool>>(false);
+        std::thread([answer] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *answer = true;
+            base::tasks::Wake();
+        }).detach();
+        co_await base::AsSoonAs([answer] { return answer->load(); });
+        ++*answered;
+    }
+}
+
+TEST(Loop, AChainOfAnswersGoesAtTheirPaceAndNotOneAFrame) {
+    constexpr int QUESTIONS = 10;
+    base::Clock::Reset();  // the real one, paced at 30 frames a second
+    Loop loop({.realClock = true});
+    Loop::SetTargetFrameRate(30);
+    int answered = 0;
+    base::TaskHolder holder;
+    holder.Start(AskInTurn(QUESTIONS, &answered));
+    const std::int64_t firstFrame = base::Clock::FrameCount();
+    Loop::Events().OnFrame.Add([&] {
+        if (answered == QUESTIONS) {
+            Loop::Quit();
+        }
+    });
+    loop.Run();
+    EXPECT_EQ(answered, QUESTIONS);
+    EXPECT_LE(base::Clock::FrameCount() - firstFrame, 3) << "frames until every answer was taken";
 }
 
 TEST(Loop, AWideWindowIsLetterboxedAndNoScreenIsEmpty) {

@@ -8,6 +8,7 @@
 #include "base/frame_queue.h"
 #include "base/globals.h"
 #include "base/log.h"
+#include "base/wake.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/speaker.h"
 #include "engine/canvas/canvas_system.h"
@@ -258,7 +259,11 @@ int Loop::Run() {
         Step(frame.count());
         due = std::max(due + std::chrono::duration_cast<Steady::duration>(frame), Steady::now());
         if (!base::Clock::IsSimulated()) {
-            std::this_thread::sleep_until(due);
+            // What another thread finishes meanwhile (an answer, a table read) is taken at once, so that a chain of
+            // exchanges goes at the pace of its answers and not one step a frame.
+            while (base::tasks::SleepUntil(due)) {
+                base::CatchAndLog(base::tasks::StepSoon);
+            }
         }
     }
     return ExitStatus();

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "base/wake.h"
+
 namespace tidecrown {
 
 namespace {
@@ -44,6 +46,7 @@ void SerialWorker::Run() {
         _jobs.pop_front();
         lock.unlock();
         job();
+        base::tasks::Wake();  // what waits for the job goes on without waiting for a frame
         lock.lock();
     }
     _running = false;

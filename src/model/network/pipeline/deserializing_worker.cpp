@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "base/globals.h"
+#include "base/wake.h"
 #include "model/network/encryptor.h"
 #include "model/network/pipeline/server_response.h"
 
@@ -78,6 +79,7 @@ private:
                 item->_exception = std::current_exception();
                 _inHand = false;
             }
+            base::tasks::Wake();  // the request's routine goes on without waiting for a frame
         }
     }
 
