@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "base/ref.h"
@@ -22,7 +25,7 @@ public:
 
     virtual void Send();
     /// True once the request is done, with or without an error.
-    bool Poll();
+    virtual bool Poll();
     /// The answer turned out to be of no use.
     virtual void Reject(std::string reason);
 
@@ -62,6 +65,7 @@ public:
     explicit BundleRequest(std::string uri, std::string name = {}, std::string hash = {});
 
     void Send() override;
+    bool Poll() override;
     void Reject(std::string reason) override;
     [[nodiscard]] base::Ref<engine::Bundle> GetBundle() const override { return _bundle; }
 
@@ -71,6 +75,9 @@ private:
     std::string _name;
     std::string _hash;
     base::Ref<engine::Bundle> _bundle;
+    // The cached version, opened off the main thread; the flag is set as that ends.
+    std::future<base::Ref<engine::Bundle>> _cached;
+    std::shared_ptr<std::atomic<bool>> _cachedRead;
 };
 
 }  // namespace tidecrown::AssetBundles
