@@ -74,6 +74,7 @@ public:
         // a connection for each of its many parallel requests, and each key exchange over P-384 costs milliseconds.
         Set(CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384");
         Set(CURLOPT_FORBID_REUSE, long{!request.keepAlive});
+        Set(CURLOPT_FRESH_CONNECT, long{request.newConnection});
         Set(CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
         Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.stallTimeout));
         Set(CURLOPT_ERRORBUFFER, _error.data());
@@ -242,6 +243,10 @@ public:
         if (!_multi) {
             _multi = curl_multi_init();
             curl_multi_setopt(_multi, CURLMOPT_MAXCONNECTS, static_cast<long>(MAX_ACTIVE));
+            // A new connection resumes the TLS session of an earlier one: a burst of requests at once opens many,
+            // and each full handshake costs both sides milliseconds of work. Only the client's thread uses it.
+            _sessions = curl_share_init();
+            curl_share_setopt(_sessions, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
             _stopping = false;
             _thread = std::thread(&Client::Run, this);
         }
@@ -267,6 +272,7 @@ public:
         }
         const std::scoped_lock lock(_mutex);
         curl_multi_cleanup(std::exchange(_multi, nullptr));
+        curl_share_cleanup(std::exchange(_sessions, nullptr));
     }
 
     void Trust(const std::filesystem::path& file) {
@@ -311,6 +317,7 @@ private:
             } else {
                 transfer->state = HttpState::Processing;
                 auto connection = std::make_unique<Connection>(std::move(transfer));
+                curl_easy_setopt(connection->Handle(), CURLOPT_SHARE, _sessions);
                 curl_multi_add_handle(_multi, connection->Handle());
                 _active[connection->Handle()] = std::move(connection);
             }
@@ -356,6 +363,7 @@ private:
     std::vector<std::shared_ptr<Transfer>> _queue;
     std::string _trustedCertificate;
     CURLM* _multi = nullptr;
+    CURLSH* _sessions = nullptr;
 
     std::map<CURL*, std::unique_ptr<Connection>> _active;  // the thread's own
     std::atomic<int> _pending = 0;

@@ -32,6 +32,9 @@ struct HttpRequest {
     double timeout = 60;       // seconds for the whole exchange; 0 is no limit
     double stallTimeout = 20;  // seconds to connect, or without a byte
     bool keepAlive = true;
+    /// Opens a connection of its own instead of taking an idle one, which is left for the requests that follow: for a
+    /// burst of many at once, whose first would otherwise take the connection that a chain of exchanges goes on.
+    bool newConnection = false;
     bool followRedirects = false;
     size_t maxResponseSize = size_t{256} << 20;  // a download's; answers of an API have caps of their own
     /// Bytes a second that the answer must arrive at, counted over each stretch of `stallTimeout`; 0 asks none.

@@ -56,6 +56,7 @@ private:
     void AddRoutes() {
         const auto echo = [](const Request& request, Response& response) {
             response.set_header("X-Port", std::to_string(request.remote_port));
+            response.set_header("X-Resumed", SSL_session_reused(request.ssl) == 1 ? "yes" : "no");
             response.set_content(request.method + request.get_header_value("Authorization") + request.body,
                                  "text/plain");
         };
@@ -113,6 +114,20 @@ TEST_F(HttpClient, PostsOverOneKeptConnectionAndReportsAnyStatus) {
     EXPECT_EQ(missing->State(), HttpState::Finished);
     EXPECT_EQ(missing->StatusCode(), 404);
     EXPECT_FALSE(missing->IsSuccess());
+}
+
+TEST_F(HttpClient, ABurstOnConnectionsOfItsOwnLeavesTheKeptOneAndResumesItsSession) {
+    const std::string kept = Fetch({.url = Url("/echo")})->Header("X-Port");
+    std::vector<base::Ref<HttpExchange>> burst(3);
+    std::ranges::generate(burst, [&] { return Http::Send({.url = Url("/echo"), .newConnection = true}); });
+    const auto next = Http::Send({.url = Url("/echo")});
+    for (const auto& exchange : burst) {
+        Http::WaitFor(*exchange);
+        EXPECT_NE(exchange->Header("X-Port"), kept);
+        EXPECT_EQ(exchange->Header("X-Resumed"), "yes") << "a new connection repeats the whole handshake";
+    }
+    Http::WaitFor(*next);
+    EXPECT_EQ(next->Header("X-Port"), kept);
 }
 
 TEST_F(HttpClient, SixtyRequestsAreInFlightAtOnce) {

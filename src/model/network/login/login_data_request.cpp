@@ -19,6 +19,8 @@ void ILoginDataRequest::Request(const base::Action<>& callBack) {
         base::CallIfSet(callBack);
     });
     request.onFail = WithErrorCode(Retained([this](int code) { OnError(code); }));
+    // The whole batch goes at once; the content service's commands, which follow it, go on the login's connection.
+    request.ownConnection = true;
     Requests().Send(std::move(request));
 }
 

@@ -81,8 +81,8 @@ base::Task RequestRoutine::Run() {
 
 base::Task RequestRoutine::Attempt() {
     _manager->OnServerRequestStart.Raise(_request.url);
-    const ServerConnection::SentRequest sent =
-        _manager->serverConn.CreateHTTPRequest(_request.method, _request.url, _request.body, _request.requestType);
+    const ServerConnection::SentRequest sent = _manager->serverConn.CreateHTTPRequest(
+        _request.method, _request.url, _request.body, _request.requestType, _request.ownConnection);
     _manager->onServerRequest.Raise(sent.id, Now());
     // An answer is never handled within the wrapper's call, however fast it comes, but is in the frame that
     // finds it.

@@ -73,7 +73,7 @@ size_t EndOfValue(std::string_view json, size_t afterColon) {
 
 ServerConnection::SentRequest ServerConnection::CreateHTTPRequest(platform::HttpMethod method, const std::string& url,
                                                                   const std::optional<std::string>& json,
-                                                                  RequestType requestType) {
+                                                                  RequestType requestType, bool ownConnection) {
     platform::HttpRequest request{
         .method = method,
         .url = url,
@@ -81,6 +81,7 @@ ServerConnection::SentRequest ServerConnection::CreateHTTPRequest(platform::Http
         .body = Security::Encryptor::Encrypt(json.value_or(method == platform::HttpMethod::Post ? "{}" : "")),
         .timeout = OnlineConstants::REQUEST_TIMEOUT / 1000.0,
         .keepAlive = true,
+        .newConnection = ownConnection,
         .maxResponseSize = OnlineConstants::MAX_ANSWER_BYTES,
     };
     base::Log::Info("<color=orange>[ServerRequest] Start at {}:</color> [URL:{},METHOD:{}]{}{}",

@@ -35,7 +35,8 @@ public:
 
     /// Sends at once. `json` is the request object; a POST without one carries an empty object.
     SentRequest CreateHTTPRequest(platform::HttpMethod method, const std::string& url,
-                                  const std::optional<std::string>& json, RequestType requestType);
+                                  const std::optional<std::string>& json, RequestType requestType,
+                                  bool ownConnection = false);
 
     [[nodiscard]] static std::string GetFirstPartyHeaderKey() { return GP_ACCOUNT; }
     static void AddPlatformHeader(platform::HttpRequest& request);

@@ -23,6 +23,8 @@ struct ServerRequest {
     RequestType requestType = RequestType::AutentificatedRequest;
     int retriesLeft = OnlineConstants::RETRY_COUNT;
     bool mayRefreshTicket = true;
+    /// For a burst of requests at once: each opens a connection of its own, and the start's chain keeps its one.
+    bool ownConnection = false;
     std::set<int> handledCodes;  // these skip the central handling and go to `onFail`
     ResponseFactory responseType = nullptr;
     base::Action<const ServerEnvelope&> onSuccess;  // given what `responseType` made
