@@ -12,6 +12,7 @@
 #include "engine/render/device.h"
 #include "engine/render/material.h"
 #include "engine/render/picture_decoder.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -147,6 +148,11 @@ base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
     }
     base::Ref<Texture> texture = FromPng(std::move(file->content), std::move(file->name));
     texture->_source = &source;
+    // The built-in files stay for the whole run, so a picture of theirs is read again when it is drawn rather than
+    // held: many are loaded with what shows them and never drawn.
+    if (&source == &Resources::Source()) {
+        texture->LetGoOfFile();
+    }
     return texture;
 }
 

@@ -175,5 +175,15 @@ TEST_F(CanvasPixelTest, APictureThatAFrameLeavesOutLeavesTheDeviceAndComesBackFr
     }
 }
 
+TEST_F(CanvasPixelTest, ABuiltInPictureIsReadFromItsFileWhenItIsFirstDrawnAndNotHeldBefore) {
+    const std::filesystem::path file = test::TempDir() / "Flag.png";
+    base::WriteFile(file, test::PlainPng({8, 8}, OPAQUE_RED));
+    Resources::Mount({test::TempDir()});
+    const base::Ref<Texture> texture = Resources::Require<Texture>("Flag");
+    base::WriteFile(file, test::PlainPng({8, 8}, OPAQUE_GREEN));
+    Panel(root, {0, 0, 100, 100}).SetSprite(base::Make<Sprite>(texture));
+    EXPECT_EQ(loop.Screenshot().At(50, 50), OPAQUE_GREEN);
+}
+
 }  // namespace
 }  // namespace engine
