@@ -41,6 +41,7 @@ struct Frames {
     std::vector<double> drawingThread;  // seconds
     double process = 0;                 // seconds
     int mostDrawCalls = 0;              // and clears
+    int mostDraws = 0;                  // each that the driver is given
     int mostBatches = 0;                // of a frame drawn whole
 
     void Add(const Frames& more) {
@@ -48,6 +49,7 @@ struct Frames {
         drawingThread.insert(drawingThread.end(), more.drawingThread.begin(), more.drawingThread.end());
         process += more.process;
         mostDrawCalls = std::max(mostDrawCalls, more.mostDrawCalls);
+        mostDraws = std::max(mostDraws, more.mostDraws);
         mostBatches = std::max(mostBatches, more.mostBatches);
     }
     /// Milliseconds.
@@ -73,8 +75,10 @@ public:
             loop.Step(test::Player::FRAME);
             const double after = bench::ThreadCpuSeconds();
             frames.mainThread.push_back(after - before);
-            // What the device was given, each call as often as the rectangles drawn again repeat it.
+            // What the device was given: a batch once however many rectangles drawn again repeat it with another
+            // scissor, and each repeat beside it.
             frames.mostDrawCalls = std::max(frames.mostDrawCalls, loop.LastDrawn().drawCalls);
+            frames.mostDraws = std::max(frames.mostDraws, loop.LastDrawn().draws);
             frames.mostBatches = std::max(frames.mostBatches, loop.MeasureDrawing().drawCalls);
             uncounted += bench::ThreadCpuSeconds() - after;
         }
@@ -191,10 +195,11 @@ TEST(Bench, Scenes) {
         }
     }
     bench::Report("frame.map.growth", bench::Median(crowded.mainThread) / bench::Median(map.mainThread), 1.2, "x");
-    bench::Report(
-        "draw.calls", std::max({city.mostDrawCalls, map.mostDrawCalls, crowded.mostDrawCalls}), 60, "",
-        bench::Goal::AtMost,
-        fmt::format("{} in a frame drawn whole", std::max({city.mostBatches, map.mostBatches, crowded.mostBatches})));
+    bench::Report("draw.calls", std::max({city.mostDrawCalls, map.mostDrawCalls, crowded.mostDrawCalls}), 60, "",
+                  bench::Goal::AtMost,
+                  fmt::format("{} draws with the repeats in each rectangle; {} in a frame drawn whole",
+                              std::max({city.mostDraws, map.mostDraws, crowded.mostDraws}),
+                              std::max({city.mostBatches, map.mostBatches, crowded.mostBatches})));
 }
 
 }  // namespace

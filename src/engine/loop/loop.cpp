@@ -349,6 +349,7 @@ void Loop::Draw() {
         _state->damage.Forget();
     }
     device.TakeCallCount();
+    device.TakeDrawCount();
     _state->lastDrawn = {.redrawn = FindDamage(_state->damage, passes, &device)};
     if (inWindow && moved) {
         device.ClearWindow();
@@ -357,6 +358,7 @@ void Loop::Draw() {
     DrawChanges(device, passes, _state->lastDrawn.redrawn, {.area = screen});
     AfterDrawing();
     _state->lastDrawn.drawCalls = device.TakeCallCount();
+    _state->lastDrawn.draws = device.TakeDrawCount();
     for (const Drawn& pass : passes) {
         _state->lastDrawn.vertices += static_cast<int>(pass.list->Vertices().size());
     }

@@ -65,7 +65,8 @@ struct LoopEvents {
 
 /// What one frame asks of the graphics device.
 struct DrawStats {
-    int drawCalls = 0;
+    int drawCalls = 0;  // a batch drawn again in several rectangles once, as `Device::TakeCallCount` counts them
+    int draws = 0;      // each that the driver is given
     int vertices = 0;
     /// Of the screen, drawn again because something in them changed.
     std::vector<Rect> redrawn{};

@@ -2,8 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <limits>
-#include <numeric>
 #include <utility>
 
 #include <epoxy/gl.h>
@@ -44,14 +42,13 @@ void ApplyBlend(Blend blend) {
     glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-/// The stencil counts the masks from `base`. A drawing that its scissor does not `cut` to the pixels drawn again tests
-/// the stencil outside masks too, for the stencil marks those pixels.
-void ApplyStencil(DrawList::Stencil stencil, int maskDepth, int base, bool cut) {
+/// The stencil counts the masks.
+void ApplyStencil(DrawList::Stencil stencil, int maskDepth) {
     const bool shown = stencil == DrawList::Stencil::Test;
-    shown&& maskDepth == 0 && cut ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
+    shown&& maskDepth == 0 ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
     glColorMask(shown, shown, shown, shown);
     glStencilMask(0xFF);
-    glStencilFunc(GL_EQUAL, base + maskDepth, 0xFF);
+    glStencilFunc(GL_EQUAL, maskDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : (stencil == DrawList::Stencil::Raise ? GL_INCR : GL_DECR));
 }
 
@@ -67,106 +64,6 @@ Rect RoundedIntersection(Rect area, Rect within) {
 
 /// The device of the loop that draws.
 Device* current = nullptr;
-
-/// The stencil's bit that marks the pixels drawn again in a frame; the masks count above it.
-constexpr int REDRAWN = 0x80;
-/// A draw call costs about as much as the rasteriser passing over this many pixels that the stencil turns away.
-constexpr float PIXELS_A_CALL = 128 * 128;
-/// Beyond this many groups, the closest are joined whatever their boxes waste.
-constexpr size_t MOST_GROUPS = 4;
-
-/// Joins rectangles that lie close into groups, in each of which a batch is drawn with one call, cut to the box around
-/// the group, where the stencil keeps it to the group's rectangles. Gives each rectangle's group, numbered from 0 in
-/// the order of their first rectangles. The pair whose box wastes the fewest pixels beyond its rectangles goes first,
-/// while that is less than a call or there are too many groups; a box takes in any group whose rectangles it meets,
-/// so that no pixel of one group lies in the box of another.
-std::vector<std::uint32_t> GroupsOf(std::span<const Rect> rectangles) {
-    struct Group {
-        Rect box;
-        float area = 0;  // of its rectangles
-        bool gone = false;
-    };
-    std::vector<Group> groups;
-    for (const Rect& rectangle : rectangles) {
-        groups.push_back({rectangle, rectangle.width * rectangle.height});
-    }
-    std::vector<std::uint32_t> of(rectangles.size());
-    std::iota(of.begin(), of.end(), 0);
-    const auto around = [](Rect a, Rect b) {
-        return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-    };
-    const auto meet = [](Rect a, Rect b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
-    for (size_t left = groups.size(); left > 1;) {
-        float least = std::numeric_limits<float>::max();
-        std::pair<size_t, size_t> best;
-        for (size_t a = 0; a < groups.size(); ++a) {
-            for (size_t b = a + 1; b < groups.size() && !groups[a].gone; ++b) {
-                if (groups[b].gone) {
-                    continue;
-                }
-                const Rect box = around(groups[a].box, groups[b].box);
-                const float waste = box.width * box.height - groups[a].area - groups[b].area;
-                if (waste < least) {
-                    least = waste;
-                    best = {a, b};
-                }
-            }
-        }
-        if (least > PIXELS_A_CALL && left <= MOST_GROUPS) {
-            break;
-        }
-        const auto join = [&](size_t other) {
-            Group& into = groups[best.first];
-            into.box = around(into.box, groups[other].box);
-            into.area += groups[other].area;
-            groups[other].gone = true;
-            std::ranges::replace(of, std::uint32_t(other), std::uint32_t(best.first));
-            --left;
-        };
-        join(best.second);
-        for (bool joined = true; joined;) {
-            joined = false;
-            for (size_t other = 0; other < groups.size() && !joined; ++other) {
-                if (other != best.first && !groups[other].gone && meet(groups[other].box, groups[best.first].box)) {
-                    join(other);
-                    joined = true;
-                }
-            }
-        }
-    }
-    // Numbered from 0.
-    std::vector<std::uint32_t> number(rectangles.size(), ~std::uint32_t(0));
-    std::uint32_t next = 0;
-    for (std::uint32_t& group : of) {
-        if (number[group] == ~std::uint32_t(0)) {
-            number[group] = next++;
-        }
-        group = number[group];
-    }
-    return of;
-}
-
-/// The boxes around the groups of more than one rectangle.
-std::vector<Rect> BoxesOfGroups(std::span<const Rect> rectangles, std::span<const std::uint32_t> groupOf) {
-    std::vector<std::optional<Rect>> boxes(rectangles.size());
-    std::vector<int> counts(rectangles.size(), 0);
-    for (size_t index = 0; index < rectangles.size(); ++index) {
-        std::optional<Rect>& box = boxes[groupOf[index]];
-        const Rect& rectangle = rectangles[index];
-        box = box ? Rect::FromCorners(glm::min(box->Min(), rectangle.Min()), glm::max(box->Max(), rectangle.Max()))
-                  : rectangle;
-        ++counts[groupOf[index]];
-    }
-    std::vector<Rect> apart;
-    for (size_t group = 0; group < boxes.size(); ++group) {
-        if (counts[group] > 1) {
-            apart.push_back(*boxes[group]);
-        }
-    }
-    return apart;
-}
 
 /// Of a picture's levels, those that the device keeps: a level past one pixel a side is not drawn.
 int LevelsKept(IVec2 size, size_t levels) {
@@ -313,6 +210,7 @@ void Device::ClearSelected(Color color, bool opaque) {
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     });
     ++_calls;
+    ++_draws;
 }
 
 void Device::Draw(const Surface& surface, const DrawList& list) {
@@ -327,8 +225,8 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     size_t firstIndex = 0;
     for (size_t batch = 0; batch < list.Batches().size(); ++batch) {
         const size_t count = list.Batches()[batch].indices.size();
-        const Piece whole{batch, firstIndex, count, std::nullopt, false};
-        base::CatchAndLog([&] { DrawBatch(list.Batches()[batch], surface, list, {&whole, 1}, 0); });
+        const Piece whole{batch, firstIndex, count, std::nullopt};
+        base::CatchAndLog([&] { DrawBatch(list.Batches()[batch], surface, list, {&whole, 1}); });
         firstIndex += count;
     }
     if (std::exchange(_decodedSinceTrim, false)) {
@@ -344,12 +242,11 @@ bool Device::KeepPicture(IVec2 size) {
     return true;
 }
 
-void Device::ClearRectangles(std::span<const Rect> rectangles, std::optional<Color> color, int mark, Rect area) {
+void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area) {
     if (rectangles.empty()) {
         return;
     }
-    const Color shade = color.value_or(Color::BLACK);
-    const Color32 bytes{ClearedByte(shade.r), ClearedByte(shade.g), ClearedByte(shade.b), 255};
+    const Color32 bytes{ClearedByte(color.r), ClearedByte(color.g), ClearedByte(color.b), 255};
     std::vector<Vertex> corners;
     std::vector<std::uint32_t> indices;
     for (const Rect& rectangle : rectangles) {
@@ -380,17 +277,18 @@ void Device::ClearRectangles(std::span<const Rect> rectangles, std::optional<Col
     _gl.Record([] { glActiveTexture(GL_TEXTURE0); });
     Bind(nullptr);
     Scissor(area);
-    _gl.Record([count = GLsizei(indices.size()), colour = color.has_value(), mark] {
+    _gl.Record([count = GLsizei(indices.size())] {
         glDisable(GL_BLEND);
-        glColorMask(colour, colour, colour, colour);
+        glColorMask(true, true, true, true);
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xFF);
-        glStencilFunc(GL_ALWAYS, mark, 0xFF);
+        glStencilFunc(GL_ALWAYS, 0, 0xFF);
         glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         glEnable(GL_BLEND);
     });
     ++_calls;
+    ++_draws;
 }
 
 void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::span<const Pass> passes) {
@@ -403,45 +301,37 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     Select(screen);
     const Rect area = AreaOf(screen).value();
-    _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
-    if (passes.empty()) {
-        ClearRectangles(within, Color::BLACK, 0, area);
-        return;
-    }
-    // Only the rectangles are cleared, stencil and all. A rectangle is marked in the stencil when it is cleared,
-    // before the first pass drawn in it, and a batch is drawn once in each group of close rectangles that shows some
-    // of it, cut to the box around them, where the mark keeps it to the rectangles: the rasteriser's work follows the
-    // pixels drawn again, and the draw calls the batches. The boxes around groups are unmarked first, for the marks
-    // of earlier frames stay.
+    // Only the rectangles are cleared, stencil and all, and each batch is drawn in each rectangle that shows some
+    // of it, cut to that rectangle: the rasteriser's work follows the pixels drawn again.
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
+    // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black.
+    std::vector<Rect> black;
     FindCovers(passes);
     for (size_t index = 0; index < within.size(); ++index) {
         LearnWhatHides(within[index], passes);
         hiddenBefore[index] = LastToHide(within[index]);
+        if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
+            black.push_back(within[index]);
+        }
     }
-    const std::vector<std::uint32_t> groupOf = GroupsOf(within);
-    ClearRectangles(BoxesOfGroups(within, groupOf), std::nullopt, 0, area);
-    std::vector<Rect> black;
+    _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
+    ClearRectangles(black, Color::BLACK, area);
     std::vector<Rect> cleared;
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes[passIndex];
         const DrawList& list = *pass.list;
         const std::span<const DrawList::Batch> batches = list.Batches();
-        // A pass that clears clears each rectangle from the first pass drawn in it on; one that does not, first of
-        // those drawn in a rectangle, finds it black.
-        black.clear();
         cleared.clear();
         for (size_t index = 0; index < within.size(); ++index) {
             if (pass.clear && passIndex >= hiddenBefore[index].first) {
                 cleared.push_back(within[index]);
-            } else if (passIndex == hiddenBefore[index].first) {
-                black.push_back(within[index]);
             }
         }
-        ClearRectangles(black, Color::BLACK, REDRAWN, area);
-        ClearRectangles(cleared, pass.clear, REDRAWN, area);
-        const std::vector<Piece> pieces = GatherShown(list, passIndex, within, groupOf, hiddenBefore, area);
+        if (pass.clear) {
+            ClearRectangles(cleared, *pass.clear, area);
+        }
+        const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, area);
         Fill(_vertexBuffer, std::as_bytes(std::span(_shownVertices)));
         Fill(_slotBuffer, std::as_bytes(std::span(_shownSlots)));
         Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
@@ -451,7 +341,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
                 ++end;
             }
             const std::span<const Piece> ofBatch = std::span(pieces).subspan(first, end - first);
-            base::CatchAndLog([&] { DrawBatch(batches[ofBatch.front().batch], screen, list, ofBatch, REDRAWN); });
+            base::CatchAndLog([&] { DrawBatch(batches[ofBatch.front().batch], screen, list, ofBatch); });
             first = end;
         }
     }
@@ -461,26 +351,19 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
 }
 
 std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
-                                               std::span<const std::uint32_t> groupOf,
                                                std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area) {
     const std::span<const DrawList::Batch> batches = list.Batches();
-    const std::span<const DrawList::Record> records = list.Records();
     _indices.clear();
     _shownVertices.clear();
     _shownSlots.clear();
-    const size_t groups = *std::ranges::max_element(groupOf) + 1;
-    std::vector<int> rectanglesOf(groups, 0);
-    for (const std::uint32_t group : groupOf) {
-        ++rectanglesOf[group];
-    }
-    // What each group shows of each batch, and around it, at `batch * groups + group`.
-    const size_t pieceCount = batches.size() * groups;
+    // What each rectangle shows of each batch, and around it, at `batch * within.size() + rectangle`.
+    const size_t pieceCount = batches.size() * within.size();
     _indicesOfPiece.resize(std::max(_indicesOfPiece.size(), pieceCount));
     std::vector<std::optional<Rect>> shown(pieceCount);
-    std::vector<size_t> lastTaken(pieceCount, records.size());  // of the drawings, so that each is drawn once
-    // A drawing that some rectangle shows is drawn in that rectangle's group. Where another drawing hides all of a
-    // rectangle, it is left out of that one, but for the rest of its group, where it is drawn over. Each drawing
-    // meets few of the rectangles, which are told apart by their corners first.
+    const std::span<const DrawList::Record> records = list.Records();
+    // A drawing that some rectangle shows is drawn there, and only there: where another hides all of a rectangle,
+    // it is left out of that one. Each drawing meets few of the rectangles, which are told apart by their corners
+    // first.
     _corners.clear();
     for (const Rect& rectangle : within) {
         _corners.emplace_back(rectangle.Min(), rectangle.Max());
@@ -501,15 +384,12 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
             if (passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test)) {
                 continue;
             }
-            const size_t piece = record.batch * groups + groupOf[index];
+            const size_t piece = record.batch * within.size() + index;
             const Rect part = record.area.Intersection(within[index]);
             std::optional<Rect>& around = shown[piece];
             around = around
                          ? Rect::FromCorners(glm::min(around->Min(), part.Min()), glm::max(around->Max(), part.Max()))
                          : part;
-            if (std::exchange(lastTaken[piece], at) == at) {
-                continue;
-            }
             if (!base) {
                 // Its vertices go beside those of the other drawings shown, for the driver shades every vertex
                 // between the least and the greatest index of a call.
@@ -534,9 +414,8 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
         if (!indices.empty()) {
             // Whole pixels, as the rectangles are.
             const Rect part = Rect::FromCorners(glm::floor(shown[piece]->Min()), glm::ceil(shown[piece]->Max()));
-            pieces.push_back({piece / groups, _indices.size(), indices.size(),
-                              Rect{part.x + area.x, part.y + area.y, part.width, part.height},
-                              rectanglesOf[piece % groups] > 1});
+            pieces.push_back({piece / within.size(), _indices.size(), indices.size(),
+                              Rect{part.x + area.x, part.y + area.y, part.width, part.height}});
             _indices.insert(_indices.end(), indices.begin(), indices.end());
             indices.clear();
         }
@@ -648,7 +527,7 @@ void Device::Upload(const DrawList& list) {
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
-                       std::span<const Piece> pieces, int stencilBase) {
+                       std::span<const Piece> pieces) {
     const Program* program = ProgramFor(batch);
     if (!program) {
         return;
@@ -669,20 +548,26 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     Rect clip = Rect::FromCorners(batch.state.clip.Min() * scale, batch.state.clip.Max() * scale);
     clip.y = flipped ? area.height - clip.Max().y : clip.y;
     const Rect scissor{area.x + clip.x, area.y + clip.y, clip.width, clip.height};
-    _gl.Record([blend = batch.material ? batch.material->GetBlend() : Blend::Alpha] { ApplyBlend(blend); });
+    _gl.Record([blend = batch.material ? batch.material->GetBlend() : Blend::Alpha, stencil = batch.state.stencil,
+                maskDepth = batch.state.maskDepth] {
+        ApplyBlend(blend);
+        ApplyStencil(stencil, maskDepth);
+    });
+    // The batch's program, textures and blending are set once; its pieces differ only in their scissor.
+    bool drawn = false;
     for (const Piece& piece : pieces) {
         const Rect cut = piece.around ? RoundedIntersection(scissor, *piece.around) : scissor;
         if (piece.around && (cut.width <= 0 || cut.height <= 0)) {
             continue;
         }
         Scissor(cut);
-        _gl.Record([stencil = batch.state.stencil, maskDepth = batch.state.maskDepth, stencilBase, apart = piece.apart,
-                    count = piece.count, firstIndex = piece.firstIndex] {
-            ApplyStencil(stencil, maskDepth, stencilBase, !apart);
+        _gl.Record([count = piece.count, firstIndex = piece.firstIndex] {
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
         });
-        ++_calls;
+        ++_draws;
+        drawn = true;
     }
+    _calls += drawn ? 1 : 0;
 }
 
 void Device::DecodeAhead(const DrawList& list) {

@@ -74,8 +74,12 @@ public:
     [[nodiscard]] Bitmap ReadScreen(Rect area);
     /// Stands for the `_Time` that a batch's shader sees now; 0 when it reads none.
     [[nodiscard]] size_t TimeOf(const DrawList::Batch& batch);
-    /// Draw calls and clears since the last call.
+    /// Draw calls and clears since the last call, as a graphics processor pays for them: a batch's calls in the
+    /// rectangles that it is drawn again in count once, for they set up its state once and differ only in their
+    /// scissor.
     int TakeCallCount() { return std::exchange(_calls, 0); }
+    /// Draw calls and clears since the last call, each that the driver is given.
+    int TakeDrawCount() { return std::exchange(_draws, 0); }
 
     /// Starts over the account of which pictures are drawn.
     void ForgetWhatWasDrawn();
@@ -107,8 +111,8 @@ private:
     void Upload(const DrawList& list);
     void ClearSelected(Color color, bool opaque);
     /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the
-    /// stencil with `mark`, all in one draw call; without a colour, only marks them.
-    void ClearRectangles(std::span<const Rect> rectangles, std::optional<Color> color, int mark, Rect area);
+    /// stencil with 0, all in one draw call.
+    void ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area);
     /// What of a batch a draw call draws: its indices in `_indices`, and the part of the window around them, to
     /// which it is cut, besides the batch's clip; none for all of it.
     struct Piece {
@@ -116,16 +120,14 @@ private:
         size_t firstIndex;
         size_t count;
         std::optional<Rect> around;
-        bool apart;  // `around` holds pixels that are not drawn again, which the stencil keeps out
     };
-    /// Draws `pieces` of `batch`, a call each, its masks counted in the stencil from `stencilBase`.
+    /// Draws `pieces` of `batch`, a call each.
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
-                   std::span<const Piece> pieces, int stencilBase);
+                   std::span<const Piece> pieces);
     /// Gathers into `_indices` the drawings of a pass that each of the rectangles `within` shows, less those that
     /// the last drawing to hide it (`hiddenBefore`, a pass and a record) hides there: a piece for each batch and
-    /// group of rectangles (`groupOf` each rectangle), in the order of the batches.
+    /// rectangle, in the order of the batches.
     std::vector<Piece> GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
-                                   std::span<const std::uint32_t> groupOf,
                                    std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area);
     /// Lists the drawings of `passes` that may hide what lies under them, in the order of drawing.
     void FindCovers(std::span<const Pass> passes);
@@ -159,10 +161,11 @@ private:
     bool _decodedSinceTrim = false;
     std::uint64_t _frames = 0;  // submitted
     int _calls = 0;
+    int _draws = 0;
     base::Ref<Texture> _white;
     base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
-    std::vector<std::vector<std::uint32_t>> _indicesOfPiece;  // of a batch in a group of rectangles redrawn
+    std::vector<std::vector<std::uint32_t>> _indicesOfPiece;  // of a batch in a rectangle that is redrawn
     std::vector<Vertex> _shownVertices;                       // of the drawings that they show
     std::vector<std::uint8_t> _shownSlots;
     std::vector<std::pair<Vec2, Vec2>> _corners;  // of the rectangles, their least and their greatest

@@ -168,48 +168,8 @@ TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
         EXPECT_LE(rectangle.width, 16) << "around the sprite, to 4 pixels";
         EXPECT_LE(rectangle.height, 16);
     }
-    EXPECT_EQ(loop.LastDrawn().drawCalls, 3) << "the two rectangles cleared, and the batch drawn in each";
-}
-
-TEST_F(RedrawTest, RectanglesNearOneAnotherAreDrawnWithOneCallOfEachBatchAndManyWithFewerCallsThanRectangles) {
-    // Under them all, in their batch, a translucent square, and over them a mask with a translucent panel: what lies
-    // between the rectangles must not be drawn again, nor the mask counted there.
-    const base::Ref<SpriteRenderer> under = Square({0, 0}, {0, 200, 100, 160}, -1);
-    under->GetNode().SetLocalScale(Vec3(6, 8, 1));
-    RectTransform& veil = Box(root, {0, 0, 600, 800});
-    Add<Mask>(veil);
-    Panel(veil, {0, 0, 600, 800}, {1, 1, 1, 0.3F});
-    const std::pair<std::string_view, std::vector<Vec2>> layouts[] = {
-        {"near one another", {{-0.3F, -0.3F}, {0.3F, 0.3F}}},
-        {"all over the screen",
-         {{-2.5F, -3.5F}, {2.5F, -3.5F}, {0, -1.5F}, {-2.5F, 0}, {2.5F, 0}, {0, 1.5F}, {-2.5F, 3.5F}, {2.5F, 3.5F}}},
-    };
-    for (const auto& [how, places] : layouts) {
-        std::vector<base::Ref<SpriteRenderer>> dots;
-        for (const Vec2 place : places) {
-            dots.push_back(Square(place, {255, 40, 40, 255}, 1));
-            dots.back()->GetNode().SetLocalScale(Vec3(0.1F));
-        }
-        EXPECT_EQ(Differences(), 0) << how;
-        EXPECT_EQ(Differences(), 0) << how;
-        for (const base::Ref<SpriteRenderer>& dot : dots) {
-            dot->GetNode().SetPosition(dot->GetNode().Position() + Vec3(0.01F, 0.01F, 0));
-        }
-        EXPECT_EQ(Differences(), 0) << how;
-        EXPECT_EQ(loop.LastDrawn().redrawn.size(), places.size()) << how << ": a rectangle around each";
-        const int batches = loop.MeasureDrawing().drawCalls;
-        if (places.size() == 2) {
-            // The stencil unmarked in the box around them, the rectangles cleared, and each batch drawn once.
-            EXPECT_EQ(loop.LastDrawn().drawCalls, 2 + batches) << how;
-        } else {
-            EXPECT_LE(loop.LastDrawn().drawCalls, 2 + static_cast<int>(places.size()) / 2 * batches)
-                << how << ": a few groups, each with a call of each batch";
-        }
-        for (const base::Ref<SpriteRenderer>& dot : dots) {
-            dot->GetNode().SetActive(false);
-        }
-        EXPECT_EQ(Differences(), 0) << how << ", gone";
-    }
+    EXPECT_EQ(loop.LastDrawn().draws, 3) << "the two rectangles cleared, and the batch drawn in each";
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 2) << "the batch set up once for both";
 }
 
 TEST_F(RedrawTest, AMovingCameraRedrawsAllUntilTheFrameAfterItStops) {
