@@ -12,7 +12,6 @@
 #include "engine/render/device.h"
 #include "engine/render/material.h"
 #include "engine/render/picture_decoder.h"
-#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -148,11 +147,8 @@ base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
     }
     base::Ref<Texture> texture = FromPng(std::move(file->content), std::move(file->name));
     texture->_source = &source;
-    // The built-in files stay for the whole run, so a picture of theirs is read again when it is drawn rather than
-    // held: many are loaded with what shows them and never drawn.
-    if (&source == &Resources::Source()) {
-        texture->LetGoOfFile();
-    }
+    // Many pictures are loaded with what shows them and never drawn: the file is read again when one is.
+    texture->LetGoOfFile();
     return texture;
 }
 
