@@ -12,7 +12,7 @@ namespace {
 
 enum class Row : size_t {
 #define SPRITE(constant, id, path) constant,
-#include "content/sprite_table.inc"
+#include "model/registry/sprite_table.inc"
 #undef SPRITE
     COUNT_OF_ROWS
 };
@@ -21,7 +21,7 @@ constexpr auto ROW_COUNT = static_cast<size_t>(Row::COUNT_OF_ROWS);
 
 constexpr std::pair<const char*, const char*> IDS_AND_PATHS[] = {
 #define SPRITE(constant, id, path) {id, path},
-#include "content/sprite_table.inc"
+#include "model/registry/sprite_table.inc"
 #undef SPRITE
 };
 
@@ -89,7 +89,7 @@ private:
 }  // namespace
 
 #define SPRITE(constant, id, path) constinit const SpriteConfig* const Sprites::constant = At(Row::constant);
-#include "content/sprite_table.inc"
+#include "model/registry/sprite_table.inc"
 #undef SPRITE
 
 constinit const SpriteConfig* const Sprites::MAIL_SCOUT_AVOIDED = At(Row::MAIL_SCOUT_FAIL);

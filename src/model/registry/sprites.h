@@ -38,7 +38,7 @@ public:
     [[nodiscard]] static const SpriteConfig* GetModifierConfig(const std::string& modifierId);
 
 #define SPRITE(constant, id, path) static const SpriteConfig* const constant;
-#include "content/sprite_table.inc"
+#include "model/registry/sprite_table.inc"
 #undef SPRITE
 
     static const SpriteConfig* const MAIL_SCOUT_AVOIDED;
