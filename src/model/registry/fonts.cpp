@@ -1,8 +1,5 @@
 #include "model/registry/fonts.h"
 
-#include "engine/canvas/text.h"
-#include "engine/resources/resources.h"
-#include "engine/text/font.h"
 #include "model/registry/title_index.h"
 
 namespace tidecrown {
@@ -20,7 +17,7 @@ constexpr Face BUILT_IN{"Arial.ttf", true};
 
 namespace entries {
 #define FONT(constant, title, face, size, color, style) \
-    const FontConfiguration constant(title, (face).path, size, Colors::color, engine::FontStyle::style, (face).builtIn);
+    const FontConfiguration constant(title, (face).path, size, Colors::color, FontStyle::style, (face).builtIn);
 #include "model/registry/font_table.inc"
 #undef FONT
 }  // namespace entries
@@ -43,25 +40,14 @@ const TitleIndex<FontConfiguration>& Index() {
 #undef FONT
 
 FontConfiguration::FontConfiguration(const char* title, const char* fontPath, int fontSize,
-                                     const tidecrown::ColorConfiguration* color, engine::FontStyle style, bool builtIn)
+                                     const tidecrown::ColorConfiguration* color, tidecrown::FontStyle style,
+                                     bool builtIn)
     : _title(title),
       _fontPath(fontPath),
       _fontSize(fontSize),
       _colorConfiguration(color),
       _fontStyle(style),
       _builtIn(builtIn) {}
-
-base::Ref<engine::Font> FontConfiguration::Font() const {
-    return _builtIn ? engine::Font::Default() : engine::Resources::Load<engine::Font>(_fontPath);
-}
-
-void FontConfiguration::Set(engine::Text& text) const {
-    text.SetFont(Font());
-    text.SetColor(_colorConfiguration->Color());
-    text.SetFontSize(_fontSize);
-    text.SetStyle(_fontStyle);
-    text.SetText(_title);
-}
 
 const FontConfiguration* Fonts::GetFontConfigByTitle(std::string_view title) {
     return Index().Find(title);

@@ -4,40 +4,34 @@
 #include <string_view>
 #include <vector>
 
-#include "base/ref.h"
-#include "engine/text/text_style.h"
+#include "base/enum_names.h"
 #include "model/registry/colors.h"
 
-namespace engine {
-class Font;
-class Text;
-}  // namespace engine
-
 namespace tidecrown {
+
+/// A text style's weight and slant, in the engine's order.
+NAMED_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 
 /// A text style that layouts and code name. They go around as plain pointers, and null is none.
 class FontConfiguration {
 public:
     /// With `builtIn` the font is the engine's own, whatever the path.
     FontConfiguration(const char* title, const char* fontPath, int fontSize, const tidecrown::ColorConfiguration* color,
-                      engine::FontStyle style, bool builtIn);
+                      tidecrown::FontStyle style, bool builtIn);
 
     [[nodiscard]] const std::string& Title() const { return _title; }
-    /// Null when the resources lack it.
-    [[nodiscard]] base::Ref<engine::Font> Font() const;
+    [[nodiscard]] const char* FontPath() const { return _fontPath; }
+    [[nodiscard]] bool IsBuiltIn() const { return _builtIn; }
     [[nodiscard]] int FontSize() const { return _fontSize; }
     [[nodiscard]] const tidecrown::ColorConfiguration* ColorConfiguration() const { return _colorConfiguration; }
-    [[nodiscard]] engine::FontStyle FontStyle() const { return _fontStyle; }
-
-    /// Makes a text a sample of this style: it shows the title.
-    void Set(engine::Text& text) const;
+    [[nodiscard]] tidecrown::FontStyle FontStyle() const { return _fontStyle; }
 
 private:
     std::string _title;
     const char* _fontPath;
     int _fontSize;
     const tidecrown::ColorConfiguration* _colorConfiguration;
-    engine::FontStyle _fontStyle;
+    tidecrown::FontStyle _fontStyle;
     bool _builtIn;
 };
 

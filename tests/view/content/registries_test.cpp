@@ -12,6 +12,7 @@
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
 #include "view/content/audio_manager.h"
+#include "view/content/font_assets.h"
 #include "view/content/game_configuration.h"
 #include "view/content/sound_assets.h"
 #include "view/content/sprite_assets.h"
@@ -69,7 +70,7 @@ TEST_F(Registries, EveryEntryAndEveryRowOfTheDesignDataHasItsAsset) {
         EXPECT_TRUE(SpriteAssets::GetSprite(path)) << path;
     }
     for (const FontConfiguration* style : Fonts::FontConfigList()) {
-        EXPECT_TRUE(style->Font()) << style->Title();
+        EXPECT_TRUE(FontAssets::Font(*style)) << style->Title();
     }
 #define SOUND(constant, id, path) EXPECT_TRUE(SoundAssets::GetAudio(path)) << (id);
 #include "model/registry/sound_table.inc"
@@ -105,7 +106,7 @@ TEST_F(Registries, ColoursAndStylesGoByTitleNotByConstant) {
     const FontConfiguration* style = Fonts::GetFontConfigByTitle("OPEN_SANS_SEMIBOLD_24_COLOR_9");
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->FontSize(), 24);
-    EXPECT_EQ(style->FontStyle(), engine::FontStyle::Bold);
+    EXPECT_EQ(FontAssets::Style(*style), engine::FontStyle::Bold);
     EXPECT_EQ(style->ColorConfiguration(), Colors::COLOR_9);
 }
 

@@ -5,6 +5,7 @@
 #include "model/registry/fonts.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
+#include "view/content/font_assets.h"
 #include "view/content/sprite_assets.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/custom_ui_image.h"
@@ -81,9 +82,9 @@ void BaseComponent::SetTextVisible(bool visible) {
 }
 
 void BaseComponent::ApplyFont(engine::Text& text, const FontConfiguration& font) {
-    text.SetFont(font.Font());
+    text.SetFont(FontAssets::Font(font));
     text.SetFontSize(font.FontSize());
-    text.SetStyle(font.FontStyle());
+    text.SetStyle(FontAssets::Style(font));
     text.SetColor(font.ColorConfiguration()->Color());
 }
 
