@@ -5,9 +5,9 @@
 #include "model/economy/heroes/stars_rate.h"
 #include "model/game/logs_handler.h"
 #include "model/store/support/web_view_manager.h"
-#include "model/text/localization_manager.h"
 #include "view/city/city_behaviours.h"
 #include "view/content/audio_access.h"
+#include "view/content/localization_loader.h"
 #include "view/kingdom/kingdom_behaviours.h"
 #include "view/loading/loading_screen.h"
 #include "view/rewards/item_animation.h"
@@ -26,7 +26,7 @@ void AddCoreBehaviours(engine::BehaviourTable& table) {
     table.Add<GameFlow>("GameFlow");
     table.Add<HardResetSaveButton>("HardResetSaveButton");
     table.Add<LoadingScreen>("LoadingScreen");
-    table.Add<LocalizationManager>("LocalizationManager");
+    table.Add<LocalizationLoader>("LocalizationManager");
     table.Add<LogsHandler>("LogsHandler");
     table.Add<PFireworksCaller>("PFireworksCaller");
     table.Add<VisualEventClick>("VisualEventClick");

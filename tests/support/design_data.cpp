@@ -2,9 +2,9 @@
 
 #include "base/files.h"
 #include "model/designdata/loading/design_data_source.h"
-#include "model/text/localization_manager.h"
 #include "platform/folders.h"
 #include "support/sandbox_fixture.h"
+#include "view/content/localization_loader.h"
 
 namespace test {
 
@@ -16,7 +16,7 @@ void LoadDesignData() {
 }
 
 void LoadTexts() {
-    engine::Node::Create()->Add<tidecrown::LocalizationManager>()->AddRecords(
+    engine::Node::Create()->Add<tidecrown::LocalizationLoader>()->Texts().AddRecords(
         base::ReadFile(platform::Folders::Installation() / "assets/resources/Localization/EnP.txt"));
 }
 

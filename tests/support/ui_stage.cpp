@@ -7,8 +7,8 @@
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
-#include "model/text/localization_manager.h"
 #include "support/content_folders.h"
+#include "view/content/localization_loader.h"
 #include "view/ui/layout/pax_ui_builder.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/screens/ui_root.h"
@@ -25,7 +25,7 @@ std::filesystem::path GalleryFolder() {
 
 UiStage::UiStage(engine::IVec2 size, engine::LoopMode mode)
     : loop({.mode = mode, .size = size, .resources = AllResources()}) {
-    engine::Node::Create("Texts")->Add<LocalizationManager>()->AddRecords(
+    engine::Node::Create("Texts")->Add<LocalizationLoader>()->Texts().AddRecords(
         engine::Resources::Require<engine::TextAsset>("Localization/EnP")->Text());
     CreateUIRoot();
     engine::Loop::Events().OnFrame.Add([] { UI().Update(); });

@@ -1,8 +1,6 @@
 #include "model/text/localization_manager.h"
 
 #include "base/text.h"
-#include "engine/resources/resources.h"
-#include "engine/scene/fields.h"
 
 namespace tidecrown {
 namespace {
@@ -29,13 +27,6 @@ std::string LocalizationManager::ApplyParameters(std::string source, const TextP
     return source;
 }
 
-void LocalizationManager::Load(Language language) {
-    curentLanguage = language;
-    if (const std::string* path = _languageCSV.Find(base::EnumName(language))) {
-        AddRecords(engine::Resources::Require<engine::TextAsset>(*path)->Text());
-    }
-}
-
 void LocalizationManager::AddRecords(std::string_view records) {
     std::vector<std::string> pieces = base::Split(records, endline);
     pieces.pop_back();  // what follows the last separator is no record
@@ -46,12 +37,6 @@ void LocalizationManager::AddRecords(std::string_view records) {
             _dictionary[std::move(parts[0])] = std::move(parts[1]);
         }
     }
-}
-
-void LocalizationManager::DescribeFields(engine::Fields& fields) {
-    Behaviour::DescribeFields(fields);
-    fields.Add("languageCSV", _languageCSV);
-    fields.Add("curentLanguage", curentLanguage);
 }
 
 }  // namespace tidecrown

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/enum_names.h"
 #include "base/ordered_map.h"
-#include "engine/scene/single_behaviour.h"
+#include "base/ref.h"
 #include "model/text/text_parameters.h"
 
 namespace tidecrown {
 
-/// The texts of one language, by key. Fields: curentLanguage, and languageCSV, which gives the text
-/// asset of each language that has one.
-class LocalizationManager final : public engine::SingleBehaviour<LocalizationManager> {
+/// The texts of one language, by key. The view reads each language's text asset into them.
+class LocalizationManager final : public base::Object {
 public:
     NAMED_MEMBER_ENUM(Language, Mas, Ara, Bra, ChS, ChT, EnP, Fra, Ger, Hin, Ind, Ita, Kor, Pol, Rus, SpE, SpA, Tur,
                       COUNT);
@@ -25,20 +25,19 @@ public:
     [[nodiscard]] static std::string GetValue(std::string_view key, const TextParameters& parameters = {});
     [[nodiscard]] static std::string ApplyParameters(std::string source, const TextParameters& parameters);
 
-    /// Adds that language's texts to those that are loaded.
-    void Load(Language language);
+    /// The texts in use. Throws while there are none.
+    [[nodiscard]] static LocalizationManager& Instance() { return *_instance; }
+    [[nodiscard]] static bool HasInstance() { return static_cast<bool>(_instance); }
+    /// Makes these the texts in use, for as long as they live.
+    void Use() { _instance = this; }
+
     void AddRecords(std::string_view records);
     [[nodiscard]] bool HasKey(std::string_view key) const { return _dictionary.contains(key); }
 
-    void DescribeFields(engine::Fields& fields) override;
-
-    Language curentLanguage = Language::Mas;
-
 private:
-    void OnAwake() override { Load(curentLanguage); }
-
-    base::OrderedMap<std::string, std::string> _languageCSV;  // resource paths, by the name of the language
     base::OrderedMap<std::string, std::string> _dictionary;
+
+    static inline base::Weak<LocalizationManager> _instance;
 };
 
 }  // namespace tidecrown

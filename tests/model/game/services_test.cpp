@@ -11,6 +11,7 @@
 #include "model/text/lm.h"
 #include "model/text/localization_manager.h"
 #include "support/test_support.h"
+#include "view/content/localization_loader.h"
 #include "view/visuals/render_info.h"
 
 namespace tidecrown {
@@ -74,9 +75,11 @@ TEST(Singletons, ASecondCopyDestroysItsNode) {
     first->GetNode().Destroy();
     EXPECT_FALSE(Lighthouse::Instance());
 
-    const auto texts = Node::Create()->Add<LocalizationManager>();
-    EXPECT_TRUE(Node::Create()->Add<LocalizationManager>()->GetNode().IsDestroyed());
-    EXPECT_EQ(&LocalizationManager::Instance(), texts.Get());
+    const auto texts = Node::Create()->Add<LocalizationLoader>();
+    EXPECT_TRUE(Node::Create()->Add<LocalizationLoader>()->GetNode().IsDestroyed());
+    EXPECT_EQ(&LocalizationManager::Instance(), &texts->Texts());
+    texts->GetNode().Destroy();
+    EXPECT_FALSE(LocalizationManager::HasInstance());
 }
 
 TEST(CustomLogHandler, PassesOnEachMessageOfTheMainThreadOnce) {
@@ -99,7 +102,9 @@ TEST(Localization, ReadsRecordsAndFillsPlaceholdersInOrder) {
     engine::Loop loop;
     EXPECT_EQ(LM::_("Hi {n}", {{"{n}", 3}}), "Hi 3");
 
-    Node::Create()->Add<LocalizationManager>()->AddRecords(
+    const auto texts = base::Make<LocalizationManager>();
+    texts->Use();
+    texts->AddRecords(
         "A|old[E]\n A |{x} and {x}, {y}, {z}|dropped[E]NO_TEXT[E]|no key[E]B. c|two\nlines [E]LAST|unfinished");
     EXPECT_EQ(LM::_("A", {{"{x}", "{y}"}, {"{y}", 1.5}}), "1.5 and 1.5, 1.5, {z}");
     EXPECT_EQ(LM::_("Bc"), "two\nlines ");
