@@ -15,6 +15,7 @@
 #include "layouts/HUD.h"
 #include "layouts/SelectHeroPopup.h"
 #include "layouts/UpgradePanel.h"
+#include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
@@ -179,10 +180,24 @@ TEST_F(TutorialJourney, TheMentorSpeaksAndOnlyTheHighlightedElementTakesTaps) {
     EXPECT_TRUE(player->IsOpen(PaxUINames::BUILDINGS_LIST_PANEL));
     EXPECT_TRUE(IsCurrent(2));
 
+    // The lit button is the first row's, the mentor names that row's building, and the camera comes to
+    // rest over it before it goes on to the empty field of the next step.
+    const base::Ref<BuildingInfo> lit = Game().buildings->availableBuildings.Values().front();
+    const std::string name = LM::_(Design().buildingData->GetBuildingData(lit->building_code)->name);
+    EXPECT_THAT(MentorSays(), HasSubstr(base::ToLower(name)));
+    const auto restsOver = [](int slot) {
+        const base::Ref<VillageCamera> camera = VillageCamera::Instance();
+        const engine::Vec3 point = CityController::Instance()->GetSlot(slot)->GetNode().Position();
+        const engine::Vec3 off =
+            camera->CameraPosition() - camera->GetCenteredCameraPosition(point, camera->FocusTargetZoom());
+        return off.x * off.x + off.y * off.y + off.z * off.z < 1;
+    };
     player->TapNode(SearchButton());
+    player->WaitUntil([&] { return restsOver(lit->slot_id); }, name);
     WaitForStep(3);
     EXPECT_FALSE(player->IsOpen(PaxUINames::HIGHLIGHT_POPUP));
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(2)));
+    player->WaitUntil([&] { return restsOver(FIELD) && CityArrow(); }, "the empty field");
 }
 
 TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
