@@ -19,3 +19,9 @@ int main(int argc, char** argv) {
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+/// What the leak checker lets pass, as in the game's own program: the message bus's library, which a window on a
+/// display starts, keeps a buffer in its statics to the end. Only the system's library is named.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

@@ -1,6 +1,7 @@
 #include "engine/loop/loop.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "base/clock.h"
@@ -151,8 +152,14 @@ void DrawChanges(Device& device, std::span<const Drawn> passes, std::span<const 
 }  // namespace
 
 struct Loop::State {
+    /// The window opens while the first frames run, which draw nothing until it is there: false until then. With
+    /// `wait`, waits for it. Throws what kept it from opening.
+    bool TakeOpenedWindow(bool wait);
+    void MakeDevice();
+
     LoopMode mode = LoopMode::Undrawn;
-    std::optional<Window> window;
+    std::unique_ptr<Window> window;
+    std::future<std::unique_ptr<Window>> opening;
     std::optional<Device> device;
     std::optional<PictureDecoder> decoder;
     std::optional<Speaker> speaker;
@@ -178,29 +185,56 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
     if (!options.resources.empty()) {
         Resources::Mount(options.resources);
     }
+    std::optional<IVec2> size = options.size;
     if (options.mode != LoopMode::Undrawn) {
         _state->decoder.emplace();
         PictureDecoder::Expect(options.pictures);  // the workers decode while the window opens
-        Window& window = _state->window.emplace(options);
-        // The device draws on a thread of its own, which the window's context goes to.
-        _state->device.emplace([&window](DrawingThread::ContextStep step) {
-            if (step == DrawingThread::ContextStep::End) {
-                window.EndDrawingThread();
-            } else {
-                window.MakeContextCurrent(step == DrawingThread::ContextStep::Take);
-            }
-        });
     }
     if (options.mode == LoopMode::Window) {
-        _state->speaker.emplace();
-    } else if (!options.realClock && !base::Clock::IsSimulated()) {
+        // The system and the graphics driver take a while to start, which the first frames, and the exchanges with
+        // the servers that they begin, need not wait for.
+        Window::Opening opening = Window::OpenMeanwhile(options);
+        _state->opening = std::move(opening.window);
+        size = opening.size;
+    } else if (options.mode == LoopMode::OffScreen) {
+        _state->window = std::make_unique<Window>(options);
+        _state->MakeDevice();
+    }
+    if (options.mode != LoopMode::Window && !options.realClock && !base::Clock::IsSimulated()) {
         base::Clock::Simulate(base::Clock::UtcNow());
     }
-    Screen::Follow(Window::Shown() ? Window::Shown()->PixelSize() : options.size.value_or(Screen::Size()));
+    Screen::Follow(size.value_or(Screen::Size()));
     _state->lastFrameAt = base::Clock::RealTime();
     current = this;
     CanvasSystem::Install();
     ImmediateGui::Install();
+}
+
+bool Loop::State::TakeOpenedWindow(bool wait) {
+    if (!opening.valid()) {
+        return true;
+    }
+    if (!wait && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    window = opening.get();
+    window->Show();
+    MakeDevice();
+    speaker.emplace();
+    Screen::Follow(window->PixelSize());
+    Screen::ApplyToWindow();
+    return true;
+}
+
+void Loop::State::MakeDevice() {
+    // The device draws on a thread of its own, which the window's context goes to.
+    device.emplace([shown = window.get()](DrawingThread::ContextStep step) {
+        if (step == DrawingThread::ContextStep::End) {
+            shown->EndDrawingThread();
+        } else {
+            shown->MakeContextCurrent(step == DrawingThread::ContextStep::Take);
+        }
+    });
 }
 
 Loop::~Loop() {
@@ -277,6 +311,7 @@ void Loop::Step(double seconds) {
     const double elapsed = now - std::exchange(_state->lastFrameAt, now);
     base::Clock::BeginFrame(base::Clock::IsSimulated() ? seconds : std::min(elapsed, LONGEST_FRAME));
 
+    _state->TakeOpenedWindow(false);
     ReadInput();
     Simulate();
     base::CatchAndLog([this] { Draw(); });
@@ -334,7 +369,7 @@ void Loop::Simulate() {
 
 void Loop::Draw() {
     Window* window = Window::Shown();
-    if (!_state->keepPicture || (window && window->IsMinimized())) {
+    if (!_state->device || !_state->keepPicture || (window && window->IsMinimized())) {
         return;
     }
     Device& device = *_state->device;
@@ -398,6 +433,7 @@ LoopMode Loop::Mode() const {
 }
 
 Bitmap Loop::Screenshot() {
+    _state->TakeOpenedWindow(true);
     if (!_state->device) {
         throw std::logic_error("An undrawn loop takes no screenshots");
     }
@@ -411,6 +447,7 @@ void Loop::SaveScreenshot(const std::filesystem::path& png) {
 }
 
 void Loop::DrawInto(Texture& target) {
+    _state->TakeOpenedWindow(true);
     if (_state->device) {
         RaiseAndLog(Events().OnLayout);
         DrawWhole(*_state->device, Collect(_state->lists), {&target});
@@ -426,22 +463,26 @@ void Loop::AfterDrawing() {
 }
 
 void Loop::WaitForDrawing() {
+    _state->TakeOpenedWindow(true);
     if (_state->device) {
         _state->device->Finish();
     }
 }
 
 std::vector<double> Loop::TakeDrawingTimes() {
+    _state->TakeOpenedWindow(true);
     return _state->device ? _state->device->TakeDrawingTimes() : std::vector<double>{};
 }
 
 void Loop::WarmUp(Material& material) {
+    _state->TakeOpenedWindow(true);
     if (_state->device) {
         _state->device->Prepare(material);
     }
 }
 
 void Loop::ReleaseUndrawnPictures() {
+    _state->TakeOpenedWindow(true);
     if (_state->device) {
         _state->device->ForgetWhatWasDrawn();
         _state->releaseUndrawn = true;
@@ -450,6 +491,7 @@ void Loop::ReleaseUndrawnPictures() {
 }
 
 DrawStats Loop::MeasureDrawing() {
+    _state->TakeOpenedWindow(true);
     DrawStats stats;
     const std::vector<Drawn> passes = Collect(_state->lists);
     stats.redrawn = FindDamage(_state->measured, passes, _state->device ? &*_state->device : nullptr);
@@ -461,6 +503,7 @@ DrawStats Loop::MeasureDrawing() {
 }
 
 Bitmap Loop::ShownPicture() {
+    _state->TakeOpenedWindow(true);
     if (!_state->keepPicture) {
         throw std::logic_error("Only a window, or a loop asked to, keeps its picture");
     }

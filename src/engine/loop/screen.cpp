@@ -14,6 +14,8 @@ constexpr int USUAL_REFRESH_RATE = 60;
 
 struct ScreenState {
     IVec2 size{720, 1280};
+    bool keepAwake = false;
+    std::optional<IVec2> windowSizeWanted;  // while the window opens
     std::optional<Rect> safeArea;
     std::string clipboard;
 };
@@ -36,15 +38,28 @@ void Screen::SetSafeArea(std::optional<Rect> area) {
     State().safeArea = area;
 }
 
+// While the window opens, the first display tells.
 float Screen::Dpi() {
-    return Window::Shown() ? Window::Shown()->Dpi().value_or(USUAL_DPI) : USUAL_DPI;
+    if (Window::Shown()) {
+        return Window::Shown()->Dpi().value_or(USUAL_DPI);
+    }
+    float dpi = 0;
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi) == 0 && dpi > 0 ? dpi
+                                                                                                       : USUAL_DPI;
 }
 
 int Screen::RefreshRate() {
-    return Window::Shown() ? Window::Shown()->RefreshRate().value_or(USUAL_REFRESH_RATE) : USUAL_REFRESH_RATE;
+    if (Window::Shown()) {
+        return Window::Shown()->RefreshRate().value_or(USUAL_REFRESH_RATE);
+    }
+    SDL_DisplayMode mode{};
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0
+               ? mode.refresh_rate
+               : USUAL_REFRESH_RATE;
 }
 
 void Screen::KeepAwake(bool awake) {
+    State().keepAwake = awake;
     if (Window::Shown()) {
         awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
@@ -55,6 +70,16 @@ void Screen::Resize(IVec2 windowSize) {
         window->Resize(glm::max(windowSize, 1));
     } else {
         Follow(windowSize);
+        State().windowSizeWanted = glm::max(windowSize, 1);
+    }
+}
+
+void Screen::ApplyToWindow() {
+    if (Window* window = Window::Shown()) {
+        KeepAwake(State().keepAwake);
+        if (const std::optional<IVec2> size = std::exchange(State().windowSizeWanted, std::nullopt)) {
+            window->Resize(*size);
+        }
     }
 }
 

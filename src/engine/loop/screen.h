@@ -38,6 +38,8 @@ private:
 
     /// Takes the size from a window of that many pixels, and tells of a change.
     static void Follow(IVec2 windowPixels);
+    /// What was asked of the window while it opened, once it is shown.
+    static void ApplyToWindow();
     static void Reset();
 };
 

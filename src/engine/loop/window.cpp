@@ -67,18 +67,50 @@ Window* Window::Shown() {
 
 Window::Window(const LoopOptions& options) {
     try {
-        Open(options);
+        Open(options, StartVideo(options));
+        if (options.mode == LoopMode::Window) {
+            Show();
+        }
     } catch (...) {
         Close();
         throw;
     }
 }
 
+Window::Window(const LoopOptions& options, OnAnotherThread /*unused*/) {
+    try {
+        Open(options, *options.size);
+        EndDrawingThread();  // the context goes to the thread that draws
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::Opening Window::OpenMeanwhile(const LoopOptions& options) {
+    LoopOptions sized = options;
+    try {
+        sized.size = StartVideo(options);
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
+    const IVec2 size = *sized.size;
+    return {std::async(
+                std::launch::async,
+                [sized = std::move(sized)] { return std::unique_ptr<Window>(new Window(sized, OnAnotherThread{})); }),
+            size};
+}
+
+void Window::Show() {
+    shown = this;
+}
+
 Window::~Window() {
     Close();
 }
 
-void Window::Open(const LoopOptions& options) {
+IVec2 Window::StartVideo(const LoopOptions& options) {
     const bool visible = options.mode == LoopMode::Window;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -96,7 +128,11 @@ void Window::Open(const LoopOptions& options) {
     if (visible && SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error("There is no display to open a window on");
     }
+    return glm::max(visible ? options.size.value_or(FitToDesktop()) : IVec2(1), 1);
+}
 
+void Window::Open(const LoopOptions& options, IVec2 size) {
+    const bool visible = options.mode == LoopMode::Window;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -104,7 +140,6 @@ void Window::Open(const LoopOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const IVec2 size = glm::max(visible ? options.size.value_or(FitToDesktop()) : IVec2(1), 1);
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
     _window =
@@ -118,11 +153,12 @@ void Window::Open(const LoopOptions& options) {
         _copy = WindowCopy::For(_window);
     }
     SDL_StopTextInput();
-    shown = visible ? this : nullptr;
 }
 
 void Window::Close() {
-    shown = nullptr;
+    if (shown == this) {
+        shown = nullptr;
+    }
     if (_context) {
         SDL_GL_DeleteContext(_context);
     }

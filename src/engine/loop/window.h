@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +23,22 @@ public:
     /// Null unless a window is on a display.
     static Window* Shown();
 
+    /// A window that opens on a thread of its own, with its context, while the caller goes on: the system and the
+    /// graphics driver take a while to start. The system's video starts here, so that a missing display is told at
+    /// once. `size` is what the window will measure.
+    struct Opening {
+        std::future<std::unique_ptr<Window>> window;
+        IVec2 size{0};
+    };
+    [[nodiscard]] static Opening OpenMeanwhile(const LoopOptions& options);
+
     explicit Window(const LoopOptions& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// Makes it the window that the loop polls and draws into, from the loop's thread.
+    void Show();
     /// Hands the system's events to the loop.
     void Poll();
     /// Makes the OpenGL context current on the calling thread, or none when false: it is current on one at a time.
@@ -51,7 +63,12 @@ public:
     void StartTextInput(Rect field);
 
 private:
-    void Open(const LoopOptions& options);
+    struct OnAnotherThread {};
+    Window(const LoopOptions& options, OnAnotherThread);
+
+    /// The system's video, and the size of the window that it is to open.
+    static IVec2 StartVideo(const LoopOptions& options);
+    void Open(const LoopOptions& options, IVec2 size);
     void Close();
     void Handle(const SDL_Event& event);
     [[nodiscard]] std::optional<WindowEvent> Translate(const SDL_Event& event);
