@@ -20,6 +20,7 @@
 #include "model/network/requests_manager.h"
 #include "support/player.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/scene/camera_rays.h"
 #include "view/visuals/visual_object.h"
 
 namespace tidecrown {

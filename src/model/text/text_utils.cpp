@@ -13,7 +13,6 @@
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/text/lm.h"
-#include "view/kingdom/npc/npc_visual_data.h"
 
 namespace tidecrown::TextUtils {
 namespace {
@@ -63,13 +62,25 @@ std::string GetTileFormatedName(const base::Ref<TileData>& tileData) {
         case MapElementType::VILLAGE:
         case MapElementType::ENCAMPMENT:
             return GetOwnerName(tileData);
-        case MapElementType::NPC:
-            return NPCVisualData::GetNPCName(*tileData.As<NPCData>());
+        case MapElementType::NPC: {
+            const NPCData& npc = *tileData.As<NPCData>();
+            return GetNPCName(npc.code, npc.level, false);
+        }
         case MapElementType::GATHERING:
             return GetGatherName(tileData.As<GatherData>());
         default:
             return LM::_("OPEN_SEA");
     }
+}
+
+std::string GetNPCName(const std::string& code, int level, bool nameFirst) {
+    const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(code);
+    const std::string name = hero ? hero->GetName() : code;
+    if (level == 0) {
+        return name;
+    }
+    const std::string rank = fmt::format("{} {}", LM::_("LevelShort"), level);
+    return nameFirst ? name + " " + rank : rank + " " + name;
 }
 
 std::string GetOwnerTileOrTileName(const base::Ref<TileData>& tileData) {

@@ -23,6 +23,8 @@ inline constexpr std::string_view HERO_NAME = "{HeroName}";
 /// Empty for a tile without an owner.
 [[nodiscard]] std::string GetOwnerName(const base::Ref<TileData>& tileData);
 [[nodiscard]] std::string GetGatherName(const base::Ref<GatherData>& gatherData);
+/// A raider's captain, with "Lv. N" before or after unless its level is 0.
+[[nodiscard]] std::string GetNPCName(const std::string& code, int level, bool nameFirst);
 /// The sentence that describes a cell shared in chat.
 [[nodiscard]] std::string GetShareLocationFormatedData(int tileIndex);
 /// "[TAG] Name", or the name alone.

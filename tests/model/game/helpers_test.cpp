@@ -9,6 +9,7 @@
 #include "model/game/helpers/reordarable_list.h"
 #include "model/game/helpers/utils.h"
 #include "support/test_support.h"
+#include "view/scene/camera_rays.h"
 #include "view/scene/pool_manager.h"
 #include "view/scene/scene_utils.h"
 #include "view/visuals/material_variants.h"

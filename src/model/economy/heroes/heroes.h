@@ -2,10 +2,6 @@
 
 #include "base/ref.h"
 
-namespace engine {
-class Node;
-}
-
 namespace tidecrown {
 
 class SpriteConfig;
@@ -14,8 +10,6 @@ class SpriteConfig;
 class Heroes {
 public:
     [[nodiscard]] static const SpriteConfig* GetLeaderMentorPortrait();
-    /// Puts a copy of the leader's animated figure under `container`.
-    static base::Ref<engine::Node> GetAnimatedLeaderMentorPortrait(const base::Ref<engine::Node>& container);
 };
 
 }  // namespace tidecrown

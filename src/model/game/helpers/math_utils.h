@@ -3,11 +3,6 @@
 #include "base/math.h"
 #include "base/ref.h"
 
-namespace engine {
-class Camera;
-class Node;
-}  // namespace engine
-
 namespace tidecrown {
 
 /// A parallelogram on the map's x-z plane: front left, front right, back left, back right.
@@ -35,13 +30,6 @@ namespace MathUtils {
 
 /// Linear between the two ranges, and clamped at their ends.
 [[nodiscard]] float FloatMap(float value, float minSrc, float maxSrc, float minDst, float maxDst);
-
-/// The point of the level plane at `height` that is seen at a screen position.
-[[nodiscard]] base::Vec3 GetXOZPanePointAtHeight(base::Vec2 screenPosition, const engine::Camera& camera, float height);
-/// The node whose collider hides `worldPoint` from the camera, at most `rayDistance` before it; or null.
-[[nodiscard]] base::Ref<engine::Node> GetCamDirectionCollisionForWorldPoint(base::Vec3 worldPoint,
-                                                                            const engine::Camera& camera,
-                                                                            float rayDistance);
 
 }  // namespace MathUtils
 }  // namespace tidecrown

@@ -10,6 +10,10 @@
 #include "model/kingdom/map/map_data.h"
 #include "model/network/messages/world_items.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace tidecrown {
 
 /// The corners of the camera's view. North is the view's lower right corner, south its upper left one.

@@ -12,6 +12,7 @@
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/camera/map_popups.h"
+#include "view/scene/camera_rays.h"
 #include "view/visuals/visual_object.h"
 
 namespace tidecrown {

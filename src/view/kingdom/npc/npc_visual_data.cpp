@@ -9,6 +9,7 @@
 #include "model/designdata/tables/heroes_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/text/lm.h"
+#include "model/text/text_utils.h"
 
 namespace tidecrown {
 
@@ -34,13 +35,7 @@ std::string NPCVisualData::GetNPCName(const NPCData& npcData) {
 }
 
 std::string NPCVisualData::GetNPCName(const std::string& code, int level, bool nameFirst) {
-    const base::Ref<HeroData> hero = Design().heroesData->GetHeroData(code);
-    const std::string name = hero ? hero->GetName() : code;
-    if (level == 0) {
-        return name;
-    }
-    const std::string rank = fmt::format("{} {}", LM::_("LevelShort"), level);
-    return nameFirst ? name + " " + rank : rank + " " + name;
+    return TextUtils::GetNPCName(code, level, nameFirst);
 }
 
 void NPCVisualData::LoadMaterials() {

@@ -17,19 +17,30 @@
 #include "layouts/FtuePopup.h"
 #include "layouts/HighlightPopup.h"
 #include "model/designdata/tables/icons_data.h"
-#include "model/economy/heroes/heroes.h"
+#include "model/economy/heroes/hero_preset.h"
+#include "model/economy/heroes/heroes_manager.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
 #include "view/content/sprite_assets.h"
+#include "view/kingdom/npc/npc_visual_data.h"
 #include "view/tutorial/popups/disable_ftue_button.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/controls/button_component.h"
+#include "view/ui/components/display/figure.h"
 #include "view/ui/hud/highlight_popup_model.h"
 
 namespace tidecrown {
 namespace {
+
+/// Puts a copy of the city leader's animated figure under `container`; null without a leader or a figure.
+base::Ref<engine::Node> GetAnimatedLeaderMentorPortrait(const base::Ref<engine::Node>& container) {
+    const base::Ref<HeroPreset>& leader = Game().heroes->activePreset;
+    const base::Ref<engine::Node> figure = leader ? NPCVisualData::GetHeroUIVisualObject(leader->hero->type) : nullptr;
+    return figure ? PlaceFigure(figure, *container) : nullptr;
+}
 
 constexpr const char* TEXT_CHILD = "Text";
 
@@ -168,7 +179,7 @@ void FtuePopupController::Init(const ParametersRef& parameters) {
     const bool withHero = GetBool(bag, PARAM_HERO);
     hero->SetVisible(withHero);
     if (withHero) {
-        const base::Ref<engine::Node> figure = Heroes::GetAnimatedLeaderMentorPortrait(&hero->GetNode());
+        const base::Ref<engine::Node> figure = GetAnimatedLeaderMentorPortrait(&hero->GetNode());
         if (engine::RectTransform* drawn = figure ? engine::RectTransform::Find(*figure) : nullptr) {
             drawn->Stretch();  // the mentor's corner is smaller than the hall where the figure is drawn at full size
         }
