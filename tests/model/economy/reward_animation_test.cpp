@@ -7,12 +7,12 @@
 #include "engine/canvas/text.h"
 #include "engine/loop/loop.h"
 #include "model/economy/economy_fixture.h"
-#include "model/economy/heroes/stars_rate.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/network/messages/loots.h"
 #include "support/content_folders.h"
 #include "view/rewards/rewards_animation_manager.h"
+#include "view/ui/components/display/stars_rate.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

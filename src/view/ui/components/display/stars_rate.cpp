@@ -1,4 +1,4 @@
-#include "model/economy/heroes/stars_rate.h"
+#include "view/ui/components/display/stars_rate.h"
 
 #include "engine/canvas/image.h"
 #include "engine/scene/fields.h"

@@ -1,4 +1,4 @@
-#include "model/kingdom/generation/sea_layers.h"
+#include "view/kingdom/sea_layers.h"
 
 #include <algorithm>
 
