@@ -15,13 +15,14 @@ struct Fault {
     Json data = "Forced";
     int status = 0;  // answers with this HTTP status
     Json body;       // a string: sent as it is, in place of the answer
+    int repeat = 1;  // the body that many times over, so that a long answer needs no long request
     double delay = 0;
     bool hold = false;      // waits until the faults are cleared
     bool drop = false;      // closes the connection half way through the answer
     bool truncate = false;  // sends the first half of the answer as if it were all
     double drip = 0;        // seconds between one byte of the answer and the next
 };
-STORED_FIELDS(Fault, path, times, code, data, status, body, delay, hold, drop, truncate, drip);
+STORED_FIELDS(Fault, path, times, code, data, status, body, repeat, delay, hold, drop, truncate, drip);
 
 /// Safe on any thread.
 class Faults {

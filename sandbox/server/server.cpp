@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -52,6 +53,19 @@ public:
 private:
     std::vector<std::future<void>> _running;
 };
+
+std::string BodyOf(const Fault& fault) {
+    if (!fault.body.is_string()) {
+        return {};
+    }
+    const auto& once = fault.body.get_ref<const std::string&>();
+    std::string body;
+    body.reserve(once.size() * std::max(fault.repeat, 1));
+    for (int i = 0; i < std::max(fault.repeat, 1); ++i) {
+        body += once;
+    }
+    return body;
+}
 
 void SpoilAnswer(httplib::Response& response, const Fault& fault) {
     const std::string half = response.body.substr(0, response.body.size() / 2);
@@ -177,7 +191,7 @@ void Server::Handle(const httplib::Request& request, httplib::Response& response
     const Fault fault = _faults.Meet(request.path);
     if (fault.status != 0 || fault.body.is_string()) {
         response.status = fault.status != 0 ? fault.status : 200;
-        response.set_content(fault.body.is_string() ? fault.body.get<std::string>() : "", "text/plain");
+        response.set_content(BodyOf(fault), "text/plain");
     } else if (!_files.Serve(request, response)) {
         const std::string envelope = RunApi(request, body, fault).dump(-1, ' ', false, Json::error_handler_t::replace);
         response.set_content(_scrambler.Scramble(envelope), "application/json");
@@ -208,7 +222,7 @@ void Server::HandleStoreBackend(const httplib::Request& request, httplib::Respon
     const Fault fault = _faults.Meet(request.path);
     if (fault.status != 0 || fault.body.is_string()) {
         response.status = fault.status != 0 ? fault.status : 200;
-        response.set_content(fault.body.is_string() ? fault.body.get<std::string>() : "", "text/plain");
+        response.set_content(BodyOf(fault), "text/plain");
         return SpoilAnswer(response, fault);
     }
     const std::scoped_lock lock(_mutex);

@@ -116,7 +116,7 @@ TEST_F(TrustJourney, ASessionThatEndsForEveryRequestAtOnceShowsOnePopup) {
 }
 
 TEST_F(TrustJourney, AnEndlessAnswerIsCutOffAtTheAnswersCapAndTheLogSaysWhy) {
-    sandbox.Force({.path = "/get_user_statistics", .body = std::string(9 << 20, '{')});
+    sandbox.Force({.path = "/get_user_statistics", .body = "{", .repeat = 9 << 20});
     Requests().GetStatistics({sinon});
     player.Settle();
     EXPECT_TRUE(std::ranges::any_of(test::Logged(base::LogType::Log), [](const std::string& line) {

@@ -22,13 +22,14 @@ struct Fault {
     base::json::Value data = "Forced";
     int status = 0;                   // answers with this HTTP status
     std::optional<std::string> body;  // sent as it is, in place of the answer
+    int repeat = 1;                   // the body that many times over, so that a long answer needs no long request
     double delay = 0;                 // real seconds
     bool hold = false;                // waits until `ClearFaults`
     bool drop = false;                // closes the connection half way through the answer
     bool truncate = false;            // sends the first half of the answer as if it were all
     double drip = 0;                  // real seconds between one byte of the answer and the next
 };
-JSON_FIELDS(Fault, path, times, code, data, status, body, delay, hold, drop, truncate, drip);
+JSON_FIELDS(Fault, path, times, code, data, status, body, repeat, delay, hold, drop, truncate, drip);
 
 struct LoggedRequest {
     std::string method;
