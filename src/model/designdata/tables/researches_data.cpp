@@ -1,5 +1,6 @@
 #include "model/designdata/tables/researches_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -20,6 +21,21 @@ namespace {
 
 constexpr const char* UNKNOWN_RESEARCH = "[ResearchData] The given id is not present in the dictionary: {}";
 
+/// Their modifiers lower a cost, so a smaller value is the better one.
+constexpr ResearchIds REDUCTION_RESEARCHES[] = {
+    ResearchIds::RSCH_CONSTRUCTIONCOSTREDUCTION, ResearchIds::RSCH_TRAININGCOSTREDUCTION,
+    ResearchIds::RSCH_RESEARCHCOSTREDUCTION,     ResearchIds::RSCH_FREIGHTLOSSREDUCTION,
+    ResearchIds::RSCH_UPKEEPREDUCTION,
+};
+
+bool Is(const ResearchData& research, ResearchIds id) {
+    return research.code == base::EnumName(id);
+}
+
+bool IsReduction(const ResearchData& research) {
+    return std::ranges::any_of(REDUCTION_RESEARCHES, [&](ResearchIds id) { return Is(research, id); });
+}
+
 }  // namespace
 
 double ResearchLevel::GetModifierValue() const {
@@ -32,6 +48,34 @@ std::string ResearchLevel::GetModifierValueText() const {
 
 base::Ref<IconData> ResearchLevel::GetUnlocksIcon() const {
     return unlocks_dict.empty() ? nullptr : GetIconData(unlocks_dict.begin()->second);
+}
+
+bool ResearchData::IsBinary() const {
+    return MaxLevel() == 1;
+}
+
+bool ResearchData::IsModifierInteger() const {
+    const base::Ref<ResearchLevel> last = GetMaxLevel();
+    return !last || std::ranges::none_of(last->modifiers.Values(), [](double value) { return value > 0 && value < 1; });
+}
+
+std::string ResearchData::GetStat(int level, std::string_view levelText) const {
+    if (Is(*this, ResearchIds::RSCH_SCOUTING)) {
+        return fmt::format("{} {}", levelText, level);
+    }
+    const bool isConstruction = Is(*this, ResearchIds::RSCHCONSTRUCTION);
+    const double sign = IsReduction(*this) ? -1 : 1;
+    if (const base::Ref<ResearchLevel> record = GetLevel(level); record && !record->modifiers.empty()) {
+        const double value = record->modifiers.Values().front();
+        return isConstruction ? Formatter::FormatStatTime(value) : Formatter::FormatStatDelta(sign * value);
+    }
+    if (isConstruction) {
+        return Formatter::FormatStatTime(0);
+    }
+    if (IsModifierInteger()) {
+        return Formatter::FormatStatInterger(level);
+    }
+    return Formatter::FormatStatDelta(sign * level);
 }
 
 void ResearchData::Init() {

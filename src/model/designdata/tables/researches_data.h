@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/designdata/abstract_design_data_item.h"
 #include "model/designdata/design_data.h"
@@ -54,6 +55,11 @@ public:
     [[nodiscard]] std::string GetName() const;
     /// Of the player's next level, or of the last once the research is complete.
     [[nodiscard]] std::string GetDescription() const;
+    [[nodiscard]] bool IsBinary() const;
+    /// False when a modifier of the last level is a fraction.
+    [[nodiscard]] bool IsModifierInteger() const;
+    /// The stat of one level as text. `levelText` goes before the number where a level has nothing else to show.
+    [[nodiscard]] std::string GetStat(int level, std::string_view levelText) const;
 
     std::string code;
     std::string name;

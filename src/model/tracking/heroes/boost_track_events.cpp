@@ -14,7 +14,6 @@
 #include "model/text/formatter.h"
 #include "model/tracking/tracking_events_saver.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/screens/city/research/research_model.h"
 
 namespace tidecrown {
 
@@ -85,7 +84,7 @@ void BonusesTrackEvent::TrackBonusEvent(const ResearchEventArgs& args, bool inst
     }
     const TrackText source =
         instant ? TrackText(CurrentId(RESEARCH_ID, saved().researchId)) : tracking().EventsSaver->onGoingResearchId;
-    const std::string amount = ResearchModel::GetResearchStat(*research, args.research.level, "Level");
+    const std::string amount = research->GetStat(args.research.level, "Level");
     for (const auto& [code, value] : level->modifiers) {
         auto data = std::make_unique<BonusesTrackEventData>();
         data->Bonus_id = bonusId;

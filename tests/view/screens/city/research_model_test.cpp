@@ -26,8 +26,7 @@ TEST(ResearchModel, WritesTheStatOfEachLevelAsTheResearchBarShowsIt) {
     for (const StatCase& test : cases) {
         const base::Ref<ResearchData> research = Design().researchData->GetResearchData(test.research);
         ASSERT_TRUE(research) << test.research;
-        EXPECT_EQ(ResearchModel::GetResearchStat(*research, test.level, "Lv."), test.expected)
-            << test.research << " " << test.level;
+        EXPECT_EQ(research->GetStat(test.level, "Lv."), test.expected) << test.research << " " << test.level;
     }
 }
 

@@ -12,24 +12,6 @@
 #include "model/text/formatter.h"
 
 namespace tidecrown {
-namespace {
-
-/// Their modifiers lower a cost, so a smaller value is the better one.
-constexpr ResearchIds REDUCTION_RESEARCHES[] = {
-    ResearchIds::RSCH_CONSTRUCTIONCOSTREDUCTION, ResearchIds::RSCH_TRAININGCOSTREDUCTION,
-    ResearchIds::RSCH_RESEARCHCOSTREDUCTION,     ResearchIds::RSCH_FREIGHTLOSSREDUCTION,
-    ResearchIds::RSCH_UPKEEPREDUCTION,
-};
-
-bool Is(const ResearchData& research, ResearchIds id) {
-    return research.code == base::EnumName(id);
-}
-
-bool IsReduction(const ResearchData& research) {
-    return std::ranges::any_of(REDUCTION_RESEARCHES, [&](ResearchIds id) { return Is(research, id); });
-}
-
-}  // namespace
 
 ResearchModel::ResearchModel() : _researchContext(base::Make<ResearchContext>(true, true)) {}
 
@@ -110,34 +92,6 @@ int ResearchModel::GetInstantAmount() const {
 
 bool ResearchModel::ResearchEnoughHC() const {
     return GetInstantAmount() <= RSS::CurHC();
-}
-
-bool ResearchModel::IsResearchBinary(const ResearchData& research) {
-    return research.MaxLevel() == 1;
-}
-
-bool ResearchModel::IsModifierInteger(const ResearchData& research) {
-    const base::Ref<ResearchLevel> last = research.GetMaxLevel();
-    return !last || std::ranges::none_of(last->modifiers.Values(), [](double value) { return value > 0 && value < 1; });
-}
-
-std::string ResearchModel::GetResearchStat(const ResearchData& research, int level, std::string_view levelText) {
-    if (Is(research, ResearchIds::RSCH_SCOUTING)) {
-        return fmt::format("{} {}", levelText, level);
-    }
-    const bool isConstruction = Is(research, ResearchIds::RSCHCONSTRUCTION);
-    const double sign = IsReduction(research) ? -1 : 1;
-    if (const base::Ref<ResearchLevel> record = research.GetLevel(level); record && !record->modifiers.empty()) {
-        const double value = record->modifiers.Values().front();
-        return isConstruction ? Formatter::FormatStatTime(value) : Formatter::FormatStatDelta(sign * value);
-    }
-    if (isConstruction) {
-        return Formatter::FormatStatTime(0);
-    }
-    if (IsModifierInteger(research)) {
-        return Formatter::FormatStatInterger(level);
-    }
-    return Formatter::FormatStatDelta(sign * level);
 }
 
 }  // namespace tidecrown

@@ -38,13 +38,6 @@ public:
     [[nodiscard]] bool ResearchEnoughRSS() const;
     [[nodiscard]] bool ResearchEnoughHC() const;
 
-    /// The stat of one level as text. `levelText` goes before the number where a level has nothing else to show.
-    [[nodiscard]] static std::string GetResearchStat(const ResearchData& research, int level,
-                                                     std::string_view levelText);
-    /// False when a modifier of the last level is a fraction.
-    [[nodiscard]] static bool IsModifierInteger(const ResearchData& research);
-    [[nodiscard]] static bool IsResearchBinary(const ResearchData& research);
-
     bool IsDescriptionShown = true;
     bool IsBenefitsShown = true;
     bool IsRewardShown = true;

@@ -114,8 +114,8 @@ void ResearchPanelController::UpdateResearch() {
 
     const std::string levelText = LM::_("LevelShort");
     const auto showStats = [&] {
-        Find(Layout::PATH_LEFT)->SetText(ResearchModel::GetResearchStat(*research, level, levelText));
-        Find(Layout::PATH_RIGHT)->SetText(ResearchModel::GetResearchStat(*research, level + 1, levelText));
+        Find(Layout::PATH_LEFT)->SetText(research->GetStat(level, levelText));
+        Find(Layout::PATH_RIGHT)->SetText(research->GetStat(level + 1, levelText));
     };
     const auto showLock = [this] {
         Find(Layout::PATH_LEFT)->SetText(LM::_("Locked"));
@@ -123,7 +123,7 @@ void ResearchPanelController::UpdateResearch() {
     };
     if (isScouting) {
         level < 1 ? showLock() : showStats();
-    } else if (!ResearchModel::IsResearchBinary(*research)) {
+    } else if (!research->IsBinary()) {
         showStats();
     } else if (!mastered) {
         showLock();

@@ -85,9 +85,8 @@ void ResearchPopUpController::InitPopUp() {
     };
     if (IsScouting(*_research) && level == 0) {
         stats(LM::_("Locked"), LM::_("Unlocked"));
-    } else if (IsScouting(*_research) || !ResearchModel::IsResearchBinary(*_research)) {
-        stats(ResearchModel::GetResearchStat(*_research, level, levelText),
-              ResearchModel::GetResearchStat(*_research, level + 1, levelText));
+    } else if (IsScouting(*_research) || !_research->IsBinary()) {
+        stats(_research->GetStat(level, levelText), _research->GetStat(level + 1, levelText));
     } else if (!mastered) {
         stats(LM::_("Locked"), LM::_("Unlocked"));
     }
@@ -128,7 +127,7 @@ void ResearchInfoPanelController::InitObjects() {
     ResizeColumns(*_header, std::max(static_cast<int>(first->modifiers.size()), 1));
     Find(Layout::PATH_DESC)->SetText(LM::_(first->long_description, UnitTier(*_research)));
     std::vector<std::string> titles;
-    if (ResearchModel::IsResearchBinary(*_research)) {
+    if (_research->IsBinary()) {
         titles.push_back(_research->GetName());
     } else if (IsScouting(*_research)) {
         titles.push_back(LM::_(BENEFITS_LOCALIZATION_KEY));
@@ -170,7 +169,7 @@ void ResearchInfoPanelController::PopulateLevels() {
         }
         ResizeColumns(*row, std::max(static_cast<int>(record->modifiers.size()), 1));
         std::vector<std::string> cells;
-        if (ResearchModel::IsResearchBinary(*_research)) {
+        if (_research->IsBinary()) {
             cells.push_back(LM::_("Unlocked"));
         } else if (IsScouting(*_research)) {
             cells.push_back(LM::_(record->description));
