@@ -946,7 +946,11 @@ TEST_F(TrackingManagerTest, AnAssignedSkillPointIsPaidInTheHerosOwnCurrency) {
     model->selectedSkill = model->heroData->GetHeroSkill("STRIKE");
     model->selectedSkill->GetLevel(1)->cost_json["Ajax_SKILL_POINT"] = 1;
     model->skillCurrentLevel = 1;
-    tracking().GetEvent<HeroSkillsTrackEvent>()->TrackHeroSkillEvent(model);
+    tracking().GetEvent<HeroSkillsTrackEvent>()->TrackHeroSkillEvent({.preset = model->heroPreset,
+                                                                      .hero = model->heroData,
+                                                                      .skill = model->selectedSkill,
+                                                                      .level = model->skillCurrentLevel,
+                                                                      .pointsRemaining = model->GetAvailablePoints()});
     const base::json::Value sent = LastPayload("hero_skills");
     EXPECT_EQ(sent.At("Hero_name").AsString(), "AJAX");
     EXPECT_EQ(sent.At("Hero_type").AsString(), "Mortal") << "the kin's code";

@@ -15,7 +15,6 @@
 #include "model/network/messages/item_instance.h"
 #include "model/text/lm.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/screens/heroes/skills/skill_tree_model.h"
 
 namespace tidecrown {
 namespace {
@@ -122,15 +121,15 @@ void HeroEquipmentEvent::SendEquipmentBoostsEvent() const {
 
 // Skills
 
-void HeroSkillsTrackEvent::TrackHeroSkillEvent(const base::Ref<SkillTreeModel>& model) {
-    const HeroData* hero = model->heroData.Get();
-    const HeroSkillData* skill = model->selectedSkill.Get();
+void HeroSkillsTrackEvent::TrackHeroSkillEvent(const AssignedSkillPoint& point) {
+    const HeroData* hero = point.hero.Get();
+    const HeroSkillData* skill = point.skill.Get();
     auto data = std::make_unique<HeroSkillsTrackEventData>();
     data->Hero_skill_id = NextId(HERO_SKILL_ID, saved().heroSkillId);
-    data->Hero_level = model->heroPreset ? model->heroPreset->GetHeroLevel() : 0;
+    data->Hero_level = point.preset ? point.preset->GetHeroLevel() : 0;
     data->Hero_name = hero ? hero->name_loc_key : "-";
     data->Hero_type = hero ? hero->kin : "-";
-    const int level = model->skillCurrentLevel;
+    const int level = point.level;
     data->Skill_level_reached = level;
     if (skill) {
         data->Skill_name = skill->name_loc_key;
@@ -141,7 +140,7 @@ void HeroSkillsTrackEvent::TrackHeroSkillEvent(const base::Ref<SkillTreeModel>& 
             data->Skill_points_invested = base::ToInt(cost->cost_json.ValueOr(hero->hero_id + "_SKILL_POINT", 0));
         }
     }
-    data->Skill_points_remaining = model->GetAvailablePoints();
+    data->Skill_points_remaining = point.pointsRemaining;
     const base::Ref<Hero> owned = hero ? Game().heroes->GetHero(hero->hero_id) : nullptr;
     data->Total_skill_points_gained = owned ? owned->skillPoints : 0;
     SendEvent(std::move(data));

@@ -12,8 +12,9 @@
 
 namespace tidecrown {
 
+class HeroData;
 class HeroPreset;
-class SkillTreeModel;
+class HeroSkillData;
 struct HeroSupportRequestData;
 
 struct HeroEquipmentEventData final : SimpleTrackEventData {
@@ -81,10 +82,19 @@ JSON_DERIVED_FIELDS(HeroSkillsTrackEventData, SimpleTrackEventData, Hero_skill_i
                     Skill_name, Skill_level_reached, Total_bonus, Skill_points_remaining, Skill_points_invested,
                     Total_skill_points_gained);
 
+/// One skill point as the skill popup shows it once the point is assigned.
+struct AssignedSkillPoint {
+    base::Ref<HeroPreset> preset;
+    base::Ref<HeroData> hero;
+    base::Ref<HeroSkillData> skill;
+    int level = 0;            // the skill's level on screen
+    int pointsRemaining = 0;  // the preset's points less those assigned on screen
+};
+
 /// Each skill point that the player assigns in the skill popup, which adds this to its own event while it is open.
 class HeroSkillsTrackEvent final : public BaseTrackEvent {
 public:
-    void TrackHeroSkillEvent(const base::Ref<SkillTreeModel>& model);
+    void TrackHeroSkillEvent(const AssignedSkillPoint& point);
 
     /// The skill-point currency of the first heroes, by their names.
     const std::map<std::string, std::string> heroesSkillPoints = {

@@ -201,7 +201,11 @@ void SkillPopupController::InitPopUp() {
 void SkillPopupController::OnAssignLevel() {
     if (model->IsCurrentSkillUnlocked() && model->GetAvailablePoints() >= 1) {
         model->AssignPoint();
-        onAssisgnPoint.Raise(model);
+        onAssisgnPoint.Raise({.preset = model->heroPreset,
+                              .hero = model->heroData,
+                              .skill = model->selectedSkill,
+                              .level = model->skillCurrentLevel,
+                              .pointsRemaining = model->GetAvailablePoints()});
         InitPopUp();
         base::CallIfSet(Parameters()->GetObject<base::Action<>>(SkillTreePanelController::PARAM_ASSIGN_ACTION));
     } else {

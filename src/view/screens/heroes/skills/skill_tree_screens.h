@@ -9,6 +9,7 @@
 
 namespace tidecrown {
 
+struct AssignedSkillPoint;
 class HeroSkillData;
 struct ResetHeroSkillsResponseData;
 
@@ -49,7 +50,7 @@ public:
     void Destroy() override;
 
     /// Raised with the model after each point assigned.
-    base::Event<const base::Ref<SkillTreeModel>&> onAssisgnPoint;
+    base::Event<const AssignedSkillPoint&> onAssisgnPoint;
 
 private:
     void InitPopUp();
