@@ -12,6 +12,11 @@ NAMED_ENUM(MemberType, LEADER = 5, CO_LEADER = 4, ELDER = 3, MEMBER = 2, TRIAL =
 /// Who may join an alliance.
 NAMED_ENUM(ClanType, OPEN, PRIVATE, INVITE_ONLY);
 
+/// What the alliance's member list is opened for: looking, sending resources, or reinforcing.
+NAMED_ENUM(MemberListContext, Default, TradingPost, Reinforce);
+/// The member list's parameter that holds its `MemberListContext`, or a text in its place.
+inline constexpr const char* MEMBER_LIST_CONTEXT_PARAM = "context";
+
 /// Groups of an alliance's fields, as bits.
 enum class AllianceDataFilters {
     id = 1 << 0,

@@ -18,13 +18,13 @@
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_data.h"
+#include "model/social/alliance/alliance_types.h"
 #include "model/social/chat/chat_manager.h"
 #include "model/social/chat/chat_room.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/tracking/running/crafting_track_event.h"
 #include "model/tracking/running/running_track_events.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/screens/alliance/member_list_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -36,12 +36,11 @@ bool InAlliance() {
 
 /// The context that the member list was opened with, as text; empty without one.
 std::string MemberListContextText(const ParametersRef& parameters) {
-    using Context = MemberListModel::MemberListContext;
-    if (!parameters || !parameters->HasObject(MemberListController::PARAM_MEMBERS_CONTEXT)) {
+    if (!parameters || !parameters->HasObject(MEMBER_LIST_CONTEXT_PARAM)) {
         return {};
     }
-    const AnyValue& value = parameters->GetObject(MemberListController::PARAM_MEMBERS_CONTEXT);
-    if (const auto context = value.TryAs<Context>()) {
+    const AnyValue& value = parameters->GetObject(MEMBER_LIST_CONTEXT_PARAM);
+    if (const auto context = value.TryAs<MemberListContext>()) {
         return std::string(base::EnumName(*context));
     }
     return value.TryAs<std::string>().value_or("");

@@ -5,6 +5,7 @@
 
 #include "base/event.h"
 #include "model/social/alliance/alliance_manager.h"
+#include "model/social/alliance/alliance_types.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
@@ -16,7 +17,7 @@ class SpoilerComponent;
 /// Which alliance the member list shows, and for what.
 class MemberListModel final : public base::Object {
 public:
-    NAMED_MEMBER_ENUM(MemberListContext, Default, TradingPost, Reinforce);
+    using MemberListContext = tidecrown::MemberListContext;
 
     void SetAllianceId(std::string id) { allianceId = std::move(id); }
     /// Fetches the alliance; the player's own is fetched into the cache.
@@ -33,7 +34,7 @@ public:
 /// reinforcing, or handing over the leadership.
 class MemberListController final : public BreadcrumbsController {
 public:
-    static constexpr const char* PARAM_MEMBERS_CONTEXT = "context";
+    static constexpr const char* PARAM_MEMBERS_CONTEXT = MEMBER_LIST_CONTEXT_PARAM;
     static constexpr const char* PARAM_ALLIANCE_ID = "allianceId";
     static constexpr const char* PARAM_BUILDING_DATA = "BuildingData";
     static constexpr const char* PARAM_LEADER = "LEADER";
