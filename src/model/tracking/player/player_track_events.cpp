@@ -4,11 +4,11 @@
 #include "model/city/buildings_manager.h"
 #include "model/economy/statistics_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/terms_and_conditions_model.h"
 #include "model/network/messages/report_messages.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "platform/services/analytics.h"
-#include "view/screens/hud/account/terms_and_conditions_model.h"
 #include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/screens/hud/account/terms_and_conditions_model.h"
+#include "model/game/terms_and_conditions_model.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {
