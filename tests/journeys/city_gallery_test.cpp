@@ -8,9 +8,12 @@
 #include "engine/resources/resources.h"
 #include "engine/world/box_collider.h"
 #include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
 #include "model/game/game_manager.h"
 #include "support/peopled_world.h"
 #include "support/player.h"
+#include "support/screen_box.h"
 #include "support/ui_stage.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
@@ -39,6 +42,16 @@ protected:
         }
     }
 
+    /// The middle of where a slot takes taps on the screen: the box inside the diamond of its ground.
+    static engine::Rect MiddleOf(const engine::Node& slot) {
+        test::ScreenArea area;
+        for (const base::Ref<engine::BoxCollider>& collider : slot.GetAllInChildren<engine::BoxCollider>()) {
+            area.Add(collider->WorldBounds());
+        }
+        const engine::Rect whole = area.Rect();
+        return engine::Rect::FromCorners(whole.Min() + whole.Size() / 4.0F, whole.Max() - whole.Size() / 4.0F);
+    }
+
     void Show(std::string_view name, test::Seconds after = 1s) {
         player.Wait(after);
         EXPECT_LE(engine::Loop::Current().MeasureDrawing().drawCalls, MOST_DRAW_CALLS) << name;
@@ -48,7 +61,7 @@ protected:
     }
 
     test::Sandbox sandbox;
-    test::Player player{sandbox, {.drawn = !test::GalleryFolder().empty()}};
+    test::Player player{sandbox, {.drawn = !test::GalleryFolder().empty(), .gameEvents = true}};
 };
 
 TEST_F(CityGallery, ANewPlayersCity) {
@@ -106,6 +119,31 @@ TEST_F(CityGallery, AFullCityInEachRangeOfLevels) {
     }
     VillageCamera::Instance()->SetZoom(WIDEST_ZOOM);
     Show("island");
+}
+
+// The events building's sign tells the running events; it stands clear of every other slot at each zoom.
+TEST_F(CityGallery, TheEventSignCoversNoOtherSlot) {
+    sandbox.EditPlayer(test::FullCity(8));
+    player.Relaunch();
+    const int events = std::stoi(Design().buildingData->buildings.at("BLDEVENTSBUILDING")->slot);
+    const base::Ref<engine::Node> square =
+        CityController::Instance()->GetSlot(events)->GetNode().FindDescendant("Board");
+    ASSERT_TRUE(square);
+    player.WaitUntil([&] { return square->IsActiveInScene(); }, "the events sign");
+    const base::Ref<VillageCamera> camera = VillageCamera::Instance();
+    for (const float zoom : {camera->FocusTargetZoom(), camera->DefaultCameraZoom(), float(camera->MaxCameraZoom())}) {
+        camera->SetZoom(zoom);
+        const engine::Vec3 place = CityController::Instance()->GetSlot(events)->GetNode().Position();
+        camera->SetPosition(camera->GetCenteredCameraPosition(place, zoom, {0.5F, 0.5F}));
+        Show(fmt::format("event_sign_{}", int(zoom)));
+        const engine::Rect sign = test::ScreenRectOf(*square);
+        for (const base::Weak<Slot>& slot : CityController::Instance()->slots) {
+            if (slot->slotIndex != events) {
+                EXPECT_FALSE(sign.Overlaps(MiddleOf(slot->GetNode())))
+                    << "zoom " << zoom << ": slot " << slot->slotIndex;
+            }
+        }
+    }
 }
 
 }  // namespace

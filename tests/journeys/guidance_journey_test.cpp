@@ -17,6 +17,7 @@
 #include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
 #include "support/player.h"
+#include "support/screen_box.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/slot.h"
 #include "view/kingdom/npc/npc_objects.h"
@@ -33,26 +34,11 @@ using Hud = CNST_HUD;
 using engine::Rect;
 using engine::Vec2;
 using engine::Vec3;
+using test::ScreenRectOf;
 using HUDTarget = SelectHUDElementTask::HUDTarget;
 
 constexpr float NOTCHES = 30;  // past either end of the zoom
 constexpr float ABOVE = 8;     // pixels between an arrow's tip and the top of what it points at
-
-/// What the renderers below a node of the world cover on the screen.
-Rect ScreenRectOf(const engine::Node& node) {
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const base::Ref<engine::Renderer>& renderer : node.GetAllInChildren<engine::Renderer>()) {
-        const engine::Bounds bounds = renderer->LocalBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 local = bounds.Min() + bounds.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-            const Vec2 seen(engine::Camera::Main()->WorldToScreen(renderer->GetNode().ToWorld(local)));
-            low = glm::min(low, seen);
-            high = glm::max(high, seen);
-        }
-    }
-    return Rect::FromCorners(low, high);
-}
 
 base::Ref<engine::Node> Arrow() {
     return engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME);
