@@ -402,13 +402,14 @@ void Loop::Draw() {
     }
     // A frame that changed nothing leaves the window as it is, unless the system lost its picture.
     const bool exposed = window->TakeExposed();
-    if (inWindow) {
-        std::vector<Rect> shown = {Rect::FromCorners(Vec2(0), window->PixelSize())};
-        if (!exposed && !moved) {
-            shown = _state->lastDrawn.redrawn;
-            for (Rect& part : shown) {
-                part = {part.x + area->x, part.y + area->y, part.width, part.height};
-            }
+    if (inWindow && (exposed || moved)) {
+        // Whole, and by a swap: after a resize the system's copy of the back buffer may still have the old size, which
+        // a copy of a part by the new one would overrun.
+        device.Show([window] { window->Present(); });
+    } else if (inWindow) {
+        std::vector<Rect> shown = _state->lastDrawn.redrawn;
+        for (Rect& part : shown) {
+            part = {part.x + area->x, part.y + area->y, part.width, part.height};
         }
         // The window outlives the device, and so its drawing thread.
         device.Show([window, shown = std::move(shown)] { window->PresentParts(shown); });
