@@ -58,7 +58,7 @@ TEST_F(MarchAllianceJourney, AnAllysPortTakesWhatItsEmbassyHoldsOnceAndSendsTheT
     player.Settle();
     EXPECT_FALSE(sandbox.Requests("/marches/reinforce").back().body.At("with_hero").AsBool()) << "the captain stays";
     // The fleet's row in the task list names its destination in full, clear of its time.
-    player.WaitForText("To an allied city");
+    player.WaitForText("to an allied city");
     const auto tasks = UI().HUDController()->GetDescendant(CNST_HUD::PATH_HUDROOT_TASKS_SCROLLVIEW_TASKS);
     const auto placeOf = [](const ComponentRef& row, std::string_view name) {
         return engine::RectTransform::Of(row->TryGetChild(name)->GetNode()).ScreenRect();
