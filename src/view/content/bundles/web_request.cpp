@@ -4,7 +4,6 @@
 
 #include "base/clock.h"
 #include "base/encoding.h"
-#include "base/wake.h"
 #include "engine/resources/bundle.h"
 #include "platform/http.h"
 #include "view/content/bundles/bundle_cache.h"
@@ -96,34 +95,12 @@ BundleRequest::BundleRequest(std::string uri, std::string name, std::string hash
     : WebRequest(std::move(uri)), _name(std::move(name)), _hash(std::move(hash)) {}
 
 void BundleRequest::Send() {
-    if (_hash.empty()) {
-        WebRequest::Send();
-        return;
-    }
-    _cachedRead = std::make_shared<std::atomic<bool>>(false);
-    // Checking the cached version against its hash reads all of it; the bundle is handed over once opened.
-    _cached = std::async(std::launch::async, [name = _name, hash = _hash, read = _cachedRead] {
-        base::Ref<engine::Bundle> bundle = BundleCache::Open(name, hash);
-        *read = true;
-        base::tasks::Wake();
-        return bundle;
-    });
-}
-
-bool BundleRequest::Poll() {
-    if (!_cached.valid()) {
-        return WebRequest::Poll();
-    }
-    if (!*_cachedRead) {
-        return false;
-    }
-    _bundle = _cached.get();
+    _bundle = BundleCache::Open(_name, _hash);
     if (_bundle) {
         FinishWithoutExchange();
-        return true;
+    } else {
+        WebRequest::Send();
     }
-    WebRequest::Send();
-    return false;
 }
 
 void BundleRequest::Receive(const std::string& body) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <future>
-#include <memory>
 #include <string>
 
 #include "base/ref.h"
@@ -25,7 +22,7 @@ public:
 
     virtual void Send();
     /// True once the request is done, with or without an error.
-    virtual bool Poll();
+    bool Poll();
     /// The answer turned out to be of no use.
     virtual void Reject(std::string reason);
 
@@ -65,7 +62,6 @@ public:
     explicit BundleRequest(std::string uri, std::string name = {}, std::string hash = {});
 
     void Send() override;
-    bool Poll() override;
     void Reject(std::string reason) override;
     [[nodiscard]] base::Ref<engine::Bundle> GetBundle() const override { return _bundle; }
 
@@ -75,9 +71,6 @@ private:
     std::string _name;
     std::string _hash;
     base::Ref<engine::Bundle> _bundle;
-    // The cached version, opened off the main thread; the flag is set as that ends.
-    std::future<base::Ref<engine::Bundle>> _cached;
-    std::shared_ptr<std::atomic<bool>> _cachedRead;
 };
 
 }  // namespace tidecrown::AssetBundles
