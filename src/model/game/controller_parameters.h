@@ -24,6 +24,9 @@ concept ObjectParameter =
 ///     ControllerParameters::Empty()->AddParameter("Slot", slot)->AddBoolParameter("HUD_VISIBLE", true)
 class ControllerParameters final : public base::Object {
 public:
+    /// The bag of the screen that this one was opened from, on a way back.
+    static constexpr const char* PREVIOUS_PARAMETERS = "PreviousParameters";
+
     /// A new bag on every call.
     [[nodiscard]] static ParametersRef Empty();
 

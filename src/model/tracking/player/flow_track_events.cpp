@@ -6,6 +6,7 @@
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
+#include "model/game/controller_parameters.h"
 #include "model/game/controller_settings.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
@@ -13,7 +14,6 @@
 #include "model/tracking/tracking_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/kingdom/camera/kingdom_camera.h"
-#include "view/ui/screens/breadcrumbs_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -67,7 +67,7 @@ MenuFlowTrackEvent::MenuTypes MenuFlowTrackEvent::GetMenuType(MenuNames menu) {
 void MenuFlowTrackEvent::OnPanelOpened(const ControllerType& type, const std::string& /*layout*/,
                                        const ParametersRef& /*parameters*/) {
     const ParametersRef current = UI().CurrentParameters();
-    if (current && current->HasObject(BreadcrumbsController::PARAM_PREVIOUS_PARAMETERS)) {
+    if (current && current->HasObject(ControllerParameters::PREVIOUS_PARAMETERS)) {
         return;
     }
     const auto& table = tracking().LastMenuDictionary;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/game/controller_parameters.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {
@@ -8,7 +9,7 @@ namespace tidecrown {
 /// class and the bag of the screen before it.
 class BreadcrumbsController : public BaseController {
 public:
-    static constexpr const char* PARAM_PREVIOUS_PARAMETERS = "PreviousParameters";
+    static constexpr const char* PARAM_PREVIOUS_PARAMETERS = ControllerParameters::PREVIOUS_PARAMETERS;
     static constexpr const char* PARAM_PREVIOUS_UI_OBJECT_TYPE = "PreviousUIObjectType";
     static constexpr const char* PARAM_PREVIOUS_POP_UP_UI = "PreviousPopup";
     static constexpr const char* PARAM_PREVIOUS_CONTROLLER_TYPE = "PreviousControllerType";  // a `ControllerType`
