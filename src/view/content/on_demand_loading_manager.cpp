@@ -1,4 +1,4 @@
-#include "model/game/on_demand_loading_manager.h"
+#include "view/content/on_demand_loading_manager.h"
 
 #include "view/content/asset_request.h"
 #include "view/content/bundles/bundle_content.h"
