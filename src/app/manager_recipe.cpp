@@ -40,7 +40,7 @@
 #include "model/tracking/tracking_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/city_controller.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/content/audio_manager.h"
 #include "view/content/on_demand_loading_manager.h"
 #include "view/input/input_controller.h"
@@ -60,7 +60,7 @@ void MakeRest(GameManager& game) {
     game.Make(game.inputController);
     game.Make(game.timers);
     game.Make(game.buildings);
-    game.Make(game.NPCCityMechanic);
+    game.Make(game.cityFights);
     game.Make(game.troops);
     game.Make(game.kingdom);
     game.Make(game.user);
@@ -112,7 +112,7 @@ void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
 void InitPossessions(GameManager& game, const LoginDataResponse& userData) {
     CityController::Instance()->Init();
     game.buildings->Init(userData.buildings);
-    game.NPCCityMechanic->Init(userData.NPCCity);
+    game.cityFights->Init(userData.NPCCity);
     game.resources->Init(userData.village.resources, userData.heroes.shards, userData.village.protected_resources);
     game.troops->UpdateTroops(userData.troops);
     game.troops->SetBasePower(userData.village.power);

@@ -17,7 +17,7 @@
 #include "support/ui_stage.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/scene/city_visual_data.h"
 #include "view/city/scene/slot.h"
 
@@ -77,7 +77,7 @@ TEST_F(CityGallery, BuildingDemolishingAndFighting) {
     CityController::Instance()->Build(base::Make<BuildingInfo>(BuildingId::BLDVILLA, FREE_PLOT), BuildAction::Construct,
                                       false);
     CityController::Instance()->EnableDestroyMode(true);
-    Game().NPCCityMechanic->AttackNPC(0, {{"HOPLITE_T1", 60}}, true);
+    Game().cityFights->AttackNPC(0, {{"HOPLITE_T1", 60}}, true);
     Show("at_work", 2s);
 
     CityController::Instance()->EnableDestroyMode(false);

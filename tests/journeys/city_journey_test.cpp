@@ -33,7 +33,7 @@
 #include "view/city/jobs/building_animation_controller.h"
 #include "view/city/jobs/destroy_building_animation.h"
 #include "view/city/raiders/battle_slot.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/raiders/npc_city_object.h"
 #include "view/city/scene/building_visual.h"
 #include "view/city/scene/city_visual_data.h"
@@ -120,9 +120,8 @@ protected:
     }
 
     void Attack(int slot, int hoplites) {
-        Game().NPCCityMechanic->AttackNPC(
-            slot, {{"HOPLITE_T1", hoplites}}, true,
-            [this](const NPCCityAttackResponseData& end) { outcomes.push_back(end.won); });
+        Game().cityFights->AttackNPC(slot, {{"HOPLITE_T1", hoplites}}, true,
+                                     [this](const NPCCityAttackResponseData& end) { outcomes.push_back(end.won); });
     }
     void WaitForOutcomes(size_t count) {
         player.WaitUntil([&] { return outcomes.size() == count; }, "the fight's end");
@@ -276,7 +275,7 @@ TEST_F(CityJourney, TheViewSpringsBackAndYieldsToAFullScreenPanel) {
 
 TEST_F(CityJourney, ABeatenRaiderGoesAndAVictoriousOneStays) {
     StartWith(R"({"slot": 16, "code": "BLDHOSPITAL", "level": 1})", R"("troops": {"alive": {"HOPLITE_T1": 500}},)");
-    NPCCityMechanic& raiders = *Game().NPCCityMechanic;
+    CityFightsManager& raiders = *Game().cityFights;
     int reports = 0;
     std::vector<int> tapped;
     Game().mail->onReportAdded.Add([&] { ++reports; });
@@ -297,7 +296,7 @@ TEST_F(CityJourney, ABeatenRaiderGoesAndAVictoriousOneStays) {
     // This one lands again while the city is on show, and its fights too end by their clips.
     raiders.SpawnNPC(*raiders.GetNPCAtSlot(2)->Info, true);
     for (size_t fight = 2; fight <= 3; ++fight) {
-        TapInCity(NPCCityMechanic::SlotsNPC().at(2)->GetNode());
+        TapInCity(CityFightsManager::SlotsNPC().at(2)->GetNode());
         EXPECT_TRUE(player.IsOpen(PaxUINames::NPC_POPUP)) << "a tap on a raider offers the attack";
         CloseScreens();
         const double attacked = base::Clock::Time();
@@ -316,7 +315,7 @@ TEST_F(CityJourney, AFightEndsOnceWhateverInterruptsIt) {
     StartWith(R"({"slot": 16, "code": "BLDHOSPITAL", "level": 1})", R"("troops": {"alive": {"HOPLITE_T1": 500}},)");
     const NPCCitySpawnAndGetResponse spawn = {
         {{0, 1, "Hector"}, {1, 2, "Artemis"}, {2, 3, "Perseus"}, {9, 1, "Hector"}}};
-    NPCCityMechanic& raiders = *Game().NPCCityMechanic;
+    CityFightsManager& raiders = *Game().cityFights;
 
     Attack(0, 400);
     player.Wait(2s);

@@ -36,7 +36,7 @@
 #include "model/text/lm.h"
 #include "support/banners.h"
 #include "support/player.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/screens/city/rewards/eternal_flame_controller.h"
 #include "view/screens/city/troops/hospital_model.h"
 #include "view/screens/city/troops/troops_models.h"
@@ -275,7 +275,7 @@ TEST_F(CityScreensJourney, TheInjuredOfALostBattleAreHealedAndSomeOfThemDismisse
     StartWith(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
         {"slot": 15, "code": "BLDBARRACKS", "level": 1}, {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
     bool hasEnded = false;
-    Game().NPCCityMechanic->AttackNPC(2, {{FIRST_UNIT, 10}}, true, [&](const auto&) { hasEnded = true; });
+    Game().cityFights->AttackNPC(2, {{FIRST_UNIT, 10}}, true, [&](const auto&) { hasEnded = true; });
     player.WaitUntil([&] { return hasEnded; }, "the fight's end");
     player.Settle();
     const int injured = Troops::InHospital();

@@ -32,7 +32,7 @@
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
 #include "support/player.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/raiders/npc_city_object.h"
 
 namespace tidecrown {
@@ -276,7 +276,7 @@ TEST_F(DevToolsJourney, FiveOfEachMaterialAtEveryLevel) {
 TEST_F(DevToolsJourney, ACityNpcGoesAndComesBack) {
     test::Sandbox& sandbox = Sandbox();
     test::Player player(sandbox);
-    NPCCityMechanic& raiders = *Game().NPCCityMechanic;
+    CityFightsManager& raiders = *Game().cityFights;
     ASSERT_TRUE(raiders.HasNPCAtSlot(0));
     const NPCCityPointInfo info = *raiders.GetNPCAtSlot(0)->Info;
     OpenTool(player, "NPC");

@@ -32,7 +32,7 @@
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "support/player.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -137,7 +137,7 @@ TEST_F(EconomyJourney, AFightCostsTroopsPowerAndEnergy) {
     const std::vector<double> before = figures();
     const double energy = Game().energy->EnergyCurrentValue();
     bool hasEnded = false;
-    Game().NPCCityMechanic->AttackNPC(2, {{"HOPLITE_T1", 10}}, true, [&](const auto&) { hasEnded = true; });
+    Game().cityFights->AttackNPC(2, {{"HOPLITE_T1", 10}}, true, [&](const auto&) { hasEnded = true; });
     player.WaitUntil([&] { return hasEnded; }, "the fight's end");
     player.Settle();
 

@@ -28,7 +28,7 @@
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/battle_slot.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/scene/slot.h"
 #include "view/screens/hud/hud_controller.h"
 #include "view/tutorial/ftue_manager.h"
@@ -121,8 +121,8 @@ protected:
 
     void BeatTheRaider() {
         WaitForStep(5);
-        player->WaitUntil([] { return Game().NPCCityMechanic->HasNPCAtSlot(0); }, "the raider");
-        Game().NPCCityMechanic->AttackNPC(0, {{"HOPLITE_T1", 60}, {"ARCHER_T1", 40}}, true);
+        player->WaitUntil([] { return Game().cityFights->HasNPCAtSlot(0); }, "the raider");
+        Game().cityFights->AttackNPC(0, {{"HOPLITE_T1", 60}, {"ARCHER_T1", 40}}, true);
         player->LetTimePass(30s);
     }
 
@@ -283,13 +283,13 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
         }
     }
     player->Screenshot("the mentor clear of the farm's buttons");
-    EXPECT_TRUE(Game().NPCCityMechanic->HasNPCAtSlot(0));
-    EXPECT_FALSE(Game().NPCCityMechanic->HasNPCAtSlot(1));
-    const engine::Vec3 raider = NPCCityMechanic::SlotsNPC()[0]->GetNode().Position();
+    EXPECT_TRUE(Game().cityFights->HasNPCAtSlot(0));
+    EXPECT_FALSE(Game().cityFights->HasNPCAtSlot(1));
+    const engine::Vec3 raider = CityFightsManager::SlotsNPC()[0]->GetNode().Position();
     const engine::Vec3 seen = VillageCamera::Instance()->mainCamera->WorldToScreen(raider);
     EXPECT_NEAR(seen.x, engine::Screen::Width() / 2.0F, engine::Screen::Width() / 4.0F);
     // The end of a fight on another slot is not this raider's.
-    Game().NPCCityMechanic->OnCityNpcBattleEnd.Raise({.city_slot = 1}, {});
+    Game().cityFights->OnCityNpcBattleEnd.Raise({.city_slot = 1}, {});
     player->Settle();
     EXPECT_TRUE(IsCurrent(5));
 

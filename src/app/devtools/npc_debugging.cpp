@@ -5,7 +5,7 @@
 #include "engine/gui/immediate_gui.h"
 #include "model/game/game_manager.h"
 #include "model/network/requests_manager.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/raiders/npc_city_object.h"
 
 namespace tidecrown {
@@ -22,7 +22,7 @@ constexpr int TRIES = 10;
 }  // namespace
 
 base::Ref<NPCCityObject> NpcDebugging::NpcAt(int slot) {
-    return Game().NPCCityMechanic ? Game().NPCCityMechanic->GetNPCAtSlot(slot) : nullptr;
+    return Game().cityFights ? Game().cityFights->GetNPCAtSlot(slot) : nullptr;
 }
 
 void NpcDebugging::WhenEnabled() {
@@ -32,7 +32,7 @@ void NpcDebugging::WhenEnabled() {
 
 void NpcDebugging::RefreshSlots() {
     for (int slot = MIN_SLOT_ID; slot <= MAX_SLOT_ID; ++slot) {
-        _slotsWithNpc[slot] = Game().NPCCityMechanic && Game().NPCCityMechanic->HasNPCAtSlot(slot);
+        _slotsWithNpc[slot] = Game().cityFights && Game().cityFights->HasNPCAtSlot(slot);
     }
 }
 

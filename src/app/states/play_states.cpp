@@ -25,7 +25,7 @@
 #include "model/tracking/tracking_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/city_controller.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/input/input_controller.h"
 #include "view/input/interaction_delay.h"
 #include "view/loading/start_pictures.h"
@@ -51,7 +51,7 @@ void UpdateManagers(GameManager& game, float deltaTime) {
     game.timedRewards->Update();
     game.energy->Update(deltaTime);
     game.inputController->OnUpdate(deltaTime);
-    game.NPCCityMechanic->Update(deltaTime);
+    game.cityFights->Update(deltaTime);
     game.onlineServices->Update();
     game.statistics->Update(deltaTime);
     game.cameraManager->Update(deltaTime);

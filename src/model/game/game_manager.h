@@ -13,6 +13,7 @@ class BubbleNotificationManager;
 class BuildingsManager;
 class CameraManager;
 class ChatManager;
+class CityFightsManager;
 class ConsumableManager;
 class CraftingManager;
 class EjabberdEventsManager;
@@ -28,7 +29,6 @@ class KingdomManager;
 class MailingManager;
 class MiscQuestsManager;
 class ModifiersManager;
-class NPCCityMechanic;
 class NotificationManager;
 class OnDemandLoadingManager;
 class OnlineManager;
@@ -85,7 +85,7 @@ public:
     [[nodiscard]] const std::vector<base::Ref<BaseManager>>& Managers() const { return _managers; }
 
     base::Ref<BuildingsManager> buildings;
-    base::Ref<tidecrown::NPCCityMechanic> NPCCityMechanic;
+    base::Ref<CityFightsManager> cityFights;
     base::Ref<TroopsManager> troops;
     base::Ref<KingdomManager> kingdom;
     base::Ref<TimersManager> timers;

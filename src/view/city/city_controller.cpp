@@ -17,7 +17,7 @@
 #include "view/city/jobs/building_animation_controller.h"
 #include "view/city/jobs/destroy_building_animation.h"
 #include "view/city/raiders/battle_slot.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/scene/building_visual.h"
 #include "view/city/scene/city_visual_data.h"
 #include "view/city/scene/level_indicator.h"
@@ -95,14 +95,14 @@ void CityController::EnterCity() {
     ListenToTaps(true);
     Game().cameraManager->SetCamera(VillageCamera::Instance());
     _workingAnimationManager->OnEnable();
-    Game().NPCCityMechanic->OnEnable();
+    Game().cityFights->OnEnable();
     TellJobs(&BuildVisualAction::OnEnterCity);
 }
 
 void CityController::LeaveCity() {
     cityContainer->SetActive(false);
     ListenToTaps(false);
-    Game().NPCCityMechanic->OnDisable();
+    Game().cityFights->OnDisable();
     TellJobs(&BuildVisualAction::OnLeaveCity);
     FinishDemolitions();
 }

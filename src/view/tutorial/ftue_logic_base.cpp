@@ -8,7 +8,7 @@
 #include "model/game/game_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/battle_slot.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/scene/slot.h"
 #include "view/tutorial/ftue_logic_tables.h"
 #include "view/tutorial/ftue_manager.h"
@@ -126,7 +126,7 @@ base::Ref<engine::Node> FTUELogicBase::GetGameObject(std::string_view type, std:
     }
     if (type == TYPE_NPC_SLOT) {
         const std::optional<int> index = base::ParseInt(id);
-        const auto& slots = NPCCityMechanic::SlotsNPC();
+        const auto& slots = CityFightsManager::SlotsNPC();
         if (!index || *index < 0 || *index >= static_cast<int>(slots.size()) || !slots[*index]) {
             return nullptr;
         }

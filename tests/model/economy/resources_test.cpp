@@ -9,7 +9,7 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/player_records.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(EnergyPool, RefillsInTicksFromTheLastExactValueUpToTheCapacity) {
     EXPECT_EQ(pass(99999), 100);
 
     pass(5000);
-    Game().NPCCityMechanic->OnCityNpcBattleStart.Raise({}, {.current_energy = 80});
+    Game().cityFights->OnCityNpcBattleStart.Raise({}, {.current_energy = 80});
     EXPECT_TRUE(energy.HasEnergy(80));
     EXPECT_EQ(pass(150), 81);
 }

@@ -11,7 +11,7 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/tracking/tracking_types.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -73,10 +73,10 @@ TEST_F(Army, AReportTakesTheLossesFromWhoeverDefended) {
 
 TEST_F(Army, TroopsLentToACityBattleAreNotCountedTwice) {
     const NPCCityAttackRequestData attack{.troops = {{"SPEAR", 4}}};
-    Game().NPCCityMechanic->OnCityNpcBattleStart.Raise(attack, {});
+    Game().cityFights->OnCityNpcBattleStart.Raise(attack, {});
     troops->UpdateTroops(TroopsResponse{.alive = {{"SPEAR", 12}}});
     EXPECT_EQ(Troops::InBarracks("SPEAR"), 8);
-    Game().NPCCityMechanic->OnCityNpcBattleEnd.Raise(attack, {});
+    Game().cityFights->OnCityNpcBattleEnd.Raise(attack, {});
     EXPECT_EQ(Troops::InBarracks("SPEAR"), 12);
 }
 

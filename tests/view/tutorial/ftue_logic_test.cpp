@@ -33,7 +33,7 @@
 #include "model/social/chat/chat_manager.h"
 #include "support/design_data.h"
 #include "view/city/city_controller.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/screens/mail/reports/battle_report_model.h"
 #include "view/tutorial/ftue_fixture.h"
 #include "view/tutorial/ftue_logic_base.h"
@@ -114,7 +114,7 @@ void Clicked(BuildingId kind, int slot) {
 }
 
 void RaiderClicked(int slot) {
-    Game().NPCCityMechanic->SendCityNPCClicked({.slot_id = slot, .level = 1, .type = "Hector"});
+    Game().cityFights->SendCityNPCClicked({.slot_id = slot, .level = 1, .type = "Hector"});
 }
 
 void MapClicked(MapElementType type, std::string_view level, std::string_view code) {

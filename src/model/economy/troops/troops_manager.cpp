@@ -15,7 +15,7 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/network/messages/city_messages.h"
 #include "model/tracking/tracking_types.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 
@@ -64,8 +64,8 @@ void TroopsManager::Init() {
 void TroopsManager::GameDataLoaded() {
     Game().buildings->SubscribeToBuildingUpdates(this, &TroopsManager::OnBuildingEvent);
     Game().timers->SubscribeToTimerComplete(this, &TroopsManager::OnTimerComplete);
-    Game().NPCCityMechanic->OnCityNpcBattleStart.Add(this, &TroopsManager::NpcBattleStart);
-    Game().NPCCityMechanic->OnCityNpcBattleEnd.Add(this, &TroopsManager::NpcBattleEnd);
+    Game().cityFights->OnCityNpcBattleStart.Add(this, &TroopsManager::NpcBattleStart);
+    Game().cityFights->OnCityNpcBattleEnd.Add(this, &TroopsManager::NpcBattleEnd);
     Game().kingdom->RallyController->OnRallyStatusUpdate.Add(this,
                                                              &TroopsManager::TryReleaseTroopsFromCancelledWaitingRally);
 }
@@ -73,8 +73,8 @@ void TroopsManager::GameDataLoaded() {
 void TroopsManager::Reset() {
     Game().buildings->UnsubscribeFromBuildingUpdates(this, &TroopsManager::OnBuildingEvent);
     Game().timers->UnsubscribeFromTimerComplete(this, &TroopsManager::OnTimerComplete);
-    Game().NPCCityMechanic->OnCityNpcBattleStart.RemoveAll(this);
-    Game().NPCCityMechanic->OnCityNpcBattleEnd.RemoveAll(this);
+    Game().cityFights->OnCityNpcBattleStart.RemoveAll(this);
+    Game().cityFights->OnCityNpcBattleEnd.RemoveAll(this);
     Game().kingdom->RallyController->OnRallyStatusUpdate.RemoveAll(this);
 }
 

@@ -18,7 +18,7 @@
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -59,7 +59,7 @@ void ReportActionHandler::Handle(const OnlineEventData& data) {
     const MarchType subtype = report->ReportSubtype();
     if (subtype == MarchType::NONE && report->IsAttackOnNPC()) {
         // A fight in the city plays out there before its report is filed.
-        Game().NPCCityMechanic->AddNotification(report);
+        Game().cityFights->AddNotification(report);
         return;
     }
     if (report->IsAttackReport()) {
@@ -90,7 +90,7 @@ void ReturnCompleteActionHandler::Handle(const OnlineEventData& data) {
 }
 
 void NpcSpawnActionHandler::Handle(const OnlineEventData& data) {
-    Game().NPCCityMechanic->SpawnNPCs(data.GetMessageBody<NPCCitySpawnAndGetResponse>({"npcs"}), true);
+    Game().cityFights->SpawnNPCs(data.GetMessageBody<NPCCitySpawnAndGetResponse>({"npcs"}), true);
 }
 
 void EternalFlameExtinguishedActionHandler::Handle(const OnlineEventData& data) {

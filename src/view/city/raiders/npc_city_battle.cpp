@@ -8,7 +8,7 @@
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "view/city/raiders/battle_slot.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/raiders/npc_city_object.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 #include "view/tutorial/ftue_manager.h"
@@ -78,7 +78,7 @@ void NPCCityBattle::OnTap(bool ignoreLock) {
                            ->AddParameter("NPCCityData", _info)
                            ->AddBoolParameter(PaxUIManager::HUD_VISIBLE, false));
     }
-    Game().NPCCityMechanic->SendCityNPCClicked(_info);
+    Game().cityFights->SendCityNPCClicked(_info);
 }
 
 void NPCCityBattle::CreatePlayer() {

@@ -10,7 +10,7 @@
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "view/city/city_controller.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/raiders/npc_city_object.h"
 #include "view/city/scene/building_visual.h"
 #include "view/city/scene/slot.h"
@@ -274,8 +274,7 @@ void ClickBuildingLogic::On() {
 }
 
 void ClickCityNPCLogic::On() {
-    if (const base::Ref<NPCCityObject> npc =
-            Game().NPCCityMechanic->GetNPCAtSlot(GetIntParameter(P::PARAM_SLOT_ID, 0))) {
+    if (const base::Ref<NPCCityObject> npc = Game().cityFights->GetNPCAtSlot(GetIntParameter(P::PARAM_SLOT_ID, 0))) {
         npc->OnTap(true);
     } else {
         base::Log::Warning("[FTUE] {}: no raider stands on slot {}", Where(), GetParameter(P::PARAM_SLOT_ID));

@@ -13,7 +13,7 @@
 #include "model/network/online_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/screens/crafting/crafting_panel_controller.h"
 #include "view/tutorial/actions/action_logics.h"
 #include "view/tutorial/ftue_steps.h"
@@ -90,10 +90,10 @@ void NPCSpawnLogic::On() {
 }
 
 void NPCRemoveLogic::On() {
-    const NPCCityMechanic& city = *Game().NPCCityMechanic;
+    const CityFightsManager& city = *Game().cityFights;
     std::vector<int> slots;
     if (!HasParameter(P::PARAM_SLOT_ID)) {
-        for (int index = 0; index < static_cast<int>(NPCCityMechanic::SlotsNPC().size()); ++index) {
+        for (int index = 0; index < static_cast<int>(CityFightsManager::SlotsNPC().size()); ++index) {
             if (city.HasNPCAtSlot(index)) {
                 slots.push_back(index);
             }

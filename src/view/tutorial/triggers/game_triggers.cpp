@@ -30,7 +30,7 @@
 #include "model/social/chat/chat_helper.h"
 #include "model/social/chat/chat_manager.h"
 #include "view/city/city_controller.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/city/scene/slot.h"
 #include "view/tutorial/ftue_manager.h"
 #include "view/tutorial/ftue_steps.h"
@@ -110,14 +110,14 @@ void BuildingSlotClickLogic::OnSlotClicked(const base::Ref<Slot>& slot) {
 void CityNPCClickLogic::On() {
     if (!_isSubscribed) {
         _isSubscribed = true;
-        Game().NPCCityMechanic->OnCityNPCClicked.Add(this, &CityNPCClickLogic::OnCityNPCClicked);
+        Game().cityFights->OnCityNPCClicked.Add(this, &CityNPCClickLogic::OnCityNPCClicked);
     }
 }
 
 void CityNPCClickLogic::Off() {
     if (_isSubscribed) {
         _isSubscribed = false;
-        Game().NPCCityMechanic->OnCityNPCClicked.Remove(this, &CityNPCClickLogic::OnCityNPCClicked);
+        Game().cityFights->OnCityNPCClicked.Remove(this, &CityNPCClickLogic::OnCityNPCClicked);
     }
 }
 
@@ -299,7 +299,7 @@ void NPCExistsLogic::On() {
     if (!number) {
         return;
     }
-    CompleteIf(*this, Game().NPCCityMechanic->HasNPCAtSlot(*number) == GetBooleanParameter(P::PARAM_BOOLEAN, false));
+    CompleteIf(*this, Game().cityFights->HasNPCAtSlot(*number) == GetBooleanParameter(P::PARAM_BOOLEAN, false));
 }
 
 void NPCExistsLogic::Off() {}
@@ -310,11 +310,11 @@ void NpcDeathLogic::On() {
     if (!slot.empty() && !number) {
         return;  // a slot that names no number never matches
     }
-    if (number && Game().NPCCityMechanic->HasNPCAtSlot(*number)) {
+    if (number && Game().cityFights->HasNPCAtSlot(*number)) {
         _slotId = *number;
         if (!_isSubscribed) {
             _isSubscribed = true;
-            Game().NPCCityMechanic->OnCityNpcBattleEnd.Add(this, &NpcDeathLogic::OnNpcDeath);
+            Game().cityFights->OnCityNpcBattleEnd.Add(this, &NpcDeathLogic::OnNpcDeath);
         }
         return;
     }
@@ -324,7 +324,7 @@ void NpcDeathLogic::On() {
 void NpcDeathLogic::Off() {
     if (_isSubscribed) {
         _isSubscribed = false;
-        Game().NPCCityMechanic->OnCityNpcBattleEnd.Remove(this, &NpcDeathLogic::OnNpcDeath);
+        Game().cityFights->OnCityNpcBattleEnd.Remove(this, &NpcDeathLogic::OnNpcDeath);
     }
 }
 

@@ -26,7 +26,7 @@
 #include "model/network/messages/march_messages.h"
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 #include "view/ui/widgets.h"
 
@@ -371,13 +371,13 @@ void SendCityAttackController::InitObjects() {
     Find(Layout::PATH_GATHER_TIMER_CONTAINER)->Hide();
     Find(Layout::PATH_MARCH_TIMER_CONTAINER)->Hide();
     sailButton->SetText("Attack");
-    Game().NPCCityMechanic->OnNPCCityRemoved.Add(this, &SendCityAttackController::PreviousPanel);
+    Game().cityFights->OnNPCCityRemoved.Add(this, &SendCityAttackController::PreviousPanel);
     SetTitleForTarget(NPCVisualData::GetNPCName(_point.type, _point.level, true));
 }
 
 void SendCityAttackController::Destroy() {
     SendUnitsController::Destroy();
-    Game().NPCCityMechanic->OnNPCCityRemoved.Remove(this, &SendCityAttackController::PreviousPanel);
+    Game().cityFights->OnNPCCityRemoved.Remove(this, &SendCityAttackController::PreviousPanel);
 }
 
 void SendCityAttackController::OnSailButton(const base::Ref<ButtonComponent>& button) {
@@ -385,7 +385,7 @@ void SendCityAttackController::OnSailButton(const base::Ref<ButtonComponent>& bu
     const TroopTable troops = Model().selectedTroops;
     const bool withHero = Model().heroInMarch;
     PreviousPanel();
-    Game().NPCCityMechanic->AttackNPC(_point.slot_id, troops, withHero);
+    Game().cityFights->AttackNPC(_point.slot_id, troops, withHero);
 }
 
 }  // namespace tidecrown

@@ -22,7 +22,7 @@
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 #include "view/screens/alliance/attack_rally_panel_controller.h"
 #include "view/screens/heroes/hero_panel_controller.h"
@@ -439,7 +439,7 @@ bool NPCCityPopupController::LoadInfo() {
 
 void NPCCityPopupController::PrepareModel() {
     NPCPopupController::PrepareModel();
-    Game().NPCCityMechanic->OnNPCCityRemoved.Add(this, &NPCCityPopupController::OnRemoved);
+    Game().cityFights->OnNPCCityRemoved.Add(this, &NPCCityPopupController::OnRemoved);
 }
 
 void NPCCityPopupController::InitObjects() {
@@ -454,7 +454,7 @@ void NPCCityPopupController::InitObjects() {
 
 void NPCCityPopupController::Destroy() {
     NPCPopupController::Destroy();
-    Game().NPCCityMechanic->OnNPCCityRemoved.Remove(this, &NPCCityPopupController::OnRemoved);
+    Game().cityFights->OnNPCCityRemoved.Remove(this, &NPCCityPopupController::OnRemoved);
 }
 
 void NPCCityPopupController::OnRemoved() {

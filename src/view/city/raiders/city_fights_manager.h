@@ -20,7 +20,7 @@ struct NPCCitySpawnAndGetResponse;
 
 /// The raiders who land around the city, and the battles against them. The server decides a battle at
 /// once; its report is held back until the fight has played out.
-class NPCCityMechanic final : public BaseManager {
+class CityFightsManager final : public BaseManager {
 public:
     using AttackCallback = base::Action<const NPCCityAttackResponseData&>;
 

@@ -1,4 +1,4 @@
-#include "view/city/raiders/npc_city_mechanic.h"
+#include "view/city/raiders/city_fights_manager.h"
 
 #include "base/log.h"
 #include "model/economy/heroes/heroes_manager.h"
@@ -17,7 +17,7 @@ namespace {
 
 /// Null for an id that the city has no slot for.
 base::Ref<BattleSlot> SlotAt(int slotId) {
-    const auto& slots = NPCCityMechanic::SlotsNPC();
+    const auto& slots = CityFightsManager::SlotsNPC();
     return slotId >= 0 && slotId < std::ssize(slots) ? slots[static_cast<size_t>(slotId)].Lock() : nullptr;
 }
 
@@ -36,45 +36,45 @@ void ApplyReport(const base::Ref<ReportResponseData>& report) {
 
 }  // namespace
 
-struct NPCCityMechanic::Attack {
+struct CityFightsManager::Attack {
     NPCCityAttackRequestData request;
     base::Weak<NPCCityBattle> battle;  // new raiders may replace it at any time
     AttackCallback onSuccess;
 };
 
-const std::vector<base::Weak<BattleSlot>>& NPCCityMechanic::SlotsNPC() {
+const std::vector<base::Weak<BattleSlot>>& CityFightsManager::SlotsNPC() {
     return CityController::Instance()->npcSlots;
 }
 
-void NPCCityMechanic::Init(const NPCCitySpawnAndGetResponse& data) {
+void CityFightsManager::Init(const NPCCitySpawnAndGetResponse& data) {
     SpawnNPCs(data, false);
 }
 
-void NPCCityMechanic::Reset() {
+void CityFightsManager::Reset() {
     for (const auto& [slotId, battle] : std::exchange(_cityBattles, {})) {
         battle->Destroy();
     }
 }
 
-void NPCCityMechanic::Update(float deltaTime) {
+void CityFightsManager::Update(float deltaTime) {
     for (const auto& [slotId, battle] : std::map(_cityBattles)) {  // a battle that is won removes itself
         battle->Update(deltaTime);
     }
 }
 
-void NPCCityMechanic::OnEnable() {
+void CityFightsManager::OnEnable() {
     for (const auto& [slotId, battle] : _cityBattles) {
         battle->OnEnable();
     }
 }
 
-void NPCCityMechanic::OnDisable() {
+void CityFightsManager::OnDisable() {
     for (const auto& [slotId, battle] : _cityBattles) {
         battle->OnDisable();
     }
 }
 
-void NPCCityMechanic::SpawnNPCs(const NPCCitySpawnAndGetResponse& data, bool withAnimation) {
+void CityFightsManager::SpawnNPCs(const NPCCitySpawnAndGetResponse& data, bool withAnimation) {
     ClearNPCs();
     OnNPCCityRemoved.Raise();
     for (const NPCCityPointInfo& point : data.npcs) {
@@ -82,39 +82,39 @@ void NPCCityMechanic::SpawnNPCs(const NPCCitySpawnAndGetResponse& data, bool wit
     }
 }
 
-void NPCCityMechanic::SpawnNPC(const NPCCityPointInfo& point, bool withAnimation) {
+void CityFightsManager::SpawnNPC(const NPCCityPointInfo& point, bool withAnimation) {
     const auto slot = SlotAt(point.slot_id);
     if (!slot) {
-        base::Log::Warning("[NPCCityMechanic] Skipping a raider on slot {}", point.slot_id);
+        base::Log::Warning("[CityFightsManager] Skipping a raider on slot {}", point.slot_id);
         return;
     }
     RemoveCityNPC(point.slot_id);
     _cityBattles[point.slot_id] = base::Make<NPCCityBattle>(point, slot, withAnimation);
 }
 
-void NPCCityMechanic::RemoveCityNPC(int slotId) {
+void CityFightsManager::RemoveCityNPC(int slotId) {
     if (const auto entry = _cityBattles.extract(slotId)) {
         entry.mapped()->End();
         entry.mapped()->Destroy();
     }
 }
 
-void NPCCityMechanic::ClearNPCs() {
+void CityFightsManager::ClearNPCs() {
     while (!_cityBattles.empty()) {
         RemoveCityNPC(_cityBattles.rbegin()->first);
     }
 }
 
-base::Ref<NPCCityBattle> NPCCityMechanic::BattleAt(int slotId) const {
+base::Ref<NPCCityBattle> CityFightsManager::BattleAt(int slotId) const {
     return HasNPCAtSlot(slotId) ? _cityBattles.at(slotId) : nullptr;
 }
 
-base::Ref<NPCCityObject> NPCCityMechanic::GetNPCAtSlot(int slotId) const {
+base::Ref<NPCCityObject> CityFightsManager::GetNPCAtSlot(int slotId) const {
     return HasNPCAtSlot(slotId) ? BattleAt(slotId)->GetNPC() : nullptr;
 }
 
-void NPCCityMechanic::AttackNPC(int slotId, const TroopTable& troops, bool hero, AttackCallback onSuccess,
-                                base::Action<int> onFail) {
+void CityFightsManager::AttackNPC(int slotId, const TroopTable& troops, bool hero, AttackCallback onSuccess,
+                                  base::Action<int> onFail) {
     const Attack attack = {
         {.city_slot = slotId, .troops = troops, .with_hero = hero}, BattleAt(slotId), std::move(onSuccess)};
     ++_attacksUnderWay[slotId];
@@ -127,7 +127,7 @@ void NPCCityMechanic::AttackNPC(int slotId, const TroopTable& troops, bool hero,
                                    }));
 }
 
-void NPCCityMechanic::StartFight(const Attack& attack, const NPCCityAttackResponseData& response) {
+void CityFightsManager::StartFight(const Attack& attack, const NPCCityAttackResponseData& response) {
     if (const auto battle = attack.battle.Lock()) {
         battle->End();  // of an earlier attack on the same raider
     }
@@ -143,7 +143,7 @@ void NPCCityMechanic::StartFight(const Attack& attack, const NPCCityAttackRespon
     }
 }
 
-void NPCCityMechanic::FinishFight(const Attack& attack, const NPCCityAttackResponseData& response) {
+void CityFightsManager::FinishFight(const Attack& attack, const NPCCityAttackResponseData& response) {
     const int slotId = attack.request.city_slot;
     CloseAttack(slotId);
     OnCityNpcBattleEnd.Raise(attack.request, response);
@@ -153,12 +153,12 @@ void NPCCityMechanic::FinishFight(const Attack& attack, const NPCCityAttackRespo
     base::CallIfSet(attack.onSuccess, response);
 }
 
-void NPCCityMechanic::CloseAttack(int slotId) {
+void CityFightsManager::CloseAttack(int slotId) {
     --_attacksUnderWay[slotId];
     RegisterBattleResult(slotId);
 }
 
-void NPCCityMechanic::AddNotification(const base::Ref<ReportResponseData>& report) {
+void CityFightsManager::AddNotification(const base::Ref<ReportResponseData>& report) {
     const int slotId = report->data.target.details.city_slot;
     _battleResponses[slotId].push_back(report);
     if (_attacksUnderWay[slotId] == 0) {
@@ -166,7 +166,7 @@ void NPCCityMechanic::AddNotification(const base::Ref<ReportResponseData>& repor
     }
 }
 
-void NPCCityMechanic::RegisterBattleResult(int slotId) {
+void CityFightsManager::RegisterBattleResult(int slotId) {
     for (const auto& report : std::exchange(_battleResponses[slotId], {})) {
         ApplyReport(report);
     }
