@@ -1,6 +1,7 @@
 #include "app/manager_recipe.h"
 
 #include "model/city/buildings_manager.h"
+#include "model/city/city_raiders.h"
 #include "model/designdata/design_data_resolver.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/energy_manager.h"
@@ -60,6 +61,7 @@ void MakeRest(GameManager& game) {
     game.Make(game.inputController);
     game.Make(game.timers);
     game.Make(game.buildings);
+    game.Make(game.cityRaiders);
     game.Make(game.cityFights);
     game.Make(game.troops);
     game.Make(game.kingdom);

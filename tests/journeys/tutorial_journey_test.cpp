@@ -16,6 +16,7 @@
 #include "layouts/SelectHeroPopup.h"
 #include "layouts/UpgradePanel.h"
 #include "model/city/buildings_manager.h"
+#include "model/city/city_raiders.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
@@ -289,7 +290,7 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
     const engine::Vec3 seen = VillageCamera::Instance()->mainCamera->WorldToScreen(raider);
     EXPECT_NEAR(seen.x, engine::Screen::Width() / 2.0F, engine::Screen::Width() / 4.0F);
     // The end of a fight on another slot is not this raider's.
-    Game().cityFights->OnCityNpcBattleEnd.Raise({.city_slot = 1}, {});
+    Game().cityRaiders->OnCityNpcBattleEnd.Raise({.city_slot = 1}, {});
     player->Settle();
     EXPECT_TRUE(IsCurrent(5));
 

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/numbers.h"
+#include "model/city/city_raiders.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/settings_data.h"
 #include "model/game/game_manager.h"
@@ -14,7 +15,6 @@
 #include "model/network/messages/player_records.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/text/formatter.h"
-#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 
@@ -27,7 +27,7 @@ void EnergyManager::Init(const Energy& energy) {
     _alignTime = energy.last_update;
 
     Game().kingdom->UserActionController->onMarchStart.Add(this, &EnergyManager::AllignEnergyOnMap);
-    Game().cityFights->OnCityNpcBattleStart.Add(this, &EnergyManager::AllignEnergyOnCity);
+    Game().cityRaiders->OnCityNpcBattleStart.Add(this, &EnergyManager::AllignEnergyOnCity);
     if (base::Clock::UtcNow() - _alignTime >= _energyTickPeriod) {
         AddEnergyTick();
     }
@@ -45,7 +45,7 @@ void EnergyManager::Update(float deltaTime) {
 
 void EnergyManager::Reset() {
     Game().kingdom->UserActionController->onMarchStart.RemoveAll(this);
-    Game().cityFights->OnCityNpcBattleStart.RemoveAll(this);
+    Game().cityRaiders->OnCityNpcBattleStart.RemoveAll(this);
 }
 
 int EnergyManager::EnergyCurrentValue() const {

@@ -14,6 +14,7 @@ class BuildingsManager;
 class CameraManager;
 class ChatManager;
 class CityFightsManager;
+class CityRaiders;
 class ConsumableManager;
 class CraftingManager;
 class EjabberdEventsManager;
@@ -85,6 +86,7 @@ public:
     [[nodiscard]] const std::vector<base::Ref<BaseManager>>& Managers() const { return _managers; }
 
     base::Ref<BuildingsManager> buildings;
+    base::Ref<CityRaiders> cityRaiders;
     base::Ref<CityFightsManager> cityFights;
     base::Ref<TroopsManager> troops;
     base::Ref<KingdomManager> kingdom;

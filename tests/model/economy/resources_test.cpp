@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "model/city/city_raiders.h"
 #include "model/economy/economy_fixture.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/items/consumable_manager.h"
@@ -9,7 +10,6 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/player_records.h"
-#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(EnergyPool, RefillsInTicksFromTheLastExactValueUpToTheCapacity) {
     EXPECT_EQ(pass(99999), 100);
 
     pass(5000);
-    Game().cityFights->OnCityNpcBattleStart.Raise({}, {.current_energy = 80});
+    Game().cityRaiders->OnCityNpcBattleStart.Raise({}, {.current_energy = 80});
     EXPECT_TRUE(energy.HasEnergy(80));
     EXPECT_EQ(pass(150), 81);
 }

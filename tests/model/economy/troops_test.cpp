@@ -1,5 +1,6 @@
 #include "model/economy/troops/troops.h"
 
+#include "model/city/city_raiders.h"
 #include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/research/research_manager.h"
@@ -11,7 +12,6 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/tracking/tracking_types.h"
-#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -73,10 +73,10 @@ TEST_F(Army, AReportTakesTheLossesFromWhoeverDefended) {
 
 TEST_F(Army, TroopsLentToACityBattleAreNotCountedTwice) {
     const NPCCityAttackRequestData attack{.troops = {{"SPEAR", 4}}};
-    Game().cityFights->OnCityNpcBattleStart.Raise(attack, {});
+    Game().cityRaiders->OnCityNpcBattleStart.Raise(attack, {});
     troops->UpdateTroops(TroopsResponse{.alive = {{"SPEAR", 12}}});
     EXPECT_EQ(Troops::InBarracks("SPEAR"), 8);
-    Game().cityFights->OnCityNpcBattleEnd.Raise(attack, {});
+    Game().cityRaiders->OnCityNpcBattleEnd.Raise(attack, {});
     EXPECT_EQ(Troops::InBarracks("SPEAR"), 12);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "model/city/city_raiders.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/crafting/crafting_manager.h"
@@ -17,7 +18,6 @@
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 
@@ -99,7 +99,7 @@ void HeroesManager::GameDataLoaded() {
     Game().kingdom->MarchController->marchCompletedEvent.Add(this, &HeroesManager::OnMarchComplete);
     Game().kingdom->MarchController->marchCanceledEvent.Add(this, &HeroesManager::OnMarchCanceled);
     Game().craftingMechanic->SubscribeToBreakAndCraft(this, &HeroesManager::OnItemBreak);
-    Game().cityFights->OnCityNpcBattleEnd.Add(this, &HeroesManager::OnNpcBattleEnded);
+    Game().cityRaiders->OnCityNpcBattleEnd.Add(this, &HeroesManager::OnNpcBattleEnded);
 }
 
 void HeroesManager::Reset() {
@@ -107,7 +107,7 @@ void HeroesManager::Reset() {
     Game().kingdom->MarchController->marchCanceledEvent.RemoveAll(this);
     Game().resources->UnSubscribeToAnyShardUpdates(this, &HeroesManager::OnShardUpdated);
     Game().craftingMechanic->UnsbscribeToBreakAndCraft(this, &HeroesManager::OnItemBreak);
-    Game().cityFights->OnCityNpcBattleEnd.RemoveAll(this);
+    Game().cityRaiders->OnCityNpcBattleEnd.RemoveAll(this);
 }
 
 int HeroesManager::GetHeroLevel(const HeroData& heroData) const {

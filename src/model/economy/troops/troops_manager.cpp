@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/city/buildings_manager.h"
+#include "model/city/city_raiders.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/units_data.h"
@@ -15,7 +16,6 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/network/messages/city_messages.h"
 #include "model/tracking/tracking_types.h"
-#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 
@@ -64,8 +64,8 @@ void TroopsManager::Init() {
 void TroopsManager::GameDataLoaded() {
     Game().buildings->SubscribeToBuildingUpdates(this, &TroopsManager::OnBuildingEvent);
     Game().timers->SubscribeToTimerComplete(this, &TroopsManager::OnTimerComplete);
-    Game().cityFights->OnCityNpcBattleStart.Add(this, &TroopsManager::NpcBattleStart);
-    Game().cityFights->OnCityNpcBattleEnd.Add(this, &TroopsManager::NpcBattleEnd);
+    Game().cityRaiders->OnCityNpcBattleStart.Add(this, &TroopsManager::NpcBattleStart);
+    Game().cityRaiders->OnCityNpcBattleEnd.Add(this, &TroopsManager::NpcBattleEnd);
     Game().kingdom->RallyController->OnRallyStatusUpdate.Add(this,
                                                              &TroopsManager::TryReleaseTroopsFromCancelledWaitingRally);
 }
@@ -73,8 +73,8 @@ void TroopsManager::GameDataLoaded() {
 void TroopsManager::Reset() {
     Game().buildings->UnsubscribeFromBuildingUpdates(this, &TroopsManager::OnBuildingEvent);
     Game().timers->UnsubscribeFromTimerComplete(this, &TroopsManager::OnTimerComplete);
-    Game().cityFights->OnCityNpcBattleStart.RemoveAll(this);
-    Game().cityFights->OnCityNpcBattleEnd.RemoveAll(this);
+    Game().cityRaiders->OnCityNpcBattleStart.RemoveAll(this);
+    Game().cityRaiders->OnCityNpcBattleEnd.RemoveAll(this);
     Game().kingdom->RallyController->OnRallyStatusUpdate.RemoveAll(this);
 }
 

@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "model/city/city_raiders.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
@@ -18,7 +19,6 @@
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
-#include "view/city/raiders/city_fights_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -59,7 +59,7 @@ void ReportActionHandler::Handle(const OnlineEventData& data) {
     const MarchType subtype = report->ReportSubtype();
     if (subtype == MarchType::NONE && report->IsAttackOnNPC()) {
         // A fight in the city plays out there before its report is filed.
-        Game().cityFights->AddNotification(report);
+        Game().cityRaiders->AddReport(report);
         return;
     }
     if (report->IsAttackReport()) {
@@ -90,7 +90,7 @@ void ReturnCompleteActionHandler::Handle(const OnlineEventData& data) {
 }
 
 void NpcSpawnActionHandler::Handle(const OnlineEventData& data) {
-    Game().cityFights->SpawnNPCs(data.GetMessageBody<NPCCitySpawnAndGetResponse>({"npcs"}), true);
+    Game().cityRaiders->Spawn(data.GetMessageBody<NPCCitySpawnAndGetResponse>({"npcs"}), true);
 }
 
 void EternalFlameExtinguishedActionHandler::Handle(const OnlineEventData& data) {

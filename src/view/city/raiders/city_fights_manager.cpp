@@ -1,6 +1,7 @@
 #include "view/city/raiders/city_fights_manager.h"
 
 #include "base/log.h"
+#include "model/city/city_raiders.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
@@ -50,7 +51,14 @@ void CityFightsManager::Init(const NPCCitySpawnAndGetResponse& data) {
     SpawnNPCs(data, false);
 }
 
+CityFightsManager::CityFightsManager() {
+    Game().cityRaiders->OnSpawned.Add(this, &CityFightsManager::SpawnNPCs);
+    Game().cityRaiders->OnReport.Add(this, &CityFightsManager::AddNotification);
+}
+
 void CityFightsManager::Reset() {
+    Game().cityRaiders->OnSpawned.RemoveAll(this);
+    Game().cityRaiders->OnReport.RemoveAll(this);
     for (const auto& [slotId, battle] : std::exchange(_cityBattles, {})) {
         battle->Destroy();
     }
@@ -134,7 +142,7 @@ void CityFightsManager::StartFight(const Attack& attack, const NPCCityAttackResp
     if (attack.request.with_hero) {
         Game().heroes->HeroLeftCity();
     }
-    OnCityNpcBattleStart.Raise(attack.request, response);
+    Game().cityRaiders->OnCityNpcBattleStart.Raise(attack.request, response);
     if (attack.battle) {
         attack.battle->CreatePlayer();
         attack.battle->BattleResult(response.won, Guarded([this, attack, response] { FinishFight(attack, response); }));
@@ -146,7 +154,7 @@ void CityFightsManager::StartFight(const Attack& attack, const NPCCityAttackResp
 void CityFightsManager::FinishFight(const Attack& attack, const NPCCityAttackResponseData& response) {
     const int slotId = attack.request.city_slot;
     CloseAttack(slotId);
-    OnCityNpcBattleEnd.Raise(attack.request, response);
+    Game().cityRaiders->OnCityNpcBattleEnd.Raise(attack.request, response);
     if (response.won && attack.battle == BattleAt(slotId)) {
         RemoveCityNPC(slotId);
     }

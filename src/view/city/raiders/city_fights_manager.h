@@ -18,11 +18,14 @@ struct NPCCityAttackResponseData;
 struct NPCCityPointInfo;
 struct NPCCitySpawnAndGetResponse;
 
-/// The raiders who land around the city, and the battles against them. The server decides a battle at
+/// Stages the fights against the city's raiders that `CityRaiders` tells of. The server decides a battle at
 /// once; its report is held back until the fight has played out.
 class CityFightsManager final : public BaseManager {
 public:
     using AttackCallback = base::Action<const NPCCityAttackResponseData&>;
+
+    /// Listens to `Game().cityRaiders`, which must be made first.
+    CityFightsManager();
 
     void Init(const NPCCitySpawnAndGetResponse& data);
     void Reset() override;
@@ -52,10 +55,6 @@ public:
     base::Event<const NPCCityPointInfo&> OnCityNPCClicked;
     /// All raiders have gone, to make room for new ones.
     base::Event<> OnNPCCityRemoved;
-    /// The server has answered the attack.
-    base::Event<const NPCCityAttackRequestData&, const NPCCityAttackResponseData&> OnCityNpcBattleStart;
-    /// The fight has played out.
-    base::Event<const NPCCityAttackRequestData&, const NPCCityAttackResponseData&> OnCityNpcBattleEnd;
 
 private:
     struct Attack;

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "model/city/buildings_manager.h"
+#include "model/city/city_raiders.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/map_data.h"
@@ -314,7 +315,7 @@ void NpcDeathLogic::On() {
         _slotId = *number;
         if (!_isSubscribed) {
             _isSubscribed = true;
-            Game().cityFights->OnCityNpcBattleEnd.Add(this, &NpcDeathLogic::OnNpcDeath);
+            Game().cityRaiders->OnCityNpcBattleEnd.Add(this, &NpcDeathLogic::OnNpcDeath);
         }
         return;
     }
@@ -324,7 +325,7 @@ void NpcDeathLogic::On() {
 void NpcDeathLogic::Off() {
     if (_isSubscribed) {
         _isSubscribed = false;
-        Game().cityFights->OnCityNpcBattleEnd.Remove(this, &NpcDeathLogic::OnNpcDeath);
+        Game().cityRaiders->OnCityNpcBattleEnd.Remove(this, &NpcDeathLogic::OnNpcDeath);
     }
 }
 
