@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "model/city/city_scene_listener.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/player_records.h"
-#include "view/city/city_controller.h"
 
 namespace tidecrown {
 namespace {
@@ -17,7 +17,7 @@ using BuildingRef = BuildingsManager::BuildingRef;
 
 template <class Method, class... Args>
 void TellCity(Method method, const Args&... args) {
-    if (const auto city = CityController::Instance()) {
+    if (const auto city = CitySceneListener::Current()) {
         (city.Get()->*method)(args...);
     }
 }
@@ -28,7 +28,7 @@ BuildAction ActionToReach(int level) {
 
 /// Warns of a building that this client has no design or no place for.
 bool CanStand(const std::string& code, int slot) {
-    const auto city = CityController::Instance();
+    const auto city = CitySceneListener::Current();
     if (Design().buildingData->buildings.contains(code) && slot >= 0 && (!city || city->GetSlot(slot))) {
         return true;
     }
@@ -78,13 +78,13 @@ void BuildingsManager::Init(const std::vector<UserBuildingInfo>& buildings) {
         const BuildingId code = data->GetBuildingId();
         const auto building = base::Make<BuildingInfo>(code, record.slot_id, record.level);
         availableBuildings[record.slot_id] = building;
-        TellCity(&CityController::Build, building, BuildAction::AlreadyBuilt, true);
+        TellCity(&CitySceneListener::Build, building, BuildAction::AlreadyBuilt, true);
     }
-    TellCity(&CityController::BuildUnlockablePresets);
+    TellCity(&CitySceneListener::BuildUnlockablePresets);
 }
 
 void BuildingsManager::GameDataLoaded() {
-    TellCity(&CityController::GameDataLoaded);
+    TellCity(&CitySceneListener::GameDataLoaded);
 }
 
 void BuildingsManager::Reset() {
@@ -92,7 +92,7 @@ void BuildingsManager::Reset() {
     timers.UnsubscribeFromTimerCancel(this, &BuildingsManager::OnTimerCancelled);
     timers.UnsubscribeFromTimerCreate(this, &BuildingsManager::OnTimerCreated);
     timers.UnsubscribeFromTimerComplete(this, &BuildingsManager::OnTimerCompleted);
-    TellCity(&CityController::Reset);
+    TellCity(&CitySceneListener::Reset);
 }
 
 bool BuildingsManager::ConstructorOrUpdateFinised(BuildAction action, BuildEvent event) {
@@ -178,7 +178,7 @@ std::vector<BuildingId> BuildingsManager::GetUsedDesignDatIds(std::type_identity
 }
 
 base::Ref<Slot> BuildingsManager::GetFreeSlot(BuildingId code, const std::vector<int>& slotsToSkip) {
-    return CityController::Instance()->GetFreeSlot(code, slotsToSkip);
+    return CitySceneListener::Current()->GetFreeSlot(code, slotsToSkip);
 }
 
 BuildingRef BuildingsManager::GetUpgradingBuildingAt(int slot) const {
@@ -214,7 +214,7 @@ void BuildingsManager::UpgradeBuilding(BuildingRef building) {
     }
     upgradingBuildings.push_back(building);
     const BuildAction action = ActionToReach(building->nextLevel());
-    TellCity(&CityController::Build, building, action, false);
+    TellCity(&CitySceneListener::Build, building, action, false);
     updateDelegate.Raise(building, action, BuildEvent::Start);
 }
 
@@ -227,7 +227,7 @@ void BuildingsManager::OnCompleteUpgrading(int slot) {
     building->LevelUp();
     SetBuildingOnSlot(building->slot_id, building);
     updateDelegate.Raise(building, ActionToReach(building->level), BuildEvent::End);
-    TellCity(&CityController::OnCompleteUpgrading, building);
+    TellCity(&CitySceneListener::OnCompleteUpgrading, building);
 }
 
 void BuildingsManager::OnCancelUpgrading(int slot) {
@@ -235,7 +235,7 @@ void BuildingsManager::OnCancelUpgrading(int slot) {
     if (!building) {
         return;
     }
-    TellCity(&CityController::OnUpgradeCanceled, building);
+    TellCity(&CitySceneListener::OnUpgradeCanceled, building);
     std::erase(upgradingBuildings, building);
     updateDelegate.Raise(building, ActionToReach(building->nextLevel()), BuildEvent::Cancel);
 }
@@ -246,7 +246,7 @@ void BuildingsManager::OnInstantUpgradeBuilding(BuildingRef building) {
     }
     building->LevelUp();
     const BuildAction action = ActionToReach(building->level);
-    TellCity(&CityController::Build, building, action, true);
+    TellCity(&CitySceneListener::Build, building, action, true);
     SetBuildingOnSlot(building->slot_id, building);
     updateDelegate.Raise(building, action, BuildEvent::Instant);
 }
@@ -257,7 +257,7 @@ void BuildingsManager::InstantDeconstructBuilding(BuildingRef building) {
     }
     availableBuildings.erase(building->slot_id);
     updateDelegate.Raise(building, BuildAction::Deconstruct, BuildEvent::Instant);
-    TellCity(&CityController::DeconstructBuilding, building->slot_id);
+    TellCity(&CitySceneListener::DeconstructBuilding, building->slot_id);
 }
 
 void BuildingsManager::SetBuildingOnSlot(int slot, const BuildingRef& building) {

@@ -46,7 +46,15 @@ void CityController::DescribeFields(engine::Fields& fields) {
     fields.Add("npcSlots", npcSlots);
 }
 
+void CityController::WhenWoken() {
+    Singleton::WhenWoken();
+    if (!IsDestroyed()) {
+        Register(base::Ref<CityController>(this));
+    }
+}
+
 void CityController::Init() {
+    Register(base::Ref<CityController>(this));  // a scene that has not yet woken is the city all the same
     if (!cityContainer) {
         SetUpScene();
     }

@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "engine/scene/single_behaviour.h"
 #include "model/city/building_info.h"
+#include "model/city/city_scene_listener.h"
 
 namespace tidecrown {
 
@@ -27,7 +28,7 @@ class VisualObject;
 /// The city's scene: its slots, and the views, jobs and demolitions that show the buildings' changes.
 /// It goes on while the city is hidden. Fields: visualData, slotIndicatorPrefab, destroyIconPrefab,
 /// buildingTransparentColor, buildingDefaultColor, slots, npcSlots.
-class CityController final : public engine::Singleton<CityController> {
+class CityController final : public engine::Singleton<CityController>, public CitySceneListener {
 public:
     /// The tutorial's locks on tapping, which demolition mode holds too.
     static constexpr const char* SLOTS_LOCK = "Slots";
@@ -35,20 +36,18 @@ public:
 
     /// At each login, before the buildings are shown.
     void Init();
-    void GameDataLoaded();
-    void Reset();
+    void GameDataLoaded() override;
+    void Reset() override;
     void EnterCity();
     void LeaveCity();
 
-    /// Ends the job that the slot has, if any. For an instant change the level is the new one already.
-    void Build(const base::Ref<BuildingInfo>& building, BuildAction action, bool instant);
-    /// Shows the preset buildings that the player does not own yet.
-    void BuildUnlockablePresets();
-    void OnCompleteUpgrading(const base::Ref<BuildingInfo>& building);
-    void OnUpgradeCanceled(const base::Ref<BuildingInfo>& building);
+    void Build(const base::Ref<BuildingInfo>& building, BuildAction action, bool instant) override;
+    void BuildUnlockablePresets() override;
+    void OnCompleteUpgrading(const base::Ref<BuildingInfo>& building) override;
+    void OnUpgradeCanceled(const base::Ref<BuildingInfo>& building) override;
     void OnVisualActionFinished(int slotIndex) { buildVisualActions.erase(slotIndex); }
     /// Plays the demolition, at whose peak the building goes.
-    void DeconstructBuilding(int slotIndex);
+    void DeconstructBuilding(int slotIndex) override;
     void DestroyBuilding(int slotIndex);
 
     /// The view stands at the slot, but is not yet the slot's own.
@@ -61,9 +60,8 @@ public:
     [[nodiscard]] static int GetBuildingCurrentLevel(const BuildingInfo& building, BuildAction action, bool instant);
     [[nodiscard]] static int GetBuildingTargetLevel(const BuildingInfo& building, BuildAction action, bool instant);
 
-    /// Both give null when there is none. A building with a slot of its own ignores `slotsToSkip`.
-    [[nodiscard]] base::Ref<Slot> GetSlot(int slotIndex) const;
-    [[nodiscard]] base::Ref<Slot> GetFreeSlot(BuildingId code, const std::vector<int>& slotsToSkip = {}) const;
+    [[nodiscard]] base::Ref<Slot> GetSlot(int slotIndex) const override;
+    [[nodiscard]] base::Ref<Slot> GetFreeSlot(BuildingId code, const std::vector<int>& slotsToSkip) const override;
     void Select(int slotIndex) const;
     void Deselect(int slotIndex) const;
     void EnableDestroyMode(bool enable);
@@ -83,6 +81,9 @@ public:
 
     base::Event<const base::Ref<Slot>&> onSlotClicked;
     base::Event<const base::Ref<BuildingInfo>&> onBuildingClicked;
+
+protected:
+    void WhenWoken() override;
 
 private:
     void SetUpScene();
