@@ -90,6 +90,7 @@ void MakeRest(GameManager& game) {
     game.Make(game.statistics);
     game.Make(game.bubbleNotification);
     game.Make(game.ftue);
+    game.tutorial = game.ftue;
     game.Make(game.store);
     game.Make(game.timedRewards);
     game.Make(game.energy);

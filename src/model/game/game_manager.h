@@ -49,6 +49,7 @@ class TimedRewardManager;
 class TimersManager;
 class TrackingManager;
 class TroopsManager;
+class TutorialState;
 class UserManager;
 class GameManager;
 
@@ -119,6 +120,8 @@ public:
     base::Ref<ShortcutsManager> shortcuts;
     base::Ref<StatisticsManager> statistics;
     base::Ref<FTUEManager> ftue;
+    /// The tutorial as the rest of the game reads it: `ftue` itself.
+    base::Ref<TutorialState> tutorial;
     base::Ref<StoreManager> store;
     base::Ref<TimedRewardManager> timedRewards;
     base::Ref<EnergyManager> energy;

@@ -178,6 +178,8 @@ void FTUEManager::SucceedStep(const std::string& stepID, int outIndex) {
             next->RefreshPrereqs();
         }
     }
+    const auto* node = dynamic_cast<const StepNode*>(step->GraphNode().Get());
+    OnStepSucceeded.Raise(node ? std::optional(node->description) : std::nullopt);
     OnTutorialTrack.Raise(step);
 }
 
@@ -267,18 +269,6 @@ void FTUEManager::ClearAll() {
                                                               CreateSteps();
                                                               OnInitGame();
                                                           }));
-}
-
-void FTUEManager::AddLock(std::string_view lockType) {
-    base::Log::Info("[FTUE] Added lock: {}", lockType);
-    _locks.emplace(lockType);
-}
-
-void FTUEManager::RemoveLock(std::string_view lockType) {
-    if (const auto found = _locks.find(lockType); found != _locks.end()) {
-        _locks.erase(found);
-    }
-    base::Log::Info("[FTUE] Removed lock: {}", lockType);
 }
 
 base::TaskHandle FTUEManager::StartCoroutine(base::Task routine) {

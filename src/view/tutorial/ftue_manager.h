@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +7,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "base/task.h"
-#include "model/game/base_manager.h"
+#include "model/game/tutorial_state.h"
 
 namespace tidecrown {
 
@@ -18,7 +17,7 @@ class FTUENode;
 
 /// Walks a new player through the first city, one step of the authored graphs at a time. Running steps freeze parts
 /// of the game through named locks, which the screens, the city and the HUD read.
-class FTUEManager final : public BaseManager {
+class FTUEManager final : public TutorialState {
 public:
     static constexpr const char* KEY_STEPS = "FTUESteps";
     static constexpr const char* KEY_DISABLED = "FTUEDisabled";
@@ -51,11 +50,6 @@ public:
     void ClearFlags(const std::string& stepID);
     /// Starts the tutorial again from nothing, here and on the server.
     void ClearAll();
-
-    [[nodiscard]] bool IsLocked(std::string_view lockType) const { return _locks.contains(lockType); }
-    [[nodiscard]] bool IsNotLocked(std::string_view lockType) const { return !IsLocked(lockType); }
-    void AddLock(std::string_view lockType);
-    void RemoveLock(std::string_view lockType);
 
     base::TaskHandle StartCoroutine(base::Task routine);
     void StopCoroutine(const base::TaskHandle& handle);
@@ -94,7 +88,6 @@ private:
     bool _isInited = false;
     bool _isEnabled = true;
     bool _subscribedToInit = false;
-    std::set<std::string, std::less<>> _locks;
 };
 
 }  // namespace tidecrown

@@ -48,9 +48,6 @@
 #include "platform/services/stand_in_file.h"
 #include "view/content/bundles/notifications.h"
 #include "view/screens/heroes/skills/skill_tree_model.h"
-#include "view/tutorial/ftue_graph.h"
-#include "view/tutorial/ftue_manager.h"
-#include "view/tutorial/ftue_steps.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -696,19 +693,14 @@ TEST_F(TrackingManagerTest, EachRunOfAGameEventIsToldOnceAcrossRestarts) {
 TEST_F(TrackingManagerTest, ATutorialStepIsNamedByItsLastLineAndTheLastStepTellsThePartners) {
     tracking().Init();
     auto& tutorial = *tracking().GetEvent<FTUETrackEvent>();
-    const auto step = [](std::string description) {
-        auto node = base::Make<StepNode>();
-        node->description = std::move(description);
-        return base::Make<FTUEBaseStep>(node, *Game().ftue, "FirstCity");
-    };
-    tutorial.OnTutorial(base::Make<FTUEBaseStep>(base::Make<ANDNode>(), *Game().ftue, "FirstCity"));
-    tutorial.OnTutorial(step("FirstCity\nGreeting"));
+    tutorial.OnTutorial(std::nullopt);
+    tutorial.OnTutorial("FirstCity\nGreeting");
     base::json::Value sent = LastPayload("tutorial_step");
     EXPECT_EQ(sent.At("Step_id").AsString(), "tutorial_step_2") << "a node that is no step takes an id too";
     EXPECT_EQ(sent.At("Tutorial_type").AsString(), "FirstCity");
     EXPECT_EQ(sent.At("Step_name").AsString(), "Greeting");
 
-    tutorial.OnTutorial(step("FirstCity\nRedirect to Mentor Quest"));
+    tutorial.OnTutorial("FirstCity\nRedirect to Mentor Quest");
     std::vector<std::string> partners;
     for (const platform::PartnerEvent& entry : platform::ReadStandIn<platform::PartnersReceived>().events) {
         partners.push_back(entry.service + ":" + entry.name);

@@ -5,6 +5,7 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
@@ -12,7 +13,6 @@
 #include "model/social/notifications/notification_triggers.h"
 #include "model/social/notifications/reward_notifications.h"
 #include "model/social/notifications/timer_notification.h"
-#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -86,7 +86,7 @@ void NotificationManager::CreateNotification(const base::Ref<INotification>& not
 
 void NotificationManager::AddNotification(const base::Ref<NotificationData>& banner) {
     const bool blank = banner->notifTitle.empty() && banner->notifText.empty();
-    if (!blank && Game().ftue->IsNotLocked(TUTORIAL_LOCK)) {
+    if (!blank && Game().tutorial->IsNotLocked(TUTORIAL_LOCK)) {
         _notifications.push_back(banner);
     }
 }

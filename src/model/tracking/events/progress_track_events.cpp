@@ -19,15 +19,13 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/store/online_services_manager.h"
 #include "model/text/formatter.h"
 #include "model/tracking/store/shop_track_events.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/tutorial/ftue_graph.h"
-#include "view/tutorial/ftue_manager.h"
-#include "view/tutorial/ftue_steps.h"
 
 namespace tidecrown {
 
@@ -190,22 +188,21 @@ void EternalFlameTrackEvent::TrackFlameRewardCollected(FlameState /*state*/, int
 // The tutorial
 
 void FTUETrackEvent::OnInit() {
-    Game().ftue->OnTutorialTrack.Add(this, &FTUETrackEvent::OnTutorial);
+    Game().tutorial->OnStepSucceeded.Add(this, &FTUETrackEvent::OnTutorial);
 }
 
 void FTUETrackEvent::OnUninit() {
-    if (Game().ftue) {
-        Game().ftue->OnTutorialTrack.Remove(this, &FTUETrackEvent::OnTutorial);
+    if (Game().tutorial) {
+        Game().tutorial->OnStepSucceeded.Remove(this, &FTUETrackEvent::OnTutorial);
     }
 }
 
-void FTUETrackEvent::OnTutorial(const base::Ref<FTUEBaseStep>& step) {
+void FTUETrackEvent::OnTutorial(const std::optional<std::string>& description) {
     const std::string stepId = NextId(TUTORIAL_STEP_ID, saved().tutorialStepId);
-    const auto* node = step ? dynamic_cast<const StepNode*>(step->GraphNode().Get()) : nullptr;
-    if (!node) {
+    if (!description) {
         return;
     }
-    const std::vector<std::string> lines = base::Split(node->description, "\n");
+    const std::vector<std::string> lines = base::Split(*description, "\n");
     data = std::make_unique<FTUETrackEventData>();
     data->Step_id = stepId;
     data->Step_name = lines.empty() || lines.back().empty() ? std::string("-") : lines.back();

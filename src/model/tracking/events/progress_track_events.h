@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 
 namespace tidecrown {
 
-class FTUEBaseStep;
 class QuestInstanceData;
 struct CargoQuestItem;
 struct GameEventResponseData;
@@ -145,7 +145,8 @@ public:
     static constexpr const char* AF_EVENT_NAME = "af_tutorial_completion";
     static constexpr const char* FB_EVENT_NAME = "fb_tutorial_completion";
 
-    void OnTutorial(const base::Ref<FTUEBaseStep>& step);
+    /// `description` as `TutorialState::OnStepSucceeded` gives it.
+    void OnTutorial(const std::optional<std::string>& description);
 
 protected:
     void OnInit() override;

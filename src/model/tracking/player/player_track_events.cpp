@@ -5,11 +5,11 @@
 #include "model/economy/statistics_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/terms_and_conditions_model.h"
+#include "model/game/tutorial_state.h"
 #include "model/network/messages/report_messages.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "platform/services/analytics.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -27,7 +27,7 @@ void PlayerInfoTrackEvent::OnInit() {
 void PlayerModeTrackEvent::OnInit() {
     Game().buildings->SubscribeToBuildingUpdates(this, &PlayerModeTrackEvent::OnBuildingsUpdates);
     Game().mail->onReportAdded.Add(this, &PlayerModeTrackEvent::OnReportAdded);
-    Game().ftue->OnTutorialTrack.Add(this, &PlayerModeTrackEvent::OnTutorial);
+    Game().tutorial->OnStepSucceeded.Add(this, &PlayerModeTrackEvent::OnTutorial);
 }
 
 void PlayerModeTrackEvent::OnUninit() {
@@ -37,8 +37,8 @@ void PlayerModeTrackEvent::OnUninit() {
     if (Game().mail) {
         Game().mail->onReportAdded.Remove(this, &PlayerModeTrackEvent::OnReportAdded);
     }
-    if (Game().ftue) {
-        Game().ftue->OnTutorialTrack.Remove(this, &PlayerModeTrackEvent::OnTutorial);
+    if (Game().tutorial) {
+        Game().tutorial->OnStepSucceeded.Remove(this, &PlayerModeTrackEvent::OnTutorial);
     }
 }
 
@@ -90,7 +90,7 @@ void PlayerModeTrackEvent::OnReportAdded(const base::Ref<ReportResponseData>& re
     }
 }
 
-void PlayerModeTrackEvent::OnTutorial(const base::Ref<FTUEBaseStep>& /*step*/) {
+void PlayerModeTrackEvent::OnTutorial() {
     TrackPlayerModeEvent(PlayingMode::Tutorial, 1, 1);
 }
 

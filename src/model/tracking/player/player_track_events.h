@@ -9,7 +9,6 @@
 namespace tidecrown {
 
 struct BuildingInfo;
-class FTUEBaseStep;
 class ReportResponseData;
 enum class BuildAction;
 enum class BuildEvent;
@@ -75,7 +74,7 @@ protected:
 private:
     void OnBuildingsUpdates(const base::Ref<BuildingInfo>& building, BuildAction action, BuildEvent event);
     void OnReportAdded(const base::Ref<ReportResponseData>& report);
-    void OnTutorial(const base::Ref<FTUEBaseStep>& step);
+    void OnTutorial();
 };
 
 /// Which legal documents the player opened, once for each player.
