@@ -19,6 +19,7 @@
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "view/loading/start_pictures.h"
+#include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/screens/ui_root.h"
 
 namespace tidecrown {
@@ -82,6 +83,7 @@ void Application::Start(const ApplicationOptions& options) {
     CustomLogHandler::Instance().LogMessageReceived.Add(_log.Get(), &GameLog::Write);
     base::Log::Info("Tidecrown {}", TIDECROWN_VERSION);
 
+    PaxUIManager::ServeTheModel();
     _loop.emplace(engine::LoopOptions{.mode = options.mode,
                                       .size = options.size,
                                       .title = "Tidecrown",

@@ -25,6 +25,7 @@ std::filesystem::path GalleryFolder() {
 
 UiStage::UiStage(engine::IVec2 size, engine::LoopMode mode)
     : loop({.mode = mode, .size = size, .resources = AllResources()}) {
+    PaxUIManager::ServeTheModel();
     engine::Node::Create("Texts")->Add<LocalizationLoader>()->Texts().AddRecords(
         engine::Resources::Require<engine::TextAsset>("Localization/EnP")->Text());
     CreateUIRoot();

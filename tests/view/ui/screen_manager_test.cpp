@@ -1,5 +1,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
+#include "model/text/lm.h"
 #include "support/gallery_panels.h"
 #include "support/ui_stage.h"
 #include "view/ui/components/base_component.h"
@@ -132,6 +135,44 @@ TEST_F(ScreenManager, APanelCanBePutBetweenAPanelAndThePopupItCameFrom) {
     EXPECT_EQ(Back(), PANEL_B);
     EXPECT_EQ(Back(), "");
     EXPECT_TRUE(UI().TryGetPopup(PaxUINames::LOADING_VEIL));
+}
+
+TEST_F(ScreenManager, IsTheJournalThatTheModelAsksAndShowsItsPrompts) {
+    int closed = 0;
+    int left = 0;
+    Prompts::ShowMessage("Title", "Text", "Label", [&] { ++closed; });
+    const ParametersRef message = Screens().PopUpParameters(PaxUINames::MESSAGE_POP_UP);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->GetString(MessagePopUpController::PARAM_MESSAGE_TITLE), "Title");
+    EXPECT_EQ(message->GetString(MessagePopUpController::PARAM_MESSAGE_TEXT), "Text");
+    EXPECT_EQ(message->GetString(MessagePopUpController::PARAM_BUTTON_LABEL), "Label");
+
+    Prompts::ShowLocalizedChoice(
+        "Warning", "Warning", "YES_BUTTON", [&] { ++left; }, "CANCEL", {}, Bag()->AddBoolParameter("Kept", true));
+    EXPECT_TRUE(Screens().NewestPopUp() == UI().CurrentPopUps().back());
+    const ParametersRef choice = Screens().PopUpParameters(PaxUINames::CHOICE_POP_UP);
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->IsTrue("Kept"));
+    EXPECT_EQ(choice->GetString(ChoicePopUpController::PARAM_LEFT_BUTTON_TEXT), LM::_("YES_BUTTON"));
+    EXPECT_EQ(choice->GetString(ChoicePopUpController::PARAM_RIGHT_BUTTON_TEXT), LM::_("CANCEL"));
+    choice->GetObject<base::Action<>>(ChoicePopUpController::PARAM_LEFT_BUTTON_ACTION)();
+    EXPECT_EQ(left, 1);
+
+    const int sender = 0;
+    Prompts::ShowLoadingVeil(&sender);
+    EXPECT_TRUE(UI().TryGetPopup(PaxUINames::LOADING_VEIL));
+    Prompts::HideLoadingVeil(&sender);
+    EXPECT_FALSE(UI().TryGetPopup(PaxUINames::LOADING_VEIL));
+
+    Screens().ShowPanel(PANEL_A, Bag()->AddBoolParameter("Mine", true));
+    stage.Step();
+    EXPECT_TRUE(Screens().IsPanelOpen());
+    EXPECT_FALSE(Screens().IsPopUpOpen());
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Screens().CurrentParameters()->IsTrue("Mine"));
+    EXPECT_EQ(Screens().CurrentControllerType(), UI().CurrentControllerType());
+    EXPECT_THAT(heard, ElementsAre("+MessagePopUp", "+ChoicePopUp", "+LoadingVeil", "-LoadingVeil", "-MessagePopUp",
+                                   "-ChoicePopUp", "+GalleryLists"));
 }
 
 TEST_F(ScreenManager, ModelsLastUntilAReset) {

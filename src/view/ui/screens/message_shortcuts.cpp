@@ -1,6 +1,6 @@
-#include "base/log.h"
+#include "base/globals.h"
+#include "model/game/prompts.h"
 #include "model/text/lm.h"
-#include "platform/device.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
@@ -17,33 +17,31 @@ ParametersRef WithMessage(const ParametersRef& given, std::string_view title, st
         ->AddParameter(MessagePopUpController::PARAM_MESSAGE_TEXT, text);
 }
 
+/// The model's prompts, as this interface's popups and veil.
+class PopupPrompts final : public PromptDisplay {
+public:
+    void ShowMessage(std::string_view title, std::string_view text, std::string_view buttonLabel,
+                     base::Action<> closeAction) override {
+        UI().ShowPopUp(PaxUINames::MESSAGE_POP_UP,
+                       WithMessage(nullptr, title, text, std::move(closeAction))
+                           ->AddParameter(MessagePopUpController::PARAM_BUTTON_LABEL, buttonLabel));
+    }
+    void ShowChoice(std::string_view title, std::string_view text, std::string_view leftLabel,
+                    base::Action<> leftAction, std::string_view rightLabel, base::Action<> rightAction,
+                    base::Action<> closeAction, ParametersRef parameters) override {
+        PaxUIManager::ShowChoice(title, text, leftLabel, std::move(leftAction), rightLabel, std::move(rightAction),
+                                 std::move(closeAction), std::move(parameters));
+    }
+    void SetInteractionEnabled(bool enabled) override { PaxUIManager::SetUiInteractionEnabled(enabled); }
+    void ShowLoadingVeil(const void* sender) override { UI().ShowLoadingVeil(sender); }
+    void HideLoadingVeil(const void* sender) override { UI().HideLoadingVeil(sender); }
+};
+
 }  // namespace
 
-void PaxUIManager::ShowMessage(std::string_view title, std::string_view text, std::string_view buttonLabel,
-                               base::Action<> closeAction) {
-    UI().ShowPopUp(PaxUINames::MESSAGE_POP_UP,
-                   WithMessage(nullptr, title, text, std::move(closeAction))
-                       ->AddParameter(MessagePopUpController::PARAM_BUTTON_LABEL, buttonLabel));
-}
-
-void PaxUIManager::ShowMessage(std::string_view text) {
-    ShowMessage("", text);
-}
-
-void PaxUIManager::OpenInBrowser(const std::string& address, std::string_view shownAddress) {
-    platform::OpenUrl(address, [address, shown = std::string(shownAddress.empty() ? address : shownAddress)] {
-        base::Log::Warning("No browser could be started for {}", address);
-        ShowMessage(LM::_("POP_UP_NO_BROWSER_TITLE"), LM::_("POP_UP_NO_BROWSER_CONTENT", {{"{Address}", shown}}));
-    });
-}
-
-void PaxUIManager::ShowLocalizedMessage(std::string_view titleKey, std::string_view textKey, std::string_view labelKey,
-                                        base::Action<> closeAction) {
-    ShowMessage(LM::_(titleKey), LM::_(textKey), LM::_(labelKey), std::move(closeAction));
-}
-
-void PaxUIManager::ShowLocalizedMessage(std::string_view textKey) {
-    ShowMessage(LM::_(textKey));
+void PaxUIManager::ServeTheModel() {
+    Prompts::SetDisplay([]() -> PromptDisplay& { return base::Global<PopupPrompts>(); });
+    SetScreenJournal([]() -> ScreenJournal& { return UI(); });
 }
 
 void PaxUIManager::ShowChoice(std::string_view title, std::string_view text, std::string_view leftLabel,
@@ -62,13 +60,6 @@ void PaxUIManager::ShowChoice(std::string_view title, std::string_view text, std
                        ->AddParameter(ChoicePopUpController::PARAM_LEFT_BUTTON_ACTION, std::move(leftAction))
                        ->AddParameter(ChoicePopUpController::PARAM_RIGHT_BUTTON_TEXT, rightLabel)
                        ->AddParameter(ChoicePopUpController::PARAM_RIGHT_BUTTON_ACTION, std::move(rightAction)));
-}
-
-void PaxUIManager::ShowLocalizedChoice(std::string_view titleKey, std::string_view textKey, std::string_view leftKey,
-                                       base::Action<> leftAction, std::string_view rightKey, base::Action<> rightAction,
-                                       ParametersRef parameters) {
-    ShowLocalizedChoise(titleKey, textKey, leftKey, std::move(leftAction), rightKey, std::move(rightAction), nullptr,
-                        std::move(parameters));
 }
 
 void PaxUIManager::ShowLocalizedChoise(std::string_view titleKey, std::string_view textKey, std::string_view leftKey,

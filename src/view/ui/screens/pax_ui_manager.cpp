@@ -98,6 +98,15 @@ base::Ref<BaseController> PaxUIManager::TryGetPopup(std::string_view uiObject) c
     return found == _currentPopUps.end() ? nullptr : *found;
 }
 
+base::Ref<base::Object> PaxUIManager::NewestPopUp() const {
+    return _currentPopUps.empty() ? nullptr : _currentPopUps.back();
+}
+
+ParametersRef PaxUIManager::PopUpParameters(std::string_view uiObject) const {
+    const base::Ref<BaseController> popup = TryGetPopup(uiObject);
+    return popup ? popup->Parameters() : nullptr;
+}
+
 base::Ref<BaseController> PaxUIManager::CreateController(std::string_view uiObject, const ControllerType& type,
                                                          const ParametersRef& parameters) {
     const bool isGlobal = parameters && parameters->IsTrue(BaseController::PARAMETER_GLOBAL_CONTAINER);

@@ -9,6 +9,8 @@
 #include "base/event.h"
 #include "layouts/pax_ui_names.h"
 #include "model/game/controller_settings.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 
 namespace engine {
 class Camera;
@@ -26,16 +28,16 @@ class SliderComponent;
 class SpoilerComponent;
 
 /// Owns everything on the screen canvas: one panel, a stack of popups, the HUD and the loading veil,
-/// with their view models. Screens are opened by the names in `PaxUINames`.
-class PaxUIManager final : public base::Object {
+/// with their view models. Screens are opened by the names in `PaxUINames`. It is the model's journal of screens, and
+/// shows the model's prompts, which the interface's own code asks for by the same names: `PaxUIManager::ShowMessage`.
+class PaxUIManager final : public base::Object, public ScreenJournal, public Prompts {
 public:
     /// A bool in a screen's bag. A panel that has it, whatever its value, leaves the HUD in sight.
     static constexpr const char* HUD_VISIBLE = "HUD_VISIBLE";
 
-    /// The controller's class, the screen's name and its bag.
-    using ScreenEvent = base::Event<const ControllerType&, const std::string&, const ParametersRef&>;
-
     static PaxUIManager& Instance();
+    /// Sends the model's prompts to this interface's popups, and its screens to this manager, for the rest of the run.
+    static void ServeTheModel();
 
     void SetCanvas(const base::Ref<engine::Canvas>& canvas);
     [[nodiscard]] base::Ref<engine::Canvas> Canvas() const { return _canvas.Lock(); }
@@ -47,15 +49,15 @@ public:
     [[nodiscard]] const base::Ref<BaseController>& CurrentController() const { return _currentController; }
     /// Oldest first.
     [[nodiscard]] const std::vector<base::Ref<BaseController>>& CurrentPopUps() const { return _currentPopUps; }
-    [[nodiscard]] bool IsPanelOpen() const { return static_cast<bool>(_currentController); }
-    [[nodiscard]] bool IsPopUpOpen() const { return !_currentPopUps.empty(); }
+    [[nodiscard]] bool IsPanelOpen() const override { return static_cast<bool>(_currentController); }
+    [[nodiscard]] bool IsPopUpOpen() const override { return !_currentPopUps.empty(); }
     [[nodiscard]] bool IsUIOpen() const { return IsPanelOpen() || IsPopUpOpen(); }
     /// Without a panel: a new empty bag, an empty name, no class.
-    [[nodiscard]] ParametersRef CurrentParameters() const;
+    [[nodiscard]] ParametersRef CurrentParameters() const override;
     [[nodiscard]] std::string CurrentUIObject() const;
-    [[nodiscard]] ControllerType CurrentControllerType() const;
+    [[nodiscard]] ControllerType CurrentControllerType() const override;
     /// With the call that is being carried out.
-    [[nodiscard]] int CurrentShowPanelQueueLength() const;
+    [[nodiscard]] int CurrentShowPanelQueueLength() const override;
     /// True for a derived class too.
     template <class Controller>
     [[nodiscard]] bool IsPanelOfTypeOpen() const {
@@ -63,23 +65,25 @@ public:
     }
     /// The oldest popup of that name, or null.
     [[nodiscard]] base::Ref<BaseController> TryGetPopup(std::string_view uiObject) const;
+    [[nodiscard]] base::Ref<base::Object> NewestPopUp() const override;
+    [[nodiscard]] ParametersRef PopUpParameters(std::string_view uiObject) const override;
 
     /// Queued: `Update` opens one panel a frame, in place of the open panel and all popups.
-    void ShowPanel(std::string_view uiObject, const ParametersRef& parameters);
+    void ShowPanel(std::string_view uiObject, const ParametersRef& parameters) override;
     void ShowPanel(std::string_view uiObject, const ControllerType& type, const ParametersRef& parameters);
-    void ShowPanel(const ControllerSettings& settings);
+    void ShowPanel(const ControllerSettings& settings) override;
     /// Lets the open panel record itself as the way back.
-    void ShowNextPanel(std::string_view uiObject, const ParametersRef& parameters);
+    void ShowNextPanel(std::string_view uiObject, const ParametersRef& parameters) override;
     void Update();
     void SetLastSibling(const base::Ref<BaseController>& controller);
 
     /// At once, over everything.
-    void ShowPopUp(std::string_view uiObject, const ParametersRef& parameters);
+    void ShowPopUp(std::string_view uiObject, const ParametersRef& parameters) override;
     /// Without `drawOverHud` the popup goes under everything.
     void ShowPopUp(std::string_view uiObject, const ControllerType& type, const ParametersRef& parameters,
                    bool drawOverHud = true);
     /// The newest popup. The HUD comes back when nothing stays open.
-    void HidePopUp();
+    void HidePopUp() override;
     /// The oldest popup of that name.
     void HidePopUp(std::string_view uiObject);
     /// The newest popup of that class or of a derived one.
@@ -93,7 +97,7 @@ public:
     void HideAllPopUps();
 
     /// Drops the queue, closes every panel and popup, and shows the HUD.
-    void Close();
+    void Close() override;
     /// For a restart: `Close`, and the HUD and the view models go too. Listeners stay.
     void Reset();
     void ShowHUD();
@@ -125,16 +129,6 @@ public:
     void SendButtonPressedEvent(const base::Ref<ButtonComponent>& button);
     void SendSpoilerPressedEvent(const base::Ref<SpoilerComponent>& spoiler);
 
-    /// An empty label keeps the layout's. `closeAction` runs however the popup goes away.
-    static void ShowMessage(std::string_view title, std::string_view text, std::string_view buttonLabel = {},
-                            base::Action<> closeAction = {});
-    static void ShowMessage(std::string_view text);
-    /// Opens an address in the device's browser, and says where it lies in a message when there is none to open it.
-    /// The message names `shownAddress` when one is given, else the whole address.
-    static void OpenInBrowser(const std::string& address, std::string_view shownAddress = {});
-    static void ShowLocalizedMessage(std::string_view titleKey, std::string_view textKey,
-                                     std::string_view labelKey = {}, base::Action<> closeAction = {});
-    static void ShowLocalizedMessage(std::string_view textKey);
     /// The texts and actions are added to `parameters` when a bag is given.
     static void ShowChoice(std::string_view title, std::string_view text, std::string_view leftLabel,
                            base::Action<> leftAction, std::string_view rightLabel, base::Action<> rightAction,
@@ -142,9 +136,6 @@ public:
     static void ShowChoice(std::string_view title, std::string_view text, std::string_view leftLabel,
                            base::Action<> leftAction, std::string_view rightLabel, base::Action<> rightAction,
                            base::Action<> closeAction, ParametersRef parameters);
-    static void ShowLocalizedChoice(std::string_view titleKey, std::string_view textKey, std::string_view leftKey,
-                                    base::Action<> leftAction, std::string_view rightKey, base::Action<> rightAction,
-                                    ParametersRef parameters = nullptr);
     static void ShowLocalizedChoise(std::string_view titleKey, std::string_view textKey, std::string_view leftKey,
                                     base::Action<> leftAction, std::string_view rightKey, base::Action<> rightAction,
                                     base::Action<> closeAction, ParametersRef parameters = nullptr);
@@ -155,12 +146,6 @@ public:
     base::Event<const base::Ref<ButtonComponent>&> OnButtonPressed;
     base::Event<const base::Ref<SpoilerComponent>&> OnSpoilerPressed;
     base::Event<> OnHideLoadingVail;
-    /// Carries the class only when the caller named one.
-    ScreenEvent OnPopupOpened;
-    /// Raised for the HUD too.
-    ScreenEvent OnPanelOpened;
-    ScreenEvent OnPanelClosed;
-    ScreenEvent OnPopupClosed;
 
     bool IsActive = false;
 

@@ -4,6 +4,7 @@
 #include "layouts/TermsAndConditionsList.h"
 #include "layouts/TermsAndConditionsPopup.h"
 #include "model/game/game_settings.h"
+#include "model/game/prompts.h"
 #include "platform/preferences.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/widgets.h"
@@ -15,7 +16,7 @@ void OpenBrowser(const std::string& address) {
     PaxUIManager::ShowLocalizedChoice(
         "POP_UP_INSTANT_ACTION_CONFIRMATION_TITLE",
         "If you confirm, you will leave the application and be redirected to Kestrova Website.", "CANCEL", nullptr,
-        "Confirm", [address] { PaxUIManager::OpenInBrowser(address); });
+        "Confirm", [address] { Prompts::OpenInBrowser(address); });
 }
 
 }  // namespace

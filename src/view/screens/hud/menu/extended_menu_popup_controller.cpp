@@ -7,6 +7,7 @@
 #include "model/economy/research/research_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/store/support/kelto_manager.h"
@@ -109,7 +110,7 @@ void ExtendedMenuPopupController::OnContactUs() {
         "Confirm", [] {
             const std::string address = KeltoManager::Instance().GenerateUrl();
             // The query carries the player's details for the site; a person reads and types the page alone.
-            PaxUIManager::OpenInBrowser(address, std::string_view(address).substr(0, address.find_first_of("?#")));
+            Prompts::OpenInBrowser(address, std::string_view(address).substr(0, address.find_first_of("?#")));
         });
 }
 
