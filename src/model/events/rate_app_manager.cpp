@@ -11,11 +11,12 @@
 #include "model/game/controller_parameters.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "model/tracking/tracking_types.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -128,7 +129,7 @@ void RateAppManager::OnHQUpdate(const base::Ref<BuildingInfo>& building, BuildAc
 }
 
 void RateAppManager::PlaceWhereRateApp() {
-    const PaxUIManager& ui = UI();
+    const ScreenJournal& ui = Screens();
     const auto shown = ui.IsPanelOpen() ? ui.CurrentParameters()->GetObject<BuildingInfo>("BuildingData") : nullptr;
     const bool overTownHallUpgrade = ui.CurrentControllerType() == ControllerType("UpgradePanelController") && shown &&
                                      shown->building_code == BuildingId::BLDTOWNHALL;
@@ -136,13 +137,13 @@ void RateAppManager::PlaceWhereRateApp() {
         OnHqReminder();
         return;
     }
-    UI().OnPanelClosed.Add(this, &RateAppManager::OnPanelClose);
+    Screens().OnPanelClosed.Add(this, &RateAppManager::OnPanelClose);
     Flow().OnStateChangeEvent.Add(this, &RateAppManager::OnGameStateChange);
 }
 
 void RateAppManager::OnPanelClose(const ControllerType& /*type*/, const std::string& /*screen*/,
                                   const ParametersRef& /*parameters*/) {
-    if (!UI().IsPanelOpen() && Flow().CurrentState() == GameFlowState::VILLAGE && CanHQRate()) {
+    if (!Screens().IsPanelOpen() && Flow().CurrentState() == GameFlowState::VILLAGE && CanHQRate()) {
         OnHqReminder();
         StopWaiting();
     }
@@ -156,7 +157,7 @@ void RateAppManager::OnGameStateChange(GameFlowState state) {
 }
 
 void RateAppManager::StopWaiting() {
-    UI().OnPanelClosed.Remove(this, &RateAppManager::OnPanelClose);
+    Screens().OnPanelClosed.Remove(this, &RateAppManager::OnPanelClose);
     Flow().OnStateChangeEvent.Remove(this, &RateAppManager::OnGameStateChange);
 }
 
@@ -188,13 +189,13 @@ void RateAppManager::OnVortexCollected(const TimedGiftEndpointData& /*gift*/) {
 }
 
 void RateAppHelper::ShowRateAppPopup() {
-    PaxUIManager::ShowLocalizedChoice("POP_UP_RATE_APP_TITLE", "POP_UP_RATE_APP_CONTENT", "BUTTON_SKIP",
-                                      &RateAppHelper::OnSkipButton, "BUTTON_RATE", &RateAppHelper::OnRatePopUpButton,
-                                      ControllerParameters::Empty()->AddBoolParameter("CanBeClosed", false));
+    Prompts::ShowLocalizedChoice("POP_UP_RATE_APP_TITLE", "POP_UP_RATE_APP_CONTENT", "BUTTON_SKIP",
+                                 &RateAppHelper::OnSkipButton, "BUTTON_RATE", &RateAppHelper::OnRatePopUpButton,
+                                 ControllerParameters::Empty()->AddBoolParameter("CanBeClosed", false));
 }
 
 void RateAppHelper::OnRatePopUpButton() {
-    PaxUIManager::OpenInBrowser(OnlineConstants::RATE_US_ANDTROID_LINK());
+    Prompts::OpenInBrowser(OnlineConstants::RATE_US_ANDTROID_LINK());
     Game().rateApp->RateApp();
     Game().tracking->OnRateApp(RateAppAction::Submit);
 }

@@ -7,11 +7,12 @@
 #include "model/economy/resources/rss.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/slot.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 // The ways from a refused map command to the screen that can remedy it.
@@ -39,7 +40,7 @@ base::Ref<Slot> SlotFor(BuildingId building, BuildingsType type) {
 
 void KingdomUserActionManager::ShowResearchPanel(const ParametersRef& nextPanel) {
     ReturnToCity();
-    UI().ShowNextPanel(
+    Screens().ShowNextPanel(
         "ResearchTreePanel",
         OrEmpty(nextPanel)
             ->AddParameter("BuildingData", Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDACADEMY))
@@ -47,7 +48,7 @@ void KingdomUserActionManager::ShowResearchPanel(const ParametersRef& nextPanel)
 }
 
 void KingdomUserActionManager::ShowResourcePanel(const ParametersRef& nextPanel) {
-    UI().ShowPanel("AddResourcesPanel", OrEmpty(nextPanel)->AddParameter("tabIndex", RSS::RESOURCE4));
+    Screens().ShowPanel("AddResourcesPanel", OrEmpty(nextPanel)->AddParameter("tabIndex", RSS::RESOURCE4));
 }
 
 void KingdomUserActionManager::ShowResearchUpgradePanel(const std::string& researchId, const ParametersRef& nextPanel) {
@@ -62,14 +63,14 @@ void KingdomUserActionManager::GoToSlotToBuild(BuildingId building, BuildingsTyp
                                                const ParametersRef& nextPanel) {
     const base::Ref<Slot> slot = SlotFor(building, type);
     if (!slot) {
-        return PaxUIManager::ShowLocalizedMessage(NO_EMPTY_SLOT_LK);
+        return Prompts::ShowLocalizedMessage(NO_EMPTY_SLOT_LK);
     }
     ReturnToCity();
     VillageCamera::Instance()->SetPositionCentered(slot->GetNode().Position());
-    UI().ShowPanel("UpgradePanel", OrEmpty(nextPanel)
-                                       ->AddParameter("Slot", slot)
-                                       ->AddParameter("BuildingID", static_cast<int>(building))
-                                       ->AddParameter("ConstructDependency", requiredLevel));
+    Screens().ShowPanel("UpgradePanel", OrEmpty(nextPanel)
+                                            ->AddParameter("Slot", slot)
+                                            ->AddParameter("BuildingID", static_cast<int>(building))
+                                            ->AddParameter("ConstructDependency", requiredLevel));
 }
 
 }  // namespace tidecrown

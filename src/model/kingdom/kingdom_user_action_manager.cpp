@@ -11,6 +11,8 @@
 #include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
@@ -28,7 +30,6 @@
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -60,7 +61,7 @@ bool Check(bool passes, void (*popup)(), const Failed& onFailed) {
 
 void ShowMessage(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey = {},
                  const TextParameters& parameters = {}) {
-    PaxUIManager::ShowMessage(LM::_(titleKey), LM::_(textKey, parameters), buttonKey.empty() ? "" : LM::_(buttonKey));
+    Prompts::ShowMessage(LM::_(titleKey), LM::_(textKey, parameters), buttonKey.empty() ? "" : LM::_(buttonKey));
 }
 
 base::Ref<VillageData> PortOfOwner(int tile) {
@@ -72,8 +73,8 @@ void ShowHallOfWarMissing(const Done& onClose, const ParametersRef& nextPanel) {
     const auto build = [nextPanel] {
         Actions::GoToSlotToBuild(BuildingId::BLDHALLOFWAR, BuildingsType::PRESET, 1, nextPanel);
     };
-    PaxUIManager::ShowLocalizedChoice(Actions::UNABLE_START_RALLY_LK, Actions::BUILD_HALL_WAR_LK, Actions::CLOSE_LK,
-                                      onClose, "ButtonBuild", build);
+    Prompts::ShowLocalizedChoice(Actions::UNABLE_START_RALLY_LK, Actions::BUILD_HALL_WAR_LK, Actions::CLOSE_LK, onClose,
+                                 "ButtonBuild", build);
 }
 
 void SendScoutRequest(int tile, const Done& onSucceded, const Failed& onFailed) {
@@ -116,31 +117,31 @@ void KingdomUserActionManager::NPCLevelTooHigh(int availableLevel) {
 }
 
 void KingdomUserActionManager::DestinationUserNotValid() {
-    PaxUIManager::ShowMessage(LM::_(UNABLE_ATTACK_LK), "User is in your clan");
+    Prompts::ShowMessage(LM::_(UNABLE_ATTACK_LK), "User is in your clan");
 }
 
 void KingdomUserActionManager::CheckDisableShiledChoise(const Done& send, const Failed& onFailed) {
-    PaxUIManager::ShowLocalizedChoice(WARNING_LK, WAR_CANCEL_SHIELD_LK, YES_LK, send, NO_LK,
-                                      [onFailed] { Refuse(onFailed); });
+    Prompts::ShowLocalizedChoice(WARNING_LK, WAR_CANCEL_SHIELD_LK, YES_LK, send, NO_LK,
+                                 [onFailed] { Refuse(onFailed); });
 }
 
 void KingdomUserActionManager::RallyCapacityExceeded() {
-    PaxUIManager::ShowLocalizedMessage(TROOP_CAPACITY_EXCEEDS_LK);
+    Prompts::ShowLocalizedMessage(TROOP_CAPACITY_EXCEEDS_LK);
 }
 
 void KingdomUserActionManager::HasNotAcamedy(const Done& onCancelButton, const ParametersRef& nextPanel) {
-    PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, SCOUT_RESEARCH_LK, CLOSE_LK, onCancelButton, RESEARCH_LK,
-                                      [nextPanel] { ShowResearchUpgradePanel("RSCH_SCOUTING", nextPanel); });
+    Prompts::ShowLocalizedChoice(UNABLE_SCOUT_LK, SCOUT_RESEARCH_LK, CLOSE_LK, onCancelButton, RESEARCH_LK,
+                                 [nextPanel] { ShowResearchUpgradePanel("RSCH_SCOUTING", nextPanel); });
 }
 
 void KingdomUserActionManager::NoEnoughResources(const ParametersRef& nextPanel) {
-    PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, NOT_ENOUGH_SILVER_LK, CANCEL_LK, {}, GET_SILVER_LK,
-                                      [nextPanel] { ShowResourcePanel(nextPanel); });
+    Prompts::ShowLocalizedChoice(UNABLE_SCOUT_LK, NOT_ENOUGH_SILVER_LK, CANCEL_LK, {}, GET_SILVER_LK,
+                                 [nextPanel] { ShowResourcePanel(nextPanel); });
 }
 
 void KingdomUserActionManager::ScoutResearchUnlock(const ParametersRef& nextPanel) {
-    PaxUIManager::ShowLocalizedChoice(UNABLE_SCOUT_LK, SCOUT_RESEARCH_LK, CLOSE_LK, {}, RESEARCH_LK,
-                                      [nextPanel] { ShowResearchPanel(nextPanel); });
+    Prompts::ShowLocalizedChoice(UNABLE_SCOUT_LK, SCOUT_RESEARCH_LK, CLOSE_LK, {}, RESEARCH_LK,
+                                 [nextPanel] { ShowResearchPanel(nextPanel); });
 }
 
 void KingdomUserActionManager::TeleportWithMovingContent() {
@@ -195,7 +196,7 @@ bool KingdomUserActionManager::IsAlliedUser(int tileIndex, const Failed& onFaile
 bool KingdomUserActionManager::IsTargetShielded(int tileIndex, MapElementType destination, const Failed& onFailed) {
     const base::Ref<VillageData> port = destination == MapElementType::VILLAGE ? PortOfOwner(tileIndex) : nullptr;
     return !Check(
-        !port || !port->ShieldActive(), [] { PaxUIManager::ShowLocalizedMessage(SHIELDED_DEFENDER_LK); }, onFailed);
+        !port || !port->ShieldActive(), [] { Prompts::ShowLocalizedMessage(SHIELDED_DEFENDER_LK); }, onFailed);
 }
 
 bool KingdomUserActionManager::IsShieldActive(MarchType type, MapElementType destination, const Done& send,
@@ -331,7 +332,7 @@ void KingdomUserActionManager::CanTeleport(ShopItemAction /*action*/, int tileIn
         return;
     }
     if (Kingdom().ReinforceController->IsUserReinforced()) {
-        PaxUIManager::ShowLocalizedChoice(WARNING_LK, REINFORCEMENTS_LEAVE_CITY_LK, CANCEL_LK, {}, OK_LK, onSuccesUse);
+        Prompts::ShowLocalizedChoice(WARNING_LK, REINFORCEMENTS_LEAVE_CITY_LK, CANCEL_LK, {}, OK_LK, onSuccesUse);
     } else {
         base::CallIfSet(onSuccesUse);
     }
@@ -356,7 +357,7 @@ void KingdomUserActionManager::Teleport(int tileIndex, const Done& onSucceded, c
 void KingdomUserActionManager::CanReinforceTarget(int tileIndex, const base::Action<int, int>& onSucceded,
                                                   const Failed& onFailed) {
     if (Kingdom().ReinforceController->HasReinforcementsAt(tileIndex, Game().user->serverUserId())) {
-        UI().Close();
+        Screens().Close();
         return ShowMessage(UNABLE_REINFORCE_LK, ALLY_BASE_ALREADY_REINFORCED_LK);
     }
     const auto answered = [=](const ReinforceCapacityResponse& answer) {

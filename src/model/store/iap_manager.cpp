@@ -6,13 +6,13 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/store_data.h"
 #include "model/game/game_flow.h"
+#include "model/game/prompts.h"
 #include "model/network/messages/store_messages.h"
 #include "model/network/online_constants.h"
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
 #include "model/store/billing/iap_coroutines.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -212,7 +212,7 @@ base::Task IAPManager::PurchaseItemCorotuine(base::Ref<StoreProduct> product, st
     co_await OpenIABInit([&succeeded] { succeeded = true; }, [&failure](const std::string& error) { failure = error; });
     if (!succeeded) {
         base::Log::Warning("[IAPManager] Store login failed: {}", failure.value_or(""));
-        PaxUIManager::ShowMessage("", LM::_("SHOP_PURCHASE_UNAVAILABLE"));
+        Prompts::ShowMessage("", LM::_("SHOP_PURCHASE_UNAVAILABLE"));
         co_return;
     }
     base::Log::Info("[IAPManager] Client-Server IAPStart");

@@ -5,13 +5,14 @@
 #include "model/designdata/tables/store_data.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 #include "model/network/messages/store_messages.h"
 #include "model/network/online_constants.h"
 #include "model/network/requests_manager.h"
 #include "model/store/iap_manager.h"
 #include "model/store/online_services_manager.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -77,7 +78,7 @@ void StoreManager::Buy(const base::Ref<Trade>& trade) {
 }
 
 void StoreManager::BuySecondaryStore(const base::Ref<Trade>& /*trade*/) {
-    PaxUIManager::ShowMessage("", SECONDARY_STORE);
+    Prompts::ShowMessage("", SECONDARY_STORE);
     base::Log::Info(SECONDARY_STORE);
 }
 
@@ -121,7 +122,7 @@ void StoreManager::ShowPurchasePopup(const Loots& loots, const ExtendedPurchaseD
                                          ->AddParameter(CLOSE_CALLBACK, callback)
                                          ->AddParameter(POPUP_NAME, LM::_("SHOP_PURCHASE_SUCCESSFUL"))
                                          ->AddParameter(POPUP_DESC, LM::_("SHOP_ITEMS_LOCATION"));
-    UI().ShowPopUp(PURCHASE_POPUP, parameters);
+    Screens().ShowPopUp(PURCHASE_POPUP, parameters);
     OnPurchasePopupRequested.Raise(parameters);
 }
 
@@ -132,16 +133,15 @@ void StoreManager::OnPurchaseFailed(const ExtendedPurchaseData& purchaseData) {
             if (payload.empty() || !purchaseStartedThisSession.contains(payload)) {
                 // A purchase of an earlier run, found again at the store login.
                 if (!std::exchange(startupRetryPopupShown, true)) {
-                    PaxUIManager::ShowLocalizedMessage(DELAYED_TITLE, "POP_UP_PURCHASE_RECORDED_CONTENT", "ButtonOK");
+                    Prompts::ShowLocalizedMessage(DELAYED_TITLE, "POP_UP_PURCHASE_RECORDED_CONTENT", "ButtonOK");
                 }
             } else {
-                PaxUIManager::ShowLocalizedMessage(DELAYED_TITLE, "POP_UP_DELIVERY_DELAYED_CONTENT", "ButtonOK");
+                Prompts::ShowLocalizedMessage(DELAYED_TITLE, "POP_UP_DELIVERY_DELAYED_CONTENT", "ButtonOK");
             }
             break;
         }
         case IAPResult::Failed:
-            PaxUIManager::ShowLocalizedMessage("POP_UP_PURCHASE_ERROR_TITLE", "POP_UP_PURCHASE_ERROR_CONTENT",
-                                               "ButtonOK");
+            Prompts::ShowLocalizedMessage("POP_UP_PURCHASE_ERROR_TITLE", "POP_UP_PURCHASE_ERROR_CONTENT", "ButtonOK");
             break;
         default:
             break;

@@ -3,10 +3,10 @@
 #include "model/designdata/tables/buildings_data.h"
 #include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
+#include "model/game/screen_journal.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
@@ -45,8 +45,8 @@ ControllerSettings AllianceUnavailableMessage() {
 }
 
 ControllerSettings JoinAllianceChoice() {
-    const base::Action<> join = [] { UI().ShowNextPanel("AllianceJoin", ControllerParameters::Empty()); };
-    const base::Action<> cancel = [] { UI().HidePopUp(); };
+    const base::Action<> join = [] { Screens().ShowNextPanel("AllianceJoin", ControllerParameters::Empty()); };
+    const base::Action<> cancel = [] { Screens().HidePopUp(); };
     const ParametersRef parameters = ControllerParameters::Empty()
                                          ->AddParameter("MessageTitle", LM::_("UIButtonJoinAlliance"))
                                          ->AddParameter("MessageText", LM::_("POP_UP_ALLIANCE_REQUIRED"))

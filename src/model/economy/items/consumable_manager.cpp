@@ -9,6 +9,7 @@
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/users/user_data.h"
@@ -20,7 +21,6 @@
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
@@ -172,7 +172,7 @@ void ConsumableManager::UseItem(const std::string& code, int count, const base::
             self.UseSpeedUpItem(code, count, timer->TimerId(), action, std::move(onComplete), std::move(onError));
             break;
         default:
-            PaxUIManager::ShowMessage("Item use not implemented yet");
+            Prompts::ShowMessage("Item use not implemented yet");
             base::CallIfSet(onError, USE_REFUSED);
     }
 }
@@ -189,7 +189,7 @@ void ConsumableManager::UseResourceItem(const std::string& code, int count, Shop
 void ConsumableManager::UseUtilityItem(const std::string& code, int count, ShopItemAction action, ItemType type,
                                        OnComplete onComplete, OnError onError) {
     if (const char* obstacle = type == ItemType::Shield ? ShieldObstacle() : nullptr) {
-        PaxUIManager::ShowMessage(LM::_("POP_UP_UNABLE_SHIELD_TITLE"), LM::_(obstacle));
+        Prompts::ShowMessage(LM::_("POP_UP_UNABLE_SHIELD_TITLE"), LM::_(obstacle));
         base::CallIfSet(onError, USE_REFUSED);
         return;
     }

@@ -6,10 +6,10 @@
 #include "model/events/quests/quests_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/screen_journal.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -36,14 +36,14 @@ void MiscQuestsManager::Init() {
             }
         }
     }
-    UI().OnPanelOpened.Add(this, &MiscQuestsManager::OnPanelOpened);
+    Screens().OnPanelOpened.Add(this, &MiscQuestsManager::OnPanelOpened);
     Game().questsManager->OnQuestClaimed.Add(this, &MiscQuestsManager::OnQuestClaimed);
     Flow().OnStateChangeEvent.Add(this, &MiscQuestsManager::OnStateChange);
 }
 
 void MiscQuestsManager::Reset() {
     BaseManager::Reset();
-    UI().OnPanelOpened.Remove(this, &MiscQuestsManager::OnPanelOpened);
+    Screens().OnPanelOpened.Remove(this, &MiscQuestsManager::OnPanelOpened);
     Game().questsManager->OnQuestClaimed.Remove(this, &MiscQuestsManager::OnQuestClaimed);
     Flow().OnStateChangeEvent.Remove(this, &MiscQuestsManager::OnStateChange);
 }

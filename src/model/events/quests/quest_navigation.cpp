@@ -16,6 +16,8 @@
 #include "model/game/controller_parameters.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/tiles/tile_data.h"
@@ -131,7 +133,7 @@ void QuestNavigationHelper::Update(float deltaTime) {
 }
 
 void ClosePanelsTask::OnEnter() {
-    UI().Close();
+    Screens().Close();
 }
 
 void GoToLocationTask::OnEnter() {
@@ -340,7 +342,7 @@ void RemoveHighlightTask::Update(float /*deltaTime*/) {
         tapped = glm::distance(downPoint, Input::PointerPosition()) <= limit;
     }
     const IGameFlow& flow = Flow();
-    if (UI().IsPanelOpen() || UI().IsPopUpOpen() || tapped || flow.CurrentState() != currentGameFlowState ||
+    if (Screens().IsPanelOpen() || Screens().IsPopUpOpen() || tapped || flow.CurrentState() != currentGameFlowState ||
         flow.IsRestarting()) {
         RemoveArrow();
         wasRemoved = true;
@@ -360,9 +362,9 @@ void RemoveHighlightTask::RemoveArrow() {
 void ShowMessageTask::OnEnter() {
     messageWasShown = !_description.empty();
     if (!_title.empty() && messageWasShown) {
-        PaxUIManager::ShowMessage(_title, _description);
+        Prompts::ShowMessage(_title, _description);
     } else if (messageWasShown) {
-        PaxUIManager::ShowMessage(_description);
+        Prompts::ShowMessage(_description);
     }
 }
 
@@ -372,7 +374,7 @@ ShowPanelTask::ShowPanelTask(std::string panelName, base::Ref<ControllerParamete
 void ShowPanelTask::OnEnter() {
     panelWasShown = !_panelName.empty();
     if (panelWasShown) {
-        UI().ShowPanel(_panelName, _parameters ? _parameters : ControllerParameters::Empty());
+        Screens().ShowPanel(_panelName, _parameters ? _parameters : ControllerParameters::Empty());
     }
 }
 

@@ -12,13 +12,13 @@
 #include "model/events/quests/quest_instance_data.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
 #include "model/text/lm.h"
 #include "view/ui/components/controls/button_component.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
@@ -75,8 +75,8 @@ void TimedQuestModel::GetCurrentQuests() {
 void TimedQuestModel::RefreshCurrentQuests(const base::Ref<ButtonComponent>& button, CargoType type) {
     if (!IsRefreshPosible(type)) {
         ButtonComponent::TryStopLoading(button);
-        PaxUIManager::ShowMessage(LM::_("POP_UP_CARGO_REFRESH_TITLE"), LM::_("POP_UP_CARGO_REFRESH_CONTENT"),
-                                  LM::_("ButtonOK"));
+        Prompts::ShowMessage(LM::_("POP_UP_CARGO_REFRESH_TITLE"), LM::_("POP_UP_CARGO_REFRESH_CONTENT"),
+                             LM::_("ButtonOK"));
         return;
     }
     const base::Weak<ButtonComponent> asker = button;

@@ -5,13 +5,13 @@
 #include "base/numbers.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_flow.h"
+#include "model/game/prompts.h"
 #include "model/network/encryptor.h"
 #include "model/network/messages/login_messages.h"
 #include "model/network/pipeline/deserializing_worker.h"
 #include "model/network/pipeline/session_popups.h"
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -212,7 +212,7 @@ void RequestRoutine::HandleFinalCode() {
 
 base::Task RequestRoutine::Retry() {
     if (_response->code == Codes::SERVER_SPAM_ERROR) {
-        PaxUIManager::ShowMessage("SERVER_SPAM_ERROR", "request:" + _request.url);
+        Prompts::ShowMessage("SERVER_SPAM_ERROR", "request:" + _request.url);
         co_await base::Seconds(OnlineConstants::SPERVER_SPAM_RERTY_DELAY);
     } else {
         co_await base::Seconds(OnlineConstants::RETRY_DELAY);

@@ -3,8 +3,8 @@
 #include "base/globals.h"
 #include "model/game/controller_parameters.h"
 #include "model/game/game_flow.h"
-#include "view/ui/screens/base_controller.h"
-#include "view/ui/screens/pax_ui_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 
 namespace tidecrown::SessionPopups {
 namespace {
@@ -13,19 +13,18 @@ constexpr std::string_view MAINTENANCE_POPUP = "MaintenancePopup";
 
 /// The popup that leads to a restart: many requests may end the session at once, and one answer is enough.
 struct RestartPopup {
-    base::Weak<BaseController> shown;
+    base::Weak<base::Object> shown;
 };
 
 void ShowAndRestart(std::string_view titleKey, std::string_view textKey) {
     // A restart on its way has a popup of its own, and would ignore this one's button.
-    base::Weak<BaseController>& shown = base::Global<RestartPopup>().shown;
+    base::Weak<base::Object>& shown = base::Global<RestartPopup>().shown;
     if (Flow().IsRestarting() || shown) {
         return;
     }
-    PaxUIManager::SetUiInteractionEnabled(true);
-    PaxUIManager::ShowLocalizedMessage(titleKey, textKey, "Restart", [] { Flow().RestartGame(false); });
-    const std::vector<base::Ref<BaseController>>& popups = UI().CurrentPopUps();
-    shown = popups.empty() ? nullptr : popups.back();
+    Prompts::SetUiInteractionEnabled(true);
+    Prompts::ShowLocalizedMessage(titleKey, textKey, "Restart", [] { Flow().RestartGame(false); });
+    shown = Screens().NewestPopUp();
 }
 
 }  // namespace
@@ -39,16 +38,16 @@ void ShowDesignDataChanged() {
 }
 
 void ShowUpdateRequired() {
-    PaxUIManager::SetUiInteractionEnabled(true);
-    PaxUIManager::ShowLocalizedMessage("", "UPDATE_APP_FROM_STORE_CONTENT", "QUIT", [] { Flow().QuitGame(); });
+    Prompts::SetUiInteractionEnabled(true);
+    Prompts::ShowLocalizedMessage("", "UPDATE_APP_FROM_STORE_CONTENT", "QUIT", [] { Flow().QuitGame(); });
 }
 
 void ShowMaintenance(float secondsLeft) {
-    PaxUIManager::SetUiInteractionEnabled(true);
-    if (const base::Ref<BaseController> popup = UI().TryGetPopup(MAINTENANCE_POPUP)) {
-        popup->Parameters()->OverwriteParameter("ETA", secondsLeft)->OverwriteParameter("NEW_TIMER", true);
+    Prompts::SetUiInteractionEnabled(true);
+    if (const ParametersRef shown = Screens().PopUpParameters(MAINTENANCE_POPUP)) {
+        shown->OverwriteParameter("ETA", secondsLeft)->OverwriteParameter("NEW_TIMER", true);
     } else {
-        UI().ShowPopUp(
+        Screens().ShowPopUp(
             MAINTENANCE_POPUP,
             ControllerParameters::Empty()->AddParameter("ETA", secondsLeft)->AddBoolParameter("NEW_TIMER", false));
     }

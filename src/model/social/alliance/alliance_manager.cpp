@@ -6,6 +6,8 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
@@ -16,7 +18,6 @@
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -122,13 +123,12 @@ OnFail AllianceManager::WithPopups(OnFail onFail) {
 void AllianceManager::AllianceFailCallback(int error) {
     switch (error) {
         case ServerResponseConstants::ALLIANCE_TAG_NAME_ALREADY_USED:
-            return PaxUIManager::ShowLocalizedMessage("POP_UP_UNABLE_PERFORM_TITLE", "ALLIANCE_CHANGE_NAME_TAG");
+            return Prompts::ShowLocalizedMessage("POP_UP_UNABLE_PERFORM_TITLE", "ALLIANCE_CHANGE_NAME_TAG");
         case ServerResponseConstants::CLANS_CONFICT:
-            return PaxUIManager::ShowLocalizedMessage("POP_UP_UNABLE_JOIN_TITLE", "This alliance is full.", "ButtonOK");
+            return Prompts::ShowLocalizedMessage("POP_UP_UNABLE_JOIN_TITLE", "This alliance is full.", "ButtonOK");
         case ServerResponseConstants::S2S_CALL_FAILED:
-            UI().Close();
-            return PaxUIManager::ShowLocalizedMessage("POP_UP_UNABLE_PERFORM_TITLE",
-                                                      "POP_UP_ALLIANCE_FEATURES_UNAVAILABLE");
+            Screens().Close();
+            return Prompts::ShowLocalizedMessage("POP_UP_UNABLE_PERFORM_TITLE", "POP_UP_ALLIANCE_FEATURES_UNAVAILABLE");
         default:
             return;
     }

@@ -4,12 +4,12 @@
 #include "base/text.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
 #include "model/game/user_manager.h"
 #include "model/network/messages/player_records.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -87,8 +87,8 @@ void ChatServiceBaseManager::HandleError(const std::string& error) {
         return;
     }
     // Reconnecting would throw the other device out in turn.
-    PaxUIManager::ShowMessage("", LM::_("You were disconnected because your account is used on another device."),
-                              LM::_("OK"), [] { Flow().QuitGame(); });
+    Prompts::ShowMessage("", LM::_("You were disconnected because your account is used on another device."),
+                         LM::_("OK"), [] { Flow().QuitGame(); });
 }
 
 /// A room speaks for itself only, about the player's presence there; any other sender is a stranger, told of once.

@@ -10,6 +10,7 @@
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
+#include "model/game/prompts.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/online_constants.h"
@@ -287,7 +288,7 @@ void WebViewManager::OnJS(const std::string& message) {
                             message.substr(TICKET_MESSAGE_AT));
         }
     } else if (IsLegalDocument(message)) {
-        PaxUIManager::OpenInBrowser(message);
+        Prompts::OpenInBrowser(message);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/economy/troops/troops.h"
 #include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
+#include "model/game/screen_journal.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
@@ -25,7 +26,6 @@
 #include "model/tracking/running/crafting_track_event.h"
 #include "model/tracking/running/running_track_events.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -83,7 +83,7 @@ AllianceMenuExitTrackEvent::AllianceMenuExitTrackEvent() {
 }
 
 void AllianceMenuExitTrackEvent::OnMemberList() {
-    const std::string context = MemberListContextText(UI().CurrentParameters());
+    const std::string context = MemberListContextText(Screens().CurrentParameters());
     if (context == "TradingPost") {
         allianceSendRssVisited = 1;
     } else if (context == "Reinforce") {
@@ -95,13 +95,13 @@ void AllianceMenuExitTrackEvent::OnMemberList() {
 }
 
 void AllianceMenuExitTrackEvent::OnInit() {
-    UI().OnPanelOpened.Add(this, &AllianceMenuExitTrackEvent::TrackAlliancePanelsOpen);
-    UI().OnPanelClosed.Add(this, &AllianceMenuExitTrackEvent::TrackPanelsClose);
+    Screens().OnPanelOpened.Add(this, &AllianceMenuExitTrackEvent::TrackAlliancePanelsOpen);
+    Screens().OnPanelClosed.Add(this, &AllianceMenuExitTrackEvent::TrackPanelsClose);
 }
 
 void AllianceMenuExitTrackEvent::OnUninit() {
-    UI().OnPanelOpened.Remove(this, &AllianceMenuExitTrackEvent::TrackAlliancePanelsOpen);
-    UI().OnPanelClosed.Remove(this, &AllianceMenuExitTrackEvent::TrackPanelsClose);
+    Screens().OnPanelOpened.Remove(this, &AllianceMenuExitTrackEvent::TrackAlliancePanelsOpen);
+    Screens().OnPanelClosed.Remove(this, &AllianceMenuExitTrackEvent::TrackPanelsClose);
 }
 
 void AllianceMenuExitTrackEvent::OnPaused() {
@@ -128,7 +128,7 @@ void AllianceMenuExitTrackEvent::TrackAlliancePanelsOpen(const ControllerType& t
 void AllianceMenuExitTrackEvent::TrackPanelsClose(const ControllerType& /*type*/, const std::string& /*layout*/,
                                                   const ParametersRef& /*parameters*/) {
     // With nothing queued, the player went back to the city or the sea map.
-    if (UI().CurrentShowPanelQueueLength() == 0 && openedAlliancePanel) {
+    if (Screens().CurrentShowPanelQueueLength() == 0 && openedAlliancePanel) {
         SendData();
     }
 }
@@ -489,12 +489,12 @@ void AllianceReinforceTrackEvent::DataSetup(const MarchData& march, AllianceEven
 // Chat
 
 void ChatMessagesTrackEvent::OnInit() {
-    UI().OnPanelClosed.Add(this, &ChatMessagesTrackEvent::OnExitChat);
+    Screens().OnPanelClosed.Add(this, &ChatMessagesTrackEvent::OnExitChat);
     Game().chat->OnChatMessageSent.Add(this, &ChatMessagesTrackEvent::TrackChatMessageSentEvent);
 }
 
 void ChatMessagesTrackEvent::OnUninit() {
-    UI().OnPanelClosed.Remove(this, &ChatMessagesTrackEvent::OnExitChat);
+    Screens().OnPanelClosed.Remove(this, &ChatMessagesTrackEvent::OnExitChat);
     if (Game().chat) {
         Game().chat->OnChatMessageSent.Remove(this, &ChatMessagesTrackEvent::TrackChatMessageSentEvent);
     }

@@ -6,9 +6,9 @@
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "model/game/game_flow.h"
+#include "model/game/screen_journal.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
@@ -20,7 +20,7 @@ void FPSTrackEvent::OnUpdate(float /*deltaTime*/) {
     }
     const float fps = 1.0F / _deltaTime;
     const std::string state(base::EnumName(Flow().CurrentState()));
-    const bool panelOpen = UI().IsPanelOpen();
+    const bool panelOpen = Screens().IsPanelOpen();
     if (_remainingMonitoringDuration > 0 && state == _currentLocation && !panelOpen) {
         ++_recordedValues;
         _valuesSum += fps;

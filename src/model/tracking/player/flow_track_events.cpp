@@ -10,27 +10,27 @@
 #include "model/game/controller_settings.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/screen_journal.h"
 #include "model/text/lm.h"
 #include "model/tracking/tracking_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/kingdom/camera/kingdom_camera.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
 // Menu flow
 
 void MenuFlowTrackEvent::OnInit() {
-    UI().OnPanelClosed.Add(this, &MenuFlowTrackEvent::OnPanelClosed);
-    UI().OnPanelOpened.Add(this, &MenuFlowTrackEvent::OnPanelOpened);
-    UI().OnPopupOpened.Add(this, &MenuFlowTrackEvent::OnMoreOpened);
+    Screens().OnPanelClosed.Add(this, &MenuFlowTrackEvent::OnPanelClosed);
+    Screens().OnPanelOpened.Add(this, &MenuFlowTrackEvent::OnPanelOpened);
+    Screens().OnPopupOpened.Add(this, &MenuFlowTrackEvent::OnMoreOpened);
     Flow().OnStateChangeEvent.Add(this, &MenuFlowTrackEvent::OnStateChange);
 }
 
 void MenuFlowTrackEvent::OnUninit() {
-    UI().OnPanelClosed.Remove(this, &MenuFlowTrackEvent::OnPanelClosed);
-    UI().OnPanelOpened.Remove(this, &MenuFlowTrackEvent::OnPanelOpened);
-    UI().OnPopupOpened.Remove(this, &MenuFlowTrackEvent::OnMoreOpened);
+    Screens().OnPanelClosed.Remove(this, &MenuFlowTrackEvent::OnPanelClosed);
+    Screens().OnPanelOpened.Remove(this, &MenuFlowTrackEvent::OnPanelOpened);
+    Screens().OnPopupOpened.Remove(this, &MenuFlowTrackEvent::OnMoreOpened);
     Flow().OnStateChangeEvent.Remove(this, &MenuFlowTrackEvent::OnStateChange);
 }
 
@@ -66,7 +66,7 @@ MenuFlowTrackEvent::MenuTypes MenuFlowTrackEvent::GetMenuType(MenuNames menu) {
 
 void MenuFlowTrackEvent::OnPanelOpened(const ControllerType& type, const std::string& /*layout*/,
                                        const ParametersRef& /*parameters*/) {
-    const ParametersRef current = UI().CurrentParameters();
+    const ParametersRef current = Screens().CurrentParameters();
     if (current && current->HasObject(ControllerParameters::PREVIOUS_PARAMETERS)) {
         return;
     }
@@ -94,7 +94,7 @@ void MenuFlowTrackEvent::OnStateChange(GameFlowState state) {
 
 void MenuFlowTrackEvent::OnPanelClosed(const ControllerType& type, const std::string& /*layout*/,
                                        const ParametersRef& /*parameters*/) {
-    if (UI().CurrentShowPanelQueueLength() == 0 && IsValidControllerType(type)) {
+    if (Screens().CurrentShowPanelQueueLength() == 0 && IsValidControllerType(type)) {
         OnStateChange(Flow().CurrentState());
     }
 }

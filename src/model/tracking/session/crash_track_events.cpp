@@ -4,10 +4,11 @@
 #include "base/text.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/prompts.h"
+#include "model/game/screen_journal.h"
 #include "model/network/online_constants.h"
 #include "model/text/localization_manager.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -28,7 +29,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }  // namespace
 
 std::string CurrentMenuName() {
-    if (const ControllerType front = UI().CurrentControllerType()) {
+    if (const ControllerType front = Screens().CurrentControllerType()) {
         return front.FullName();
     }
     return std::string(base::EnumName(Flow().CurrentState()));
@@ -89,7 +90,7 @@ void CrashTrackEvent::OnApplicationCrash(const std::string& condition, const std
     } catch (const std::exception&) {
         try {
             const std::string text = "Error in error handling. " + condition;
-            PaxUIManager::ShowMessage(LocalizationManager::GetValue("Error"), text);
+            Prompts::ShowMessage(LocalizationManager::GetValue("Error"), text);
             base::Log::Info(text);
         } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): nothing is left to tell
         }
