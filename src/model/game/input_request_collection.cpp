@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "model/network/online_constants.h"
-#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {
@@ -60,7 +59,7 @@ constexpr std::string (*LOCKING_ENDPOINTS[])() = {
 }  // namespace
 
 void InputRequestCollection::Init() {
-    SetUrlhandlingEnabled(InputController::LEAVE_ALLIANCE, true);
+    SetUrlhandlingEnabled(LEAVE_ALLIANCE, true);
     for (const auto endpoint : LOCKING_ENDPOINTS) {
         SetUrlhandlingEnabled(endpoint(), true);
     }

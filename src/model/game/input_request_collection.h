@@ -10,6 +10,9 @@ namespace tidecrown {
 /// The requests that lock the UI while they are pending, by their whole URL on the chosen server.
 class InputRequestCollection {
 public:
+    /// Stands for the several requests of leaving an alliance, which the alliance's screen starts and ends itself.
+    static constexpr const char* LEAVE_ALLIANCE = "leave_alliance";
+
     InputRequestCollection() { Init(); }
 
     /// Throws when the key is already listed.

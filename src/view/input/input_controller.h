@@ -33,7 +33,7 @@ public:
     static constexpr float SHORT_DELAY_DURATION = 1;   // seconds until the veil
     static constexpr float MEDIU_DELAY_DURATION = 10;  // seconds until the restart
     /// Stands for the several requests of leaving an alliance.
-    static constexpr const char* LEAVE_ALLIANCE = "leave_alliance";
+    static constexpr const char* LEAVE_ALLIANCE = InputRequestCollection::LEAVE_ALLIANCE;
 
     void Init();
     void Reset() override;
