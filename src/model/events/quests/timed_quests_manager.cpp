@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/numbers.h"
+#include "model/city/buildings_manager.h"
+#include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/cargo_quests_data.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
-#include "model/events/quests/timed_quest_model.h"
 #include "model/game/game_manager.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/messages/login_messages.h"
@@ -16,13 +20,12 @@
 #include "model/network/requests_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
 void TimedQuestsManager::Init(const TimedQuestsGetResponseData& data) {
     Game().timers->SubscribeToTimerComplete(this, &TimedQuestsManager::OnCargoTimerFinish);
-    UI().GetModel<TimedQuestModel>()->InitQuestsLists(data);
+    InitQuestsLists(data);
 }
 
 void TimedQuestsManager::Reset() {
@@ -32,8 +35,119 @@ void TimedQuestsManager::Reset() {
 
 void TimedQuestsManager::UpdateCargoQuests() {
     Game().online->LoginManager().UpdateLoginData(OnlineConstants::GET_CARGO_QUESTS(), [] {
-        UI().GetModel<TimedQuestModel>()->InitQuestsLists(LoginManager::LoginData().timedQuests);
+        Game().cargo->InitQuestsLists(LoginManager::LoginData().timedQuests);
     });
+}
+
+void TimedQuestsManager::InitQuestsLists(const TimedQuestsGetResponseData& data) {
+    // The timer of the next offer comes with the offer alone: without it nothing would ask for that offer.
+    if (data.task) {
+        Game().timers->CreateTimer(*data.task);
+    }
+    DropOffers(addedCargoQuests);
+    DropOffers(addedAllianceCargoQuests);
+    AddAll(data.normal_cargo_quests, CargoType::NORMAL, true);
+    AddAll(data.alliance_cargo_quests, CargoType::ALLIANCE, true);
+    OnQuestsReceived.Raise();
+}
+
+void TimedQuestsManager::AddAll(const base::OrderedMap<std::string, CargoQuestItem>& offer, CargoType type,
+                                bool track) {
+    for (const auto& [index, quest] : offer) {
+        AddQuest(quest, type, index);
+        if (track && quest.status == "DONE") {
+            OnCargoQuestTrack.Raise(quest, QuestStatus::Achieved, type);
+        }
+    }
+}
+
+void TimedQuestsManager::AddQuest(const CargoQuestItem& quest, CargoType type, const std::string& index) {
+    CargoQuests* list = ListOf(type);
+    if (!list || list->contains(index)) {
+        return;
+    }
+    const CargoState* state = Design().timedQuestsData->cargoStateDictionary.Find(quest.status);
+    const std::optional<int> number = base::ParseInt(index);
+    if (!state || !number || !std::ranges::all_of(index, [](char c) { return c >= '0' && c <= '9'; })) {
+        base::Log::Warning("Cargo quest {} with status '{}' left out", index, quest.status);
+        return;
+    }
+    auto item = base::Make<CargoQuestInstanceItem>();
+    item->questItem = quest;
+    item->cargoType = type;
+    item->cargoState = *state;
+    item->index = *number;
+    list->TryAdd(index, item);
+}
+
+void TimedQuestsManager::GetCurrentQuests() {
+    Requests().GetCargoQuests(Guarded([this](const TimedQuestsGetResponseData& data) {
+        addedCargoQuests.clear();
+        addedAllianceCargoQuests.clear();
+        AddAll(data.normal_cargo_quests, CargoType::NORMAL, false);
+        AddAll(data.alliance_cargo_quests, CargoType::ALLIANCE, false);
+        OnQuestsReceived.Raise();
+    }));
+}
+
+void TimedQuestsManager::RefreshCurrentQuests(CargoType type, const base::Action<>& onRefreshed) {
+    Requests().CargoChance(
+        TimedQuestsChanceRequestData(type),
+        Guarded([this, type, onRefreshed](const TimedQuestsChanceResponseData& data) {
+            DropOffers(*ListOf(type));
+            AddAll(type == CargoType::NORMAL ? data.normal_cargo_quests : data.alliance_cargo_quests, type, false);
+            Game().notifications->CreateNotification(base::Make<TaskNotification>(base::Ref<ItemData>()));
+            if (onRefreshed) {
+                onRefreshed();
+            }
+            OnQuestsRefreshed.Raise();
+        }));
+}
+
+bool TimedQuestsManager::IsRefreshPosible(CargoType type) const {
+    const CargoQuests* list = ListOf(type);
+    if (!list) {
+        return false;
+    }
+    return std::ssize(*list) < GetSlots() ||
+           std::ranges::any_of(
+               *list, [](const auto& entry) { return entry.second->cargoState == CargoState::OFFLOAD; });
+}
+
+int TimedQuestsManager::GetSlots() const {
+    const base::Ref<BuildingInfo> ship = CargoShip();
+    if (!ship) {
+        return 1;
+    }
+    const base::Ref<BuildingLevel> level = Design().buildingData->GetBuildingLevel(*ship);
+    const double* slots = level ? level->extradata.Find(SLOTS) : nullptr;
+    return slots ? base::ToInt(*slots) : 1;
+}
+
+base::Ref<BuildingInfo> TimedQuestsManager::CargoShip() const {
+    return Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDBLACKMARKETSHIP);
+}
+
+TimedQuestsManager::CargoQuests* TimedQuestsManager::ListOf(CargoType type) {
+    switch (type) {
+        case CargoType::NORMAL:
+            return &addedCargoQuests;
+        case CargoType::ALLIANCE:
+            return &addedAllianceCargoQuests;
+    }
+    return nullptr;
+}
+
+const TimedQuestsManager::CargoQuests* TimedQuestsManager::ListOf(CargoType type) const {
+    return const_cast<TimedQuestsManager*>(this)->ListOf(type);
+}
+
+void TimedQuestsManager::DropOffers(CargoQuests& list) {
+    for (const std::string& index : list.Keys()) {
+        if (list.at(index)->cargoState == CargoState::OFFLOAD) {
+            list.erase(index);
+        }
+    }
 }
 
 int TimedQuestsManager::GetCargoQuestsNumber(CargoType type, CargoState state) const {

@@ -6,14 +6,12 @@
 #include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/troops/troops_manager.h"
-#include "model/events/quests/timed_quest_model.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "view/city/animation/game_event_building_visual.h"
 #include "view/city/scene/building_visual.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -123,9 +121,8 @@ bool EmbassyAnimation::IsOn() const {
 }
 
 void CargoAnimation::Init() {
-    const auto model = UI().GetModel<TimedQuestModel>();
-    model->OnQuestsReceived.Add(this, &CargoAnimation::UpdateAnimations);
-    model->OnQuestsRefreshed.Add(this, &CargoAnimation::UpdateAnimations);
+    Game().cargo->OnQuestsReceived.Add(this, &CargoAnimation::UpdateAnimations);
+    Game().cargo->OnQuestsRefreshed.Add(this, &CargoAnimation::UpdateAnimations);
     Game().cargo->OnCargoCollected.Add(this, &CargoAnimation::UpdateAnimations);
     Game().cargo->OnOffloadStarted.Add(this, &CargoAnimation::UpdateAnimations);
     Game().cargo->OnOffloadTimerEnded.Add(this, &CargoAnimation::UpdateAnimations);

@@ -14,7 +14,6 @@
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/events/quests/quest_instance_data.h"
-#include "model/events/quests/timed_quest_model.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
@@ -23,6 +22,7 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "view/rewards/rewards_animation_manager.h"
+#include "view/screens/hud/quests/timed_quest_model.h"
 #include "view/ui/components/display/countdown_component.h"
 #include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
@@ -107,7 +107,7 @@ void TimedQuestPanelBaseController::InitObjects() {
     cargo.OnOffloadTimerEnded.Add(this, &TimedQuestPanelBaseController::OnOffloadTimerEnded);
     cargo.OnChanceTimerRefreshed.Add(this, &TimedQuestPanelBaseController::OnChanceTimerRefreshed);
     _timedQuestModel->OnQuestsRefreshed.Add(this, &TimedQuestPanelBaseController::OnQuestsRefreshed);
-    _timedQuestModel->OnQuestsReceived.Add(this, &TimedQuestPanelBaseController::ProcessQuests);
+    cargo.OnQuestsReceived.Add(this, &TimedQuestPanelBaseController::ProcessQuests);
 
     _infoText->SetText(LM::_("BLD_CARGO_RESETS", {{RESEARCH_NAME, ""}}));
     _noCargoText->SetText(LM::_("BLD_NO_NEW_CARGOS", {{RESEARCH_NAME, ""}}));
@@ -123,7 +123,7 @@ void TimedQuestPanelBaseController::Destroy() {
     cargo.OnOffloadTimerEnded.Remove(this, &TimedQuestPanelBaseController::OnOffloadTimerEnded);
     cargo.OnChanceTimerRefreshed.Remove(this, &TimedQuestPanelBaseController::OnChanceTimerRefreshed);
     _timedQuestModel->OnQuestsRefreshed.Remove(this, &TimedQuestPanelBaseController::OnQuestsRefreshed);
-    _timedQuestModel->OnQuestsReceived.Remove(this, &TimedQuestPanelBaseController::ProcessQuests);
+    cargo.OnQuestsReceived.Remove(this, &TimedQuestPanelBaseController::ProcessQuests);
     BreadcrumbsController::Destroy();
 }
 

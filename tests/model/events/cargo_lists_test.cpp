@@ -1,5 +1,3 @@
-#include "model/events/quests/timed_quest_model.h"
-
 #include <gtest/gtest.h>
 
 #include "model/designdata/design_data_manager.h"
@@ -9,7 +7,6 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/quest_messages.h"
 #include "support/design_data.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -20,14 +17,14 @@ constexpr const char* SHIP = R"({
     {"power": 1, "extradata": {"PROP_CARGO_SLOTS": 3}}, {"power": 1, "extradata": {"PROP_CARGO_SLOTS": 2.9}},
     {"power": 1, "extradata": {}}]}})";
 
-class CargoModel : public EconomyTest {
+class CargoLists : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
         test::LoadTable(*Design().buildingData, SHIP);
     }
 
-    static TimedQuestModel& Model() { return *UI().GetModel<TimedQuestModel>(); }
+    static TimedQuestsManager& Cargo() { return *Game().cargo; }
     static TimedQuestsManager::CargoQuests& Normal() { return Game().cargo->addedCargoQuests; }
 
     /// Index to status, as the server lists the player's own cargo.
@@ -37,29 +34,29 @@ protected:
             listed += fmt::format(R"({}"{}": {{"rarity": 2, "time": 30, "status": "{}"}})", listed.empty() ? "" : ",",
                                   index, status);
         }
-        Model().InitQuestsLists(base::json::Decode<TimedQuestsGetResponseData>(
+        Cargo().InitQuestsLists(base::json::Decode<TimedQuestsGetResponseData>(
             fmt::format(R"({{"normal_cargo_quests": {{{}}}, "alliance_cargo_quests": {{}}}})", listed)));
     }
 };
 
-TEST_F(CargoModel, SlotsComeFromTheShipsLevelAndAreOneWithoutIt) {
-    EXPECT_EQ(Model().GetSlots(), 1) << "no ship";
+TEST_F(CargoLists, SlotsComeFromTheShipsLevelAndAreOneWithoutIt) {
+    EXPECT_EQ(Cargo().GetSlots(), 1) << "no ship";
     for (const auto& [level, slots] : {std::pair{1, 3}, {2, 2}, {3, 1}}) {
         Build(10, BuildingId::BLDBLACKMARKETSHIP, level);
-        EXPECT_EQ(Model().GetSlots(), slots) << "level " << level;
+        EXPECT_EQ(Cargo().GetSlots(), slots) << "level " << level;
     }
 }
 
-TEST_F(CargoModel, ARefreshNeedsAFreeSlotOrAWaitingOffer) {
+TEST_F(CargoLists, ARefreshNeedsAFreeSlotOrAWaitingOffer) {
     Build(10, BuildingId::BLDBLACKMARKETSHIP, 3);  // one slot
     Offer({{"0", "DONE"}});
-    EXPECT_FALSE(Model().IsRefreshPosible(CargoType::NORMAL));
-    EXPECT_TRUE(Model().IsRefreshPosible(CargoType::ALLIANCE)) << "the alliance's list is empty";
+    EXPECT_FALSE(Cargo().IsRefreshPosible(CargoType::NORMAL));
+    EXPECT_TRUE(Cargo().IsRefreshPosible(CargoType::ALLIANCE)) << "the alliance's list is empty";
     Offer({{"1", "AVAILABLE"}});
-    EXPECT_TRUE(Model().IsRefreshPosible(CargoType::NORMAL));
+    EXPECT_TRUE(Cargo().IsRefreshPosible(CargoType::NORMAL));
 }
 
-TEST_F(CargoModel, AReloadReplacesTheOffersAndKeepsWhatRunsOrWaitsToBeCollected) {
+TEST_F(CargoLists, AReloadReplacesTheOffersAndKeepsWhatRunsOrWaitsToBeCollected) {
     Offer({{"0", "PENDING"}, {"1", "AVAILABLE"}, {"2", "AVAILABLE"}});
     Offer({{"0", "DONE"}, {"2", "AVAILABLE"}, {"3", "AVAILABLE"}, {"x", "AVAILABLE"}, {"4", "LOST"}});
     EXPECT_EQ(Normal().Keys(), (std::vector<std::string>{"0", "2", "3"}));
