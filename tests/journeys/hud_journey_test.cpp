@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/flow/game_flow.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
+#include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "engine/world/box_collider.h"
 #include "layouts/CredentialsPanel.h"
@@ -29,10 +32,12 @@
 #include "platform/device.h"
 #include "platform/http.h"
 #include "support/gallery_panels.h"
+#include "support/pixels.h"
 #include "support/player.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/slot.h"
 #include "view/content/audio_manager.h"
+#include "view/rewards/item_animation.h"
 #include "view/screens/heroes/items/consumable_component.h"
 #include "view/screens/hud/menu/extended_menu_popup_controller.h"
 #include "view/screens/hud/quests/quests_model.h"
@@ -253,7 +258,7 @@ TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
     using Quests = CNST_QuestsPanel;
     constexpr int RECOMMENDED = 0;
     constexpr int DONE = 1;
-    test::Player& player = Play({.gameEvents = true});
+    test::Player& player = Play({.drawn = true, .gameEvents = true});
     // What the first city has achieved already is collected, so that the farm's quest is the only one to collect.
     const std::string achieved = base::json::Encode(sandbox.StoredPlayer().At("events").At("quests").At("uncollected"));
     sandbox.EditPlayer(fmt::format(R"({{"events": {{"quests": {{"completed": {}, "uncollected": []}}}}}})", achieved));
@@ -307,6 +312,37 @@ TEST_F(HudJourney, AQuestFinishedByBuildingWaitsUnderDoneAndIsCollectedOnce) {
     const auto shownPower = [] { return std::stoll(UI().HUDController()->Find(Hud::PATH_QUEUED_TEXT)->GetText()); };
     const std::int64_t power = shownPower();
     player.TapNode(&QuestRowPart(DONE, 0, Quests::PATH_GO_BUTTON)->GetNode());
+    // The rewards rest in the middle of the screen, over the panel, and their amounts can be read there.
+    const auto amounts = [] {
+        std::vector<base::Ref<engine::Text>> texts;
+        for (const base::Ref<ItemAnimation>& icon : UI().Canvas()->GetNode().GetAllInChildren<ItemAnimation>()) {
+            texts.push_back(icon->GetNode().GetInChildren<engine::Text>());
+        }
+        return texts;
+    };
+    player.WaitUntil(
+        [&] {
+            const auto texts = amounts();
+            return !texts.empty() && std::ranges::all_of(texts, [](const auto& text) {
+                return text->GetNode().WorldScale().x == UI().Canvas()->GetNode().WorldScale().x;
+            });
+        },
+        "the rewards at rest");
+    player.Screenshot("quest_rewards_at_rest");
+    const engine::Bitmap with = engine::Loop::Current().Screenshot();
+    const engine::Color colour = amounts().front()->GetColor();  // the template's, for each amount
+    for (const base::Ref<engine::Text>& text : amounts()) {
+        text->SetColor(text->GetColor().WithAlpha(0));  // and its shadow with it, while all else stays
+    }
+    player.Step();
+    const engine::Bitmap without = engine::Loop::Current().Screenshot();
+    for (const base::Ref<engine::Text>& text : amounts()) {
+        text->SetColor(colour);
+        EXPECT_GE(test::ContrastUnder(with, without, colour.ToBytes(),
+                                      engine::RectTransform::Of(text->GetNode()).ScreenRect()),
+                  4.5)
+            << text->GetText();
+    }
     player.WaitUntil([] { return QuestRows(DONE) == 0; }, "the collected row to go");
     player.WaitUntil([&] { return RSS::Cur(RSS::RESOURCE1) > marble + 200; }, "the reward's marble");
     EXPECT_EQ(shownPower(), power + promisedPower) << "the power that it promised";
