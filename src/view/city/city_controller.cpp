@@ -9,6 +9,7 @@
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/types/enum_text.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "view/city/animation/buildings_animation_manager.h"
 #include "view/city/camera/camera_manager.h"
 #include "view/city/camera/village_camera.h"
@@ -23,7 +24,6 @@
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
 #include "view/content/audio_manager.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/visuals/material_variants.h"
 
 namespace tidecrown {
@@ -307,7 +307,7 @@ void CityController::EnableDestroyMode(bool enable) {
         }
     }
     for (const char* lock : {SLOTS_LOCK, BUILDINGS_LOCK}) {
-        enable ? Game().ftue->AddLock(lock) : Game().ftue->RemoveLock(lock);
+        enable ? Game().tutorial->AddLock(lock) : Game().tutorial->RemoveLock(lock);
     }
 }
 

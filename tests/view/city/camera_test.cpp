@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         AddCityBehaviours(engine::BehaviourTable::Current());
         Game().ftue = base::Make<FTUEManager>();
+        Game().tutorial = Game().ftue;
         Game().inputController = base::Make<InputController>();
         camera = engine::Clone(engine::Resources::Require<VillageCamera>("City/CityCamera"));
         Run(0.1);
@@ -58,9 +59,9 @@ TEST_F(CityCamera, TheGroundFollowsTheFingerBeyondThreePixels) {
     MoveFinger(MIDDLE + Vec2(104, 200));
     EXPECT_NEAR(glm::distance(OnScreen(Vec3(0)), MIDDLE + Vec2(100, 200)), 0, 0.5);
 
-    Game().ftue->AddLock("MapScroll");
+    Game().tutorial->AddLock("MapScroll");
     MoveFinger(MIDDLE);
-    Game().ftue->RemoveLock("MapScroll");
+    Game().tutorial->RemoveLock("MapScroll");
     Run(0.5);
     EXPECT_NEAR(glm::distance(OnScreen(Vec3(0)), MIDDLE + Vec2(100, 200)), 0, 0.5);
 }

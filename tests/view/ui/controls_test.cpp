@@ -4,7 +4,7 @@
 #include "layouts/GalleryControls.h"
 #include "model/game/game_manager.h"
 #include "support/ui_stage.h"
-#include "view/tutorial/ftue_manager.h"
+#include "model/game/tutorial_state.h"
 #include "view/ui/components/switch_board.h"
 #include "view/ui/popups/input_popup_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -46,10 +46,10 @@ TEST_F(Controls, APressReachesTheScreenManagerFirstAndNobodyWhileDeafDisabledOrL
     PaxUIManager::SetUiInteractionEnabled(true);
     stage.Tap(button->SetEnabled(false));
     button->SetEnabled(true);
-    const auto kept = std::exchange(Game().ftue, base::Make<FTUEManager>());
-    Game().ftue->AddLock("UI");  // the canvas stays open: the button alone holds the press back
+    const auto kept = std::exchange(Game().tutorial, base::Make<TutorialState>());
+    Game().tutorial->AddLock("UI");  // the canvas stays open: the button alone holds the press back
     stage.Tap(button);
-    Game().ftue = kept;
+    Game().tutorial = kept;
     EXPECT_THAT(heard, ElementsAre());
 
     stage.Tap(button->SetEnabled(true));

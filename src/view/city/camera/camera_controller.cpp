@@ -9,8 +9,8 @@
 #include "engine/scene/fields.h"
 #include "model/game/game_manager.h"
 #include "model/game/helpers/math_utils.h"
+#include "model/game/tutorial_state.h"
 #include "view/input/input_controller.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
@@ -204,7 +204,7 @@ void CameraController::StartMove() {
 void CameraController::UpdateMove() {
     const Vec2 pixels = lastMousePosition - Input::PointerPosition();
     lastMousePosition = Input::PointerPosition();
-    if (!Game().ftue->IsNotLocked("MapScroll")) {
+    if (!Game().tutorial->IsNotLocked("MapScroll")) {
         return;
     }
     const Vec2 ground = pixels / Vec2(engine::Screen::Size()) * GetCameraProjectionOnGround();

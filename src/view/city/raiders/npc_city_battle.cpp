@@ -7,11 +7,11 @@
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/city/raiders/npc_city_object.h"
 #include "view/kingdom/npc/npc_visual_data.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -72,7 +72,7 @@ void NPCCityBattle::ListenToSlot(bool listen) {
 }
 
 void NPCCityBattle::OnTap(bool ignoreLock) {
-    if (ignoreLock || Game().ftue->IsNotLocked("NPCs")) {
+    if (ignoreLock || Game().tutorial->IsNotLocked("NPCs")) {
         UI().ShowPopUp(PaxUINames::NPC_POPUP, ControllerType("NPCCityPopupController"),
                        ControllerParameters::Empty()
                            ->AddParameter("NPCCityData", _info)

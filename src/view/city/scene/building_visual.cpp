@@ -13,6 +13,7 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/text/lm.h"
@@ -21,7 +22,6 @@
 #include "view/city/scene/demolition_rules.h"
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/visuals/material_variants.h"
 
@@ -206,7 +206,7 @@ void BuildingVisual::EnableInput(bool enable) {
 
 void BuildingVisual::OnTap(bool ignoreLock) {
     const auto announce = [building = _buildingInfo] { CityController::Instance()->SendBuildingClicked(building); };
-    if (ignoreLock || (tapEnabled && Game().ftue->IsNotLocked(CityController::BUILDINGS_LOCK))) {
+    if (ignoreLock || (tapEnabled && Game().tutorial->IsNotLocked(CityController::BUILDINGS_LOCK))) {
         TapAction(announce);
     } else {
         announce();

@@ -4,10 +4,10 @@
 #include "engine/scene/fields.h"
 #include "engine/world/box_collider.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/building_visual.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -58,7 +58,7 @@ void Slot::Reset() {
 }
 
 void Slot::OnTap(bool ignoreLock) {
-    if (!ignoreLock && Game().ftue->IsLocked(CityController::SLOTS_LOCK)) {
+    if (!ignoreLock && Game().tutorial->IsLocked(CityController::SLOTS_LOCK)) {
         CityController::Instance()->SendSlotClicked(this);
         return;
     }

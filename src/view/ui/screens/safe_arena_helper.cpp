@@ -4,7 +4,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/loop/screen.h"
 #include "model/game/game_manager.h"
-#include "view/tutorial/ftue_manager.h"
+#include "model/game/tutorial_state.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -52,7 +52,7 @@ void SafeArenaHelper::EachFrame() {
 }
 
 bool SafeArenaHelper::GetIsHUDHidden() {
-    return Game().ftue && Game().ftue->IsLocked("Hud_Visibility") && !UI().IsPanelOpen();
+    return Game().tutorial && Game().tutorial->IsLocked("Hud_Visibility") && !UI().IsPanelOpen();
 }
 
 void SafeArenaHelper::ApplySafeArea() {

@@ -4,9 +4,9 @@
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/popups/confirmation_popup_controller.h"
 
 namespace tidecrown {
@@ -23,7 +23,7 @@ base::Action<> OpeningNext(const base::Weak<BaseController>& screen, const char*
 }
 
 bool WantsConfirmation(std::string_view currency) {
-    if (Game().ftue->IsLocked(CONFIRMATIONS_LOCK)) {
+    if (Game().tutorial->IsLocked(CONFIRMATIONS_LOCK)) {
         return false;
     }
     return RSS::IsHC(currency) ? ConsumableManager::GoldConfirm()

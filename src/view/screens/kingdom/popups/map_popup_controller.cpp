@@ -10,13 +10,13 @@
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/screens/hud/hud_controller.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 
@@ -290,7 +290,7 @@ void MapPopupController::DestinationGone() {
 }
 
 bool MapPopupController::TutorialLocked() {
-    return Game().ftue->IsLocked(TUTORIAL_LOCK);
+    return Game().tutorial->IsLocked(TUTORIAL_LOCK);
 }
 
 void MapPopupController::SeeTroops(const std::string& armyId) {

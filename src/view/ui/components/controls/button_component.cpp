@@ -5,8 +5,8 @@
 #include "base/globals.h"
 #include "engine/canvas/controls/control.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/registry/colors.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/components/display/animated_images.h"
 #include "view/ui/components/switch_board.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -21,7 +21,7 @@ auto& Buttons() {
 }  // namespace
 
 bool TutorialAllowsPresses() {
-    return !Game().ftue || !Game().ftue->IsLocked("UI");
+    return !Game().tutorial || !Game().tutorial->IsLocked("UI");
 }
 
 void ButtonComponent::SetButtonsEnabled(bool enabled) {
