@@ -49,7 +49,7 @@
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/slot.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

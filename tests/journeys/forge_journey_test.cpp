@@ -24,7 +24,7 @@
 #include "support/banners.h"
 #include "support/player.h"
 #include "view/screens/crafting/crafting_model.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

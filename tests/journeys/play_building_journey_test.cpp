@@ -29,7 +29,7 @@
 #include "view/city/scene/slot.h"
 #include "view/content/sprite_assets.h"
 #include "view/screens/heroes/items/consumable_component.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

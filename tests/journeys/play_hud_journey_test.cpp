@@ -13,7 +13,7 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"
 #include "support/player.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 

@@ -5,8 +5,8 @@
 #include "view/screens/heroes/items/item_component.h"
 #include "view/screens/heroes/items/price_component.h"
 #include "view/screens/heroes/items/resource_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/hud/bottom_bar_component.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/layout/widget_table.h"
 
 namespace tidecrown {

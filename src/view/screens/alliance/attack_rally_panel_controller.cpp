@@ -21,10 +21,10 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/text_utils.h"
 #include "view/screens/alliance/portraits.h"
+#include "view/screens/hud/task_component.h"
 #include "view/screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/components/lists/scrollview_component.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -14,7 +14,7 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

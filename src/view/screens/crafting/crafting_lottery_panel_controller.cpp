@@ -11,7 +11,7 @@
 #include "model/registry/colors.h"
 #include "view/screens/crafting/craft_popup_controller.h"
 #include "view/screens/crafting/crafting_list_panel_controller.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -6,7 +6,7 @@
 #include "model/designdata/tables/icons_data.h"
 #include "model/registry/registered_icons.h"
 #include "view/screens/crafting/crafting_list_panel_controller.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

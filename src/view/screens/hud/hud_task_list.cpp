@@ -20,8 +20,8 @@
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "view/screens/hud/hud_controller.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/hud/hud_model.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -1,4 +1,4 @@
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/timers/timer_calv.h"

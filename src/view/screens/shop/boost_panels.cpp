@@ -13,7 +13,7 @@
 #include "model/economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"
 #include "view/screens/heroes/items/consumable_component.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -18,7 +18,7 @@
 #include "view/screens/city/speed_up_panel_controller.h"
 #include "view/screens/city/stat_rows.h"
 #include "view/screens/heroes/items/price_component.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

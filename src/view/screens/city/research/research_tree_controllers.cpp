@@ -13,8 +13,8 @@
 #include "view/screens/city/research/research_model.h"
 #include "view/screens/city/research/research_panel_controller.h"
 #include "view/screens/city/research/research_screens.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/components/ui_image_effects.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -21,7 +21,7 @@
 #include "view/screens/city/instant_purchase.h"
 #include "view/screens/city/troops/hospital_model.h"
 #include "view/screens/heroes/items/price_component.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/popups/input_popup_controller.h"
 #include "view/ui/widgets.h"
 

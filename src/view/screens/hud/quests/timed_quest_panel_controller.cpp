@@ -23,8 +23,8 @@
 #include "model/tracking/tracking_manager.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/screens/hud/quests/timed_quest_model.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/components/display/countdown_component.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -41,12 +41,12 @@
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
+#include "view/screens/hud/task_component.h"
 #include "view/screens/kingdom/marches/march_popup_controller.h"
 #include "view/screens/kingdom/popups/anchorage_popup_controller.h"
 #include "view/screens/kingdom/popups/gathering_popup_controller.h"
 #include "view/screens/kingdom/popups/player_base_popup_controller.h"
 #include "view/ui/components/lists/list_component.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

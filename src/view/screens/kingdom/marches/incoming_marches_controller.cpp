@@ -20,9 +20,9 @@
 #include "model/text/formatter.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
+#include "view/screens/hud/task_component.h"
 #include "view/screens/kingdom/marches/march_popup_controller.h"
 #include "view/ui/components/lists/list_component.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -13,7 +13,7 @@
 #include "model/text/text_utils.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/screens/hud/hud_controller.h"
-#include "view/ui/hud/task_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -24,10 +24,10 @@
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
 #include "view/screens/heroes/items/item_component.h"
+#include "view/screens/hud/task_component.h"
 #include "view/screens/kingdom/marches/send_march_controller.h"
 #include "view/screens/kingdom/popups/empty_tile_popups.h"
 #include "view/ui/components/lists/list_component.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

@@ -21,8 +21,8 @@
 #include "model/text/formatter.h"
 #include "model/text/text_utils.h"
 #include "view/screens/alliance/attack_rally_panel_controller.h"
+#include "view/screens/hud/task_component.h"
 #include "view/ui/components/lists/list_component.h"
-#include "view/ui/hud/task_component.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {
