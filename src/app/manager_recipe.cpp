@@ -39,13 +39,13 @@
 #include "model/store/online_services_manager.h"
 #include "model/store/store_manager.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/city/camera/camera_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/content/audio_manager.h"
 #include "view/content/on_demand_loading_manager.h"
 #include "view/input/input_controller.h"
 #include "view/rewards/rewards_animation_manager.h"
+#include "view/scene/camera_manager.h"
 #include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {

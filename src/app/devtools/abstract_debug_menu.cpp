@@ -6,8 +6,8 @@
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "model/game/game_manager.h"
-#include "view/city/camera/camera_controller.h"
-#include "view/city/camera/camera_manager.h"
+#include "view/scene/camera_controller.h"
+#include "view/scene/camera_manager.h"
 
 namespace tidecrown {
 namespace {

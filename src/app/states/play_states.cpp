@@ -23,13 +23,13 @@
 #include "model/social/notifications/notification_manager.h"
 #include "model/store/online_services_manager.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/city/camera/camera_manager.h"
 #include "view/city/city_controller.h"
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/input/input_controller.h"
 #include "view/input/interaction_delay.h"
 #include "view/loading/start_pictures.h"
 #include "view/rewards/rewards_animation_manager.h"
+#include "view/scene/camera_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -24,7 +24,6 @@
 #include "model/network/messages/world_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "view/city/camera/camera_manager.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/camera/kingdom_input_events.h"
@@ -32,6 +31,7 @@
 #include "view/kingdom/kingdom_visual_data.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/village/village_objects.h"
+#include "view/scene/camera_manager.h"
 
 namespace tidecrown {
 namespace {

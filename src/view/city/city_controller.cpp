@@ -11,7 +11,6 @@
 #include "model/game/game_manager.h"
 #include "model/game/tutorial_state.h"
 #include "view/city/animation/buildings_animation_manager.h"
-#include "view/city/camera/camera_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/camera/village_input_events.h"
 #include "view/city/jobs/build_visual_actions.h"
@@ -24,6 +23,7 @@
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
 #include "view/content/audio_manager.h"
+#include "view/scene/camera_manager.h"
 #include "view/visuals/material_variants.h"
 
 namespace tidecrown {

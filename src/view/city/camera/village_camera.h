@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/city/camera/camera_controller.h"
+#include "view/scene/camera_controller.h"
 
 namespace tidecrown {
 

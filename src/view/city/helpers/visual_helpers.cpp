@@ -9,9 +9,9 @@
 #include "engine/text/world_text.h"
 #include "engine/world/noise.h"
 #include "model/game/game_manager.h"
-#include "view/city/camera/camera_controller.h"
-#include "view/city/camera/camera_manager.h"
 #include "view/content/audio_manager.h"
+#include "view/scene/camera_controller.h"
+#include "view/scene/camera_manager.h"
 #include "view/scene/scene_utils.h"
 
 namespace tidecrown {

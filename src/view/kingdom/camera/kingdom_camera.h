@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/city/camera/camera_controller.h"
+#include "view/scene/camera_controller.h"
 
 namespace tidecrown {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/material.h"
-#include "view/city/camera/camera_controller.h"
+#include "view/scene/camera_controller.h"
 
 namespace tidecrown {
 

@@ -1,8 +1,8 @@
-#include "view/city/camera/camera_manager.h"
+#include "view/scene/camera_manager.h"
 
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "view/city/camera/camera_controller.h"
+#include "view/scene/camera_controller.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 

@@ -1,4 +1,4 @@
-#include "view/city/camera/bounding_box.h"
+#include "view/scene/bounding_box.h"
 
 #include "engine/scene/node.h"
 

@@ -3,7 +3,7 @@
 #include "base/event.h"
 #include "engine/animation/curve.h"
 #include "engine/scene/behaviour.h"
-#include "view/city/camera/bounding_box.h"
+#include "view/scene/bounding_box.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "view/city/camera/camera_controller.h"
+#include "view/scene/camera_controller.h"
 
 #include <algorithm>
 
