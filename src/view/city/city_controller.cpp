@@ -10,6 +10,7 @@
 #include "model/designdata/types/enum_text.h"
 #include "model/game/game_manager.h"
 #include "model/game/tutorial_state.h"
+#include "view/audio/audio_manager.h"
 #include "view/city/animation/buildings_animation_manager.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/camera/village_input_events.h"
@@ -22,7 +23,6 @@
 #include "view/city/scene/city_visual_data.h"
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
-#include "view/content/audio_manager.h"
 #include "view/scene/camera_manager.h"
 #include "view/visuals/material_variants.h"
 

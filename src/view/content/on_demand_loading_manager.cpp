@@ -1,8 +1,8 @@
 #include "view/content/on_demand_loading_manager.h"
 
+#include "model/game/prompts.h"
 #include "view/content/asset_request.h"
 #include "view/content/bundles/bundle_content.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -41,13 +41,13 @@ void OnDemandLoadingManager::Notify(const Notification& notification) {
 
 void OnDemandLoadingManager::TryShowLoadingVeil(const Notification& notification) {
     if (LocksUI(notification)) {
-        UI().ShowLoadingVeil(SenderOf(notification));
+        Prompts::ShowLoadingVeil(SenderOf(notification));
     }
 }
 
 void OnDemandLoadingManager::TryHideLoadingVeil(const Notification& notification) {
     if (LocksUI(notification)) {
-        UI().HideLoadingVeil(SenderOf(notification));
+        Prompts::HideLoadingVeil(SenderOf(notification));
     }
 }
 

@@ -11,7 +11,7 @@
 #include "support/content_folders.h"
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
-#include "view/content/audio_manager.h"
+#include "view/audio/audio_manager.h"
 #include "view/content/font_assets.h"
 #include "view/content/game_configuration.h"
 #include "view/content/sound_assets.h"

@@ -9,7 +9,7 @@
 #include "engine/text/world_text.h"
 #include "engine/world/noise.h"
 #include "model/game/game_manager.h"
-#include "view/content/audio_manager.h"
+#include "view/audio/audio_manager.h"
 #include "view/scene/camera_controller.h"
 #include "view/scene/camera_manager.h"
 #include "view/scene/scene_utils.h"

@@ -3,7 +3,7 @@
 #include "layouts/OptionsPanel.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/game/game_manager.h"
-#include "view/content/audio_manager.h"
+#include "view/audio/audio_manager.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

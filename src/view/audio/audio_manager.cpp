@@ -1,4 +1,4 @@
-#include "view/content/audio_manager.h"
+#include "view/audio/audio_manager.h"
 
 #include "model/game/game_flow.h"
 #include "model/network/preferences/player_prefs_manager.h"
