@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour_table.h"
 #include "engine/scene/node.h"
 #include "model/city/building_info.h"
 #include "model/city/buildings_manager.h"
@@ -13,6 +15,7 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/items/item_types.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timer_types.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops_manager.h"
@@ -31,8 +34,11 @@
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/chat/chat_helper.h"
 #include "model/social/chat/chat_manager.h"
+#include "support/content_folders.h"
 #include "support/design_data.h"
+#include "view/city/city_behaviours.h"
 #include "view/city/city_controller.h"
+#include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/screens/mail/reports/battle_report_model.h"
 #include "view/tutorial/ftue_fixture.h"
@@ -115,6 +121,11 @@ void Clicked(BuildingId kind, int slot) {
 
 void RaiderClicked(int slot) {
     Game().cityFights->SendCityNPCClicked({.slot_id = slot, .level = 1, .type = "Hector"});
+}
+
+/// A raider lands on the city's battle slot of that number, for its figure to stand on.
+void RaiderLands(int slot) {
+    Game().cityFights->SpawnNPC({.slot_id = slot, .level = 1, .type = "Hector"}, false);
 }
 
 void MapClicked(MapElementType type, std::string_view level, std::string_view code) {
@@ -222,6 +233,8 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
          },
          [] { Clicked(BuildingId::BLDFARM, 5); }},
         {R"j("CityNPCClick", "params": {"Slot ID": "2"})j", false, [] { RaiderClicked(3); }, [] { RaiderClicked(2); }},
+        {R"j("NPCExists", "params": {"Slot ID": "2", "Value (True/False)": "True"})j", true, [] { RaiderLands(1); },
+         [] { RaiderLands(2); }},
         {R"j("KingdomNPCClick", "params": {"Level": "2", "ID": "Hector"})j", false,
          [] {
              MapClicked(MapElementType::NPC, "1", "NPC_Hector_1");
@@ -284,6 +297,14 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
              Game().craftingMechanic->AddMaterial("bronze", 1, 3);
          },
          [] { Game().craftingMechanic->AddMaterial("bronze", 2, 1); }},
+        // The city's leader stays: no request goes out.
+        {R"j("HeroLevelUp")j", false,
+         [] {
+             Game().resources->AddShards("Ajax", 9);
+             Game().heroes->OnSkillPointAssigned(nullptr, 1);
+             Game().heroes->SetCityLeader(Game().heroes->activePreset, {}, {});
+         },
+         [] { Game().resources->AddShards("Ajax", 1); }},
         {R"j("CurrentChatRoom", "params": {"Type": "Alliance", "Value (True/False)": "True"})j", true,
          [] { Game().chat->SetSelectedRoom(ChatHelper::GetChatRoomIdByChatTab(ChatTab::Global)); },
          [] { Game().chat->SetSelectedRoom(ChatHelper::GetChatRoomIdByChatTab(ChatTab::Alliance)); }},
@@ -291,11 +312,24 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
          [] { Game().cargo->addedAllianceCargoQuests["1"] = base::Make<CargoQuestInstanceItem>(); },
          [] { Game().cargo->addedCargoQuests["2"] = base::Make<CargoQuestInstanceItem>(); }},
     };
-    // The city, the sea map, the player and the forge's recipe that the rows above come from.
+    // The city with its battle slots, the sea map, the player, a hero who rises with shards and the forge's recipe
+    // that the rows above come from.
     test::LoadTable(*Design().materialsData, R"({"bronze": {"code": "bronze"}})");
     test::LoadTable(*Design().heroItemsData,
                     R"({"ITM_HELM": {"code": "ITM_HELM", "hero_level": 2, "materials": {"bronze": 2}}})");
-    engine::Node::Create("City")->Add<CityController>();
+    test::LoadTable(*Design().heroesData, R"({"Ajax": {"hero_id": "Ajax", "shard": {"shard_id": "Ajax"},
+        "levels": {"1": {"requirements": {"Ajax": 10}}}}})");
+    Game().heroes->GameDataLoaded();
+    engine::Resources::Mount(test::AllResources());
+    AddCityBehaviours(engine::BehaviourTable::Current());
+    const auto city = engine::Node::Create("City")->Add<CityController>();
+    for (int slot = 0; slot < 3; ++slot) {
+        const auto place = engine::Node::Create(fmt::format("Battle{}", slot))->Add<BattleSlot>();
+        place->slot_id = slot;
+        place->npc = engine::Node::Create("Raider", &place->GetNode());
+        place->player = engine::Node::Create("Hero", &place->GetNode());
+        city->npcSlots.emplace_back(place);
+    }
     Game().kingdom->MapController =
         base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, base::Vec3(0)), 4, 0.0F);
     Game().user->userData = base::Make<UserData>("me");
