@@ -156,6 +156,15 @@ protected:
         return engine::RectTransform::Of(component->GetNode()).ScreenRect();
     }
 
+    /// Neither the mentor nor her words lie over that place.
+    static void ExpectTheMentorClearOf(const base::Rect& place, std::string_view what) {
+        const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
+        ASSERT_TRUE(mentor);
+        for (const char* part : {CNST_FtuePopup::PATH_HERO, CNST_FtuePopup::PATH_CONTAINER}) {
+            EXPECT_FALSE(PlaceOf(mentor->Find(part)).Overlaps(place)) << part << " over " << what;
+        }
+    }
+
     [[nodiscard]] int Grants() { return static_cast<int>(sandbox.Requests("/ftue/activate_step").size()); }
 
     Sandbox sandbox;
@@ -341,6 +350,12 @@ TEST_F(TutorialJourney, TheSecondExitRunsItsOwnBranchAndTheOrLinkJoinsTheMainLin
     EXPECT_EQ(Tutorial().GetStepCompletitionOutIndex(Step(6)), 1);
     TapTheMentor();
     WaitForStep(10);
+    // Her last words bring back the quest bar, and leave it in sight.
+    player->Settle();
+    const base::Ref<engine::Node> questBar = player->Find(CNST_HUD::PATH_QUEST_BAR);
+    ASSERT_TRUE(questBar);
+    ExpectTheMentorClearOf(engine::RectTransform::Of(*questBar).ScreenRect(), "the quest bar");
+    player->Screenshot("the mentor's last words on the sea map");
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(9)));
     EXPECT_FALSE(Tutorial().IsStepCompleted(Step(7)));
     EXPECT_EQ(Tutorial().GetNode(Step(7))->State, FTUENodeState::Disabled);

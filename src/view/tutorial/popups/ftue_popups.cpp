@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "layouts/FTUEImagePopup.h"
 #include "layouts/FtuePopup.h"
+#include "layouts/HUD.h"
 #include "layouts/HighlightPopup.h"
 #include "model/designdata/tables/icons_data.h"
 #include "model/economy/heroes/hero_preset.h"
@@ -70,6 +71,25 @@ std::optional<base::Rect> PlaceOfButton(const ButtonComponent& button) {
         }
     }
     return place.IsEmpty() ? std::nullopt : std::optional(place);
+}
+
+/// The open panel's buttons, and the quest bar, which she points the player to once she has done.
+std::vector<base::Rect> PlacesToKeepInSight() {
+    std::vector<base::Rect> taken;
+    if (const base::Ref<BaseController> panel = UI().CurrentController(); panel && panel->RootComponent()) {
+        for (const base::Ref<ButtonComponent>& button :
+             panel->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>()) {
+            if (const std::optional<base::Rect> place = PlaceOfButton(*button)) {
+                taken.push_back(*place);
+            }
+        }
+    }
+    if (const base::Ref<BaseHUDController> hud = UI().HUDController()) {
+        if (const ComponentRef bar = hud->Find(CNST_HUD::PATH_QUEST_BAR); bar && bar->GetNode().IsActiveInScene()) {
+            taken.push_back(engine::RectTransform::Of(bar->GetNode()).ScreenRect());
+        }
+    }
+    return taken;
 }
 
 bool GetBool(const ControllerParameters& bag, const char* name) {
@@ -244,23 +264,16 @@ base::Task FtuePopupController::PositionTextBoxCoroutine(engine::Vec2 offset) {
 
 base::Task FtuePopupController::StandClearCoroutine() {
     while (true) {
-        Lift(LiftClearOfPanel());
+        Lift(LiftClear());
         co_await base::NextFrame();
     }
 }
 
-float FtuePopupController::LiftClearOfPanel() const {
+float FtuePopupController::LiftClear() const {
     constexpr float GAP = 8;  // canvas units between her and a button
-    const base::Ref<BaseController> panel = UI().CurrentController();
-    if (!panel || !panel->RootComponent()) {
+    const std::vector<base::Rect> taken = PlacesToKeepInSight();
+    if (taken.empty()) {
         return 0;
-    }
-    std::vector<base::Rect> taken;
-    for (const base::Ref<ButtonComponent>& button :
-         panel->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>()) {
-        if (const std::optional<base::Rect> place = PlaceOfButton(*button)) {
-            taken.push_back(*place);
-        }
     }
     engine::Node& hero = Find(CNST_FtuePopup::PATH_HERO)->GetNode();
     const float scale = hero.RawParent() ? hero.RawParent()->WorldScale().y : 1;

@@ -64,10 +64,11 @@ private:
     void ShowMessage(const std::string& message);
     void SetBackdrop(bool hidden, bool enabled);
     base::Task PositionTextBoxCoroutine(engine::Vec2 offset);
-    /// Raises the mentor and her words above the buttons of the panel below, whenever they would cover one.
+    /// Raises the mentor and her words above the buttons of the panel below and the HUD's quest bar, whenever they
+    /// would cover one.
     base::Task StandClearCoroutine();
     /// In canvas units, from her own low place; 0 when she covers nothing there or has nowhere clear to go.
-    [[nodiscard]] float LiftClearOfPanel() const;
+    [[nodiscard]] float LiftClear() const;
     void Lift(float lift);
 
     base::TaskHandle _coroutine;
