@@ -293,6 +293,18 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
         }
     }
     player->Screenshot("the mentor clear of the farm's buttons");
+    // Back on the farm's own panel she still says what to do, and stands clear of its buttons too.
+    const std::string raiderWords = MentorSays();
+    ASSERT_THAT(raiderWords, HasSubstr("raider"));
+    player->TapNode(&panel->Find(CNST_UpgradePanel::PATH_BUTTON_BACK)->GetNode());
+    player->WaitUntil([] { return UI().CurrentUIObject() == PaxUINames::WELCOME_PANEL; }, "the farm's panel");
+    player->Settle();
+    EXPECT_EQ(MentorSays(), raiderWords);
+    for (const base::Ref<ButtonComponent>& button :
+         UI().CurrentController()->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>()) {
+        ExpectTheMentorClearOf(PlaceOf(button), button->GetNode().Name());
+    }
+    player->Screenshot("the mentor still speaking over the farm's panel");
     EXPECT_TRUE(Game().cityFights->HasNPCAtSlot(0));
     EXPECT_FALSE(Game().cityFights->HasNPCAtSlot(1));
     const engine::Vec3 raider = CityFightsManager::SlotsNPC()[0]->GetNode().Position();

@@ -69,6 +69,18 @@ std::vector<base::Ref<BaseController>> OpenScreens() {
     return screens;
 }
 
+/// Most screens' roots share a name, so a path may begin at the root of a screen that lacks the rest of it.
+base::Ref<BaseComponent> TryGetDescendant(base::Ref<BaseComponent> at, std::string_view path) {
+    const std::vector<std::string> names = base::Split(path, "/");
+    if (!at || names.empty() || names.front() != at->ID()) {
+        return nullptr;
+    }
+    for (auto name = names.begin() + 1; at && name != names.end(); ++name) {
+        at = at->TryGetChild(*name);
+    }
+    return at;
+}
+
 /// Texts that a list has scrolled out of sight count too, after the visible ones.
 base::Ref<Node> FindText(const std::function<bool(const std::string&)>& matches) {
     std::vector<base::Ref<engine::Text>> texts = CanvasSystem::VisibleTexts();
@@ -468,7 +480,7 @@ bool Player::IsOpen(std::string_view screenName) const {
 
 base::Ref<Node> Player::Find(std::string_view path) const {
     for (const base::Ref<BaseController>& screen : OpenScreens()) {
-        const base::Ref<BaseComponent> element = screen->GetDescendant(path);
+        const base::Ref<BaseComponent> element = TryGetDescendant(screen->RootComponent(), path);
         if (element && element->GetNode().IsActiveInScene()) {
             return &element->GetNode();
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "model/game/controller_settings.h"
 #include "view/tutorial/ftue_logic_base.h"
 
 namespace engine {
@@ -32,11 +33,41 @@ namespace tidecrown {
     ;
 
 // Texts and popups
-FTUE_ACTION_WITH_OFF(MentorLogic)
+
+/// Puts up the tutorial's words. A panel that opens or closes takes every popup with it, but the words stay up as
+/// long as their step waits, so they come back over the screen that the player went to.
+class FtueWordsLogic : public FTUELogicBase {
+public:
+    using FTUELogicBase::FTUELogicBase;
+
+protected:
+    void On() final;
+    void Off() final;
+
+    virtual void ShowWords() = 0;
+    /// Whether the words stay up after their step, for the next one to speak in.
+    [[nodiscard]] virtual bool OutlivesTheStep() const { return false; }
+
+private:
+    void BringBack(const ControllerType& type, const std::string& name, const ParametersRef& parameters);
+
+    bool _isSubscribed = false;
+};
+
+#define FTUE_WORDS(Name)                       \
+    class Name final : public FtueWordsLogic { \
+    public:                                    \
+        using FtueWordsLogic::FtueWordsLogic;  \
+                                               \
+    protected:                                 \
+        void ShowWords() override;
+
+FTUE_WORDS(MentorLogic)
+[[nodiscard]] bool OutlivesTheStep() const override;
 FTUE_ACTION_END
-FTUE_ACTION_WITH_OFF(BlackScreenTextLogic)
+FTUE_WORDS(BlackScreenTextLogic)
 FTUE_ACTION_END
-FTUE_ACTION_WITH_OFF(TextBoxLogic)
+FTUE_WORDS(TextBoxLogic)
 FTUE_ACTION_END
 FTUE_ACTION_WITH_OFF(CloseUpImageLogic)
 FTUE_ACTION_END
@@ -158,6 +189,7 @@ void RemoveBuilding();
 int slotId = 0;
 FTUE_ACTION_END
 
+#undef FTUE_WORDS
 #undef FTUE_ACTION
 #undef FTUE_ACTION_WITH_OFF
 #undef FTUE_ACTION_END

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/numbers.h"
 #include "engine/canvas/canvas.h"
 #include "engine/resources/resources.h"
@@ -6,6 +8,7 @@
 #include "model/designdata/types/building_types.h"
 #include "model/events/quests/quests_manager.h"
 #include "model/game/coroutine_manager.h"
+#include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/notifications/notification_manager.h"
@@ -54,44 +57,54 @@ void SetLock(std::string_view lock, bool held) {
 
 // Texts and popups
 
-void MentorLogic::On() {
+void FtueWordsLogic::On() {
     QuietBanners();
-    FtuePopupController::Show(GetParameter(P::PARAM_MESSAGE), true, GetParameter(P::PARAM_NO_BACKGROUND) == "True", {},
-                              0, 0, {}, GetBooleanParameter(P::PARAM_ENABLED, false));
+    ShowWords();
+    if (!std::exchange(_isSubscribed, true)) {
+        UI().OnPanelOpened.Add(this, &FtueWordsLogic::BringBack);
+        UI().OnPanelClosed.Add(this, &FtueWordsLogic::BringBack);
+    }
     CompleteNextFrame();
 }
 
-void MentorLogic::Off() {
-    if (!GetBooleanParameter(P::PARAM_NO_DESTROY, false)) {
+void FtueWordsLogic::Off() {
+    if (std::exchange(_isSubscribed, false)) {
+        UI().OnPanelOpened.Remove(this, &FtueWordsLogic::BringBack);
+        UI().OnPanelClosed.Remove(this, &FtueWordsLogic::BringBack);
+    }
+    if (!OutlivesTheStep()) {
         UI().HidePopUp(PaxUINames::FTUE_POPUP);
     }
     Tutorial().RemoveLock(NOTIFICATIONS_LOCK);
 }
 
-void BlackScreenTextLogic::On() {
-    QuietBanners();
+// The popups have all gone by the time a panel is announced.
+void FtueWordsLogic::BringBack(const ControllerType&, const std::string&, const ParametersRef&) {
+    if (IsON && Manager() && !Flow().IsRestarting() && !Flow().IsExiting() &&
+        !UI().TryGetPopup(PaxUINames::FTUE_POPUP)) {
+        ShowWords();
+    }
+}
+
+void MentorLogic::ShowWords() {
+    FtuePopupController::Show(GetParameter(P::PARAM_MESSAGE), true, GetParameter(P::PARAM_NO_BACKGROUND) == "True", {},
+                              0, 0, {}, GetBooleanParameter(P::PARAM_ENABLED, false));
+}
+
+bool MentorLogic::OutlivesTheStep() const {
+    return GetBooleanParameter(P::PARAM_NO_DESTROY, false);
+}
+
+void BlackScreenTextLogic::ShowWords() {
     FtuePopupController::Show(GetParameter(P::PARAM_MESSAGE), false, GetParameter(P::PARAM_NO_BACKGROUND) == "True", {},
                               0, 0, {}, true);
-    CompleteNextFrame();
 }
 
-void BlackScreenTextLogic::Off() {
-    UI().HidePopUp(PaxUINames::FTUE_POPUP);
-    Tutorial().RemoveLock(NOTIFICATIONS_LOCK);
-}
-
-void TextBoxLogic::On() {
-    QuietBanners();
+void TextBoxLogic::ShowWords() {
     FtuePopupController::Show(GetParameter(P::PARAM_MESSAGE), false, GetParameter(P::PARAM_NO_BACKGROUND) == "True",
                               GetParameter(P::PARAM_ANCHOR), GetIntParameter(P::PARAM_OFFSET_LEFT, 0),
                               GetIntParameter(P::PARAM_OFFSET_TOP, 0), GetParameter(P::PARAM_ID),
                               GetBooleanParameter(P::PARAM_ENABLED, false));
-    CompleteNextFrame();
-}
-
-void TextBoxLogic::Off() {
-    UI().HidePopUp(PaxUINames::FTUE_POPUP);
-    Tutorial().RemoveLock(NOTIFICATIONS_LOCK);
 }
 
 void CloseUpImageLogic::On() {
