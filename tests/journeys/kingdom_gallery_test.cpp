@@ -17,6 +17,7 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/tiles/encamp_data.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/kingdom/tiles/village_data.h"
@@ -37,6 +38,8 @@
 #include "view/kingdom/march/march_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
 #include "view/kingdom/npc/npc_objects.h"
+#include "view/kingdom/sites/encampment_visuals.h"
+#include "view/kingdom/sites/gather_visual_data.h"
 #include "view/kingdom/village/village_objects.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
@@ -207,14 +210,15 @@ TEST_F(KingdomGallery, ATapAsksAboutItsTileAndTheWheelStepsOnce) {
     EXPECT_NEAR(KingdomCamera::Instance()->CameraZoom(), 170 * 1.2F, 1);
 }
 
-/// What the renderers below a node draw on the screen; none when nothing of it is drawn.
-std::optional<engine::Rect> DrawnRect(const engine::Node& node, const engine::Camera& camera) {
+/// What the renderers below a node draw on the screen, or would draw if those that are off were on; none when nothing
+/// of it is drawn.
+std::optional<engine::Rect> DrawnRect(const engine::Node& node, const engine::Camera& camera, bool orWouldBe = false) {
     if (!node.IsActiveInScene()) {
         return std::nullopt;
     }
     std::optional<engine::Rect> drawn;
     for (const base::Ref<engine::Renderer>& renderer : node.GetAllInChildren<engine::Renderer>()) {
-        if (!renderer->IsEnabled()) {
+        if (!renderer->IsEnabled() && !orWouldBe) {
             continue;
         }
         const engine::Bounds bounds = renderer->LocalBounds();
@@ -325,6 +329,86 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
         SCOPED_TRACE(frame);
         expectNoneCovered();
         player.Step();
+    }
+}
+
+/// The badges of raiders, spots and encampments on the map.
+std::vector<base::Ref<engine::Node>> Badges(const engine::Node& sea) {
+    std::vector<base::Ref<engine::Node>> badges;
+    for (const auto& raider : sea.GetAllInChildren<KingdomNPCHUD>()) {
+        badges.push_back(raider->GetNode().Find("View/Size"));
+    }
+    for (const auto& spot : sea.GetAllInChildren<GatherMapObject>()) {
+        badges.push_back(spot->GetNode().Find("View/Badge"));
+    }
+    for (const auto& flag : sea.GetAllInChildren<KingdomEncampHUD>()) {
+        badges.push_back(flag->GetNode().Find("View/Size"));
+    }
+    std::erase_if(badges, [](const base::Ref<engine::Node>& badge) { return !badge || !badge->IsActiveInScene(); });
+    return badges;
+}
+
+TEST_F(KingdomGallery, LabelsAndBadgesGiveWay) {
+    // Raiders, a locked one among them, spots, a lair and an encampment in among ports and a fleet, so close that the
+    // long names reach over their badges at every zoom that shows names.
+    const auto polyxena = AddPort(SeaNear(2, 1), "Polyxena of the Long Oars", UserStatus::Enemy, 9);
+    AddPort(SeaNear(-1, 2), "Hermione the Far-Sailing", UserStatus::Allied, 4);
+    AddMarch(*AddPort(SeaNear(-2, -4), "Laertes the Wanderer", UserStatus::Enemy, 6), SeaNear(3, 3), MarchType::ATTACK);
+    AddRaider(SeaNear(2, -1), "Skiron", 30);
+    AddRaider(SeaNear(0, 2), "Periphetes", 1);
+    AddRaider(SeaNear(1, -1), "Skiron", 2);
+    AddSpot(SeaNear(3, 2), "Resource1");
+    AddSpot(SeaNear(-1, -1), "Resource4", "LAIR_Skiron_1");
+    AddSpot(SeaNear(1, 1), "Resource3", {}, home->OwnerUser);
+    Map().AddData(base::Make<EncampData>(polyxena->OwnerUser.Lock(), SeaNear(2, 3), "anchored", false));
+    const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+    const engine::Node& sea = *engine::Node::FindInScenes("Kingdom");
+    // Checks that no shown name claims a part of the screen that a shown badge draws, and that a badge gives way to a
+    // port's name alone. Gives the names shown and the number of badges shown.
+    const auto check = [&] {
+        std::vector<std::string> names;
+        std::vector<engine::Rect> ports;
+        std::vector<engine::Rect> ships;
+        for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
+            if (const std::optional<engine::Rect> claimed = label->ScreenRect(camera); claimed && label->IsShown()) {
+                ports.push_back(*claimed);
+                names.push_back(label->GetNode().GetAllInChildren<engine::WorldText>().at(0)->GetText());
+            }
+        }
+        for (const auto& label : sea.GetAllInChildren<KingdomMarchHUD>()) {
+            if (DrawnRect(label->GetNode(), camera)) {
+                ships.push_back(label->ScreenRect(camera).value());
+                names.push_back(label->GetNode().GetAllInChildren<engine::WorldText>().at(0)->GetText());
+            }
+        }
+        const auto overlapsAny = [](const engine::Rect& rect, const std::vector<engine::Rect>& others) {
+            return std::ranges::any_of(others, [&](const engine::Rect& other) { return rect.Overlaps(other); });
+        };
+        size_t badgesShown = 0;
+        for (const base::Ref<engine::Node>& badge : Badges(sea)) {
+            if (const std::optional<engine::Rect> drawn = DrawnRect(*badge, camera)) {
+                ++badgesShown;
+                EXPECT_FALSE(overlapsAny(*drawn, ports)) << "a badge lies over a port's name";
+                EXPECT_FALSE(overlapsAny(*drawn, ships)) << "a badge lies over a ship's name";
+            } else {
+                const std::optional<engine::Rect> place = DrawnRect(*badge, camera, true);
+                EXPECT_TRUE(place && overlapsAny(*place, ports)) << "a badge gives way to no port's name";
+            }
+        }
+        std::ranges::sort(names);
+        return std::pair(names, badgesShown);
+    };
+    for (const float zoom : {60.0F, 170.0F, 260.0F, 350.0F}) {
+        SCOPED_TRACE(zoom);
+        Show(fmt::format("badges_{}", zoom), zoom);
+        const auto shown = check();
+        EXPECT_GT(shown.first.size(), 1U) << "names";
+        EXPECT_GT(shown.second, 3U) << "badges";
+        // While the camera rests, nothing comes and goes.
+        for (int frame = 0; frame < 5; ++frame) {
+            player.Step();
+            EXPECT_EQ(check(), shown) << "frame " << frame;
+        }
     }
 }
 

@@ -33,6 +33,11 @@ def screen_sized(share, children, position=(0, 0, 0)):
     return {"position": position, "ScreenSized": {"share": share}, "children": children}
 
 
+def screen_badge(share, children, position=(0, 0, 0)):
+    """One that gives way to the ports' names, and the ships' names to it."""
+    return {**screen_sized(share, children, position), "MapBadge": {}}
+
+
 def text(size=1):
     font = "Fonts/NotoSans-SemiCondensedBold"
     return {"WorldText": {"font": font, "size": size, "shadowColor": "#06182cd0", "order": TEXTS}}
@@ -82,7 +87,7 @@ def add_marches(library):
     library.template("Map/March/Line", line)
     name = {"Size": screen_sized(0.03, {"Name": text()}, in_picture(0, 9))}
     library.template("Map/March/Label", on_tile("KingdomMarchHUD", {"villageName": "View/Size/Name"}, name, [0, 0, 0]))
-    flag = {"Size": screen_sized(0.03, {"Flag": picture("Details/flag", None, order=BADGES)}, in_picture(0, 9))}
+    flag = {"Size": screen_badge(0.03, {"Flag": picture("Details/flag", None, order=BADGES)}, in_picture(0, 9))}
     library.template("Map/Encampment/Flag", on_tile("KingdomEncampHUD", {"uiFlag": "View/Size/Flag"}, flag, [0, 0, 0]))
     library.template("Map/March/Bookmark", marker("KingdomBookmark", "FleetMarker", 0.07, [0, 0, 0]))
     library.template("Map/Bookmark", marker("BookmarkVisualObject", "SeaMarker", 0.08))
@@ -121,7 +126,7 @@ def add_raiders(library):
     padlock = {"SpriteRenderer": {"sprite": "City/Details/padlock", "size": [0, 1.5], "order": BADGES}}
     label = badge("#c23b32") | {"Lock": {"position": [-1.3, 0, 0], **padlock}}
     fields = {"lockIcon": "View/Size/Lock", "baseLevel": "View/Size/Level"}
-    library.template("Map/NPC/Label", on_tile("KingdomNPCHUD", fields, {"Size": screen_sized(0.032, label, in_picture(0, 8))}))
+    library.template("Map/NPC/Label", on_tile("KingdomNPCHUD", fields, {"Size": screen_badge(0.032, label, in_picture(0, 8))}))
     library.template("Map/NPC/Duel", duel(library))
 
 
@@ -134,7 +139,7 @@ def add_spots(library):
             "Flag": {"position": in_picture(7, -1, 0.2), **picture("Details/flag", "Spot")},
             "Monument": {"position": in_picture(-1, 2, 0.4), "SpriteRenderer": {}},
             "Sparkles": part("sparkles", in_picture(0, -8, 0.6), 1.4),
-            "Badge": screen_sized(0.032, badge("#4f9440"), in_picture(0, 9)),
+            "Badge": screen_badge(0.032, badge("#4f9440"), in_picture(0, 9)),
         }
         library.template(f"Map/Spots/{resource}", on_tile("GatherMapObject", fields, children))
     library.template("Map/Spots/Bookmark", marker("KingdomBookmark", "SpotMarker", 0.07))

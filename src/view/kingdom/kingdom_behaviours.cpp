@@ -38,6 +38,7 @@ void AddKingdomBehaviours(engine::BehaviourTable& table) {
     table.Add<KingdomVisualData>("KingdomVisualData");
     table.Add<KingdomVisualRenderer>("KingdomVisualRenderer");
     table.Add<MapDataContainer>("MapDataContainer");
+    table.Add<MapBadge>("MapBadge");
     table.Add<MapDesign>("MapDesign");
     table.Add<MarchLineObject>("MarchLineObject");
     table.Add<MarchVisualData>("MarchVisualData");

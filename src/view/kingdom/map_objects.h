@@ -5,6 +5,7 @@
 
 namespace engine {
 class Camera;
+class Renderer;
 class WorldText;
 }  // namespace engine
 
@@ -51,6 +52,29 @@ private:
     base::Weak<engine::Camera> _camera;
     float _share = 1;
     float _zoom = 0;  // that the node is scaled for
+};
+
+/// A raider's level and lock, a spot's level or an encampment's flag, on a node that `ScreenSized` keeps at one size.
+/// It gives way to the ports' names, and the ships' names give way to it.
+class MapBadge final : public engine::Behaviour {
+public:
+    /// Those on the map now, shown or not, in no order.
+    [[nodiscard]] static std::span<MapBadge* const> Live();
+
+    /// What its pictures and texts take on the screen, or would while it gives way, in pixels; none while it has
+    /// nothing to show.
+    [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// False while it gives way.
+    [[nodiscard]] bool IsShown() const { return _shown; }
+    void SetShown(bool shown);
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    std::vector<base::Weak<engine::Renderer>> _parts;
+    size_t _slot = 0;
+    bool _shown = true;
 };
 
 }  // namespace tidecrown

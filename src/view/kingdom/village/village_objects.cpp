@@ -91,27 +91,34 @@ void KingdomVillageHUD::Declutter(const engine::Camera& camera) {
     std::vector<KingdomVillageHUD*> labels = LiveLabels();
     std::ranges::stable_sort(labels, std::greater{}, &KingdomVillageHUD::Rank);
     std::vector<engine::Rect> shown;
+    const auto isFree = [&](const engine::Rect& rect) {
+        return std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect.Overlaps(other); });
+    };
+    // Whether what stands there may show; if so, it takes its place among those given.
+    const auto takesPlace = [&](const std::optional<engine::Rect>& rect, std::vector<engine::Rect>& taken) {
+        const bool free = rect && isFree(*rect);
+        if (free) {
+            taken.push_back(*rect);
+        }
+        return free;
+    };
     for (KingdomVillageHUD* label : labels) {
         const base::Ref<engine::Node> size = label->background ? label->background->Parent() : nullptr;
         const std::optional<engine::Rect> rect = label->ScreenRect(camera);
-        if (!size || !rect) {
-            continue;
-        }
-        const bool free = std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect->Overlaps(other); });
-        size->SetActive(free);
-        if (free) {
-            shown.push_back(*rect);
+        if (size && rect) {
+            size->SetActive(takesPlace(rect, shown));
         }
     }
-    // A ship's name gives way to the ports', which stay put, and to the ships' before it.
+    // A badge of a raider or a spot gives way to the ports' names, which tell whose port it is, and never to another
+    // badge; the raider itself still shows whether it is locked.
+    std::vector<engine::Rect> badges;
+    for (MapBadge* badge : MapBadge::Live()) {
+        badge->SetShown(takesPlace(badge->ScreenRect(camera), badges));
+    }
+    shown.insert(shown.end(), badges.begin(), badges.end());
+    // A ship's name gives way to the ports' names and the badges, which stay put, and to the ships' before it.
     for (KingdomMarchHUD* label : KingdomMarchHUD::Live()) {
-        const std::optional<engine::Rect> rect = label->ScreenRect(camera);
-        const bool free =
-            rect && std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect->Overlaps(other); });
-        label->OnNameState(free);
-        if (free) {
-            shown.push_back(*rect);
-        }
+        label->OnNameState(takesPlace(label->ScreenRect(camera), shown));
     }
 }
 

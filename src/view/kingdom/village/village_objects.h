@@ -39,8 +39,8 @@ private:
 /// A port's name and level. Fields: villageName, background, baseLevel (on a badge, its parent).
 class KingdomVillageHUD final : public KingdomHUD {
 public:
-    /// Hides the labels that would cover one already shown: the player's own first, then allies', then by level,
-    /// then the ships' names.
+    /// Hides what would cover a port's label already shown: the player's own first, then allies', then by level, then
+    /// the badges of raiders and spots (`MapBadge`), then the ships' names, which give way to the badges too.
     /// Once a frame, after the map has placed its objects.
     static void Declutter(const engine::Camera& camera);
 
