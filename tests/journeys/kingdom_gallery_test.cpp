@@ -410,6 +410,14 @@ TEST_F(KingdomGallery, LabelsAndBadgesGiveWay) {
             EXPECT_EQ(check(), shown) << "frame " << frame;
         }
     }
+    // An encampment's flag is a badge like the others, not a banner over the sea.
+    const auto height = [&](const auto& owner) {
+        const auto drawn = DrawnRect(*owner->GetNode().Find("View/Size"), camera, true);
+        return drawn ? drawn->height : 0;
+    };
+    const float raider = height(sea.GetAllInChildren<KingdomNPCHUD>().at(0));
+    EXPECT_GT(raider, 0);
+    EXPECT_LE(height(sea.GetAllInChildren<KingdomEncampHUD>().at(0)), raider * 1.5F);
 }
 
 /// The sea map, drawn whether or not a gallery is asked for.

@@ -87,7 +87,7 @@ def add_marches(library):
     library.template("Map/March/Line", line)
     name = {"Size": screen_sized(0.03, {"Name": text()}, in_picture(0, 9))}
     library.template("Map/March/Label", on_tile("KingdomMarchHUD", {"villageName": "View/Size/Name"}, name, [0, 0, 0]))
-    flag = {"Size": screen_badge(0.03, {"Flag": picture("Details/flag", None, order=BADGES)}, in_picture(0, 9))}
+    flag = {"Size": screen_badge(0.032, {"Flag": picture("Details/flag", None, size=[0, 2.4], order=BADGES)}, in_picture(0, 9))}
     library.template("Map/Encampment/Flag", on_tile("KingdomEncampHUD", {"uiFlag": "View/Size/Flag"}, flag, [0, 0, 0]))
     library.template("Map/March/Bookmark", marker("KingdomBookmark", "FleetMarker", 0.07, [0, 0, 0]))
     library.template("Map/Bookmark", marker("BookmarkVisualObject", "SeaMarker", 0.08))
