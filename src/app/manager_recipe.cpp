@@ -43,6 +43,7 @@
 #include "view/city/city_controller.h"
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/content/on_demand_loading_manager.h"
+#include "view/guidance/quest_guidance.h"
 #include "view/input/input_controller.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/scene/camera_manager.h"
@@ -79,6 +80,7 @@ void MakeRest(GameManager& game) {
     game.Make(game.gameEventManager);
     game.Make(game.giftManager);
     game.Make(game.questsManager);
+    game.questsManager->SetGuidance(base::Make<QuestGuidance>());
     game.Make(game.miscQuestsManager);
     game.Make(game.cargo);
     game.Make(game.rewards);

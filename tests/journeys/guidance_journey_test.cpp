@@ -8,18 +8,23 @@
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/quests_data.h"
+#include "model/designdata/tables/researches_data.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/events/eternal_flame.h"
 #include "model/events/gift_manager.h"
-#include "model/events/quests/quest_navigation.h"
+#include "model/events/quests/quest_instance_data.h"
 #include "model/events/quests/quests_helper.h"
 #include "model/events/quests/quests_manager.h"
 #include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/kingdom_user_action_manager.h"
 #include "support/player.h"
 #include "support/screen_box.h"
+#include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/slot.h"
+#include "view/guidance/quest_navigation.h"
 #include "view/kingdom/npc/npc_objects.h"
 #include "view/kingdom/sites/gather_visual_data.h"
 #include "view/ui/components/base_component.h"
@@ -52,7 +57,7 @@ const engine::Node& SlotOf(BuildingId building) {
 /// The view of the sea map's kind `T` nearest to where the camera was sent.
 template <class T>
 const engine::Node& NearestOnTheSea() {
-    const Vec3 target = Game().questsManager->QuestNavigationHelper().targetPosition;
+    const Vec3 target = QuestNavigationHelper::Current().targetPosition;
     std::vector<base::Ref<T>> views = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<T>();
     if (views.empty()) {
         throw std::runtime_error("nothing of that kind in sight");
@@ -80,7 +85,7 @@ protected:
     void Guide(const std::function<void()>& start, float notches) {
         player.TurnWheel(Vec2(engine::Screen::Size()) / 2.0F, notches);
         player.Settle();
-        Game().questsManager->QuestNavigationHelper().EndCurrentTask();
+        QuestNavigationHelper::Current().EndCurrentTask();
         start();
         player.WaitUntil([] { return Arrow() != nullptr; }, "an arrow");
         player.Settle();
@@ -160,9 +165,9 @@ TEST_F(GuidanceJourney, EveryArrowPointsAtWhatItNamesWhereverThePlayerLeftTheZoo
             Game().giftManager->ClaimAllGifts([](const Loots&) {});
         }
         player.WaitUntil([] { return Game().giftManager->GiftItemList().empty(); }, "no gift waiting");
-        Game().questsManager->QuestNavigationHelper().EndCurrentTask();
+        QuestNavigationHelper::Current().EndCurrentTask();
         QuestsHelper::GoToPresetBuilding(BuildingId::BLDGIFTSHIP);
-        player.WaitUntil([] { return !Game().questsManager->QuestNavigationHelper().CurrentTask(); }, "the way's end");
+        player.WaitUntil([] { return !QuestNavigationHelper::Current().CurrentTask(); }, "the way's end");
         EXPECT_FALSE(Arrow()) << "an arrow over the empty water";
 
         Guide([] { QuestsHelper::GoToVortexChest(); }, notches);
@@ -190,6 +195,52 @@ TEST_F(GuidanceJourney, EveryArrowPointsAtWhatItNamesWhereverThePlayerLeftTheZoo
         }
         player.Settle();
     }
+}
+
+TEST_F(GuidanceJourney, ARefusedCommandShowsTheSlotOfTheBuildingItNeeds) {
+    ASSERT_FALSE(Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDHALLOFWAR));
+    VillageCamera& camera = *VillageCamera::Instance();
+    camera.SetPositionCentered(SlotOf(BuildingId::BLDLIGHTHOUSE).Position());
+    player.Settle();
+
+    KingdomUserActionManager::GoToSlotToBuild(BuildingId::BLDHALLOFWAR, BuildingsType::PRESET, 1, nullptr);
+    player.WaitForScreen("UpgradePanel");
+    const engine::Node& slot = SlotOf(BuildingId::BLDHALLOFWAR);
+    EXPECT_EQ(GameFlow::Instance().CurrentState(), GameFlowState::VILLAGE);
+    EXPECT_EQ(&UI().CurrentController()->Parameters()->GetObject<Slot>("Slot")->GetNode(), &slot);
+    const Vec2 seen(VillageCamera::Instance()->mainCamera->WorldToScreen(slot.Position()));
+    const Vec2 screen(engine::Screen::Size());
+    EXPECT_NEAR(seen.x, screen.x / 2, 2) << "the camera stands over the slot";
+    EXPECT_GT(seen.y, screen.y / 2) << "the slot shows above the panel";
+    EXPECT_LT(seen.y, screen.y) << "the slot shows above the panel";
+}
+
+TEST_F(GuidanceJourney, AResearchQuestOpensTheAcademysPanelAndTrainingWithoutBarracksSaysThereIsNothing) {
+    sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5},
+        {"slot": 1, "code": "BLDACADEMY", "level": 1}]})");
+    player.Relaunch();
+    player.WaitUntil([] { return Game().questsManager->GetQuestInstanceDataById(QUEST_REWARDS) != nullptr; },
+                     "the quests");
+
+    GoToQuest("RESEARCH_RSCHCONSTRUCTION");
+    player.WaitForScreen("ResearchPanel");
+    const ParametersRef& bag = UI().CurrentController()->Parameters();
+    EXPECT_EQ(bag->GetObject<ResearchData>("Research")->code, "RSCHCONSTRUCTION");
+    EXPECT_EQ(bag->GetObject<BuildingInfo>("BuildingData"),
+              Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDACADEMY));
+    EXPECT_FALSE(Arrow()) << "the panel stands where the arrow would";
+
+    const auto& quests = Game().questsManager->QuestInstanceDataList();
+    const auto train =
+        std::ranges::find_if(quests, [](const auto& quest) { return quest->QuestData->QuestType == QuestType::TRAIN; });
+    ASSERT_NE(train, quests.end());
+    ASSERT_FALSE(Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDBARRACKS));
+    QuestsHelper::GoToQuestPosition(**train);
+    player.WaitForScreen("MessagePopUp");
+    EXPECT_EQ(UI().PopUpParameters("MessagePopUp")->GetString("MessageText"),
+              "There is nothing to point you to right now. Try again once your city has grown.");
+    EXPECT_FALSE(UI().IsPanelOpen()) << "the walk closed the research panel";
+    EXPECT_FALSE(Arrow());
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "model/events/game_event_instance_data.h"
 #include "model/events/game_event_manager.h"
 #include "model/events/gift_manager.h"
-#include "model/events/quests/quest_navigation.h"
 #include "model/events/quests/quests_manager.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
@@ -39,6 +38,7 @@
 #include "view/city/city_controller.h"
 #include "view/city/scene/building_visual.h"
 #include "view/city/scene/slot.h"
+#include "view/guidance/quest_navigation.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -295,7 +295,7 @@ TEST_F(HudEventsJourney, PointsFillATierWhoseChestHopsUntilItsPrizeIsClaimedAndL
     player.Tap(CNST_EventChestPopup::PATH_BUTTON2);
     // The prize is no gift yet, so the ship stays away, and no arrow points at the water where it would be.
     ASSERT_TRUE(Game().giftManager->GiftItemList().empty());
-    player.WaitUntil([] { return !Game().questsManager->QuestNavigationHelper().CurrentTask(); }, "the way's end");
+    player.WaitUntil([] { return !QuestNavigationHelper::Current().CurrentTask(); }, "the way's end");
     EXPECT_EQ(engine::Node::FindInScenes(AddHighlightTask::HIGHLIGHT_ARROW_NAME), nullptr);
     EXPECT_TRUE(CityController::Instance()) << "in the city";
     EXPECT_FALSE(UI().IsPanelOpen());

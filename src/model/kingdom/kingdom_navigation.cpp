@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "model/city/buildings_manager.h"
+#include "model/city/city_scene_listener.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/researches_data.h"
@@ -7,12 +8,10 @@
 #include "model/economy/resources/rss.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/guidance.h"
 #include "model/game/prompts.h"
 #include "model/game/screen_journal.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
-#include "view/city/camera/village_camera.h"
-#include "view/city/city_controller.h"
-#include "view/city/scene/slot.h"
 
 namespace tidecrown {
 // The ways from a refused map command to the screen that can remedy it.
@@ -33,7 +32,7 @@ base::Ref<Slot> SlotFor(BuildingId building, BuildingsType type) {
         return BuildingsManager::GetFreeSlot(building);
     }
     const auto index = base::ParseInt64(Design().buildingData->GetBuildingData(building)->slot);
-    return index ? CityController::Instance()->GetSlot(static_cast<int>(*index)) : nullptr;
+    return index ? CitySceneListener::Current()->GetSlot(static_cast<int>(*index)) : nullptr;
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ void KingdomUserActionManager::GoToSlotToBuild(BuildingId building, BuildingsTyp
         return Prompts::ShowLocalizedMessage(NO_EMPTY_SLOT_LK);
     }
     ReturnToCity();
-    VillageCamera::Instance()->SetPositionCentered(slot->GetNode().Position());
+    Guidance::Current().CenterCityOn(slot);
     Screens().ShowPanel("UpgradePanel", OrEmpty(nextPanel)
                                             ->AddParameter("Slot", slot)
                                             ->AddParameter("BuildingID", static_cast<int>(building))

@@ -10,6 +10,7 @@
 #include "model/events/quests/quests_helper.h"
 #include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/guidance.h"
 
 namespace tidecrown {
 namespace {
@@ -101,15 +102,8 @@ void IdleTaskHelper::GoToQuest(const QuestInstanceData& quest) {
 }
 
 void IdleTaskHelper::GoToBuild(BuildingId building) {
-    const auto focus = QuestsHelper::FocusAndArrow(10);
-    const auto target = base::Make<SelectTargetBuildingTask>(building);
-    const auto slot = base::Make<SelectSlotForBuildingTask>(building);
-    target->Add(QuestTaskType::Success, focus);
-    target->Add(QuestTaskType::Fail, slot);
-    slot->Add(QuestTaskType::Success, focus);
-    slot->Add(QuestTaskType::Fail, QuestsHelper::NoTargetMessage());
-    Game().questsManager->QuestNavigationHelper().StartTask(
-        QuestsHelper::Chain({base::Make<ClosePanelsTask>(), base::Make<GoToLocationTask>(true), target}));
+    const Guidance::Then arrow{};
+    Guidance::Current().ToBuilding(building, 0, arrow, arrow);
 }
 
 void IdleTaskHelper::GoToTargetPosition(IdleTask task) {

@@ -14,6 +14,7 @@
 #include "model/events/quests/quests_manager.h"
 #include "model/game/controller_parameters.h"
 #include "model/game/game_manager.h"
+#include "model/game/guidance.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/text/formatter.h"
@@ -22,8 +23,8 @@
 namespace tidecrown {
 namespace {
 
-using Task = QuestNavigationTask::Ref;
-using HUDTarget = SelectHUDElementTask::HUDTarget;
+using Then = Guidance::Then;
+using HUDTarget = Guidance::HUDTarget;
 
 std::string Localized(const QuestInstanceData* quest, const std::string QuestData::* key, bool noneIsEmpty) {
     if (!quest) {
@@ -36,14 +37,8 @@ std::string Localized(const QuestInstanceData* quest, const std::string QuestDat
     return LM::_(text, quest->QuestData->GetLocalizationParameters());
 }
 
-void Start(const Task& first) {
-    Game().questsManager->QuestNavigationHelper().StartTask(first);
-}
-
-/// Ends the walk that runs, its arrow included, before a new one.
-void StartAfresh(const Task& first) {
-    Game().questsManager->QuestNavigationHelper().EndCurrentTask();
-    Start(first);
+Guidance& Guide() {
+    return Guidance::Current();
 }
 
 int SlotOf(BuildingId building) {
@@ -51,42 +46,11 @@ int SlotOf(BuildingId building) {
     return record ? base::ParseInt(record->slot).value_or(-1) : -1;
 }
 
-Task ToCity() {
-    return base::Make<GoToLocationTask>(true);
-}
+const Then ARROW{};
+const Then NO_TARGET{.kind = Then::Kind::NoTargetMessage};
 
-Task ToMap() {
-    return base::Make<GoToLocationTask>(false);
-}
-
-Task ClosePanels() {
-    return base::Make<ClosePanelsTask>();
-}
-
-/// A building of that kind, or a slot for a new one, or the message.
-Task ToBuildingOrSlot(const Task& building, BuildingId id, const Task& afterSlot) {
-    const Task slot = base::Make<SelectSlotForBuildingTask>(id);
-    building->Add(QuestTaskType::Fail, slot);
-    slot->Add(QuestTaskType::Success, afterSlot);
-    slot->Add(QuestTaskType::Fail, QuestsHelper::NoTargetMessage());
-    return building;
-}
-
-/// Close, to the city, the building or a slot, then the camera and what follows.
-void GoToBuildingThen(BuildingId id, int maxLevel, const Task& afterBuilding, const Task& afterSlot) {
-    const Task building = base::Make<SelectTargetBuildingTask>(id, maxLevel);
-    building->Add(QuestTaskType::Success, afterBuilding);
-    ToBuildingOrSlot(building, id, afterSlot);
-    Start(QuestsHelper::Chain({ClosePanels(), ToCity(), building}));
-}
-
-void FindTile(FindClosestTileTask::Predicate predicate, float arrowOffset) {
-    constexpr int RADIUS = 30;
-    const Task search = base::Make<FindClosestTileTask>(std::move(predicate), RADIUS);
-    search->Add(QuestTaskType::Success, QuestsHelper::FocusAndArrow(arrowOffset));
-    search->Add(QuestTaskType::Fail, QuestsHelper::NoTargetMessage());
-    Start(QuestsHelper::Chain({ClosePanels(), ToMap(), search}));
-}
+/// Rings of tiles around the player's port.
+constexpr int TILE_SEARCH_RADIUS = 30;
 
 }  // namespace
 
@@ -145,43 +109,6 @@ std::string QuestsHelper::GetBuildingSlotName(BuildingsType type) {
     return {};
 }
 
-Task QuestsHelper::Chain(std::initializer_list<Task> steps) {
-    Task previous;
-    for (const Task& step : steps) {
-        if (previous) {
-            previous->Add(QuestTaskType::Success, step);
-        }
-        previous = step;
-    }
-    return *steps.begin();
-}
-
-Task QuestsHelper::FocusAndArrow(float offset) {
-    return Chain({base::Make<FocusCameraAtTargetTask>(), base::Make<AddHighlightTask>(true, offset),
-                  base::Make<RemoveHighlightTask>()});
-}
-
-Task QuestsHelper::NoTargetMessage() {
-    return base::Make<ShowMessageTask>(LM::_("POP_UP_UNABLE_PERFORM_TITLE"),
-                                       LM::_("POP_UP_NO_AVAILABLE_TARGET_CONTENT"));
-}
-
-Task QuestsHelper::HighlightSlotForBuildingTask(BuildingId building) {
-    const Task slot = base::Make<SelectSlotForBuildingTask>(building);
-    return Chain({ToCity(), slot, FocusAndArrow(10)});
-}
-
-Task QuestsHelper::HighlightPresetBuliding(BuildingId building) {
-    return Chain({ToCity(), base::Make<SelectTargetBuildingTask>(building), FocusAndArrow(10)});
-}
-
-Task QuestsHelper::HighlightHudElementTask(HUDTarget target) {
-    const Task select = base::Make<SelectHUDElementTask>(target);
-    std::ignore = Chain({select, base::Make<AddHighlightTask>(false, 10), base::Make<RemoveHighlightTask>()});
-    // The quest bar stands in the city alone; at sea its place is another button's.
-    return target == HUDTarget::Quests ? Chain({ToCity(), select}) : select;
-}
-
 void QuestsHelper::GoToQuestPosition(const QuestInstanceData& quest) {
     const QuestType type = quest.QuestData->QuestType;
     switch (type) {
@@ -218,22 +145,30 @@ void QuestsHelper::GoToQuestPosition(const QuestInstanceData& quest) {
     OnGoToQuestPosition().Raise(type);
 }
 
+base::Ref<BuildingInfo> QuestsHelper::TargetBuilding(BuildingId building, int maxLevel) {
+    const BuildingsManager& buildings = *Game().buildings;
+    if (maxLevel < 1) {
+        return buildings.GetBuildingMaxLevelOfId(building);
+    }
+    base::Ref<BuildingInfo> found;
+    for (const auto& each : buildings.GetAllBuildingsOfId(building)) {
+        if (each->level < maxLevel && (!found || each->level > found->level)) {
+            found = each;
+        }
+    }
+    return found;
+}
+
 void QuestsHelper::GoToTargetBuild(const QuestInstanceData& quest) {
-    const BuildingId target = quest.QuestData->GetTargetBuilding();
-    const Task highlight = HighlightSlotForBuildingTask(target);
-    // The slot step is the second of the chain.
-    highlight->OnSuccessTask()->Add(QuestTaskType::Fail, NoTargetMessage());
-    Start(Chain({ClosePanels(), highlight}));
+    Guide().ToFreeSlot(quest.QuestData->GetTargetBuilding());
 }
 
 void QuestsHelper::GoToTargetUpgrade(const QuestInstanceData& quest) {
-    const Task focus = FocusAndArrow(10);
-    GoToBuildingThen(quest.QuestData->GetTargetBuilding(), quest.QuestData->GetTargetLevel(), focus, focus);
+    Guide().ToBuilding(quest.QuestData->GetTargetBuilding(), quest.QuestData->GetTargetLevel(), ARROW, ARROW);
 }
 
 void QuestsHelper::GoToTargetTrain(const QuestInstanceData& /*quest*/) {
-    GoToBuildingThen(BuildingId::BLDBARRACKS, 0, FocusAndArrow(10),
-                     Chain({base::Make<FocusCameraAtTargetTask>(), NoTargetMessage()}));
+    Guide().ToBuilding(BuildingId::BLDBARRACKS, 0, ARROW, NO_TARGET);
 }
 
 void QuestsHelper::GoToTargetResearch(const QuestInstanceData& quest) {
@@ -247,10 +182,8 @@ void QuestsHelper::GoToTargetResearch(const QuestInstanceData& quest) {
     if (academy) {
         parameters = parameters->AddParameter("BuildingData", academy);
     }
-    GoToBuildingThen(
-        BuildingId::BLDACADEMY, 0,
-        Chain({base::Make<FocusCameraAtTargetTask>(), base::Make<ShowPanelTask>("ResearchPanel", parameters)}),
-        Chain({base::Make<FocusCameraAtTargetTask>(), NoTargetMessage()}));
+    Guide().ToBuilding(BuildingId::BLDACADEMY, 0,
+                       {.kind = Then::Kind::Panel, .panel = "ResearchPanel", .parameters = parameters}, NO_TARGET);
 }
 
 void QuestsHelper::GoToTargetIncome(const QuestInstanceData& quest) {
@@ -266,47 +199,47 @@ void QuestsHelper::GoToTargetIncome(const QuestInstanceData& quest) {
         "buildings or research {IncreaseAppropriateRssProduction}.",
         {{"{AppropriateRssBuildingName}", building},
          {"{IncreaseAppropriateRssProduction}", Formatter::FormatResourceAmount(data.ProgressDestination, 999)}});
-    Start(Chain({ClosePanels(), base::Make<ShowMessageTask>(LM::_("Sage advice"), text)}));
+    Guide().Advise(LM::_("Sage advice"), text);
 }
 
 void QuestsHelper::GoToNPC(const QuestInstanceData& quest) {
     const int level = quest.QuestData->GetTargetLevel();
-    FindTile(
+    Guide().ToTile(
         [level](const TileData* tile) {
             const auto* npc = dynamic_cast<const NPCData*>(tile);
             return npc && npc->level == level;
         },
-        20);
+        TILE_SEARCH_RADIUS, 20);
 }
 
 void QuestsHelper::GoToGatherResource(const QuestInstanceData& quest) {
     const std::string resource = quest.QuestData->GetTargetResourceName();
-    FindTile(
+    Guide().ToTile(
         [resource](const TileData* tile) {
             const auto* spot = dynamic_cast<const GatherData*>(tile);
             return spot && spot->resource == resource;
         },
-        10);
+        TILE_SEARCH_RADIUS, 10);
 }
 
 void QuestsHelper::GoToVortexChest() {
-    StartAfresh(
-        Chain({ClosePanels(), ToCity(), base::Make<SelectSlotTask>(SlotOf(BuildingId::BLDHOURLYGIFT), "firstVortex"),
-               FocusAndArrow(10)}));
+    Guide().EndWalk();
+    Guide().ToSlotPart(SlotOf(BuildingId::BLDHOURLYGIFT), "firstVortex");
 }
 
 void QuestsHelper::GoToEternalFlame() {
     // The fire burns at the top of the lighthouse, so the arrow stands as low over it as over a building's foot.
-    StartAfresh(Chain({ClosePanels(), ToCity(), base::Make<SelectSlotTask>(SlotOf(BuildingId::BLDLIGHTHOUSE), "fire"),
-                       FocusAndArrow(10)}));
+    Guide().EndWalk();
+    Guide().ToSlotPart(SlotOf(BuildingId::BLDLIGHTHOUSE), "fire");
 }
 
 void QuestsHelper::GoToCargo() {
-    StartAfresh(Chain({ClosePanels(), HighlightPresetBuliding(BuildingId::BLDBLACKMARKETSHIP)}));
+    Guide().EndWalk();
+    Guide().ToBuilding(BuildingId::BLDBLACKMARKETSHIP, 0, ARROW, std::nullopt);
 }
 
 void QuestsHelper::GoToPresetBuilding(BuildingId building) {
-    Start(Chain({ClosePanels(), HighlightPresetBuliding(building)}));
+    Guide().ToBuilding(building, 0, ARROW, std::nullopt);
 }
 
 void QuestsHelper::GoToTargetMisc(const QuestInstanceData& quest) {
@@ -315,30 +248,22 @@ void QuestsHelper::GoToTargetMisc(const QuestInstanceData& quest) {
     if (!misc) {
         return;
     }
-    Task then;
     switch (*misc) {
         case Misc::QUESTS_JOIN_ALLIANCE:
-            then = HighlightHudElementTask(HUDTarget::Alliance);
-            break;
+            return Guide().ToHudElement(HUDTarget::Alliance);
         case Misc::QUESTS_COLLECT_REWARDS:
-            then = HighlightHudElementTask(HUDTarget::Quests);
-            break;
+            return Guide().ToHudElement(HUDTarget::Quests);
         case Misc::QUESTS_GO_MAP:
-            then = HighlightHudElementTask(HUDTarget::Map);
-            break;
+            return Guide().ToHudElement(HUDTarget::Map);
         case Misc::QUESTS_GO_CHAT:
-            then = HighlightHudElementTask(HUDTarget::Chat);
-            break;
+            return Guide().ToHudElement(HUDTarget::Chat);
         case Misc::QUESTS_GO_EVENTS:
-            then = HighlightPresetBuliding(BuildingId::BLDEVENTSBUILDING);
-            break;
+            return Guide().ToBuilding(BuildingId::BLDEVENTSBUILDING, 0, ARROW, std::nullopt);
         case Misc::QUESTS_GO_CARGO:
-            then = HighlightPresetBuliding(BuildingId::BLDBLACKMARKETSHIP);
-            break;
+            return Guide().ToBuilding(BuildingId::BLDBLACKMARKETSHIP, 0, ARROW, std::nullopt);
         default:
-            break;
+            return Guide().CloseScreens();
     }
-    Start(then ? Chain({ClosePanels(), then}) : ClosePanels());
 }
 
 }  // namespace tidecrown

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "base/event.h"
+#include "base/ref.h"
 #include "model/designdata/types/building_types.h"
 #include "model/designdata/types/quest_types.h"
-#include "model/events/quests/quest_navigation.h"
 
 namespace tidecrown {
 
 class QuestInstanceData;
+struct BuildingInfo;
 
-/// The words of quests, and the guided walks to their targets.
+/// The words of quests, and where the guidance leads to their targets.
 class QuestsHelper {
 public:
     static constexpr int MAX_CHARACTERS_IN_PREVIEW_TEXT = 60;  // UTF-16 units
@@ -27,6 +28,10 @@ public:
     }
     [[nodiscard]] static std::string GetBuildingSlotName(BuildingsType type);
 
+    /// The player's building of that kind with the highest level, below `maxLevel` when that is 1 or more; the first
+    /// found on equal levels. Null without one.
+    [[nodiscard]] static base::Ref<BuildingInfo> TargetBuilding(BuildingId building, int maxLevel);
+
     /// Starts the walk that the quest's type calls for.
     static void GoToQuestPosition(const QuestInstanceData& quest);
     static void GoToTargetBuild(const QuestInstanceData& quest);
@@ -41,17 +46,6 @@ public:
     static void GoToEternalFlame();
     static void GoToCargo();
     static void GoToPresetBuilding(BuildingId building);
-
-    /// The first steps of a walk, not started.
-    [[nodiscard]] static QuestNavigationTask::Ref HighlightSlotForBuildingTask(BuildingId building);
-    [[nodiscard]] static QuestNavigationTask::Ref HighlightPresetBuliding(BuildingId building);
-    [[nodiscard]] static QuestNavigationTask::Ref HighlightHudElementTask(SelectHUDElementTask::HUDTarget target);
-    /// Shown when the walk finds nothing to point at.
-    [[nodiscard]] static QuestNavigationTask::Ref NoTargetMessage();
-    /// Links each step to the next on success, and returns the first.
-    [[nodiscard]] static QuestNavigationTask::Ref Chain(std::initializer_list<QuestNavigationTask::Ref> steps);
-    /// The camera's move and an arrow over what it shows.
-    [[nodiscard]] static QuestNavigationTask::Ref FocusAndArrow(float offset);
 
     static base::Event<QuestType>& OnGoToQuestPosition();
 };

@@ -53,8 +53,17 @@ void QuestsManager::Reset() {
     events.OnGameEventsProgressUpdate.Remove(this, &QuestsManager::OnGameEventsProgressUpdate);
 }
 
+QuestsManager::QuestsManager() {
+    SetGuidance(base::Make<Guidance>());
+}
+
+void QuestsManager::SetGuidance(base::Ref<Guidance> guidance) {
+    _guidance = std::move(guidance);
+    Guidance::Register(_guidance);
+}
+
 void QuestsManager::Update(float deltaTime) {
-    questNavigationHelper.Update(deltaTime);
+    _guidance->Update(deltaTime);
 }
 
 void QuestsManager::MarkUnclaimed(const std::string& id) {

@@ -7,8 +7,8 @@
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
 #include "model/events/quests/quest_instance_data.h"
-#include "model/events/quests/quest_navigation.h"
 #include "model/game/base_manager.h"
+#include "model/game/guidance.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/messages/loots.h"
 #include "model/network/messages/quest_messages.h"
@@ -23,6 +23,8 @@ public:
     static constexpr const char* KEY_ACHIEVED_QUEST_ID_LIST = "achieved_quest_id_list_";
 
     using Quests = std::vector<base::Ref<QuestInstanceData>>;
+
+    QuestsManager();
 
     void Init(const QuestCompletedResponseData& data);
     void Reset() override;
@@ -46,7 +48,8 @@ public:
         return questProgressDataDict.Find(id);
     }
     [[nodiscard]] const Quests& QuestInstanceDataList() const { return questInstanceDataList; }
-    [[nodiscard]] tidecrown::QuestNavigationHelper& QuestNavigationHelper() { return questNavigationHelper; }
+    /// Holds the guidance of this run and advances it every frame; until then, a plain one that guides nowhere.
+    void SetGuidance(base::Ref<Guidance> guidance);
     [[nodiscard]] std::vector<std::string> GetUsedDesignDatIds(std::type_identity<QuestData> table) const override;
 
     base::Event<> OnQuestsChanged;
@@ -77,7 +80,7 @@ private:
     base::OrderedMap<std::string, GameEventQuestProgressData> questProgressDataDict;
     std::vector<ClaimedQuestInfo> claimQuestQueue;
     std::optional<ClaimedQuestInfo> currentClaimedQuest;
-    tidecrown::QuestNavigationHelper questNavigationHelper;
+    base::Ref<Guidance> _guidance;
     base::OrderedSet<std::string> completedQuests;
     base::OrderedSet<std::string> unclaimedQuests;
 };

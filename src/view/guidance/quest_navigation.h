@@ -8,6 +8,7 @@
 #include "base/ref.h"
 #include "model/designdata/types/building_types.h"
 #include "model/game/game_flow_state.h"
+#include "model/game/guidance.h"
 
 namespace engine {
 class Node;
@@ -46,9 +47,13 @@ private:
     base::OrderedMap<QuestTaskType, Ref> _next;
 };
 
-/// Runs one walk at a time, a step at most per frame, and keeps the target that its steps share.
+/// Runs one walk at a time, a step at most per frame, and keeps the target that its steps share. The view's guidance
+/// holds it.
 class QuestNavigationHelper final {
 public:
+    /// The runner of this run's guidance.
+    [[nodiscard]] static QuestNavigationHelper& Current();
+
     void StartTask(const QuestNavigationTask::Ref& task);
     void Reset();
     /// Also closes the step, which takes its arrow away.
@@ -59,8 +64,8 @@ public:
     [[nodiscard]] const QuestNavigationTask::Ref& CurrentTask() const { return currentTask; }
 
     base::Vec3 targetPosition{0};  // world units
-    // The arrows' templates, read at their first use. The helper ends with its quests manager, so a restart reads
-    // them again from the resources of its own run.
+    // The arrows' templates, read at their first use. The helper ends with the quests manager that holds its
+    // guidance, so a restart reads them again from the resources of its own run.
     base::Ref<engine::Node> highlightArrow2dTemplate;
     base::Ref<engine::Node> highlightArrow3dTemplate;
 
@@ -133,7 +138,7 @@ private:
 
 class SelectHUDElementTask final : public QuestNavigationTask {
 public:
-    enum class HUDTarget { Alliance, Quests, Map, Chat };
+    using HUDTarget = Guidance::HUDTarget;
 
     explicit SelectHUDElementTask(HUDTarget target, base::Vec2 targetPoint = {0.5F, 1.F});
 
@@ -147,7 +152,7 @@ private:
 
 class FindClosestTileTask final : public QuestNavigationTask {
 public:
-    using Predicate = std::function<bool(const TileData*)>;
+    using Predicate = Guidance::TileTest;
 
     FindClosestTileTask(Predicate findPredicate, int radious)
         : _findPredicate(std::move(findPredicate)), _radious(radious) {}

@@ -1,4 +1,4 @@
-#include "model/events/quests/quest_navigation.h"
+#include "view/guidance/quest_navigation.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
-#include "model/events/quests/quests_manager.h"
+#include "model/events/quests/quests_helper.h"
 #include "model/game/controller_parameters.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
@@ -24,6 +24,7 @@
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
 #include "view/city/scene/slot.h"
+#include "view/guidance/quest_guidance.h"
 #include "view/input/input_controller.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/components/base_component.h"
@@ -80,7 +81,11 @@ void QuestNavigationTask::Add(QuestTaskType kind, Ref task) {
 }
 
 QuestNavigationHelper& QuestNavigationTask::Helper() {
-    return Game().questsManager->QuestNavigationHelper();
+    return QuestNavigationHelper::Current();
+}
+
+QuestNavigationHelper& QuestNavigationHelper::Current() {
+    return dynamic_cast<QuestGuidance&>(Guidance::Current()).Navigation();
 }
 
 void QuestNavigationHelper::StartTask(const QuestNavigationTask::Ref& task) {
@@ -149,17 +154,7 @@ void GoToLocationTask::OnEnter() {
 }
 
 void SelectTargetBuildingTask::OnEnter() {
-    const BuildingsManager& buildings = *Game().buildings;
-    base::Ref<BuildingInfo> found;
-    if (_maxLevel < 1) {
-        found = buildings.GetBuildingMaxLevelOfId(_buildingId);
-    } else {
-        for (const auto& building : buildings.GetAllBuildingsOfId(_buildingId)) {
-            if (building->level < _maxLevel && (!found || building->level > found->level)) {
-                found = building;
-            }
-        }
-    }
+    const base::Ref<BuildingInfo> found = QuestsHelper::TargetBuilding(_buildingId, _maxLevel);
     const auto slot = found ? CitySlot(found->slot_id) : nullptr;
     // A building that hides itself, as the gift ship does while no gift waits, is nothing to point at.
     positionWasFound = slot && slot->IsDrawn();
