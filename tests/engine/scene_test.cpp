@@ -393,9 +393,11 @@ base::Task AskInTurn(int questions, int* answered) {
 
 TEST(Loop, AChainOfAnswersGoesAtTheirPaceAndNotOneAFrame) {
     constexpr int QUESTIONS = 10;
-    base::Clock::Reset();  // the real one, paced at 30 frames a second
+    // The real clock, paced slowly enough that a busy machine answers all ten well within a frame or two, while one
+    // answer a frame would take ten.
+    base::Clock::Reset();
     Loop loop({.realClock = true});
-    Loop::SetTargetFrameRate(30);
+    Loop::SetTargetFrameRate(4);
     int answered = 0;
     base::TaskHolder holder;
     holder.Start(AskInTurn(QUESTIONS, &answered));
