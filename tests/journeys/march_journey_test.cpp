@@ -231,6 +231,23 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     EXPECT_FALSE(player.Find(CNST_SendMarch::PATH_SAIL_BUTTON)->Get<ButtonComponent>()->GetEnabledState());
 }
 
+TEST_F(MarchJourney, AStrongRaidersTroopsAreCountedWithSeparators) {
+    const int raider = Closest<NPCData>(1);
+    const auto seen = Map().GetTileData(raider, MapElementType::NPC).As<NPCData>();
+    ASSERT_TRUE(seen);
+    // As strong as the raiders of the far seas.
+    Design().npcData->GetNPCData(seen->code, seen->level)->troops_json = {{"HOPLITE_T1", 1400}, {"ARCHER_T1", 700}};
+    TapTile(raider);
+    ASSERT_TRUE(PopupOpen("NPCMapPopupController"));
+    player.Tap(CNST_NpcPopup::PATH_TROOPSS);
+    const auto rows = UI().CurrentPopUps().back()->Find<ListComponent>(CNST_NpcPopup::PATH_TABLE_LIST);
+    ASSERT_EQ(rows->Count(), 2);
+    EXPECT_EQ(rows->GetRow(0)->Find("Column2")->GetText(), "1,400");
+    EXPECT_EQ(rows->GetRow(1)->Find("Column2")->GetText(), "700");
+    EXPECT_EQ(player.TextOf(CNST_NpcPopup::PATH_TOTAL_NUMBER), "2,100");
+    player.Screenshot("a strong raider's troops");
+}
+
 TEST_F(MarchJourney, ARaiderShowsItsTabsAndCostsEnergyToAttackWithTheCaptain) {
     // From the second town hall on, a fleet against a raider holds fewer troops than the town hall's other fleets.
     sandbox.EditPlayer(R"({"buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 2}]})");

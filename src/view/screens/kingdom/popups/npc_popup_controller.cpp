@@ -22,6 +22,7 @@
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
+#include "model/text/formatter.h"
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 #include "view/screens/alliance/attack_rally_panel_controller.h"
@@ -222,10 +223,10 @@ void NPCPopupController::InitPopupData() {
         const ComponentRef row = troops->AddRow();
         const base::Ref<UnitData> unit = Design().unitsData->GetUnitData(code);
         row->Find("Column1")->SetText(unit ? unit->GetLocalizedName() : code);
-        row->Find("Column2")->SetText(std::to_string(count));
+        row->Find("Column2")->SetText(Formatter::FormatNumberWithSeparators(count));
         total += count;
     }
-    Find(Layout::PATH_TOTAL_NUMBER)->SetText(std::to_string(total));
+    Find(Layout::PATH_TOTAL_NUMBER)->SetText(Formatter::FormatNumberWithSeparators(total));
 
     const auto rewards = Find<GridComponent>(Layout::PATH_REWARDS_LIST);
     Game().rewards->ParseRewards(model->GetNPCRewards(), [&rewards](const base::Ref<BaseItem>& item) {
