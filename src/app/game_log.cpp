@@ -19,8 +19,16 @@ GameLog::GameLog(const std::filesystem::path& folder, LogEcho echo, size_t maxFi
     : _path(folder / "tidecrown.log"), _echo(echo), _maxFileBytes(maxFileBytes) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    std::filesystem::rename(_path, folder / "tidecrown.previous.log", ignored);
+    for (int runsAgo = EARLIER_RUNS_KEPT; runsAgo > 1; --runsAgo) {
+        std::filesystem::rename(EarlierRun(folder, runsAgo - 1), EarlierRun(folder, runsAgo), ignored);
+    }
+    std::filesystem::rename(_path, EarlierRun(folder, 1), ignored);
     Open();
+}
+
+std::filesystem::path GameLog::EarlierRun(const std::filesystem::path& folder, int runsAgo) {
+    return folder /
+           (runsAgo == 1 ? std::string("tidecrown.previous.log") : fmt::format("tidecrown.previous.{}.log", runsAgo));
 }
 
 void GameLog::Open() {

@@ -11,12 +11,18 @@ namespace tidecrown {
 /// How much of the log is also printed to stderr.
 enum class LogEcho { Nothing, Problems, Everything };
 
-/// Writes the log to `tidecrown.log` in a folder, and keeps the last run's as `tidecrown.previous.log`. A file that
-/// grows past its cap is kept as `tidecrown.older.log` and a new one begun, so the logs never hold more than three
-/// caps. A file that cannot be written costs one line on stderr and nothing more.
+/// Writes the log to `tidecrown.log` in a folder, and keeps the last run's as `tidecrown.previous.log` and those of
+/// the runs before it as `tidecrown.previous.2.log` and so on, so that the log of a run that was killed or crashed is
+/// still there after a few more starts. A file that grows past its cap is kept as `tidecrown.older.log` and a new one
+/// begun, so the logs never hold more than `EARLIER_RUNS_KEPT` + 2 caps. A file that cannot be written costs one line
+/// on stderr and nothing more.
 class GameLog final : public base::Object {
 public:
     static constexpr size_t MAX_FILE_BYTES = size_t{16} << 20;
+    static constexpr int EARLIER_RUNS_KEPT = 4;
+
+    /// The log of the run that many starts ago, from 1.
+    [[nodiscard]] static std::filesystem::path EarlierRun(const std::filesystem::path& folder, int runsAgo);
 
     GameLog(const std::filesystem::path& folder, LogEcho echo, size_t maxFileBytes = MAX_FILE_BYTES);
 

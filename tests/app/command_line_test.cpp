@@ -88,13 +88,22 @@ TEST(CommandLine, AQuitAskedForEndsWithStatusZero) {
     }
 }
 
-TEST(GameLog, KeepsTheLastRunAndDropsColourTags) {
-    for (const char* message : {"first run", "<color=aqua>[GameFlow]</color> a < b"}) {
-        base::Make<GameLog>(test::TempDir(), LogEcho::Nothing)->Write(message, "", base::LogType::Warning);
+TEST(GameLog, KeepsTheLastRunsAndDropsColourTags) {
+    const int runs = GameLog::EARLIER_RUNS_KEPT + 2;
+    for (int run = 1; run < runs; ++run) {
+        base::Make<GameLog>(test::TempDir(), LogEcho::Nothing)
+            ->Write(fmt::format("run {}", run), "", base::LogType::Warning);
     }
+    base::Make<GameLog>(test::TempDir(), LogEcho::Nothing)
+        ->Write("<color=aqua>[GameFlow]</color> a < b", "", base::LogType::Warning);
     EXPECT_THAT(base::ReadFile(test::TempDir() / "tidecrown.log"),
-                AllOf(HasSubstr("warning: [GameFlow] a < b\n"), Not(HasSubstr("first run"))));
-    EXPECT_THAT(base::ReadFile(test::TempDir() / "tidecrown.previous.log"), HasSubstr("first run"));
+                AllOf(HasSubstr("warning: [GameFlow] a < b\n"), Not(HasSubstr("run "))));
+    EXPECT_EQ(GameLog::EarlierRun(test::TempDir(), 1), test::TempDir() / "tidecrown.previous.log");
+    for (int runsAgo = 1; runsAgo <= GameLog::EARLIER_RUNS_KEPT; ++runsAgo) {
+        EXPECT_THAT(base::ReadFile(GameLog::EarlierRun(test::TempDir(), runsAgo)),
+                    HasSubstr(fmt::format("run {}\n", runs - runsAgo)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(GameLog::EarlierRun(test::TempDir(), GameLog::EARLIER_RUNS_KEPT + 1)));
 }
 
 TEST(GameLog, AMessageIsOneLineAndTheFilesStayWithinTheirCap) {
