@@ -4,8 +4,6 @@
 
 #include "base/globals.h"
 #include "base/log.h"
-#include "model/designdata/design_data_manager.h"
-#include "model/designdata/tables/modifiers_data.h"
 
 namespace tidecrown {
 namespace {
@@ -146,15 +144,6 @@ const SpriteConfig* Sprites::GetResourceSpriteConfig(std::string_view resourceId
     const std::string path = fmt::format("Resources/{}", resourceId);
     const SpriteConfig* registered = GetSpriteConfigByPath(path);
     return registered ? registered : CreateSpriteConfig("", path);
-}
-
-const SpriteConfig* Sprites::GetModifierConfig(const std::string& modifierId) {
-    const base::Ref<ModifierData> modifier = Design().modifiersData->FindModifier(modifierId);
-    if (!modifier) {
-        base::Log::Warning("Missing modifier " + modifierId);
-        return PaxMock;
-    }
-    return CreateSpriteConfig("", modifier->icon_folder + "/" + modifier->icon_name);
 }
 
 }  // namespace tidecrown

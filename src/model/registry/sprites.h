@@ -34,8 +34,6 @@ public:
     [[nodiscard]] static const SpriteConfig* CreateSpriteConfig(std::string_view id, std::string_view path);
     [[nodiscard]] static const SpriteConfig* GetMaterialOrGearByIcon(std::string_view icon);
     [[nodiscard]] static const SpriteConfig* GetResourceSpriteConfig(std::string_view resourceId);
-    /// The placeholder for a modifier that the design data lacks.
-    [[nodiscard]] static const SpriteConfig* GetModifierConfig(const std::string& modifierId);
 
 #define SPRITE(constant, id, path) static const SpriteConfig* const constant;
 #include "model/registry/sprite_table.inc"

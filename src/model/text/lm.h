@@ -12,10 +12,6 @@ class LM {
 public:
     /// A key without a text is shown as it is.
     [[nodiscard]] static std::string _(std::string_view key, const TextParameters& parameters = {});
-    /// The name of a stat of the design data, or else its id.
-    [[nodiscard]] static std::string Stat(const std::string& statId);
-    /// The name of a modifier of the design data, or else its id.
-    [[nodiscard]] static std::string Modifier(const std::string& modifierId);
 };
 
 }  // namespace tidecrown

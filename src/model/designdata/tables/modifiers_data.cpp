@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "base/log.h"
+#include "model/designdata/design_data_manager.h"
 #include "model/designdata/types/enum_text.h"
+#include "model/registry/sprites.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 
@@ -126,6 +129,20 @@ void ModifiersDRData::ParseData(Source source) {
     for (const auto& [stat, row] : source) {
         diminishingReturnsData[stat] = base::Make<DRData>(row);
     }
+}
+
+std::string ModifiersData::NameOf(const std::string& code) {
+    const base::Ref<ModifierData> modifier = Design().modifiersData->GetModifier(code);
+    return modifier ? LM::_(modifier->lirra_key) : code;
+}
+
+const SpriteConfig* ModifiersData::IconOf(const std::string& code) {
+    const base::Ref<ModifierData> modifier = Design().modifiersData->FindModifier(code);
+    if (!modifier) {
+        base::Log::Warning("Missing modifier " + code);
+        return Sprites::PaxMock;
+    }
+    return Sprites::CreateSpriteConfig("", modifier->icon_folder + "/" + modifier->icon_name);
 }
 
 }  // namespace tidecrown

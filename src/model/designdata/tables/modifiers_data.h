@@ -9,6 +9,8 @@
 
 namespace tidecrown {
 
+class SpriteConfig;
+
 /// Whom a modifier reaches. A calculation context describes its situation in a record of the same class.
 struct ModifierAttributes {
     static constexpr const char* RSS_ALL = "RSS_ALL";
@@ -139,6 +141,10 @@ public:
     [[nodiscard]] std::optional<std::type_index> GetModifierType(std::string_view code) const;
     /// Null, without a message, for an unknown code.
     [[nodiscard]] base::Ref<ModifierData> FindModifier(std::string_view code) const;
+    /// The modifier's name in the player's language, or else its code.
+    [[nodiscard]] static std::string NameOf(const std::string& code);
+    /// The modifier's icon, or the placeholder for a code that the design data lacks.
+    [[nodiscard]] static const SpriteConfig* IconOf(const std::string& code);
 
     RawModifiers rawModfiers;
     /// Like `modifiers.at(typeid(UnitModifierData))`.

@@ -28,6 +28,8 @@ public:
     void Reset() override { items.clear(); }
 
     [[nodiscard]] static base::Ref<StatData> GetStat(std::string_view statId);
+    /// The stat's name in the player's language, or else its id.
+    [[nodiscard]] static std::string NameOf(const std::string& statId);
     [[nodiscard]] base::Ref<StatData> GetStatData(std::string_view statId) const { return items.ValueOr(statId); }
 
     RowMap<StatData> items;

@@ -1,5 +1,6 @@
 #include "view/screens/city/stat_rows.h"
 
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/designdata/tables/stats_data.h"
 #include "model/registry/fonts.h"
 #include "model/registry/sprites.h"
@@ -17,11 +18,11 @@ void Add(ListComponent& list, const SpriteConfig* icon, std::string_view name, s
 }
 
 void AddStat(ListComponent& list, const std::string& statId, std::string_view value) {
-    Add(list, IconOfStat(statId), LM::Stat(statId), value);
+    Add(list, IconOfStat(statId), StatsData::NameOf(statId), value);
 }
 
 void AddModifier(ListComponent& list, const std::string& modifierId, std::string_view value) {
-    Add(list, Sprites::GetModifierConfig(modifierId), LM::Modifier(modifierId), value);
+    Add(list, ModifiersData::IconOf(modifierId), ModifiersData::NameOf(modifierId), value);
 }
 
 const SpriteConfig* IconOfStat(std::string_view statId) {

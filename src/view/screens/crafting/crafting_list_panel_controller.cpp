@@ -9,6 +9,7 @@
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/designdata/tables/materials_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
@@ -195,7 +196,7 @@ void CraftingListPanelController::DisplayStats(ListComponent& list,
     list.ClearRows();
     for (const auto& [id, value] : modifiers) {
         const ComponentRef row = list.AddRow();
-        row->Find(COLUMN_1)->SetText(LM::Modifier(id));
+        row->Find(COLUMN_1)->SetText(ModifiersData::NameOf(id));
         row->Find(COLUMN_2)->SetText(Formatter::FormatStat(value));
     }
 }

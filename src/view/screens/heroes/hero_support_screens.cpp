@@ -5,6 +5,7 @@
 #include "layouts/HeroSupportPopup.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/heroes_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
@@ -140,7 +141,7 @@ void HeroSupportListController::FillHeroTopWidget(const base::Ref<BaseComponent>
         }
         for (const auto& [modifierId, value] : row->modifiers) {
             const ComponentRef line = table->AddRow();
-            line->GetChild("Column1")->SetText(LM::Modifier(modifierId));
+            line->GetChild("Column1")->SetText(ModifiersData::NameOf(modifierId));
             line->GetChild("Column2")->SetText(Formatter::FormatStatDelta(factor * value))->SetTextColor(color);
         }
     }

@@ -28,8 +28,8 @@ Option OptionFor(const std::string& key, double value) {
 
 std::vector<std::string> TitlesOf(const BuildingLevel& level) {
     std::vector<std::string> titles;
-    std::ranges::transform(level.extradata.Keys(), std::back_inserter(titles), LM::Stat);
-    std::ranges::transform(level.modifiers.Keys(), std::back_inserter(titles), LM::Modifier);
+    std::ranges::transform(level.extradata.Keys(), std::back_inserter(titles), StatsData::NameOf);
+    std::ranges::transform(level.modifiers.Keys(), std::back_inserter(titles), ModifiersData::NameOf);
     return titles;
 }
 

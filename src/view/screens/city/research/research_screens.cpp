@@ -132,7 +132,7 @@ void ResearchInfoPanelController::InitObjects() {
     } else if (IsScouting(*_research)) {
         titles.push_back(LM::_(BENEFITS_LOCALIZATION_KEY));
     } else {
-        std::ranges::transform(first->modifiers.Keys(), std::back_inserter(titles), LM::Modifier);
+        std::ranges::transform(first->modifiers.Keys(), std::back_inserter(titles), ModifiersData::NameOf);
     }
     if (titles.empty()) {
         titles.push_back(LM::_("Action"));

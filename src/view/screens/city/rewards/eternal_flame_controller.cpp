@@ -8,6 +8,7 @@
 #include "model/designdata/tables/consumable_items_data.h"
 #include "model/designdata/tables/flame_data.h"
 #include "model/designdata/tables/icons_data.h"
+#include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/items/base_item.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/events/timed_reward_manager.h"
@@ -149,7 +150,7 @@ void EternalFlameController::AddRow(int level, const FlameStreakRewards& rewards
     extras->ClearRows();
     if (!rewards.modifier.empty()) {
         const auto& [modifier, value] = *rewards.modifier.begin();
-        SetReward(extras->AddRow(), Sprites::GetModifierConfig(modifier), Formatter::FormatStat(value));
+        SetReward(extras->AddRow(), ModifiersData::IconOf(modifier), Formatter::FormatStat(value));
     }
     if (!rewards.rewards.ShopItems.empty()) {
         const auto& [item, amount] = *rewards.rewards.ShopItems.begin();
