@@ -165,6 +165,8 @@ TEST_F(UiJourney, AListRefilledFromAnAnswerReusesItsRows) {
 
 TEST_F(UiJourney, ASlowPictureDoesNotReplaceALaterOne) {
     const auto list = Open(PANEL_A).Find<ListComponent>(CNST_GalleryLists::PATH_ROWS);
+    // The banner's bundle waits for the rows below, however fast its answer would come.
+    sandbox.Force({.path = "/Default/shop", .hold = true});
     const auto awaitBanner = [&] {
         return list->AddRow()->Find(CNST_GalleryLists::PATH_ICON)->SetImage(Sprites::BannerPack1);
     };
@@ -173,6 +175,7 @@ TEST_F(UiJourney, ASlowPictureDoesNotReplaceALaterOne) {
     const auto* patient = awaitBanner()->FindComponent<engine::Image>();
     ASSERT_FALSE(patient->GetSprite());
 
+    sandbox.ClearFaults();
     player.WaitUntil([&] { return static_cast<bool>(patient->GetSprite()); }, "the banner's download");
     EXPECT_EQ(replaced->GetSprite(), SpriteAssets::GetSprite(Sprites::PaxMock->Path()));
     EXPECT_FALSE(cleared->IsLive() || cleared->GetSprite());
