@@ -1,9 +1,9 @@
 #include "model/social/notifications/bubble_notification_manager.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
-#include "base/text.h"
-#include "engine/loop/loop.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/resources/resources_manager.h"
@@ -14,20 +14,19 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/screen_journal.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
 #include "model/social/mail/mailing_manager.h"
-#include "view/ui/screens/base_controller.h"
-#include "view/ui/widgets.h"
+#include "model/social/notifications/badge_display.h"
 
 namespace tidecrown {
 namespace {
 
 using Self = BubbleNotificationManager;
 
-constexpr std::string_view NUMBER = "NotificationNumber";
 constexpr std::string_view MAIL_BADGE = "BottomBar/MenuBar/Buttons/MenuIcon2/NotificationIcon";
 constexpr std::string_view ALLIANCE_BADGE = "BottomBar/MenuBar/Buttons/MenuIcon3/NotificationIcon";
 constexpr std::string_view BOOSTS_BADGE = "BottomBar/MenuBar/Buttons/MenuIcon4/NotificationIcon";
@@ -37,34 +36,8 @@ constexpr std::string_view QUESTS_BADGE = "HUDRoot/QuestBarContainer/QuestBar/Bu
 constexpr const char* RIGHT_SLOT_BADGE = "HUDRoot/CustomIconsLeftContainer/CustomIcons_left/CustomIcon{}/Bubble";
 constexpr const char* TOP_SLOT_BADGE = "HUDRoot/CustomIconsTopContainer/CustomIcons_top/CustomIcon{}/Bubble";
 
-/// Null when the screen has closed or lacks the element.
-ComponentRef ElementOf(const base::Weak<BaseController>& screen, std::string_view path) {
-    const base::Ref<BaseController> controller = screen.Lock();
-    ComponentRef element = controller ? controller->RootComponent() : nullptr;
-    const std::vector<std::string> ids = base::Split(path, "/");
-    for (size_t depth = 1; element && depth < ids.size(); ++depth) {
-        element = element->HasChild(ids[depth]) ? element->GetChild(ids[depth]) : nullptr;
-    }
-    return element;
-}
-
-void ShowCount(const ComponentRef& badge, int count) {
-    if (badge) {
-        badge->SetVisible(count > 0);
-        badge->GetChild(NUMBER)->SetBubbleText(count);
-    }
-}
-
-/// Without the cap of other badges.
-void ShowFullCount(const ComponentRef& badge, int count) {
-    if (badge) {
-        badge->SetVisible(count > 0);
-        badge->GetChild(NUMBER)->SetText(std::to_string(count));
-    }
-}
-
-std::vector<ComponentRef> RowsOf(const ComponentRef& list) {
-    return list ? list->GetChildren() : std::vector<ComponentRef>();
+void ShowCount(BadgeDisplay::Screen screen, std::string_view path, int count) {
+    Badges().Show(screen, path, count, BadgeDisplay::Number::Capped);
 }
 
 int CountOwnTimers(const std::vector<TimerType>& types) {
@@ -116,13 +89,13 @@ bool IsAllianceTab(std::string_view panel) {
 }  // namespace
 
 void BubbleNotificationManager::Init() {
-    _HUDController = base::Ref<BaseController>(UI().HUDController());
+    Badges().FollowHUD();
     _hudScope = base::Make<base::Object>();
-    UI().OnPanelOpened.Add(_hudScope.Get(), [this](const ControllerType&, const std::string& name,
-                                                   const ParametersRef&) { SubscribeToPanel(name); });
-    UI().OnPanelClosed.Add(_hudScope.Get(), [this](const ControllerType&, const std::string& name,
-                                                   const ParametersRef&) { UnsubscribeFromPanel(name); });
-    engine::Loop::Events().OnLayout.Add(_hudScope.Get(), [this] { RunStale(); });
+    Screens().OnPanelOpened.Add(_hudScope.Get(), [this](const ControllerType&, const std::string& name,
+                                                        const ParametersRef&) { SubscribeToPanel(name); });
+    Screens().OnPanelClosed.Add(_hudScope.Get(), [this](const ControllerType&, const std::string& name,
+                                                        const ParametersRef&) { UnsubscribeFromPanel(name); });
+    Badges().OnBeforeDrawing.Add(_hudScope.Get(), [this] { RunStale(); });
     SubscribeToBottomBarBubbles();
     SubscribeToHUDBubbles();
 }
@@ -177,7 +150,7 @@ void BubbleNotificationManager::SubscribeToHUDBubbles() {
 }
 
 void BubbleNotificationManager::SubscribeToPanel(const std::string& name) {
-    _activeController = UI().CurrentController();
+    Badges().FollowActiveScreen(true);
     _currentPanelName = name;
     _panelScope = base::Make<base::Object>();
     base::Object* scope = _panelScope.Get();
@@ -200,7 +173,7 @@ void BubbleNotificationManager::SubscribeToPanel(const std::string& name) {
 }
 
 void BubbleNotificationManager::UnsubscribeFromPanel(const std::string& name) {
-    _activeController = nullptr;
+    Badges().FollowActiveScreen(false);
     _currentPanelName.clear();
     _panelScope = nullptr;
     if (name == "HUDCustomization") {
@@ -211,9 +184,9 @@ void BubbleNotificationManager::UnsubscribeFromPanel(const std::string& name) {
 }
 
 void BubbleNotificationManager::ShowOnBottomBars(std::string_view path, int count, bool inPanelToo) {
-    ShowCount(ElementOf(_HUDController, fmt::format("HUDRoot/{}", path)), count);
+    ShowCount(BadgeDisplay::Screen::HUD, fmt::format("HUDRoot/{}", path), count);
     if (inPanelToo) {
-        ShowCount(ElementOf(_activeController, fmt::format("Root/{}", path)), count);
+        ShowCount(BadgeDisplay::Screen::Active, fmt::format("Root/{}", path), count);
     }
 }
 
@@ -244,22 +217,22 @@ void BubbleNotificationManager::UpdateChatBubble() {
 
 void BubbleNotificationManager::UpdateHeroBubble() {
     const auto hasPoints = [](const auto& entry) { return entry.second->GetAvailablePoints() > 0; };
-    ShowCount(ElementOf(_HUDController, HERO_BADGE),
+    ShowCount(BadgeDisplay::Screen::HUD, HERO_BADGE,
               static_cast<int>(std::ranges::count_if(Game().heroes->presets, hasPoints)));
 }
 
 void BubbleNotificationManager::UpdateQuestsBubble() {
-    ShowCount(ElementOf(_HUDController, QUESTS_BADGE), Game().questsManager->GetNumberOfUnclaimedQuests());
+    ShowCount(BadgeDisplay::Screen::HUD, QUESTS_BADGE, Game().questsManager->GetNumberOfUnclaimedQuests());
 }
 
 void BubbleNotificationManager::UpdateShortcutBubbles() {
     const ShortcutsManager& shortcuts = *Game().shortcuts;
     for (int slot = 1; slot <= ShortcutsManager::RIGHT_COUNT; ++slot) {
-        ShowCount(ElementOf(_HUDController, fmt::format(RIGHT_SLOT_BADGE, slot)),
+        ShowCount(BadgeDisplay::Screen::HUD, fmt::format(RIGHT_SLOT_BADGE, slot),
                   CountOf(shortcuts.GetRightShortcut(slot)));
     }
     for (int slot = 1; slot <= ShortcutsManager::TOP_COUNT; ++slot) {
-        ShowCount(ElementOf(_HUDController, fmt::format(TOP_SLOT_BADGE, slot)),
+        ShowCount(BadgeDisplay::Screen::HUD, fmt::format(TOP_SLOT_BADGE, slot),
                   CountOf(shortcuts.GetTopShortcut(slot)));
     }
 }
@@ -267,41 +240,43 @@ void BubbleNotificationManager::UpdateShortcutBubbles() {
 void BubbleNotificationManager::UpdateHeroListBubble() {
     std::vector<base::Ref<HeroPreset>> presets = Game().heroes->presets.Values();
     std::ranges::stable_partition(presets, [](const base::Ref<HeroPreset>& preset) { return preset->activePreset(); });
-    const auto cells = RowsOf(ElementOf(_activeController, "Root/ScrollviewContainer/Scrollview/CellList"));
-    for (size_t index = 0; index < std::min(presets.size(), cells.size()); ++index) {
-        ShowCount(cells[index]->Find("SpoilerHero/ItemTop/Bubble"), presets[index]->GetAvailablePoints());
+    std::vector<int> points;
+    for (const base::Ref<HeroPreset>& preset : presets) {
+        points.push_back(preset->GetAvailablePoints());
     }
+    Badges().ShowInRows("Root/ScrollviewContainer/Scrollview/CellList", "SpoilerHero/ItemTop/Bubble", points);
 }
 
 void BubbleNotificationManager::UpdateChatListBubble() {
-    for (const ComponentRef& row : RowsOf(ElementOf(_activeController, "Root/Scrollview/RoomsList"))) {
-        if (const auto conversation =
-                Game().chat->PrivateChatMessages.ValueOr(row->GetCustomParameter<std::string>("id"))) {
-            ShowCount(row->GetChild("NotificationIcon"), conversation->UnreadMessages);
+    std::map<std::string, int> unread;
+    for (const auto& [userId, conversation] : Game().chat->PrivateChatMessages) {
+        if (conversation) {
+            unread.emplace(userId, conversation->UnreadMessages);
         }
     }
+    Badges().ShowInNamedRows("Root/Scrollview/RoomsList", "NotificationIcon", unread);
 }
 
 void BubbleNotificationManager::UpdateMailListBubble() {
     const MailingManager& mail = *Game().mail;
-    ShowFullCount(ElementOf(_activeController, "Root/TabContainer/Tabs_3_elements/InboxBubble"),
-                  mail.GetUnreadInboxCount());
-    ShowFullCount(ElementOf(_activeController, "Root/TabContainer/Tabs_3_elements/ReportsBubble"),
-                  mail.GetUnreadReportsCount());
+    Badges().Show(BadgeDisplay::Screen::Active, "Root/TabContainer/Tabs_3_elements/InboxBubble",
+                  mail.GetUnreadInboxCount(), BadgeDisplay::Number::Full);
+    Badges().Show(BadgeDisplay::Screen::Active, "Root/TabContainer/Tabs_3_elements/ReportsBubble",
+                  mail.GetUnreadReportsCount(), BadgeDisplay::Number::Full);
 }
 
 void BubbleNotificationManager::UpdateRalliesBubble() {
     const AllianceManager& alliance = *Game().alliance;
-    ShowCount(ElementOf(_activeController, "Root/Tabs_3_elements/WarBubble"), alliance.GetUnseenRalliesCount());
+    ShowCount(BadgeDisplay::Screen::Active, "Root/Tabs_3_elements/WarBubble", alliance.GetUnseenRalliesCount());
     // Only the rallies screen has these two.
-    ShowCount(ElementOf(_activeController, "Root/Tabs_2_elements/AttackBubble"),
+    ShowCount(BadgeDisplay::Screen::Active, "Root/Tabs_2_elements/AttackBubble",
               alliance.GetUnseenOffensiveRalliesCount());
-    ShowCount(ElementOf(_activeController, "Root/Tabs_2_elements/DefenseBubble"),
+    ShowCount(BadgeDisplay::Screen::Active, "Root/Tabs_2_elements/DefenseBubble",
               alliance.GetUnseenDefensiveRalliesCount());
 }
 
 void BubbleNotificationManager::UpdateAllianceHelpBubble() {
-    ShowCount(ElementOf(_activeController, "Root/Tabs_3_elements/HelpBubble"),
+    ShowCount(BadgeDisplay::Screen::Active, "Root/Tabs_3_elements/HelpBubble",
               Game().alliance->GetUnseenHelpsOffered());
 }
 

@@ -9,9 +9,7 @@
 
 namespace tidecrown {
 
-class BaseController;
-
-/// Keeps the counts on the badges of the HUD and of the open panel up to date.
+/// Keeps the counts on the badges of the HUD and of the open panel up to date, through the display of `Badges()`.
 class BubbleNotificationManager final : public BaseManager {
 public:
     void Init();
@@ -59,8 +57,6 @@ private:
     /// `path` starts below the root, for the bar stands both in the HUD and in some panels.
     void ShowOnBottomBars(std::string_view path, int count, bool inPanelToo = true);
 
-    base::Weak<BaseController> _HUDController;
-    base::Weak<BaseController> _activeController;
     std::string _currentPanelName;
 
     // The owners of the listeners: dropping one ends all its subscriptions.

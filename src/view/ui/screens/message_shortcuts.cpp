@@ -1,6 +1,7 @@
 #include "base/globals.h"
 #include "model/game/prompts.h"
 #include "model/text/lm.h"
+#include "view/ui/hud/screen_badges.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
@@ -42,6 +43,7 @@ public:
 void PaxUIManager::ServeTheModel() {
     Prompts::SetDisplay([]() -> PromptDisplay& { return base::Global<PopupPrompts>(); });
     SetScreenJournal([]() -> ScreenJournal& { return UI(); });
+    SetBadgeDisplay([]() -> BadgeDisplay& { return base::Global<ScreenBadges>(); });
 }
 
 void PaxUIManager::ShowChoice(std::string_view title, std::string_view text, std::string_view leftLabel,

@@ -36,7 +36,8 @@ public:
     static constexpr const char* HUD_VISIBLE = "HUD_VISIBLE";
 
     static PaxUIManager& Instance();
-    /// Sends the model's prompts to this interface's popups, and its screens to this manager, for the rest of the run.
+    /// Sends the model's prompts to this interface's popups, its screens to this manager and its badges to their
+    /// elements, for the rest of the run.
     static void ServeTheModel();
 
     void SetCanvas(const base::Ref<engine::Canvas>& canvas);
