@@ -14,11 +14,13 @@
 #include "model/game/custom_log_handler.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
+#include "model/store/support/kelto_manager.h"
 #include "platform/disk.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
 #include "view/loading/start_pictures.h"
+#include "view/store/support/web_view_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/screens/ui_root.h"
 
@@ -84,6 +86,9 @@ void Application::Start(const ApplicationOptions& options) {
     base::Log::Info("Tidecrown {}", TIDECROWN_VERSION);
 
     PaxUIManager::ServeTheModel();
+    KeltoManager::SetInGameView([](const std::string& url, const std::vector<std::string>& urlSchemes) {
+        WebViewManager::Instance().ShowWebview(url, urlSchemes);
+    });
     _loop.emplace(engine::LoopOptions{.mode = options.mode,
                                       .size = options.size,
                                       .title = "Tidecrown",

@@ -2,7 +2,6 @@
 
 #include "app/flow/game_flow.h"
 #include "engine/scene/behaviour_table.h"
-#include "model/store/support/web_view_manager.h"
 #include "view/city/city_behaviours.h"
 #include "view/content/audio_access.h"
 #include "view/content/localization_loader.h"
@@ -12,6 +11,7 @@
 #include "view/scene/logs_handler.h"
 #include "view/screens/hud/warning_frame_visual.h"
 #include "view/screens/hud/xp_consumable_item.h"
+#include "view/store/support/web_view_manager.h"
 #include "view/ui/components/display/stars_rate.h"
 #include "view/ui/hud/hard_currency_visual.h"
 #include "view/visuals/material_variants.h"

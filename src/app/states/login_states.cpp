@@ -2,6 +2,7 @@
 
 #include "app/flow/game_flow.h"
 #include "engine/loop/loop.h"
+#include "engine/resources/resources.h"
 #include "layouts/pax_ui_names.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
@@ -14,6 +15,7 @@
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
 #include "model/store/online_services_manager.h"
+#include "model/store/services/fabric_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "platform/preferences.h"
 #include "view/screens/hud/account/legal_screens.h"
@@ -85,7 +87,9 @@ bool ServerSelect::CompatibilityError(const RequestError<>& requestError) {
 
 void ServerSelect::NextState() {
     GameFlow::Instance().GameStateToRestart = GameFlowState::FIRST_PARTY_LOGIN;
-    Game().onlineServices->fabricManager->ServerSelected();
+    const auto configuration = engine::Resources::Load<engine::TextAsset>(FabricManager::JENKINS_CONFIG_FILE_NAME);
+    Game().onlineServices->fabricManager->ServerSelected(configuration ? std::optional(configuration->Text())
+                                                                       : std::nullopt);
     GameFlow::Instance().ChangeState(GameFlowState::FIRST_PARTY_LOGIN);
 }
 

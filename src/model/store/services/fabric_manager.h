@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/log.h"
@@ -11,12 +12,14 @@ namespace tidecrown {
 /// server and player a report comes from.
 class FabricManager final : public base::Object {
 public:
+    /// The text resource that holds the build's configuration keys, a JSON object of texts.
     static constexpr const char* JENKINS_CONFIG_FILE_NAME = "JenkinsConfiguration";
 
     FabricManager();
 
-    void ServerSelected();
-    void AddJenkinsKeys();
+    /// `buildConfiguration` is the text of the resource named above, when the build has one.
+    void ServerSelected(const std::optional<std::string>& buildConfiguration);
+    void AddJenkinsKeys(const std::optional<std::string>& buildConfiguration);
     void Uninit();
     void SetUser(const std::string& userId);
     /// Nothing when either is empty.

@@ -2,7 +2,6 @@
 
 #include "base/globals.h"
 #include "base/log.h"
-#include "engine/resources/resources.h"
 #include "model/game/custom_log_handler.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
@@ -108,16 +107,17 @@ void FabricManager::AddLog(const std::string& message, const std::string& /*stac
     }
 }
 
-void FabricManager::ServerSelected() {
+void FabricManager::ServerSelected(const std::optional<std::string>& buildConfiguration) {
     Requests().serverCrashEvent.Add(this, &FabricManager::OnServerCrashEvent);
     AddCustomKey("DeviceID", OnlineConstants::DeviceID());
     AddCustomKey("Server", OnlineConstants::GAME_SERVER());
-    AddJenkinsKeys();
+    AddJenkinsKeys(buildConfiguration);
 }
 
-void FabricManager::AddJenkinsKeys() {
-    const auto asset = engine::Resources::Load<engine::TextAsset>(JENKINS_CONFIG_FILE_NAME);
-    const auto keys = asset ? base::json::TryDecode<std::map<std::string, std::string>>(asset->Text()) : std::nullopt;
+void FabricManager::AddJenkinsKeys(const std::optional<std::string>& buildConfiguration) {
+    const auto keys = buildConfiguration
+                          ? base::json::TryDecode<std::map<std::string, std::string>>(*buildConfiguration)
+                          : std::nullopt;
     if (!keys) {
         AddCustomKey("Configuration", "LocalBuild");
         return;

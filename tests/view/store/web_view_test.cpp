@@ -1,11 +1,10 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/behaviour_table.h"
 #include "model/game/game_settings.h"
-#include "model/store/support/kelto_manager.h"
-#include "model/store/support/web_view_manager.h"
 #include "model/text/lm.h"
 #include "platform/device.h"
 #include "support/ui_stage.h"
+#include "view/store/support/web_view_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -116,10 +115,6 @@ TEST(NavBarScript, TheBarReachesOneUnitBeyondItsBottomMargin) {
     EXPECT_EQ(bar.OffsetMin(), engine::Vec2(0, -46));
     EXPECT_EQ(bar.OffsetMax(), engine::Vec2(0, 0));
     WebViewManager::Instance().DiscardWebview();
-}
-
-TEST(KeltoManager, WithoutAPlayerTheLinkIsTheSitesRoot) {
-    EXPECT_EQ(KeltoManager::Instance().GenerateUrl(), GameSettings::Current().support.root_url);
 }
 
 }  // namespace

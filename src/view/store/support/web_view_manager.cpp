@@ -1,3 +1,5 @@
+#include "view/store/support/web_view_manager.h"
+
 #include <fmt/core.h>
 
 #include "base/encoding.h"
@@ -8,16 +10,9 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/resources/resources.h"
 #include "model/game/game_flow.h"
-#include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/game/prompts.h"
-#include "model/game/user_manager.h"
-#include "model/kingdom/users/user_data.h"
-#include "model/network/online_constants.h"
-#include "model/network/preferences/player_prefs_manager.h"
 #include "model/store/support/kelto_manager.h"
-#include "model/store/support/web_view_manager.h"
-#include "platform/device.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -25,7 +20,6 @@ namespace {
 
 constexpr const char* EXIT_SCHEME = "exit://";
 constexpr const char* BACK_SCHEME = "back://";
-constexpr const char* TICKET_SCHEME = "ticket://";
 constexpr const char* TICKET_SCRIPT =
     "function kelto_onTicketCreationResult(wasTicketCreated, message) {window.location.href = "
     "'ticket://'+(wasTicketCreated?1:0)+'/'+message; };";
@@ -37,65 +31,7 @@ const SupportSettings& Support() {
     return GameSettings::Current().support;
 }
 
-/// Only the legal documents leave the web view, and only over https to their own host.
-bool IsLegalDocument(const std::string& message) {
-    const std::string prefix = "https://" + Support().legal_host;
-    return message.starts_with(prefix) &&
-           (message.size() == prefix.size() || message[prefix.size()] == '/' || message[prefix.size()] == '?');
-}
-
 }  // namespace
-
-// The support link
-
-KeltoManager& KeltoManager::Instance() {
-    return base::Global<KeltoManager>();
-}
-
-KeltoManager::KeltoManager() {
-    OnPurchasePerformed.Add(this, &KeltoManager::SetPayingUser);
-}
-
-std::string KeltoManager::inGamePlayerID() {
-    const GameManager& game = Game();
-    return game.user && game.user->userData ? game.user->userData->UserId : std::string();
-}
-
-std::string KeltoManager::GenerateUrl() const {
-    const std::string playerId = inGamePlayerID();
-    const std::string supportId = OnlineConstants::KeltoUID();
-    if (environment.empty() || supportId.empty() || country.empty() || language.empty() || playerId.empty()) {
-        return Support().root_url;
-    }
-    std::string url = "https://";
-    if (environment == "DEV") {
-        url += "dev-";
-    }
-    url += environment == "QC" ? Support().qc_host + "/kelto_qc" : Support().host;
-    if (!version.empty()) {
-        url += "/" + version;
-    }
-    const bool paid = PlayerPrefsManager::GetBool(OnlineConstants::IAP_PERFORMED);
-    url += fmt::format("/index.php?keltouid={}&country={}&language={}&iap={}&igpid={}", supportId, country, language,
-                       paid ? "true" : "false", playerId);
-    const platform::AndroidBuild build = platform::Device::Build();
-    url +=
-        "&platform=android&device=" +
-        base::PercentEncode(fmt::format("android version:{}({});android API Level:{};device:{};model:{}",
-                                        build.osVersion, build.incremental, build.apiLevel, build.device, build.model));
-    if (!misc.empty()) {
-        url += "&misc=" + base::PercentEncode(misc);
-    }
-    return url;
-}
-
-void KeltoManager::ShowLink() const {
-    WebViewManager::Instance().ShowWebview(GenerateUrl(), {TICKET_SCHEME, "https://" + Support().legal_host});
-}
-
-void KeltoManager::SetPayingUser() {
-    PlayerPrefsManager::SetBool(OnlineConstants::IAP_PERFORMED, true);
-}
 
 // The web view's object
 
@@ -287,7 +223,7 @@ void WebViewManager::OnJS(const std::string& message) {
             base::Log::Info("[WebView] ticket created: {}, {}", message[TICKET_FLAG_AT] == '1',
                             message.substr(TICKET_MESSAGE_AT));
         }
-    } else if (IsLegalDocument(message)) {
+    } else if (KeltoManager::IsLegalDocument(message)) {
         Prompts::OpenInBrowser(message);
     }
 }
