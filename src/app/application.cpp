@@ -14,11 +14,14 @@
 #include "model/game/custom_log_handler.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
+#include "model/game/zoom_source.h"
 #include "model/store/support/kelto_manager.h"
 #include "platform/disk.h"
 #include "platform/folders.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "view/city/camera/village_camera.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/loading/start_pictures.h"
 #include "view/store/support/web_view_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -50,6 +53,14 @@ void KeepLargeBlocksOutOfTheHeap() {
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
     mallopt(M_TRIM_THRESHOLD, TRIMMED_FROM);
 #endif
+}
+
+/// The scenes' cameras, where the model reads their zoom.
+ZoomSource* SceneCamera(ZoomSource::Scene scene) {
+    if (scene == ZoomSource::Scene::City) {
+        return VillageCamera::Instance().Get();
+    }
+    return KingdomCamera::Instance().Get();
 }
 
 }  // namespace
@@ -86,6 +97,7 @@ void Application::Start(const ApplicationOptions& options) {
     base::Log::Info("Tidecrown {}", TIDECROWN_VERSION);
 
     PaxUIManager::ServeTheModel();
+    ZoomSource::SetFinder(SceneCamera);
     KeltoManager::SetInGameView([](const std::string& url, const std::vector<std::string>& urlSchemes) {
         WebViewManager::Instance().ShowWebview(url, urlSchemes);
     });

@@ -239,6 +239,20 @@ TEST_F(TrackingJourney, FiveIdleMinutesEndTheSessionAndTheNextTapOpensAnother) {
     EXPECT_EQ(back[1].payload.At("Session_id").AsInt64(), 2);
 }
 
+TEST_F(TrackingJourney, AZoomThatRestsInTheCityIsToldWithItsAreaAndWay) {
+    const size_t before = Services().size();
+    const float zoom = VillageCamera::Instance()->CameraZoom();
+    for (int notch = 0; notch < 3; ++notch) {
+        player.TurnWheel(engine::Vec2(engine::Screen::Size()) * 0.5F, 1);
+    }
+    player.WaitUntil([&] { return Count(Services(before), "zoom_used") > 0; }, "the zoom told");
+    const base::json::Value told = First(Services(before), "zoom_used").payload;
+    EXPECT_EQ(told.At("Zoom_area").AsString(), "city");
+    EXPECT_EQ(told.At("Zoom_in_used").AsInt64(), 1);
+    EXPECT_EQ(told.At("Zoom_out_used").AsInt64(), 0);
+    EXPECT_LT(told.At("Zoom_magnitude").AsInt64(), static_cast<int>(zoom));
+}
+
 TEST_F(TrackingJourney, APauseAfterFiveIdleMinutesRepeatsNoRecordId) {
     player.LetTimePass(301s);
     player.PauseAndResume();

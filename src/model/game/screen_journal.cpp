@@ -22,6 +22,12 @@ public:
     void ShowPopUp(std::string_view /*uiObject*/, const ParametersRef& /*parameters*/) override {}
     void HidePopUp() override {}
     void Close() override {}
+
+protected:
+    // Nothing is kept where no screen is ever shown.
+    base::Ref<base::Object> KeptModel(const std::type_info& /*type*/, base::Ref<base::Object> (*make)()) override {
+        return make();
+    }
 };
 
 ScreenJournal& (*currentJournal)() = nullptr;

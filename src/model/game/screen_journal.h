@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "base/event.h"
 #include "model/game/controller_settings.h"
@@ -39,6 +40,14 @@ public:
     /// Drops the queue and closes every panel and popup.
     virtual void Close() = 0;
 
+    /// One model of each class that screens and the model share, made empty on first use and kept until the screens
+    /// are reset.
+    template <class Model>
+    [[nodiscard]] base::Ref<Model> GetModel() {
+        return KeptModel(typeid(Model), []() -> base::Ref<base::Object> { return base::Make<Model>(); })
+            .template As<Model>();
+    }
+
     /// Carries the class only when the caller named one.
     ScreenEvent OnPopupOpened;
     /// Raised for the HUD too.
@@ -48,6 +57,9 @@ public:
 
 protected:
     ~ScreenJournal() = default;
+
+    /// The kept model of that class, else what `make` makes, kept from now on.
+    virtual base::Ref<base::Object> KeptModel(const std::type_info& type, base::Ref<base::Object> (*make)()) = 0;
 };
 
 /// The journal of this run.

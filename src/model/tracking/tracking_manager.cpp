@@ -20,6 +20,7 @@
 #include "model/economy/statistics_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/input_activity.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
@@ -31,7 +32,6 @@
 #include "model/store/services/vanto_services_manager.h"
 #include "model/tracking/track_event_data.h"
 #include "model/tracking/tracking_events.h"
-#include "view/input/input_controller.h"
 
 namespace tidecrown {
 namespace {
@@ -160,7 +160,7 @@ void TrackingManager::Init() {
     GetEvent<ConsumableTrackEvent>()->LoadSavedTimers();
     GetEvent<SlowCallTrackEvent>()->LoadPreviousData();
     CleanRecordingsIfDue();
-    Game().inputController->inputActivityEvent.Add(this, &TrackingManager::OnInputActivityEvent);
+    InputActivity().Add(this, &TrackingManager::OnInputActivityEvent);
     initialized = true;
 }
 
@@ -198,8 +198,8 @@ void TrackingManager::Reset() {
     flow.applicationRestartEvent.Remove(this, &TrackingManager::OnApplicationRestart);
     flow.applicationCrashEvent.Remove(this, &TrackingManager::OnApplicationCrash);
     Game().online->RequestsManager().serverCrashEvent.Remove(this, &TrackingManager::OnServerCrash);
-    if (initialized && Game().inputController) {
-        Game().inputController->inputActivityEvent.Remove(this, &TrackingManager::OnInputActivityEvent);
+    if (initialized) {
+        InputActivity().Remove(this, &TrackingManager::OnInputActivityEvent);
     }
     initialized = false;
 }

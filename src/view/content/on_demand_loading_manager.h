@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/game/base_manager.h"
-#include "view/content/bundles/notifications.h"
+#include "model/game/bundle_notifications.h"
 
 namespace tidecrown {
 

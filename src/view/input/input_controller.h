@@ -8,6 +8,7 @@
 #include "base/event.h"
 #include "base/listeners.h"
 #include "model/game/base_manager.h"
+#include "model/game/input_activity.h"
 #include "model/game/input_request_collection.h"
 
 namespace tidecrown {
@@ -59,8 +60,8 @@ public:
     void OnServerRequestStart(const std::string& url);
     void OnServerRequestComplete(const std::string& url);
 
-    /// The pointer went down or up.
-    base::Event<> inputActivityEvent;
+    /// The pointer went down or up: the model's own event, which the analytics hear.
+    base::Event<>& inputActivityEvent = InputActivity();
     /// The pointer moved during a press.
     base::Event<> inputMoveEvent;
     base::Event<> onNonUIMouseDown;

@@ -3,6 +3,7 @@
 #include "base/event.h"
 #include "engine/animation/curve.h"
 #include "engine/scene/behaviour.h"
+#include "model/game/zoom_source.h"
 #include "view/scene/bounding_box.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ enum class CameraState { Idle, CheckMove, Moving, Zooming, CustomAnimation };
 /// Pans and zooms the tilted camera of a scene: dragging with inertia, pinch and wheel, rubber bands at
 /// the limits, and following a node. A derived class supplies the bounds. The ground is the plane y = 0,
 /// and a zoom is half the view's height in world units. Its fields are the settings below, by their names.
-class CameraController : public engine::Behaviour {
+class CameraController : public engine::Behaviour, public ZoomSource {
 public:
     virtual void Deactivate() {}
     virtual void Activate() {}
@@ -32,7 +33,7 @@ public:
     /// 0 inside the rubber-band box, 1 at the outer one.
     virtual float GetOutSideRubberBandRatio() { return 0; }
 
-    [[nodiscard]] float CameraZoom() const;
+    [[nodiscard]] float CameraZoom() const override;
     [[nodiscard]] engine::Vec3 CameraPosition() const;
     /// These two move the camera and its target at once.
     void SetZoom(float zoom);
@@ -55,9 +56,10 @@ public:
     [[nodiscard]] bool IsFollowingTarget() const { return static_cast<bool>(CurrentTarget); }
 
     /// The zoom to return to, and the bounds that a pinch may stretch to.
-    [[nodiscard]] float DefaultCameraZoom() const { return defaultCameraZoom; }
-    [[nodiscard]] float MinRubberBandZoom() const { return minRubberBandZoom; }
-    [[nodiscard]] float MaxRubberBandZoom() const { return maxRubberBandZoom; }
+    [[nodiscard]] float DefaultCameraZoom() const override { return defaultCameraZoom; }
+    [[nodiscard]] float MinRubberBandZoom() const override { return minRubberBandZoom; }
+    [[nodiscard]] float MaxRubberBandZoom() const override { return maxRubberBandZoom; }
+    [[nodiscard]] base::Event<float>& ZoomChanges() override { return onCameraZoom; }
 
     /// These two call the method at once as well.
     template <class Owner, class Method>

@@ -1,6 +1,7 @@
 #include "model/game/prompts.h"
 
 #include "model/game/screen_journal.h"
+#include "model/game/terms_and_conditions_model.h"
 #include "support/test_support.h"
 
 namespace tidecrown {
@@ -25,6 +26,8 @@ TEST(Prompts, WithoutAnInterfaceNothingIsShownAndNothingIsOpen) {
     EXPECT_FALSE(Screens().CurrentControllerType());
     ASSERT_TRUE(Screens().CurrentParameters());
     EXPECT_FALSE(Screens().CurrentParameters()->HasObject("BuildingData"));
+    const auto terms = Screens().GetModel<TermsAndConditionsModel>();
+    EXPECT_FALSE(terms->EULARead || terms->PrivacyPolicyRead || terms->TOURead);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/economy/items/item_types.h"
 #include "model/economy/research/research_manager.h"
 #include "model/events/quests/quest_instance_data.h"
+#include "model/game/bundle_notifications.h"
 #include "model/game/controller_settings.h"
 #include "model/network/messages/crafting_messages.h"
 #include "model/network/messages/game_event_messages.h"
@@ -46,9 +47,6 @@
 #include "model/tracking/tracking_events_saver.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
-#include "view/content/bundles/notifications.h"
-#include "view/screens/heroes/skills/skill_tree_model.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -932,17 +930,17 @@ TEST_F(TrackingManagerTest, AnAssignedSkillPointIsPaidInTheHerosOwnCurrency) {
                             "presets": {"A": {}}}})");
     Game().heroes->GameDataLoaded();
     tracking().Init();
-    auto model = base::Make<SkillTreeModel>();
-    model->heroPreset = Game().heroes->activePreset;
-    model->heroData = model->heroPreset->hero->heroData;
-    model->selectedSkill = model->heroData->GetHeroSkill("STRIKE");
-    model->selectedSkill->GetLevel(1)->cost_json["Ajax_SKILL_POINT"] = 1;
-    model->skillCurrentLevel = 1;
-    tracking().GetEvent<HeroSkillsTrackEvent>()->TrackHeroSkillEvent({.preset = model->heroPreset,
-                                                                      .hero = model->heroData,
-                                                                      .skill = model->selectedSkill,
-                                                                      .level = model->skillCurrentLevel,
-                                                                      .pointsRemaining = model->GetAvailablePoints()});
+    const base::Ref<HeroPreset> preset = Game().heroes->activePreset;
+    const base::Ref<HeroData> hero = preset->hero->heroData;
+    const base::Ref<HeroSkillData> skill = hero->GetHeroSkill("STRIKE");
+    skill->GetLevel(1)->cost_json["Ajax_SKILL_POINT"] = 1;
+    // As the popup has it after one point: the preset's points less the one on screen.
+    tracking().GetEvent<HeroSkillsTrackEvent>()->TrackHeroSkillEvent(
+        {.preset = preset,
+         .hero = hero,
+         .skill = skill,
+         .level = 1,
+         .pointsRemaining = preset->GetAvailablePoints() - 1});
     const base::json::Value sent = LastPayload("hero_skills");
     EXPECT_EQ(sent.At("Hero_name").AsString(), "AJAX");
     EXPECT_EQ(sent.At("Hero_type").AsString(), "Mortal") << "the kin's code";

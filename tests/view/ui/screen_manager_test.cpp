@@ -177,6 +177,7 @@ TEST_F(ScreenManager, IsTheJournalThatTheModelAsksAndShowsItsPrompts) {
 
 TEST_F(ScreenManager, ModelsLastUntilAReset) {
     const auto model = UI().GetModel<BaseModel>();
+    EXPECT_EQ(Screens().GetModel<BaseModel>(), model) << "the model's journal reads the same";
     UI().Close();
     EXPECT_EQ(UI().FindModel("BaseModel"), model);
     UI().Reset();

@@ -11,10 +11,9 @@
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/screen_journal.h"
+#include "model/game/zoom_source.h"
 #include "model/text/lm.h"
 #include "model/tracking/tracking_manager.h"
-#include "view/city/camera/village_camera.h"
-#include "view/kingdom/camera/kingdom_camera.h"
 
 namespace tidecrown {
 
@@ -166,9 +165,9 @@ void ZoomTrackEvent::OnUninit() {
 }
 
 void ZoomTrackEvent::OnStateChange(GameFlowState state) {
-    base::Ref<CameraController> camera;
+    ZoomSource* camera = nullptr;
     if (state == GameFlowState::KINGDOM) {
-        camera = KingdomCamera::Instance();
+        camera = ZoomSource::Of(ZoomSource::Scene::Sea);
         if (!camera) {
             return;
         }
@@ -176,13 +175,12 @@ void ZoomTrackEvent::OnStateChange(GameFlowState state) {
         maxZoom = std::trunc(camera->MaxRubberBandZoom());
         minZoom = std::trunc(camera->MinRubberBandZoom());
     } else if (state == GameFlowState::VILLAGE) {
-        const base::Ref<VillageCamera> city = VillageCamera::Instance();
-        if (!city) {
+        camera = ZoomSource::Of(ZoomSource::Scene::City);
+        if (!camera) {
             return;
         }
-        camera = city;
         currentArea = ZoomingArea::CITY;
-        buildingFocusZoom = city->FocusTargetZoom();
+        buildingFocusZoom = camera->FocusTargetZoom();
         maxZoom = camera->MaxRubberBandZoom();
         minZoom = camera->MinRubberBandZoom();
     }
@@ -193,8 +191,9 @@ void ZoomTrackEvent::OnStateChange(GameFlowState state) {
     // The area's own default and bounds judge the zoom that the camera reports at once; none of the area left counts.
     defaultZoom = camera->DefaultCameraZoom();
     newZoom = 0;
-    camera->UnregisterForZoomEvent(this, &ZoomTrackEvent::TrackZoomEvent);
-    camera->RegisterForZoomEvent(this, &ZoomTrackEvent::TrackZoomEvent);
+    camera->ZoomChanges().Remove(this, &ZoomTrackEvent::TrackZoomEvent);
+    camera->ZoomChanges().Add(this, &ZoomTrackEvent::TrackZoomEvent);
+    TrackZoomEvent(camera->CameraZoom());
 }
 
 void ZoomTrackEvent::TrackZoomEvent(float zoom) {

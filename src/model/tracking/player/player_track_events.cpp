@@ -4,13 +4,13 @@
 #include "model/city/buildings_manager.h"
 #include "model/economy/statistics_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/screen_journal.h"
 #include "model/game/terms_and_conditions_model.h"
 #include "model/game/tutorial_state.h"
 #include "model/network/messages/report_messages.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "platform/services/analytics.h"
-#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 
@@ -102,7 +102,7 @@ void LegalPopupTrackEvent::OnInit() {
 }
 
 void LegalPopupTrackEvent::OnLegalPopup() {
-    const base::Ref<TermsAndConditionsModel> model = UI().GetModel<TermsAndConditionsModel>();
+    const base::Ref<TermsAndConditionsModel> model = Screens().GetModel<TermsAndConditionsModel>();
     _data = std::make_unique<LegalPopupTrackEventData>();
     _data->User_id = tracking().UserId();
     _data->Privacy_policy_clicked = model->PrivacyPolicyRead ? 1 : 0;

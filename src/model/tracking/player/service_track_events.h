@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/enum_names.h"
+#include "model/game/bundle_notifications.h"
 #include "model/tracking/base_track_event.h"
 #include "model/tracking/track_event_data.h"
 #include "model/tracking/tracking_types.h"
-#include "view/content/bundles/notifications.h"
 
 namespace tidecrown {
 

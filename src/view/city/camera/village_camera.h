@@ -25,7 +25,7 @@ public:
 
     /// Locked or animating.
     [[nodiscard]] bool IsBusy() const { return cameraState != CameraState::Normal; }
-    [[nodiscard]] float FocusTargetZoom() const { return focusTargetZoom; }
+    [[nodiscard]] float FocusTargetZoom() const override { return focusTargetZoom; }
 
     /// Zooms in on a point, whatever the bounds, and stays locked there until `Unlock`.
     void FocusAt(engine::Vec3 worldPoint, bool lockCamera, base::Action<> onFinished = {});

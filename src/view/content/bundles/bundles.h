@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/game/bundle_notifications.h"
 #include "view/content/asset_request.h"
 #include "view/content/bundles/loaders.h"
-#include "view/content/bundles/notifications.h"
 
 namespace tidecrown::AssetBundles {
 

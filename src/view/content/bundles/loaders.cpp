@@ -3,7 +3,7 @@
 #include "base/encoding.h"
 #include "base/text.h"
 #include "engine/resources/bundle.h"
-#include "view/content/bundles/notifications.h"
+#include "model/game/bundle_notifications.h"
 
 namespace tidecrown::AssetBundles {
 namespace {

@@ -163,6 +163,9 @@ private:
     void DestroyPopUp(base::Ref<BaseController> popup);
     void HideNewestPopUp(const ControllerType& type, bool (*matches)(const base::Ref<BaseController>&));
     base::Ref<base::Object> GetModel(const std::type_info& type, base::Ref<base::Object> (*make)());
+    base::Ref<base::Object> KeptModel(const std::type_info& type, base::Ref<base::Object> (*make)()) override {
+        return GetModel(type, make);
+    }
 
     base::Weak<engine::Canvas> _canvas;
     base::Weak<engine::Canvas> _parentCanvas;

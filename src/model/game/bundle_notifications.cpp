@@ -1,4 +1,4 @@
-#include "view/content/bundles/notifications.h"
+#include "model/game/bundle_notifications.h"
 
 #include <algorithm>
 #include <stdexcept>
