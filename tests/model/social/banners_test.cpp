@@ -1,5 +1,6 @@
 #include "model/economy/economy_fixture.h"
 #include "model/economy/troops/march_data.h"
+#include "model/game/tutorial_state.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
@@ -8,7 +9,6 @@
 #include "model/network/messages/timer_extra_data.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
-#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -64,9 +64,9 @@ TEST_F(Banners, OneStaysASecondWhileOthersWaitAndTwoWhenAlone) {
 
 TEST_F(Banners, BlankOnesAndThoseDuringTheTutorialsLockAreDropped) {
     Queue("");
-    Game().ftue->AddLock("Notifications");
+    Game().tutorial->AddLock("Notifications");
     Queue("locked");
-    Game().ftue->RemoveLock("Notifications");
+    Game().tutorial->RemoveLock("Notifications");
     Queue("free");
     EXPECT_THAT(Drain(), ElementsAre("free"));
 }
