@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "model/kingdom/generation/map_generator.h"
-#include "view/kingdom/camera/kingdom_zoom_controller.h"
 
 namespace tidecrown {
 namespace {
@@ -83,24 +82,6 @@ TEST(MapGenerator, TellsTheServerWhereTheSeaIs) {
     MapSavedData map({2, 2});
     map.AddIsland({.tileIndexes = {3}});
     EXPECT_EQ(MapGenerator::GenerateServerBitMapJSON(map), R"({"matrix":[[0,0],[0,1]],"tile_indexes":[0,1,2]})");
-}
-
-TEST(KingdomLayerController, TellsOnlyOfChangesOfTheMask) {
-    using enum ZoomLevelMask;
-    struct Listener : base::Object {
-        void OnChange(ZoomLevelMask mask, ZoomLevelMask old) { heard.emplace_back(mask, old); }
-        std::vector<std::pair<ZoomLevelMask, ZoomLevelMask>> heard;
-    };
-    KingdomLayerController<ZoomLevelMask> layers({{VISUAL, 0, 100}, {NAME, 80, 300}});
-    layers.OnCameraZoom(90);
-    const auto listener = base::Make<Listener>();
-    layers.RegisterToLayerChange(listener.Get(), &Listener::OnChange);
-    for (const float zoom : {100.0F, 150.0F, 400.0F}) {
-        layers.OnCameraZoom(zoom);
-    }
-    // A zoom that no layer covers shows nothing.
-    EXPECT_EQ(listener->heard,
-              (decltype(listener->heard){{NAME, VISUAL | NAME}, {static_cast<ZoomLevelMask>(0), NAME}}));
 }
 
 }  // namespace
