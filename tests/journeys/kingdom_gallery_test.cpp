@@ -240,6 +240,12 @@ std::optional<engine::Rect> DrawnRect(const engine::Node& node, const engine::Ca
     return drawn;
 }
 
+/// Whether any of it is on the screen; what is out of sight gives way to nothing.
+bool InSight(const std::optional<engine::Rect>& rect, const engine::Camera& camera) {
+    const engine::Vec2 screen(camera.PixelSize());
+    return rect && rect->Overlaps(engine::Rect::FromCorners(engine::Vec2(0), screen));
+}
+
 TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
     // A crowded strait: ports one and two tiles apart, whose long names reach over each other, the player's own name
     // grown by its alliance's tag, and a fleet that passes the player's own port.
@@ -252,12 +258,13 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
     AddMarch(*AddPort(SeaNear(-1, -5), "Laertes the Wanderer", UserStatus::Enemy, 6), SeaNear(1, 5), MarchType::ATTACK);
     const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
     const engine::Node& sea = *engine::Node::FindInScenes("Kingdom");
-    // Checks that no drawn label covers another. Gives the number of ports' labels on the map, and of those shown.
+    // Checks that no drawn label covers another on the screen. Gives the number of ports' labels on the map, and of
+    // those shown on the screen.
     const auto expectNoneCovered = [&] {
         std::vector<engine::Rect> shown;
         const auto expectFree = [&](const engine::Node& label) {
             const std::optional<engine::Rect> rect = DrawnRect(label, camera);
-            if (!rect) {
+            if (!InSight(rect, camera)) {
                 return;
             }
             for (const engine::Rect& other : shown) {
@@ -364,19 +371,20 @@ TEST_F(KingdomGallery, LabelsAndBadgesGiveWay) {
     const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
     const engine::Node& sea = *engine::Node::FindInScenes("Kingdom");
     // Checks that no shown name claims a part of the screen that a shown badge draws, and that a badge gives way to a
-    // port's name alone. Gives the names shown and the number of badges shown.
+    // port's name alone. Gives the names shown on the screen and the number of badges shown there.
     const auto check = [&] {
         std::vector<std::string> names;
         std::vector<engine::Rect> ports;
         std::vector<engine::Rect> ships;
         for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
-            if (const std::optional<engine::Rect> claimed = label->ScreenRect(camera); claimed && label->IsShown()) {
+            if (const std::optional<engine::Rect> claimed = label->ScreenRect(camera);
+                InSight(claimed, camera) && label->IsShown()) {
                 ports.push_back(*claimed);
                 names.push_back(label->GetNode().GetAllInChildren<engine::WorldText>().at(0)->GetText());
             }
         }
         for (const auto& label : sea.GetAllInChildren<KingdomMarchHUD>()) {
-            if (DrawnRect(label->GetNode(), camera)) {
+            if (InSight(DrawnRect(label->GetNode(), camera), camera)) {
                 ships.push_back(label->ScreenRect(camera).value());
                 names.push_back(label->GetNode().GetAllInChildren<engine::WorldText>().at(0)->GetText());
             }
@@ -386,13 +394,16 @@ TEST_F(KingdomGallery, LabelsAndBadgesGiveWay) {
         };
         size_t badgesShown = 0;
         for (const base::Ref<engine::Node>& badge : Badges(sea)) {
+            const std::optional<engine::Rect> place = DrawnRect(*badge, camera, true);
+            if (!InSight(place, camera)) {
+                continue;
+            }
             if (const std::optional<engine::Rect> drawn = DrawnRect(*badge, camera)) {
                 ++badgesShown;
                 EXPECT_FALSE(overlapsAny(*drawn, ports)) << "a badge lies over a port's name";
                 EXPECT_FALSE(overlapsAny(*drawn, ships)) << "a badge lies over a ship's name";
             } else {
-                const std::optional<engine::Rect> place = DrawnRect(*badge, camera, true);
-                EXPECT_TRUE(place && overlapsAny(*place, ports)) << "a badge gives way to no port's name";
+                EXPECT_TRUE(overlapsAny(*place, ports)) << "a badge gives way to no port's name";
             }
         }
         std::ranges::sort(names);

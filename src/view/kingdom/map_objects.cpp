@@ -44,7 +44,7 @@ void MapBadge::WhenEnabled() {
     if (_parts.empty()) {
         for (const base::Ref<engine::Renderer>& part :
              GetNode().GetAllInChildren<engine::Renderer>(engine::Search::All)) {
-            _parts.emplace_back(part);
+            _parts.push_back({.renderer = part});
         }
     }
     engine::LiveList<MapBadge>::Add(this, _slot);
@@ -60,9 +60,9 @@ void MapBadge::SetShown(bool shown) {
         return;
     }
     _shown = shown;
-    for (const base::Weak<engine::Renderer>& part : _parts) {
-        if (part) {
-            part->SetEnabled(shown);
+    for (const Part& part : _parts) {
+        if (part.renderer) {
+            part.renderer->SetEnabled(shown);
         }
     }
 }
@@ -73,31 +73,51 @@ std::optional<engine::Rect> MapBadge::ScreenRect(const engine::Camera& camera) c
     if (!sized) {
         return std::nullopt;
     }
-    // Measured in the badge's own units, which face the camera, so that the box is right from the first frame of a
-    // new zoom, before the node has been scaled for it.
-    const engine::Mat4 toBadge = node.WorldToLocal();
-    engine::Vec2 low(std::numeric_limits<float>::max());
-    engine::Vec2 high(std::numeric_limits<float>::lowest());
-    for (const base::Weak<engine::Renderer>& part : _parts) {
-        if (!part || !part->GetNode().IsActiveInScene()) {
-            continue;
-        }
-        const engine::Mat4 toBadgeFromPart = toBadge * part->GetNode().LocalToWorld();
-        const engine::Bounds bounds = part->LocalBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const engine::Vec3 local =
-                bounds.Min() + bounds.size * engine::Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-            const engine::Vec2 seen(engine::TransformPoint(toBadgeFromPart, local));
-            low = glm::min(low, seen);
-            high = glm::max(high, seen);
-        }
-    }
-    if (low.x > high.x) {
+    Measure();
+    if (_low.x > _high.x) {
         return std::nullopt;
     }
+    // In the badge's own units, which face the camera, the box is right from the first frame of a new zoom, before
+    // the node has been scaled for it.
     const float pixelsPerUnit = sized->PixelsPerUnit();
     const engine::Vec2 middle(camera.WorldToScreen(node.Position()));
-    return engine::Rect::FromCorners(middle + low * pixelsPerUnit, middle + high * pixelsPerUnit);
+    return engine::Rect::FromCorners(middle + _low * pixelsPerUnit, middle + _high * pixelsPerUnit);
+}
+
+void MapBadge::Measure() const {
+    if (!_placed) {
+        const engine::Mat4 toBadge = GetNode().WorldToLocal();
+        for (Part& part : _parts) {
+            if (part.renderer) {
+                part.toBadge = toBadge * part.renderer->GetNode().LocalToWorld();
+            }
+        }
+        _placed = true;
+    }
+    bool changed = false;
+    for (Part& part : _parts) {
+        const bool drawn = part.renderer && part.renderer->GetNode().IsActiveInScene();
+        const engine::Bounds bounds = drawn ? part.renderer->LocalBounds() : engine::Bounds{};
+        if (drawn != part.drawn || bounds.center != part.bounds.center || bounds.size != part.bounds.size) {
+            part.drawn = drawn;
+            part.bounds = bounds;
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    _low = engine::Vec2(std::numeric_limits<float>::max());
+    _high = engine::Vec2(std::numeric_limits<float>::lowest());
+    for (const Part& part : _parts) {
+        for (int corner = 0; part.drawn && corner < 8; ++corner) {
+            const engine::Vec3 local =
+                part.bounds.Min() + part.bounds.size * engine::Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            const engine::Vec2 seen(engine::TransformPoint(part.toBadge, local));
+            _low = glm::min(_low, seen);
+            _high = glm::max(_high, seen);
+        }
+    }
 }
 
 }  // namespace tidecrown

@@ -69,10 +69,22 @@ public:
     void SetShown(bool shown);
 
 private:
+    struct Part {
+        base::Weak<engine::Renderer> renderer;
+        engine::Mat4 toBadge{1};  // from its units to the badge's; the parts keep their places within the badge
+        bool drawn = false;
+        engine::Bounds bounds;
+    };
+
     void WhenEnabled() override;
     void WhenDisabled() override;
+    /// Measures the badge anew in its own units when a part has come, gone or changed its size.
+    void Measure() const;
 
-    std::vector<base::Weak<engine::Renderer>> _parts;
+    mutable std::vector<Part> _parts;
+    mutable bool _placed = false;  // the parts' `toBadge`
+    mutable engine::Vec2 _low{0};
+    mutable engine::Vec2 _high{-1};
     size_t _slot = 0;
     bool _shown = true;
 };

@@ -94,8 +94,13 @@ void KingdomVillageHUD::Declutter(const engine::Camera& camera) {
     const auto isFree = [&](const engine::Rect& rect) {
         return std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect.Overlaps(other); });
     };
-    // Whether what stands there may show; if so, it takes its place among those given.
+    const engine::Rect screen = engine::Rect::FromCorners(engine::Vec2(0), engine::Vec2(camera.PixelSize()));
+    // Whether what stands there may show; if so, it takes its place among those given. Out of sight it may stand
+    // anywhere, and nothing gives way to it.
     const auto takesPlace = [&](const std::optional<engine::Rect>& rect, std::vector<engine::Rect>& taken) {
+        if (rect && !rect->Overlaps(screen)) {
+            return true;
+        }
         const bool free = rect && isFree(*rect);
         if (free) {
             taken.push_back(*rect);
