@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -136,24 +139,34 @@ double Megabytes(double bytes) {
     return bytes / 1e6;
 }
 
-/// The game's whole process, every thread of it, in a real window: its start, its load left alone in the city, its
-/// memory once the city and the sea were visited, and its frames on a busy sea.
+struct Line {
+    const char* name;
+    double budget;
+    const char* unit;
+};
+
+/// Whether a real window can be had on `display`; if not, the lines say why they are not measured.
+bool WindowsFor(const test::Display& display, std::initializer_list<Line> lines) {
+    std::optional<std::string> missing = display.Missing();
+    if (!missing) {
+        missing = WindowSystem().Missing();
+    }
+    if (!missing) {
+        return true;
+    }
+    for (const Line& line : lines) {
+        Unmeasured(line.name, line.budget, line.unit, *missing);
+    }
+    return false;
+}
+
+/// The game's whole process, every thread of it, in a real window: its start, its load left alone in the city and
+/// its memory once the city and the sea were visited.
 TEST(Bench, Process) {
     const test::Display display;
-    if (display.Missing()) {
-        Unmeasured("start.cold", START_BUDGET, "s", *display.Missing());
-        Unmeasured("idle.city.process", IDLE_BUDGET, "%", *display.Missing());
-        Unmeasured("memory.process", MEMORY_BUDGET, "MB", *display.Missing());
-        Unmeasured("frame.map.busy", BUSY_BUDGET, "ms", *display.Missing());
-        return;
-    }
-    if (const WindowSystem system; system.Missing()) {
-        for (const auto& [name, budget, unit] : {std::tuple{"start.cold", START_BUDGET, "s"},
-                                                 {"idle.city.process", IDLE_BUDGET, "%"},
-                                                 {"memory.process", MEMORY_BUDGET, "MB"},
-                                                 {"frame.map.busy", BUSY_BUDGET, "ms"}}) {
-            Unmeasured(name, budget, unit, *system.Missing());
-        }
+    if (!WindowsFor(display, {{"start.cold", START_BUDGET, "s"},
+                              {"idle.city.process", IDLE_BUDGET, "%"},
+                              {"memory.process", MEMORY_BUDGET, "MB"}})) {
         return;
     }
     base::Clock::Reset();
@@ -200,7 +213,19 @@ TEST(Bench, Process) {
            fmt::format("{:.1f} pictures shown a second", idleFrames));
     Report("memory.process", Megabytes(memory.first), MEMORY_BUDGET, "MB", Goal::AtMost,
            fmt::format("proportional {:.0f} MB", Megabytes(memory.second)));
+}
 
+/// The game's whole process on a sea crowded with other players' fleets, after a first launch that made the account
+/// and filled the caches.
+TEST(Bench, ProcessOnABusySea) {
+    const test::Display display;
+    if (!WindowsFor(display, {{"frame.map.busy", BUSY_BUDGET, "ms"}})) {
+        return;
+    }
+    base::Clock::Reset();
+    Launches launches;
+    static_cast<void>(launches.PlayUntilTapped(*launches.Launch()));
+    ASSERT_FALSE(testing::Test::HasFailure());
     launches.SendMarches();
     const std::unique_ptr<PlayerProcess> game = launches.Launch();
     static_cast<void>(launches.PlayUntilTapped(*game));
