@@ -1,9 +1,11 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
-#include <numeric>
+#include <optional>
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -27,8 +29,10 @@ using Block = Damage::Block;
 
 /// A rectangle costs as much as redrawing about this many cells, in the draw calls that it repeats.
 constexpr int CELLS_A_RECTANGLE = 12;
-/// Beyond this many pieces the damage is taken as one block, which it nearly is.
+/// Beyond this many pieces the damage is taken in bands of this many rows of cells, each band as one block around
+/// what changed in it, which is what it nearly is.
 constexpr size_t MOST_PIECES = 200;
+constexpr int BAND_ROWS = 4;
 /// Blocks of at most this many cells are cut down to their finer cells; a larger one would gain little of its area
 /// for the drawings over it that the finer cells take again.
 constexpr int MOST_REFINED_CELLS = 48;
@@ -66,6 +70,28 @@ std::vector<Block> Runs(const std::vector<std::uint8_t>& changed, IVec2 cells) {
             }
         }
         open = std::move(nowOpen);
+    }
+    return blocks;
+}
+
+/// For each band of rows, the block around its changed cells.
+std::vector<Block> Bands(const std::vector<std::uint8_t>& changed, IVec2 cells) {
+    std::vector<Block> blocks;
+    for (int top = 0; top < cells.y; top += BAND_ROWS) {
+        const int bottom = std::min(top + BAND_ROWS, cells.y);
+        int left = cells.x;
+        int right = -1;
+        for (int row = top; row < bottom; ++row) {
+            for (int column = 0; column < cells.x; ++column) {
+                if (changed[row * cells.x + column]) {
+                    left = std::min(left, column);
+                    right = std::max(right, column);
+                }
+            }
+        }
+        if (right >= 0) {
+            blocks.push_back({{left, top}, {right + 1, bottom}});
+        }
     }
     return blocks;
 }
@@ -208,6 +234,74 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
     }
 }
 
+/// The columns of cells, row by row from `first` to `last`, that a quad lying askew may touch: its box takes in many
+/// cells that it never reaches, as a long route across the sea does. None for a quad that keeps to its box, or whose
+/// corners a shader moves.
+std::optional<std::vector<IVec2>> ColumnsCrossed(const DrawList& list, const DrawList::Record& record, IVec2 first,
+                                                 IVec2 last) {
+    constexpr int FEWEST_CELLS = 3;  // along each side, below which the box is as good
+    constexpr size_t CORNERS = 4;
+    if (record.vertexCount != CORNERS || record.indexCount != QUAD_TRIANGLES.size() || record.cover ||
+        glm::any(glm::lessThan(last - first + 1, IVec2(FEWEST_CELLS))) ||
+        (record.material && record.material->GetShader() && !record.material->GetShader()->VertexCode().empty())) {
+        return std::nullopt;
+    }
+    const Vec2 half = Vec2(list.TargetSize()) / 2.0F;
+    std::array<Vec2, CORNERS> corners;
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vec2 clip(TransformPoint(list.ToClip(), list.Vertices()[record.firstVertex + corner].position));
+        corners[corner] = (clip + 1.0F) * half;
+    }
+    const bool upright = (corners[0].x == corners[1].x && corners[2].x == corners[3].x) ||
+                         (corners[0].y == corners[1].y && corners[2].y == corners[3].y);
+    if (upright) {
+        return std::nullopt;
+    }
+    std::array<std::uint32_t, QUAD_TRIANGLES.size()> triangles = QUAD_TRIANGLES;
+    if (!record.quads) {
+        const std::vector<std::uint32_t>& indices = list.Batches()[record.batch].indices;
+        for (size_t index = 0; index < triangles.size(); ++index) {
+            triangles[index] = indices[record.firstIndex + index] - record.firstVertex;
+            if (triangles[index] >= CORNERS) {
+                return std::nullopt;
+            }
+        }
+    }
+    // A pixel is drawn when its centre lies within a triangle; a pixel's breadth more allows for rounding.
+    constexpr float SLACK = 1;
+    std::vector<IVec2> columns;
+    for (int row = first.y; row <= last.y; ++row) {
+        const float low = float(row * Damage::CELL) - SLACK;
+        const float high = float((row + 1) * Damage::CELL) + SLACK;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        const auto take = [&](float x) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        };
+        // Where the triangles' edges lie within the row, and where they cross its top and bottom.
+        for (size_t edge = 0; edge < triangles.size(); ++edge) {
+            const Vec2 a = corners[triangles[edge]];
+            const Vec2 b = corners[triangles[edge % 3 == 2 ? edge - 2 : edge + 1]];
+            if (a.y >= low && a.y <= high) {
+                take(a.x);
+            }
+            for (const float y : {low, high}) {
+                if ((a.y - y) * (b.y - y) < 0) {
+                    take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+                }
+            }
+        }
+        if (left > right) {
+            columns.emplace_back(1, 0);  // none in this row
+            continue;
+        }
+        columns.emplace_back(std::max(first.x, int(std::floor((left - SLACK) / Damage::CELL))),
+                             std::min(last.x, int(std::floor((right + SLACK) / Damage::CELL))));
+    }
+    return columns;
+}
+
 }  // namespace
 
 bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
@@ -302,8 +396,14 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
                 cells[column] = Mix(cells[column], look);
             }
         };
+        const std::optional<std::vector<IVec2>> crossed = ColumnsCrossed(list, record, first, last);
         for (int row = first.y; row <= last.y; ++row) {
             size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
+            if (crossed) {
+                const IVec2 columns = (*crossed)[row - first.y];
+                over(cells, columns.x, columns.y + 1);
+                continue;
+            }
             if (row < held.y || row >= heldEnd.y || held.x >= heldEnd.x) {
                 over(cells, first.x, last.x + 1);
                 continue;
@@ -387,8 +487,7 @@ std::vector<Rect> Damage::End() {
         }
         std::vector<Block> blocks = Runs(changed, _cells);
         if (blocks.size() > MOST_PIECES) {
-            blocks = {std::accumulate(blocks.begin(), blocks.end(), blocks.front(),
-                                      [](const Block& all, const Block& one) { return all.Around(one); })};
+            blocks = Bands(changed, _cells);
         }
         Merge(blocks);
         rectangles = Finer(changed, blocks, screen);

@@ -36,6 +36,14 @@ protected:
         return square;
     }
 
+    /// A strip across much of the screen, lying askew, as a route over the sea does.
+    base::Ref<SpriteRenderer> Strip(Vec2 at, Color32 color) {
+        const base::Ref<SpriteRenderer> strip = Square(at, color);
+        strip->GetNode().SetRotation(base::FromEuler({0, 0, 40}));
+        strip->GetNode().SetLocalScale({0.15F, 6, 1});
+        return strip;
+    }
+
     static base::Ref<Material> Pulsing(std::string_view step = "") {
         return base::Make<Material>(base::Make<Shader>(
             "Pulse", fmt::format("{}\nvec4 Shade() {{ return Sample() * (0.6 + 0.4 * sin(_Time * 7.0)); }}", step)));
@@ -80,6 +88,7 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     Add<Mask>(shape.GetRect()).SetShowGraphic(false);
     Image& masked = Panel(shape.GetRect(), {-20, 30, 200, 40}, {1, 0, 1, 1});
     base::Ref<SpriteRenderer> blue;
+    base::Ref<SpriteRenderer> askew;
     const base::Ref<Texture> glyphs = Texture::Coverage({2, 2});
     // Opaque but for a window in its middle, through which the green square shows.
     const base::Ref<SpriteRenderer> framed = Square({-0.5F, 0.2F}, {}, 3);
@@ -123,7 +132,10 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
         {"a mask's shape moves", [&] { shape.GetRect().SetOffsets({60, 480}, {200, 640}); }},
         {"what a mask cuts changes", [&] { masked.SetColor({0, 1, 1, 1}); }},
         {"a material pulses with time", [&] { green->SetMaterial(Pulsing()); }},
+        {"a strip askew comes", [&] { askew = Strip({0.3F, -0.5F}, {250, 120, 0, 200}); }},
+        {"a strip askew pulses", [&] { askew->SetMaterial(Pulsing()); }},
         {"time passes", [] {}},
+        {"a strip askew moves", [&] { askew->GetNode().SetPosition({0.45F, -0.4F, 0}); }},
         {"the camera moves", [&] { camera->GetNode().SetPosition({0.7F, 0.3F, -10}); }},
         {"the camera clears another colour", [&] { camera->background = Color::WHITE; }},
         {"a second camera comes", [&] { Node::Create("Above")->Add<Camera>()->clear = ClearMode::Nothing; }},
@@ -170,6 +182,52 @@ TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
     }
     EXPECT_EQ(loop.LastDrawn().draws, 3) << "the two rectangles cleared, and the batch drawn in each";
     EXPECT_EQ(loop.LastDrawn().drawCalls, 2) << "the batch set up once for both";
+}
+
+TEST_F(RedrawTest, AStripAskewThatChangesIsDrawnAgainAlongItselfAndNotAllOverItsBox) {
+    Square({1.5F, 1.5F}, {0, 255, 0, 255});  // within the strip's box, away from the strip
+    // A mesh of its own, with its triangles listed, as a route's is.
+    const base::Ref<Node> node = Node::Create("Strip");
+    node->SetRotation(base::FromEuler({0, 0, 40}));
+    node->SetLocalScale({0.15F, 6, 1});
+    const base::Ref<MeshRenderer> strip = node->Add<MeshRenderer>();
+    std::vector<Vertex> corners;
+    for (const Vec2 corner : {Vec2(-0.5F, -0.5F), {-0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, -0.5F}}) {
+        corners.push_back({.position = {corner, 0}, .uv = corner + 0.5F, .color = {255, 0, 0, 255}});
+    }
+    strip->SetMesh(base::Make<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+    strip->SetMaterial(Pulsing());
+    loop.Step();
+    loop.Step();
+    EXPECT_EQ(Differences(), 0);
+    // Its box is more than a third of the screen; cells 16 pixels a side along its 15 pixels are a tenth.
+    EXPECT_GT(RedrawnShare(), 0);
+    EXPECT_LT(RedrawnShare(), 0.15F);
+    node->SetPosition({0.2F, 0.1F, 0});
+    EXPECT_EQ(Differences(), 0) << "where it was and where it is";
+    EXPECT_LT(RedrawnShare(), 0.3F);
+}
+
+TEST_F(RedrawTest, ManyChangesAlongADiagonalAreDrawnAgainInBandsAroundThemAndNotInTheirBox) {
+    // Six dots of a few pixels in every row of cells, a cell apart, every other row a cell further right and every
+    // eight rows four: more pieces of change than are joined one by one.
+    std::vector<base::Ref<SpriteRenderer>> dots;
+    constexpr int ROWS = 48;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int dot = 0; dot < 6; ++dot) {
+            const Vec2 pixel(16 * (row % 2 + row / 8 * 4 + 2 * dot) + 8.3F, 16 * row + 8.3F);
+            dots.push_back(Square((pixel - Vec2(300, 400)) / 100.0F, {255, 255, 0, 255}));
+            dots.back()->GetNode().SetLocalScale(Vec3(0.05F));
+        }
+    }
+    loop.Step();
+    loop.Step();
+    for (const base::Ref<SpriteRenderer>& dot : dots) {
+        dot->GetNode().SetPosition(dot->GetNode().Position() + Vec3(0.01F, 0, 0));
+    }
+    EXPECT_EQ(Differences(), 0);
+    // Their box is nearly all of the screen; each band of four rows spans 13 of its 38 columns.
+    EXPECT_LT(RedrawnShare(), 0.5F);
 }
 
 TEST_F(RedrawTest, AMovingCameraRedrawsAllUntilTheFrameAfterItStops) {
