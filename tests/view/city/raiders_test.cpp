@@ -20,8 +20,19 @@ namespace {
 class CityFights : public testing::Test {
 protected:
     struct Fight {
+        base::Ref<BattleSlot> slot;
         base::Ref<NPCCityBattle> battle;
         bool over = false;
+
+        /// As the city's scene does when it is hidden and shown: its clips go back to their first state.
+        void Leave() const {
+            slot->GetNode().SetActive(false);
+            battle->OnDisable();
+        }
+        void Enter() const {
+            slot->GetNode().SetActive(true);
+            battle->OnEnable();
+        }
 
         [[nodiscard]] std::string RaiderEffect() const {
             return battle->GetNPC()->GetNode().Get<engine::Animator>()->StateName();
@@ -45,7 +56,7 @@ protected:
         slot->npc = engine::Node::Create("Raider", &slot->GetNode());
         slot->player = engine::Node::Create("Hero", &slot->GetNode());
         Fight& fight = fights.emplace_back(
-            base::Make<NPCCityBattle>(NPCCityPointInfo{.slot_id = slotId, .type = "Hector"}, slot, false));
+            slot, base::Make<NPCCityBattle>(NPCCityPointInfo{.slot_id = slotId, .type = "Hector"}, slot, false));
         fight.battle->OnEnable();
         fight.battle->CreatePlayer();
         fight.battle->BattleResult(true, [&fight] { fight.over = true; });
@@ -60,21 +71,34 @@ TEST_F(CityFights, AFightOutOfSightHoldsItsBlowsUntilTheCityIsShownOrItsTimeRuns
     Fight& seen = Start(0);
     Fight& unseen = Start(1);
     stage.Wait(1.5);  // the hero has come, and both strike
-    seen.battle->OnDisable();
-    unseen.battle->OnDisable();
+    seen.Leave();
+    unseen.Leave();
 
     stage.Wait(6);  // past the attack's 5 seconds, short of the fallback's 12
     for (const Fight* fight : {&seen, &unseen}) {
         EXPECT_FALSE(fight->over);
-        EXPECT_EQ(fight->RaiderEffect(), "npcLoop") << "the raider does not fall while nobody looks";
+        EXPECT_NE(fight->RaiderEffect(), "npcDeathDark") << "the raider does not fall while nobody looks";
     }
 
-    seen.battle->OnEnable();
+    seen.Enter();
     stage.Wait(3);
     EXPECT_TRUE(seen.over) << "back in the city the fight goes on to its end";
     EXPECT_FALSE(unseen.over);
     stage.Wait(2);
     EXPECT_TRUE(unseen.over) << "a fight left unseen ends after 12 seconds";
+}
+
+TEST_F(CityFights, AHeroWhoseSummoningWasCutShortByLeavingTheCityFightsOnWhenItIsShownAgain) {
+    Fight& fight = Start(0);
+    stage.Wait(0.4);
+    fight.Leave();
+    stage.Wait(3);
+    fight.Enter();
+    stage.Wait(5.5);  // the attack's 5 seconds, and the raider begins to fall before the fallback's 12
+    EXPECT_EQ(fight.RaiderEffect(), "npcDeathDark");
+    EXPECT_FALSE(fight.over);
+    stage.Wait(2);
+    EXPECT_TRUE(fight.over);
 }
 
 }  // namespace
