@@ -34,7 +34,7 @@ public:
 
     using TileTest = std::function<bool(const TileData*)>;
 
-    /// The guidance of this run; a null handle before the quests manager is made.
+    /// The guidance of this run. Throws before the quests manager is made, as a null handle does.
     [[nodiscard]] static Guidance& Current() { return *_current.Lock(); }
     static void Register(const base::Weak<Guidance>& guidance) { _current = guidance; }
 
