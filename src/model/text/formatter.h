@@ -18,6 +18,13 @@ class StatData;
 /// Every display form of durations, dates, amounts, stats and modifiers. Durations are seconds.
 class Formatter {
 public:
+    static constexpr double PERCENTAGE_THRESHOLD = 1.01;
+
+    /// Whether a design value is a fraction, to be shown as a percentage.
+    [[nodiscard]] static constexpr bool IsPercentage(double value) {
+        return value > -PERCENTAGE_THRESHOLD && value < PERCENTAGE_THRESHOLD;
+    }
+
     /// "1h 2m", "1 hour 2 minutes" and "01:02:05".
     NAMED_MEMBER_ENUM(Types, ABR, FULL, NUM);
     NAMED_MEMBER_ENUM(Subtypes, S, M, H, D);

@@ -8,7 +8,7 @@
 #include "base/dates.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "model/game/common_constants.h"
+#include "model/text/common_constants.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 

@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "model/designdata/tables/modifiers_data.h"
 #include "model/designdata/tables/stats_data.h"
-#include "model/game/helpers/utils.h"
 #include "model/text/formatter.h"
 
 namespace tidecrown {
@@ -55,7 +54,7 @@ std::string Formatter::FormatModifier(double value, Kind formatType, std::string
 }
 
 std::string Formatter::FormatModifier(double value, std::string_view modifierProperty, Option formatOptions) {
-    const bool isPercent = formatOptions == Option::CONVERT_PERCENTAGE && Utils::IsPercentage(value);
+    const bool isPercent = formatOptions == Option::CONVERT_PERCENTAGE && IsPercentage(value);
     return FormatModifier(value, OperationOf(isPercent, !(value >= 0)), modifierProperty, formatOptions);
 }
 

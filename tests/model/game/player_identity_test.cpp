@@ -2,11 +2,11 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/text_utils.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "model/network/messages/player_records.h"
-#include "model/text/text_utils.h"
 #include "support/test_support.h"
 
 namespace tidecrown {

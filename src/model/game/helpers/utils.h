@@ -12,13 +12,6 @@
 /// Parsing and file helpers. Those that touch the scene are in scene_utils.h.
 namespace tidecrown::Utils {
 
-inline constexpr double PERCENTAGE_THRESHOLD = 1.01;
-
-/// Whether a design value is a fraction, to be shown as a percentage.
-[[nodiscard]] constexpr bool IsPercentage(double value) {
-    return value > -PERCENTAGE_THRESHOLD && value < PERCENTAGE_THRESHOLD;
-}
-
 [[nodiscard]] int TryParse(const base::EnumTable& table, std::string_view strEnumValue, int customDefaultValue);
 
 /// The member of that name, in any letter case; else a warning and the default. A number is no name.

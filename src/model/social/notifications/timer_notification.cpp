@@ -8,12 +8,12 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/map/text_utils.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/notifications/notification_const.h"
-#include "model/text/text_utils.h"
 
 namespace tidecrown {
 

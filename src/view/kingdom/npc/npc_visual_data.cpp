@@ -7,9 +7,9 @@
 #include "engine/scene/fields.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/heroes_data.h"
+#include "model/kingdom/map/text_utils.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/text/lm.h"
-#include "model/text/text_utils.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,7 @@
 
 #include "layouts/ShareReportsAndLocation.h"
 #include "model/game/game_manager.h"
-#include "model/text/text_utils.h"
+#include "model/kingdom/map/text_utils.h"
 #include "view/input/input_controller.h"
 #include "view/ui/widgets.h"
 

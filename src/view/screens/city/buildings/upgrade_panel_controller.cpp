@@ -11,7 +11,7 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
-#include "model/game/helpers/utils.h"
+#include "model/text/formatter.h"
 #include "view/city/scene/slot.h"
 #include "view/screens/city/buildings/upgrade_model.h"
 #include "view/screens/city/instant_purchase.h"
@@ -31,7 +31,7 @@ using Option = Formatter::ModifierFormatOption;
 template <class Row>
 std::string DescribeChange(std::optional<double> current, double next, const Row& row) {
     const double difference = next - current.value_or(0);
-    if (!Utils::IsPercentage(difference)) {
+    if (!Formatter::IsPercentage(difference)) {
         return Formatter::FormatModifier(difference, row, Option::ADD_POLARITY);
     }
     const std::string reached = Formatter::FormatModifier(next, row, Option::BOTH);

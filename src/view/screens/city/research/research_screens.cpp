@@ -12,8 +12,8 @@
 #include "model/designdata/types/research_types.h"
 #include "model/economy/research/research_manager.h"
 #include "model/game/game_manager.h"
-#include "model/game/helpers/utils.h"
 #include "model/registry/colors.h"
+#include "model/text/formatter.h"
 #include "view/screens/city/level_table.h"
 #include "view/screens/city/research/research_cells.h"
 #include "view/screens/city/research/research_model.h"
@@ -175,9 +175,9 @@ void ResearchInfoPanelController::PopulateLevels() {
             cells.push_back(LM::_(record->description));
         } else {
             for (const auto& [id, value] : record->modifiers) {
-                cells.push_back(
-                    Formatter::FormatModifier(value, Design().modifiersData->FindModifier(id),
-                                              Utils::IsPercentage(value) ? Option::CONVERT_PERCENTAGE : Option::NONE));
+                cells.push_back(Formatter::FormatModifier(
+                    value, Design().modifiersData->FindModifier(id),
+                    Formatter::IsPercentage(value) ? Option::CONVERT_PERCENTAGE : Option::NONE));
             }
         }
         if (cells.empty()) {

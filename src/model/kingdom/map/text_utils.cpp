@@ -1,4 +1,4 @@
-#include "model/text/text_utils.h"
+#include "model/kingdom/map/text_utils.h"
 
 #include <fmt/core.h>
 
