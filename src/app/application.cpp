@@ -23,6 +23,7 @@
 #include "view/city/camera/village_camera.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/loading/start_pictures.h"
+#include "view/screens/kingdom/popups/sea_map_popups.h"
 #include "view/store/support/web_view_manager.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/screens/ui_root.h"
@@ -101,6 +102,7 @@ void Application::Start(const ApplicationOptions& options) {
     KeltoManager::SetInGameView([](const std::string& url, const std::vector<std::string>& urlSchemes) {
         WebViewManager::Instance().ShowWebview(url, urlSchemes);
     });
+    SeaMapPopups::Serve();
     _loop.emplace(engine::LoopOptions{.mode = options.mode,
                                       .size = options.size,
                                       .title = "Tidecrown",

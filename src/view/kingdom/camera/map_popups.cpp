@@ -1,48 +1,33 @@
 #include "view/kingdom/camera/map_popups.h"
 
-#include "base/log.h"
-#include "view/screens/kingdom/marches/march_popup_controller.h"
-#include "view/screens/kingdom/popups/anchorage_popup_controller.h"
-#include "view/screens/kingdom/popups/empty_tile_popups.h"
-#include "view/screens/kingdom/popups/gathering_popup_controller.h"
-#include "view/screens/kingdom/popups/npc_popup_controller.h"
-#include "view/screens/kingdom/popups/player_base_popup_controller.h"
-#include "view/ui/screens/pax_ui_manager.h"
-
 namespace tidecrown {
 
 namespace {
 
-template <class Popup, class Item>
-void ShowItem(const RawTile& tile, int tileIndex) {
-    if (const auto data = TileResponseData<Item>::Create(tile)) {
-        Popup::Show(*data, tileIndex);
-    }
-}
+MapPopupScreens* current = nullptr;
 
 }  // namespace
 
 void MapPopups::ShowEmptyTile(TileType tileType, int tileIndex) {
-    EmptyTilePopupController::Show(tileType, tileIndex);
+    if (current) {
+        current->ShowEmptyTile(tileType, tileIndex);
+    }
 }
 
 void MapPopups::ShowElement(MapElementType type, const RawTile& tile, int tileIndex) {
-    switch (type) {
-        case MapElementType::VILLAGE:
-            return ShowItem<PlayerBasePopupController, VillageItem>(tile, tileIndex);
-        case MapElementType::NPC:
-            return ShowItem<NPCPopupController, NPCItem>(tile, tileIndex);
-        case MapElementType::ENCAMPMENT:
-            return ShowItem<AnchoragePopupController, EncampmentItem>(tile, tileIndex);
-        case MapElementType::GATHERING:
-            return ShowItem<GatheringPopupController, GatheringItem>(tile, tileIndex);
-        default:
-            base::Log::Warning("World item object not found");
+    if (current) {
+        current->ShowElement(type, tile, tileIndex);
     }
 }
 
 void MapPopups::ShowMarch(const base::Ref<MarchData>& march, const base::Ref<engine::Node>& ship) {
-    MarchPopupController::Show(march, ship);
+    if (current) {
+        current->ShowMarch(march, ship);
+    }
+}
+
+void MapPopups::Use(MapPopupScreens& screens) {
+    current = &screens;
 }
 
 }  // namespace tidecrown
