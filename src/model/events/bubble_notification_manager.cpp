@@ -1,4 +1,4 @@
-#include "model/social/notifications/bubble_notification_manager.h"
+#include "model/events/bubble_notification_manager.h"
 
 #include <map>
 
