@@ -166,13 +166,17 @@ base::Ref<GameEventLeaderboardRewardData> GameEventHistoryInstanceData::GetLeade
 }
 
 std::string GameEventHelper::GetCategoryText(GameEventCategory category) {
+    return LM::_(GetCategoryKey(category));
+}
+
+std::string GameEventHelper::GetCategoryKey(GameEventCategory category) {
     switch (category) {
         case GameEventCategory::Alliance:
-            return LM::_("GAME_EVENT_CATEGORY_ALLIANCE");
+            return "GAME_EVENT_CATEGORY_ALLIANCE";
         case GameEventCategory::Kingdom:
-            return LM::_("GAME_EVENT_CATEGORY_KINGDOM");
+            return "GAME_EVENT_CATEGORY_KINGDOM";
         case GameEventCategory::Solo:
-            return LM::_("GAME_EVENT_CATEGORY_SOLO_PLAYER");
+            return "GAME_EVENT_CATEGORY_SOLO_PLAYER";
     }
     return {};
 }

@@ -195,6 +195,8 @@ struct ClaimRewardQueueElement {
 class GameEventHelper {
 public:
     [[nodiscard]] static std::string GetCategoryText(GameEventCategory category);
+    /// The text key of the category's name; none for a category without one.
+    [[nodiscard]] static std::string GetCategoryKey(GameEventCategory category);
 };
 
 }  // namespace tidecrown

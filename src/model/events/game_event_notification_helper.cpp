@@ -110,7 +110,8 @@ float GameEventNotificationHelper::GetTimeLeftUntillClosestEventEnd() const {
 void GameEventNotificationHelper::SendEventStartNotifications() {
     for (const auto& event : Instances(*eventList)) {
         if (IsRunning(*event) && SetFlagOnce(EVENT_BEGUN_PREFIX + event->Id)) {
-            Queue(EventNotificationPayload::GetEventBegunPayload(event->Name, event->Category));
+            Queue(EventNotificationPayload::GetEventBegunPayload(event->Name,
+                                                                 GameEventHelper::GetCategoryKey(event->Category)));
         }
     }
 }
@@ -119,16 +120,18 @@ void GameEventNotificationHelper::SendEventEndNotifications() {
     for (const auto& event : Instances(*eventList)) {
         const auto offset = static_cast<float>(event->EventEndNotificationOffset);
         if (IsRunning(*event) && event->GetSecondsLeft() <= offset && SetFlagOnce(EVENT_END_PREFIX + event->Id)) {
-            Queue(EventNotificationPayload::GetEventEndingSoonPayload(event->Name, offset, event->Category));
+            Queue(EventNotificationPayload::GetEventEndingSoonPayload(
+                event->Name, offset, GameEventHelper::GetCategoryKey(event->Category)));
         }
     }
 }
 
 void GameEventNotificationHelper::OnRewardWasClaimed(const ClaimRewardQueueElement& claim) {
-    Queue(claim.IsLeaderboardReward ? EventNotificationPayload::GetEventLeaderboardPrizePayload(
-                                          claim.EventName, claim.RankPosition, claim.GameEventCategory)
-                                    : EventNotificationPayload::GetEventTierPrizePayload(claim.EventName, claim.ClaimId,
-                                                                                         claim.GameEventCategory));
+    Queue(claim.IsLeaderboardReward
+              ? EventNotificationPayload::GetEventLeaderboardPrizePayload(
+                    claim.EventName, claim.RankPosition, GameEventHelper::GetCategoryKey(claim.GameEventCategory))
+              : EventNotificationPayload::GetEventTierPrizePayload(
+                    claim.EventName, claim.ClaimId, GameEventHelper::GetCategoryKey(claim.GameEventCategory)));
 }
 
 }  // namespace tidecrown

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/consumable_items_data.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/events/game_event_manager.h"
+#include "model/events/quests/quest_instance_data.h"
+#include "model/events/quests/quests_helper.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/tutorial_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/reward_notifications.h"
+#include "model/text/formatter.h"
+#include "model/text/lm.h"
 
 namespace tidecrown {
 namespace {
@@ -24,6 +32,42 @@ std::vector<std::string> ListOf(const base::OrderedSet<std::string>& ids) {
 
 void Notify(RewardNotificationPayload payload) {
     Game().notifications->CreateNotification(base::Make<RewardNotification>(std::move(payload)));
+}
+
+std::string DescribeRewards(const QuestRewardsData& rewards) {
+    std::vector<std::string> parts;
+    const auto add = [&](const std::string& name, const std::string& amount) {
+        parts.push_back(fmt::format("{0} x {1}", name, amount));
+    };
+    const QuestRewardResourceData& resources = rewards.Resources;
+    for (const auto& [name, amount] :
+         {std::pair{"Resource1", resources.Resource1}, std::pair{"Resource2", resources.Resource2},
+          std::pair{"Resource3", resources.Resource3}, std::pair{"Resource4", resources.Resource4}}) {
+        if (amount > 0) {
+            add(LM::_(name), Formatter::FormatResourceAmount(amount));
+        }
+    }
+    for (const auto& [code, count] : rewards.ShopItems) {
+        if (const base::Ref<ItemData> item = Design().consumableItemData->GetItemDataByID(code)) {
+            add(ConsumableItemsData::GetFormatedText(*item, item->name), Formatter::FormatNumber(count));
+        }
+    }
+    if (rewards.Stats.Power > 0) {
+        add(LM::_("TroopStatPower"), base::ToText(rewards.Stats.Power));
+    }
+    return base::Join(parts, ", ");
+}
+
+RewardNotificationPayload AchievementComplete(const QuestInstanceData& quest) {
+    return {.Type = RewardNotificationType::achievement_complete,
+            .AchievementName = QuestsHelper::GetName(quest),
+            .Image = quest.QuestData->GetIconConfig()};
+}
+
+RewardNotificationPayload RewardCollected(const QuestInstanceData& quest) {
+    return {.Type = RewardNotificationType::reward_collected,
+            .Image = quest.QuestData->GetIconConfig(),
+            .RewardText = DescribeRewards(quest.QuestData->rewards)};
 }
 
 }  // namespace
@@ -151,7 +195,7 @@ void QuestsManager::ProcessAchevedQuestNotifications() {
         if (!quest || std::ranges::find(stored, id) != stored.end()) {
             continue;
         }
-        Notify(RewardNotificationPayload::GetAchievementCompleteNotification(*quest));
+        Notify(AchievementComplete(*quest));
         OnQuestTracker.Raise(*quest, QuestStatus::Achieved);
     }
     PlayerPrefsManager::SetArray(KEY_ACHIEVED_QUEST_ID_LIST, ListOf(unclaimedQuests));
@@ -259,7 +303,7 @@ void QuestsManager::OnClaimQuestSuccess(const ClaimQuestRewardResponseData& answ
         MarkCompleted(claim.Id);
         quest->IsCompleted = true;
         quest->IsUnclaimed = false;
-        Notify(RewardNotificationPayload::GetRewardCollectedNotification(*quest));
+        Notify(RewardCollected(*quest));
     }
     if (claim.ClaimedSuccesfulEvent) {
         claim.ClaimedSuccesfulEvent(answer.reward.ToLoots());

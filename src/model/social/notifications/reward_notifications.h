@@ -2,28 +2,25 @@
 
 #include <optional>
 
-#include "model/network/messages/game_event_messages.h"
 #include "model/social/notifications/base_notification.h"
 
 namespace tidecrown {
-
-class QuestInstanceData;
 
 enum class EventNotificationType { event_begun, event_ending_soon, event_prize, event_leaderboard_prize };
 
 /// A moment in a game event.
 struct EventNotificationPayload {
-    static EventNotificationPayload GetEventBegunPayload(std::string name, GameEventCategory category);
+    // The category is the text key of the event's category.
+    static EventNotificationPayload GetEventBegunPayload(std::string name, std::string category);
     static EventNotificationPayload GetEventEndingSoonPayload(std::string name, float secondsLeft,
-                                                              GameEventCategory category);
-    static EventNotificationPayload GetEventTierPrizePayload(std::string name, int tier, GameEventCategory category);
-    static EventNotificationPayload GetEventLeaderboardPrizePayload(std::string name, int rank,
-                                                                    GameEventCategory category);
+                                                              std::string category);
+    static EventNotificationPayload GetEventTierPrizePayload(std::string name, int tier, std::string category);
+    static EventNotificationPayload GetEventLeaderboardPrizePayload(std::string name, int rank, std::string category);
 
     EventNotificationType Type{};
-    GameEventCategory Categoty{};
-    std::string EventName;  // a text key
-    float TimeLeft = 0;     // seconds
+    std::string CategoryKey;  // a text key; none for a category without a name
+    std::string EventName;    // a text key
+    float TimeLeft = 0;       // seconds
     int TierPosition = 0;
     int LeaderboardPosition = 0;
 };
@@ -41,11 +38,8 @@ private:
 
 enum class RewardNotificationType { achievement_complete, reward_collected };
 
-/// What a quest's banner says of it.
+/// What a quest's banner says of it; the quests word it.
 struct RewardNotificationPayload {
-    static RewardNotificationPayload GetAchievementCompleteNotification(const QuestInstanceData& quest);
-    static RewardNotificationPayload GetRewardCollectedNotification(const QuestInstanceData& quest);
-
     RewardNotificationType Type{};
     std::string AchievementName;
     const SpriteConfig* Image = nullptr;
