@@ -9,8 +9,8 @@
 #include "model/game/game_settings.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
+#include "model/store/services/base_track_event_data.h"
 #include "model/store/services/game_start_data.h"
-#include "model/tracking/track_event_data.h"
 #include "platform/device.h"
 #include "platform/services/push_notifications.h"
 
