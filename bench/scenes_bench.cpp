@@ -15,6 +15,7 @@
 #include "support/peopled_world.h"
 #include "support/player.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "windowed.h"
 
@@ -136,7 +137,7 @@ public:
 int SailingShips() {
     return static_cast<int>(std::ranges::count_if(TimersManager::Timers(), [](const base::Ref<TimerCalv>& timer) {
         return timer->TimerId().starts_with("voyage") &&
-               Game().kingdom->VisualObjects->TryGetMarchView(timer->TimerId());
+               Game().kingdomScene->VisualObjects->TryGetMarchView(timer->TimerId());
     }));
 }
 

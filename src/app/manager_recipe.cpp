@@ -45,6 +45,7 @@
 #include "view/content/on_demand_loading_manager.h"
 #include "view/guidance/quest_guidance.h"
 #include "view/input/input_controller.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/scene/camera_manager.h"
 #include "view/tutorial/ftue_manager.h"
@@ -66,6 +67,7 @@ void MakeRest(GameManager& game) {
     game.Make(game.cityFights);
     game.Make(game.troops);
     game.Make(game.kingdom);
+    game.Make(game.kingdomScene);
     game.Make(game.user);
     game.Make(game.research);
     game.Make(game.alliance);

@@ -85,7 +85,7 @@ TEST_F(FlowJourney, AFirstStartWalksEveryStateToTheCity) {
               "DEVICE_SETUP PERMISSION_SETUP TERMS_AND_CONDITIONS SERVER_SELECT FIRST_PARTY_LOGIN ONLINE_LOGIN "
               "LOAD_BUNDLES DOWNLOAD_DESING_DATA WARMUP_SHADERS LOAD_MAIN_SCENE LOAD_USER_DATA VILLAGE");
     EXPECT_FALSE(LoadingScreenManager::Instance().IsShown());
-    EXPECT_THAT(Game().Managers(), SizeIs(43));
+    EXPECT_THAT(Game().Managers(), SizeIs(44));
     EXPECT_TRUE(Game().user->IsPlayer(OnlineConstants::UserId));
 
     // A button that is up in the first 0.8 s stays deaf.

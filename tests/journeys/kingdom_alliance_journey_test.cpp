@@ -8,6 +8,7 @@
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "platform/device.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
@@ -149,14 +150,14 @@ TEST_F(KingdomJourney, AFleetEncampsAtSeaUntilItIsRecalled) {
     SailUntil([&] { return Map().GetMapElementType(sea) == MapElementType::ENCAMPMENT; });
     EXPECT_TRUE(Me().encampments.contains(sea));
     EXPECT_EQ(Game().kingdom->GetUserIdByTile(sea), Me().UserId);
-    player.WaitUntil([&] { return Game().kingdom->VisualObjects->TryGetEncampmentView(sea) != nullptr; },
+    player.WaitUntil([&] { return Game().kingdomScene->VisualObjects->TryGetEncampmentView(sea) != nullptr; },
                      "the encampment's view");
 
     Requests().RequestRecallEncampmentAction({.tile_id = sea});
     player.Settle();
     EXPECT_FALSE(Map().IsTileOcupied(sea));
     EXPECT_FALSE(Me().HasEncampments());
-    EXPECT_FALSE(Game().kingdom->VisualObjects->TryGetEncampmentView(sea));
+    EXPECT_FALSE(Game().kingdomScene->VisualObjects->TryGetEncampmentView(sea));
     ASSERT_TRUE(Me().HasAnyMarches());
     EXPECT_EQ(Me().marches.Values().at(0)->marchType, MarchType::ENCAMP_RETURN);
     SailUntil([] { return !Me().HasAnyMarches(); });

@@ -33,6 +33,7 @@
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_zoom_controller.h"
 #include "view/kingdom/kingdom_fx_manager.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_data.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_objects.h"
@@ -59,7 +60,7 @@ protected:
     }
 
     static KingdomMapController& Map() { return *Game().kingdom->MapController; }
-    static KingdomVisualObjects& Views() { return *Game().kingdom->VisualObjects; }
+    static KingdomVisualObjects& Views() { return *Game().kingdomScene->VisualObjects; }
 
     template <class T>
     static size_t Shown() {
@@ -136,7 +137,7 @@ TEST_F(KingdomGallery, AHeroDuelsWithARaiderAsTheShipComesIn) {
     march->heroType = "Artemis";
     timers.back()->SetEndTime(TimersManager::ServerTime() + 2);
     Views().TryGetMarchView(march->timerId)->UpdatePosition(*timers.back());
-    Game().kingdom->FXManager->Teleport(home->TileIndex());
+    Game().kingdomScene->FXManager->Teleport(home->TileIndex());
     Show("duel", 90);
     EXPECT_EQ(Shown<NPCMapAnimation>() + Shown<TeleportFX>(), 2U);
 

@@ -11,6 +11,7 @@
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/camera/kingdom_input_events.h"
 #include "view/kingdom/kingdom_fx_manager.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_objects.h"
 #include "view/kingdom/march/ship_visual_data.h"
@@ -206,7 +207,7 @@ TEST_F(KingdomJourney, TheMapOpensOnThePortAndFetchesEachSectorOnce) {
     for (int row = -20; row <= 20; ++row) {
         for (int column = -20; column <= 20; ++column) {
             const int tile = TileInView() + row * ROW + column;
-            shownThere += Map().GetSector(tile) == sector && Game().kingdom->VisualObjects->GetVisualInfo(tile);
+            shownThere += Map().GetSector(tile) == sector && Game().kingdomScene->VisualObjects->GetVisualInfo(tile);
         }
     }
     EXPECT_GT(shownThere, 0) << "raiders and spots of the new sector";
@@ -318,8 +319,9 @@ TEST_F(KingdomJourney, AScoutUnderAShieldAsksFirstAndIsSeenComingByItsTarget) {
     ASSERT_TRUE(coming);
     EXPECT_EQ(coming->marchType, MarchType::SCOUT);
     EXPECT_EQ(coming->OwnerUser->UserId, self);
-    player.WaitUntil([&] { return static_cast<bool>(Game().kingdom->VisualObjects->TryGetMarchView(coming->timerId)); },
-                     "its ship");
+    player.WaitUntil(
+        [&] { return static_cast<bool>(Game().kingdomScene->VisualObjects->TryGetMarchView(coming->timerId)); },
+        "its ship");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kingdom_journey.h"
 #include "model/kingdom/tiles/kingdom_enchamps_controller.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
@@ -21,7 +22,7 @@ TEST_F(KingdomJourney, AFleetThatWaitsForItsCampLeavesTheSeaWhenTheCampAppears) 
     ASSERT_TRUE(Me().HasAnyMarches());
     const base::Ref<MarchData> fleet = Me().marches.Values().at(0);
     const std::string timerId = fleet->timerId;
-    player.WaitUntil([&] { return Game().kingdom->VisualObjects->TryGetMarchView(timerId) != nullptr; },
+    player.WaitUntil([&] { return Game().kingdomScene->VisualObjects->TryGetMarchView(timerId) != nullptr; },
                      "the fleet's view");
 
     camps.RegisterUncompleteEncampOutwardMarch(fleet);
@@ -32,7 +33,7 @@ TEST_F(KingdomJourney, AFleetThatWaitsForItsCampLeavesTheSeaWhenTheCampAppears) 
     EXPECT_FALSE(Me().marches.contains(timerId));
     EXPECT_TRUE(camps.marchesWaitingToComplete.empty());
     player.Settle();
-    EXPECT_FALSE(Game().kingdom->VisualObjects->TryGetMarchView(timerId));
+    EXPECT_FALSE(Game().kingdomScene->VisualObjects->TryGetMarchView(timerId));
     EXPECT_EQ(Map().GetMapElementType(sea), MapElementType::ENCAMPMENT);
 }
 

@@ -36,6 +36,7 @@
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 #include "platform/device.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 #include "view/screens/kingdom/marches/march_popup_controller.h"
@@ -174,7 +175,7 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
     player.Settle();
     ASSERT_TRUE(Me().HasAnyMarches());
-    EXPECT_TRUE(Game().kingdom->VisualObjects->TryGetMarchView(Me().marches.begin()->first)) << "the fleet at sea";
+    EXPECT_TRUE(Game().kingdomScene->VisualObjects->TryGetMarchView(Me().marches.begin()->first)) << "the fleet at sea";
     UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
     player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
     player.WaitForText("Gathering");

@@ -14,6 +14,7 @@
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/timer_extra_data.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
 
@@ -66,7 +67,7 @@ KingdomMapController& Map() {
 }
 
 KingdomVisualObjects& Views() {
-    return *Game().kingdom->VisualObjects;
+    return *Game().kingdomScene->VisualObjects;
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "model/events/timed_reward_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
-#include "model/kingdom/kingdom_manager.h"
 #include "model/network/online_manager.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
@@ -27,6 +26,7 @@
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/input/input_controller.h"
 #include "view/input/interaction_delay.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/loading/start_pictures.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/scene/camera_manager.h"
@@ -95,16 +95,16 @@ void VillageState::Exit() {
 
 void KingdomState::Enter() {
     GameState::Enter();
-    Game().kingdom->EnterKingdom();
+    Game().kingdomScene->EnterKingdom();
 }
 
 void KingdomState::UpdateState(float deltaTime) {
     GameState::UpdateState(deltaTime);
-    Game().kingdom->Update();
+    Game().kingdomScene->Update();
 }
 
 void KingdomState::Exit() {
-    Game().kingdom->LeaveKingdom();
+    Game().kingdomScene->LeaveKingdom();
 }
 
 }  // namespace tidecrown

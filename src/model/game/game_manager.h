@@ -27,6 +27,7 @@ class GiftManager;
 class HeroesManager;
 class InputController;
 class KingdomManager;
+class KingdomScene;
 class MailingManager;
 class MiscQuestsManager;
 class ModifiersManager;
@@ -91,6 +92,7 @@ public:
     base::Ref<CityFightsManager> cityFights;
     base::Ref<TroopsManager> troops;
     base::Ref<KingdomManager> kingdom;
+    base::Ref<KingdomScene> kingdomScene;
     base::Ref<TimersManager> timers;
     base::Ref<ResearchManager> research;
     base::Ref<ChatManager> chat;

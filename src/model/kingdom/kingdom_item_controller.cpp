@@ -4,7 +4,6 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
 
@@ -18,10 +17,6 @@ KingdomUsersData& KingdomItemController::UsersData() {
 
 KingdomMapController& KingdomItemController::MapController() {
     return *Game().kingdom->MapController;
-}
-
-KingdomVisualObjects& KingdomItemController::VisualObjects() {
-    return *Game().kingdom->VisualObjects;
 }
 
 }  // namespace tidecrown

@@ -8,7 +8,6 @@ namespace tidecrown {
 class KingdomManager;
 class KingdomMapController;
 class KingdomUsersData;
-class KingdomVisualObjects;
 class MarchData;
 class TimerCalv;
 class UserData;
@@ -18,9 +17,8 @@ class KingdomItemController : public base::Object {
 protected:
     static KingdomManager& Kingdom();
     static KingdomUsersData& UsersData();
-    /// These two throw until the map is built.
+    /// Throws until the map is built.
     static KingdomMapController& MapController();
-    static KingdomVisualObjects& VisualObjects();
 };
 
 }  // namespace tidecrown

@@ -1,13 +1,13 @@
 #include "model/kingdom/kingdom_manager.h"
 
+#include <stdexcept>
+
 #include "base/log.h"
 #include "base/numbers.h"
-#include "engine/render/camera.h"
-#include "engine/resources/resources.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/kingdom/generation/map_design.h"
 #include "model/kingdom/generation/map_saved_data.h"
+#include "model/kingdom/kingdom_scene_listener.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/map/tile_requests.h"
@@ -24,14 +24,6 @@
 #include "model/network/messages/world_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "view/kingdom/camera/kingdom_camera.h"
-#include "view/kingdom/camera/kingdom_design.h"
-#include "view/kingdom/camera/kingdom_input_events.h"
-#include "view/kingdom/kingdom_fx_manager.h"
-#include "view/kingdom/kingdom_visual_data.h"
-#include "view/kingdom/kingdom_visual_objects.h"
-#include "view/kingdom/village/village_objects.h"
-#include "view/scene/camera_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -50,7 +42,6 @@ KingdomManager::KingdomManager()
       EnchampsController(base::Make<KingdomEnchampsController>()),
       GatheringsController(base::Make<KingdomGatheringsController>()),
       NPCsController(base::Make<KingdomNPCsController>()),
-      zoomController(base::Make<KingdomZoomController>()),
       _tileRequests(base::Make<TileRequests>(
           [self = base::Weak<KingdomManager>(this)](const std::vector<int>& tiles) {
               return Requests().GetTilesInfo(TilesRequestData(tiles),
@@ -63,7 +54,6 @@ void KingdomManager::Init(const GetAllRalliesResponseData& rallies, const std::v
     MapController->AddData(GetUserData(Game().user->serverUserId())->village);
     MarchController->Init();
     ReinforceController->Init();
-    NPCsController->Init();
     _homeSector = MapController->GetSector(Game().user->tileIndex());
     MapController->PreloadSector(_homeSector);
     Game().alliance->TryGetAlianceData(base::Bind(this, &KingdomManager::OnAlianceMemberDataUpdated));
@@ -74,73 +64,32 @@ void KingdomManager::Init(const GetAllRalliesResponseData& rallies, const std::v
 }
 
 void KingdomManager::BuildMap() {
-    const base::Ref<KingdomDesign> scene = KingdomDesign::Instance();
-    kingdomContainer = scene->GetNode().Child(0);
-    kingdomCamera = scene->kingdomCamera;
-    kingdomCamera->Init();
-
-    const auto design = engine::Resources::Require<MapDesign>("Map/MapDesign");
-    const base::Ref<MapSavedData> map = design->LoadMap();
-    VisualObjects = base::Make<KingdomVisualObjects>(design->kingdomVisualData, kingdomContainer, map->Islands);
-    MapController = base::Make<KingdomMapController>(std::move(map->MapData), design->mapInfo,
-                                                     design->sectorTilesNumber, CULLING_BORDER);
-    MapController->mapElementActivatedEvent.Add(VisualObjects.Get(), &KingdomVisualObjects::ActivateView);
-    MapController->mapElementDeactiveEvent.Add(VisualObjects.Get(), &KingdomVisualObjects::DeactivateView);
+    const base::Ref<KingdomSceneListener> scene = KingdomSceneListener::Current();
+    if (!scene) {
+        throw std::logic_error("The sea map was built before its scene was made");
+    }
+    LoadedMap loaded = scene->LoadMap();
+    MapController = base::Make<KingdomMapController>(std::move(loaded.saved->MapData), loaded.design.mapInfo,
+                                                     loaded.design.sectorTilesNumber, CULLING_BORDER);
     MapController->undiscoveredSectorsFound.Add(this, &KingdomManager::OnSectorsDiscovered);
-    MapController->SetCamera(kingdomCamera->mainCamera);
-
-    const ZoomVisualData& layers = design->kingdomVisualData->zoomDataHighEnd;  // the engine needs OpenGL ES 3
-    zoomController->Init(*kingdomCamera, layers.layerZoom, layers.layersLOD);
-    zoomController->RegisterForZoomChange(this, &KingdomManager::OnZoomChanged);
-    zoomController->RegisterForZoomChange(VisualObjects.Get(), &KingdomVisualObjects::ChangeZoom);
-    zoomController->RegisterForLODChange(VisualObjects.Get(), &KingdomVisualObjects::ChangeLOD);
-
-    kingdomInputEvents = base::Make<KingdomInputEvents>(MapController, kingdomCamera);
-    FXManager = base::Make<KingdomFXManager>(kingdomContainer, kingdomCamera->mainCamera);
+    scene->OnMapBuilt(MapController, loaded.saved->Islands);
 }
 
 void KingdomManager::Reset() {
     RallyController->Reset();
-    NPCsController->Reset();
     ReinforceController->Reset();
     MarchController->Reset();
     _tileRequests->Stop();
     UsersData->userDeletedEvent.Remove(this, &KingdomManager::OnUserDeleted);
     Game().alliance->onAllianceDataUpdated.Remove(this, &KingdomManager::OnAlianceMemberDataUpdated);
-    zoomController->UnregisterFromZoomChange(this, &KingdomManager::OnZoomChanged);
-    if (VisualObjects) {
-        VisualObjects->Reset();
+    if (const base::Ref<KingdomSceneListener> scene = KingdomSceneListener::Current()) {
+        scene->OnMapDropped();
     }
-    kingdomInputEvents = nullptr;
     MapController = nullptr;
 }
 
-void KingdomManager::EnterKingdom() {
-    kingdomContainer->SetActive(true);
-    VisualObjects->PlaceMarches();
-    Game().inputController->RegisterListener(kingdomInputEvents.Get());
-    Game().cameraManager->SetCamera(kingdomCamera);
-    kingdomCamera->CenterOnPlayerVillage();
-}
-
-void KingdomManager::LeaveKingdom() {
-    if (kingdomContainer) {
-        kingdomContainer->SetActive(false);
-    }
-    Game().inputController->UnregisterLisnter(kingdomInputEvents.Get());
-}
-
 void KingdomManager::Update() {
-    kingdomCamera->OnUpdate();
     MapController->Update();
-    VisualObjects->Update();
-    if (kingdomCamera->mainCamera) {
-        KingdomVillageHUD::Declutter(*kingdomCamera->mainCamera);
-    }
-}
-
-void KingdomManager::OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask /*oldZoom*/) {
-    Has(zoom, ZoomLevelMask::NOCULLING) ? MapController->DisableCulling() : MapController->EnableCulling();
 }
 
 MapElementType KingdomManager::GetMapElementType(const RawTile& tile) {
@@ -159,10 +108,6 @@ base::Ref<UserData> KingdomManager::GetUserData(const std::string& userId) {
 std::string KingdomManager::GetUserIdByTile(int tileIndex) const {
     const base::Ref<UserData> owner = GetUserByTile(tileIndex);
     return owner ? owner->UserId : "";
-}
-
-void KingdomManager::SetTileHighlight(int tileIndex) {
-    kingdomInputEvents->SetSelectedTile(tileIndex);
 }
 
 void KingdomManager::OnUserDeleted(const base::Ref<UserData>& user) {

@@ -8,17 +8,11 @@
 #include "model/game/base_manager.h"
 #include "model/kingdom/map/map_types.h"
 
-namespace engine {
-class Node;
-}
-
 namespace tidecrown {
 
 struct WorldItemsUpdateEventData;
-class KingdomCamera;
 class AllianceData;
 class KingdomEnchampsController;
-class KingdomFXManager;
 class KingdomGatheringsController;
 class KingdomNPCsController;
 class KingdomReinforceController;
@@ -31,24 +25,20 @@ class KingdomMarchesController;
 class KingdomRalliesController;
 class KingdomUserActionManager;
 class KingdomUsersData;
-class KingdomInputEvents;
-class KingdomVisualObjects;
-class KingdomZoomController;
 class RawTile;
 class TileData;
 class TileRequests;
 class UserData;
 struct WorldItemsResponseData;
-enum class ZoomLevelMask;
 
-/// The client's copy of the shared sea map, and the way to each of its parts.
+/// The client's copy of the shared sea map, and the way to each of its parts. What shows it is the sea's scene, which
+/// it reaches only through `KingdomSceneListener`.
 class KingdomManager final : public BaseManager {
 public:
     KingdomManager();
     void Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers);
     void Reset() override;
-    void EnterKingdom();
-    void LeaveKingdom();
+    /// Culling and sector discovery, once a frame while the sea is shown, after the scene has told the map its view.
     void Update();
 
     /// `NONE` when the item's "type" is no number.
@@ -60,8 +50,6 @@ public:
     base::Ref<UserData> GetUserData(const std::string& userId);
     /// Empty for a tile without an owner.
     [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const;
-
-    void SetTileHighlight(int tileIndex);
 
     /// These two ask the server only for tiles that hold nothing yet: see `TileRequests`.
     void ForceGetTileData(int tileIndex, base::Action<const base::Ref<TileData>&> callback);
@@ -83,7 +71,6 @@ public:
     bool IsSectorPreloaded = false;
     base::Event<> OnSectorPreloaded;
 
-    base::Weak<KingdomCamera> kingdomCamera;
     base::Ref<KingdomUsersData> UsersData;
     base::Ref<KingdomMapController> MapController;
     base::Ref<KingdomMarchesController> MarchController;
@@ -94,8 +81,6 @@ public:
     base::Ref<KingdomEnchampsController> EnchampsController;
     base::Ref<KingdomGatheringsController> GatheringsController;
     base::Ref<KingdomNPCsController> NPCsController;
-    base::Ref<KingdomFXManager> FXManager;
-    base::Ref<KingdomVisualObjects> VisualObjects;
 
 private:
     void BuildMap();
@@ -107,13 +92,9 @@ private:
     void OnUserDeleted(const base::Ref<UserData>& user);
     void OnAlianceMemberDataUpdated(const base::Ref<AllianceData>& alliance);
     void UpdateUserStatus(UserData& user, const std::string& allianceTag, const std::string& allianceId);
-    void OnZoomChanged(ZoomLevelMask zoom, ZoomLevelMask oldZoom);
 
-    base::Ref<KingdomZoomController> zoomController;
     base::Ref<TileRequests> _tileRequests;
     int _homeSector = 0;  // the player's, at login
-    base::Ref<KingdomInputEvents> kingdomInputEvents;
-    base::Weak<engine::Node> kingdomContainer;
 };
 
 }  // namespace tidecrown

@@ -81,7 +81,6 @@ protected:
         camera = engine::Node::Create("Camera")->Add<engine::Camera>();
         camera->size = 60;
         camera->GetNode().SetLocalEuler({30, -135, 0});
-        map->SetCamera(camera);
         map->mapElementActivatedEvent.Add(listener.Get(), &Listener::OnActivated);
         map->mapElementDeactiveEvent.Add(listener.Get(), &Listener::OnDeactivated);
         map->undiscoveredSectorsFound.Add(listener.Get(), &Listener::OnSectors);
@@ -90,6 +89,17 @@ protected:
     void LookAt(MapCell cell) {
         const Vec3 target = grid.GetWorldPosition(grid.GetIndex(cell));
         camera->GetNode().SetPosition(target - camera->GetNode().Forward() * 2000.0F);
+        Cull();
+    }
+
+    /// One pass of the map over what the camera sees now, as the scene gives it each frame.
+    void Cull() {
+        MapView view;
+        for (const CardinalPoints corner :
+             {CardinalPoints::North, CardinalPoints::South, CardinalPoints::East, CardinalPoints::West}) {
+            view.corners.at(static_cast<size_t>(corner)) = camera->ViewportRay(MapView::ViewportPoint(corner));
+        }
+        map->SetView(view);
         map->Update();
     }
 
@@ -107,7 +117,7 @@ protected:
     void Wait(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             test::RunFrames(1);
-            map->Update();
+            Cull();
         }
     }
 
@@ -141,12 +151,12 @@ TEST_F(MapGrid, AReplacedElementLosesItsViewAndItsRemovalLeavesTheSuccessor) {
     const base::Ref<TileData> second = ElementOn(near);
     const base::Ref<TileData> third = ElementOn(near);
     map->AddData(first);
-    map->Update();
+    Cull();
     ASSERT_EQ(Heard(), (decltype(Heard()){{near, "shown"}}));
 
     map->AddOrReplaceData(second);
     EXPECT_EQ(Heard(), (decltype(Heard()){{near, "gone"}}));
-    map->Update();  // the emptied cell left the view, and comes back with the next pass
+    Cull();  // the emptied cell left the view, and comes back with the next pass
     EXPECT_EQ(Heard(), (decltype(Heard()){{near, "shown"}}));
 
     map->AddData(third);
@@ -185,7 +195,7 @@ TEST_F(MapGrid, WithoutCullingEverythingIsShownAtOnce) {
     map->DisableCulling();
     EXPECT_EQ(Heard(), (decltype(Heard()){{near, "shown"}}));
     map->AddData(ElementOn(far));
-    map->Update();
+    Cull();
     EXPECT_EQ(Heard(), (decltype(Heard()){{far, "shown"}}));
 
     map->EnableCulling();

@@ -19,8 +19,23 @@ struct MapGenerateData {
     float islandsPositionHeight = 0.15F;  // the islands stand at the grid's height all the same
 };
 
-/// The settings of the sea map, "Map/MapDesign".
-class MapDesign final : public engine::Behaviour {
+/// The settings of the sea map that its state works with, as the design "Map/MapDesign" gives them.
+struct MapDesignData {
+    MapInfo mapInfo;
+    int sectorTilesNumber = 128;
+    MapDebug mapDebug;
+    bool generateOnRestart = false;
+    MapGenerateData generateData;
+};
+
+/// A design with the sea that it names: the saved map or, with `generateOnRestart`, a new one that no server knows.
+struct LoadedMap {
+    MapDesignData design;
+    base::Ref<MapSavedData> saved;
+};
+
+/// The settings of the sea map, "Map/MapDesign": the values that its state works with, and its looks.
+class MapDesign final : public engine::Behaviour, public MapDesignData {
 public:
     /// The saved map or, with `generateOnRestart`, a new one that no server knows.
     [[nodiscard]] base::Ref<MapSavedData> LoadMap() const;
@@ -28,11 +43,6 @@ public:
     void DescribeFields(engine::Fields& fields) override;
 
     base::Ref<KingdomVisualData> kingdomVisualData;
-    MapInfo mapInfo;
-    int sectorTilesNumber = 128;
-    MapDebug mapDebug;
-    bool generateOnRestart = false;
-    MapGenerateData generateData;
 
 private:
     void WhenFieldsChanged() override;

@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "engine/render/camera.h"
 #include "model/economy/troops/march_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
@@ -29,8 +28,9 @@ std::vector<MapCell> Ring(MapCell middle, int depth) {
     return cells;
 }
 
-/// Where each corner of the view lies on the screen.
-base::Vec2 ViewportPoint(CardinalPoints corner) {
+}  // namespace
+
+base::Vec2 MapView::ViewportPoint(CardinalPoints corner) {
     switch (corner) {
         case North:
             return {1, 0};
@@ -42,8 +42,6 @@ base::Vec2 ViewportPoint(CardinalPoints corner) {
             return {1, 1};
     }
 }
-
-}  // namespace
 
 KingdomMapController::KingdomMapController(TiledMapData terrain, const MapInfo& grid, int sectorSide, float borderWidth)
     : mapInfo(grid),
@@ -60,12 +58,8 @@ KingdomMapController::KingdomMapController(TiledMapData terrain, const MapInfo& 
     }
 }
 
-void KingdomMapController::SetCamera(const base::Ref<engine::Camera>& viewer) {
-    camera = viewer;
-}
-
 void KingdomMapController::Update() {
-    if (cullingActive && camera) {
+    if (cullingActive && _view) {
         UpdateCameraGridIntersection();
         UpdateIntersectingSectors();
         UpdateIntersectingKingdomObjects();
@@ -81,7 +75,7 @@ void KingdomMapController::UpdateCameraGridIntersection() {
 }
 
 void KingdomMapController::CalculateFustrumData(CardinalPoints corner) {
-    const base::Ray ray = camera->ViewportRay(ViewportPoint(corner));
+    const base::Ray& ray = _view->corners.at(static_cast<size_t>(corner));
     frustumCorners[corner] = ray.origin;
     fustrumCornerGridIntersect[corner] =
         MathUtils::LinePlaneIntersection(ray.origin, ray.direction, base::Vec3(0, mapInfo.cellsHeight, 0), base::UP);

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "base/task.h"
@@ -10,14 +11,18 @@
 #include "model/kingdom/map/map_data.h"
 #include "model/network/messages/world_items.h"
 
-namespace engine {
-class Camera;
-}  // namespace engine
-
 namespace tidecrown {
 
 /// The corners of the camera's view. North is the view's lower right corner, south its upper left one.
 enum class CardinalPoints { North, South, East, West, Size };
+
+/// What the camera sees of the map: a ray through each corner of its view, by `CardinalPoints`, in world space.
+struct MapView {
+    /// Where a corner lies in the view, from (0, 0) at its lower left to (1, 1) at its upper right.
+    [[nodiscard]] static base::Vec2 ViewportPoint(CardinalPoints corner);
+
+    std::array<base::Ray, static_cast<size_t>(CardinalPoints::Size)> corners{};
+};
 
 /// The grid of the map. It tells which elements come into the camera's view and which leave it, and which sectors
 /// the camera sees that were never fetched.
@@ -29,7 +34,8 @@ public:
     /// seen.
     KingdomMapController(TiledMapData terrain, const MapInfo& grid, int sectorSide, float borderWidth);
 
-    void SetCamera(const base::Ref<engine::Camera>& viewer);
+    /// The scene tells it each frame, before `Update`; without a view nothing is culled or fetched.
+    void SetView(const std::optional<MapView>& view) { _view = view; }
     void Update();
     /// Cells in view stay active until the next pass finds them out of it.
     void EnableCulling();
@@ -111,7 +117,7 @@ private:
     /// Its pages are mapped zeroed and filled only where cells are.
     std::unique_ptr<CulledGridElement* [], void (*)(void*)> _cellOfTile { nullptr, &std::free };
     std::vector<base::Ref<CulledGridElement>> activeGridElements;
-    base::Weak<engine::Camera> camera;
+    std::optional<MapView> _view;
     int border;  // in cells
     bool cullingActive = true;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -10,14 +11,10 @@
 #include "model/kingdom/marches/march_builders.h"
 #include "model/kingdom/pending_response_manager.h"
 #include "model/kingdom/tiles/kingdom_enchamps_controller.h"
-#include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/requests_manager.h"
-#include "view/kingdom/kingdom_visual_objects.h"
-#include "view/kingdom/march/march_visual_data.h"
-#include "view/kingdom/village/village_visual_info.h"
 
 namespace tidecrown {
 namespace {
@@ -93,29 +90,19 @@ base::Ref<MarchData> KingdomMarchesController::CreateMarch(const base::Ref<Timer
     if (NeedsEnemyInformation(*march, *timer)) {
         GetEnemyTroops(march);
     }
-    VisualObjects().CreateMarchVisual(march, MarchVisualData::HighImportanceMarch(*march));
-    RefreshPorts(*march);
+    marchPlacedEvent.Raise(march);
     marchCreatedEvent.Raise(march);
     return march;
 }
 
 void KingdomMarchesController::RemoveMarch(const base::Ref<MarchData>& march) {
-    VisualObjects().DeactivateView(march, false);
-    RefreshPorts(*march);
+    marchRemovedEvent.Raise(march);
     march->UnInit();
 }
 
 void KingdomMarchesController::TryRemoveMarch(const std::string& userId, const std::string& timerId) {
     if (const base::Ref<MarchData> march = GetMarchData(userId, timerId)) {
         RemoveMarch(march);
-    }
-}
-
-void KingdomMarchesController::RefreshPorts(const MarchData& march) {
-    for (const base::Ref<UserData>& user : {march.sourceUser(), march.destinationUser()}) {
-        if (const auto view = user && user->village ? VisualObjects().TryGetVillageView(user->village) : nullptr) {
-            view->UpdateMarchVisibility();
-        }
     }
 }
 

@@ -27,6 +27,10 @@ public:
     /// fleet leaves when its leg ends, and the camp shows when the server announces it.
     [[nodiscard]] static bool ShouldMarchWaitForEncampment(const MarchData& /*march*/) { return false; }
 
+    /// The march has come onto the map, before anyone is told that it was created; and it is leaving the map, while it
+    /// still has its users. The sea's scene shows and hides it by these two.
+    base::Event<const base::Ref<MarchData>&> marchPlacedEvent;
+    base::Event<const base::Ref<MarchData>&> marchRemovedEvent;
     /// The march is registered with its users during all three.
     base::Event<const base::Ref<MarchData>&> marchCreatedEvent;
     base::Event<const base::Ref<MarchData>&> marchCompletedEvent;
@@ -36,7 +40,6 @@ private:
     void OnTimerCreate(const base::Ref<TimerCalv>& timer);
     void OnTimerComplete(const base::Ref<TimerCalv>& timer);
     void OnTimerCancel(const base::Ref<TimerCalv>& timer);
-    static void RefreshPorts(const MarchData& march);
 };
 
 }  // namespace tidecrown

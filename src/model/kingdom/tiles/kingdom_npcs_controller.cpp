@@ -2,22 +2,21 @@
 
 #include "model/game/coroutine_manager.h"
 #include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/kingdom_scene_listener.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
-#include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/tiles/kingdom_gatherings_controller.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/network/messages/world_messages.h"
-#include "view/kingdom/kingdom_visual_objects.h"
 
 namespace tidecrown {
+namespace {
 
-void KingdomNPCsController::Init() {
-    Kingdom().MarchController->marchCanceledEvent.Add(this, &KingdomNPCsController::OnMarchFinished);
+std::optional<float> ShowDefeat(int tileIndex) {
+    const base::Ref<KingdomSceneListener> scene = KingdomSceneListener::Current();
+    return scene ? scene->PlayRaiderDefeat(tileIndex) : std::nullopt;
 }
 
-void KingdomNPCsController::Reset() {
-    Kingdom().MarchController->marchCanceledEvent.Remove(this, &KingdomNPCsController::OnMarchFinished);
-}
+}  // namespace
 
 void KingdomNPCsController::CreateNPCTile(const NPCItem& item) {
     if (MapController().AcceptsTile(item.maptile_id)) {
@@ -34,20 +33,14 @@ void KingdomNPCsController::DefeatNPC(const NPCDefeatedResponseData& data) {
 
 base::Task KingdomNPCsController::PlayDefeat(base::Ref<TileData> raider, std::optional<GatheringItem> lair) {
     const base::Weak<KingdomMapController> map = Kingdom().MapController;
-    if (const base::Ref<KingdomVisualInfo> view = VisualObjects().GetVisualInfo(raider->TileIndex())) {
-        co_await base::Seconds(view->OnTileDataRemoved());
+    if (const std::optional<float> shown = ShowDefeat(raider->TileIndex())) {
+        co_await base::Seconds(*shown);
     }
     if (map) {
         map->RemoveData(raider);
         if (lair) {
             Kingdom().GatheringsController->CreateGatheringTile(*lair);
         }
-    }
-}
-
-void KingdomNPCsController::OnMarchFinished(const base::Ref<MarchData>& march) {
-    if (const base::Ref<KingdomVisualInfo> view = VisualObjects().GetVisualInfo(march->DestinationTile())) {
-        view->OnMarchCanceld(march);
     }
 }
 

@@ -15,9 +15,6 @@ struct NPCItem;
 /// The raiders on the sea map.
 class KingdomNPCsController final : public KingdomItemController {
 public:
-    void Init();
-    void Reset();
-
     void CreateNPCTile(const NPCItem& item);
     /// A raider in sight plays its defeat before its lair takes its place.
     void DefeatNPC(const NPCDefeatedResponseData& data);
@@ -27,7 +24,6 @@ public:
 
 private:
     static base::Task PlayDefeat(base::Ref<TileData> raider, std::optional<GatheringItem> lair);
-    void OnMarchFinished(const base::Ref<MarchData>& march);
 };
 
 }  // namespace tidecrown

@@ -22,9 +22,13 @@ public:
     void SetVillageShield(const std::string& userId, bool shielded);
     void ChangeVillageLevel(const std::string& userId, int level);
     void ChangeVillageName(const std::string& userId, const std::string& name);
+    /// A port has landed on the tile, from wherever it was.
+    void SendTeleportEvent(int tileIndex) const { OnVillageTeleported.Raise(tileIndex); }
 
     /// With the user's id.
     base::Event<const std::string&> OnUserNameChanged;
+    /// With the tile on which the port landed.
+    base::Event<int> OnVillageTeleported;
 
 private:
     base::Ref<VillageData> Place(const base::Ref<VillageData>& village);

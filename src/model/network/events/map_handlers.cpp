@@ -18,7 +18,6 @@
 #include "model/network/messages/event_bodies.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/world_messages.h"
-#include "view/kingdom/kingdom_fx_manager.h"
 
 namespace tidecrown {
 
@@ -31,7 +30,7 @@ void TeleportActionHandler::Handle(const OnlineEventData& data) {
     const auto body = data.GetMessageBody<TeleportNotificationData>({"user_id", "index", "village_data"});
     const base::Ref<UserData> user = Game().kingdom->UsersData->GetUser(body.user_id);
     Game().kingdom->VillagesController->CreateVillageData(body.village_data);
-    Game().kingdom->FXManager->Teleport(body.index);
+    Game().kingdom->VillagesController->SendTeleportEvent(body.index);
     for (const std::string& timerId : body.incoming_marches) {
         Game().timers->CancelTimer(timerId);
     }

@@ -8,6 +8,7 @@
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "view/kingdom/bookmarks/bookmark_controller.h"
 #include "view/kingdom/camera/map_popups.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_data.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_visual_data.h"
@@ -118,7 +119,7 @@ void MarchVisualInfo::UpdatePosition(const TimerCalv& timer) {
 
 void MarchVisualInfo::Announce(Approach approach) {
     _approach = approach;
-    if (const auto view = Game().kingdom->VisualObjects->GetVisualInfo(_marchData->DestinationTile())) {
+    if (const auto view = Game().kingdomScene->VisualObjects->GetVisualInfo(_marchData->DestinationTile())) {
         approach == Approach::Closing ? view->OnMarchCloasingToDestination(_marchData)
                                       : view->OnMarchReachedDestination(_marchData);
     }

@@ -18,6 +18,7 @@
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/kingdom/users/user_data.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/march/march_visual_data.h"
 #include "view/screens/hud/hud_controller.h"
 #include "view/ui/widgets.h"
@@ -121,7 +122,7 @@ void OnCustomButton(const BaseComponent& icon) {
 }
 
 void OnRecenter() {
-    Game().kingdom->kingdomCamera->CenterOnPlayerVillage();
+    Game().kingdomScene->kingdomCamera->CenterOnPlayerVillage();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/registry/colors.h"
 #include "model/social/chat/chat_helper.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/screens/alliance/portraits.h"
 #include "view/ui/screens/pax_ui_manager.h"
 #include "view/ui/widgets.h"
@@ -39,8 +40,9 @@ void MoveTo(BaseComponent& element, float anchoredY) {
 base::Task HighlightOnTheMap(engine::Vec3 position) {
     co_await base::Until([] { return Flow().CurrentState() == GameFlowState::KINGDOM; });
     const KingdomManager& kingdom = *Game().kingdom;
-    Game().kingdom->SetTileHighlight(kingdom.MapController->GetTileIndex(position));
-    if (const base::Ref<KingdomCamera> camera = kingdom.kingdomCamera.Lock()) {
+    KingdomScene& scene = *Game().kingdomScene;
+    scene.SetTileHighlight(kingdom.MapController->GetTileIndex(position));
+    if (const base::Ref<KingdomCamera> camera = scene.kingdomCamera.Lock()) {
         camera->GoTo(position);
     }
 }

@@ -39,6 +39,7 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/formatter.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
 #include "view/screens/hud/task_component.h"
@@ -555,7 +556,7 @@ void DeployedTroopsController::VeilStep() {
 }
 
 void DeployedTroopsController::FindByTimer(const std::string& timerId) {
-    const base::Ref<MarchVisualInfo> view = Game().kingdom->VisualObjects->TryGetMarchView(timerId);
+    const base::Ref<MarchVisualInfo> view = Game().kingdomScene->VisualObjects->TryGetMarchView(timerId);
     const base::Ref<TimerCalv> timer = Game().timers->GetTimerById(timerId);
     const base::Ref<MarchData> march = timer ? timer->GetMarchData() : nullptr;
     if (!view || !march) {
@@ -671,7 +672,7 @@ void DeployedTroopsController::OnMarchCreated(const base::Ref<MarchData>& march)
     if (!march->Returning || popupArmyId.empty() || march->armyId != popupArmyId) {
         return;
     }
-    if (const base::Ref<MarchVisualInfo> view = Game().kingdom->VisualObjects->TryGetMarchView(march->timerId)) {
+    if (const base::Ref<MarchVisualInfo> view = Game().kingdomScene->VisualObjects->TryGetMarchView(march->timerId)) {
         AddPrevBreadCrumb(PaxUINames::MARCH_POPUP,
                           ControllerParameters::Empty()
                               ->AddParameter(MarchPopupController::PARAM_MARCH_DATA, march)

@@ -18,6 +18,7 @@
 #include "model/kingdom/tiles/tile_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/text/formatter.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
 #include "view/screens/hud/task_component.h"
@@ -317,7 +318,7 @@ void IncomingMarchesController::OnIncomingMarchRemoved(const std::string& timerI
 
 void IncomingMarchesController::FindMarch(const base::Ref<ButtonComponent>& icon) {
     const auto timerId = icon->GetCustomParameter<std::string>(PARAM_TIMER_ID);
-    const base::Ref<MarchVisualInfo> view = Game().kingdom->VisualObjects->TryGetMarchView(timerId);
+    const base::Ref<MarchVisualInfo> view = Game().kingdomScene->VisualObjects->TryGetMarchView(timerId);
     if (!view) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/network/requests_manager.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/kingdom/kingdom_scene.h"
 #include "view/screens/mail/mail_texts.h"
 #include "view/ui/widgets.h"
 
@@ -25,9 +26,8 @@ constexpr const char* ALLIANCE_BATTLE = "Root/Scrollview/VGGroup/Header/VictoryB
 /// The map comes into view a few frames after the switch from the city.
 base::Task ShowTileOnMap(int tileIndex) {
     co_await base::Until([] { return KingdomCamera::Instance() && Game().kingdom->MapController; });
-    KingdomManager& kingdom = *Game().kingdom;
-    kingdom.SetTileHighlight(tileIndex);
-    KingdomCamera::Instance()->GoTo(kingdom.MapController->mapInfo.GetWorldPosition(tileIndex));
+    Game().kingdomScene->SetTileHighlight(tileIndex);
+    KingdomCamera::Instance()->GoTo(Game().kingdom->MapController->mapInfo.GetWorldPosition(tileIndex));
 }
 
 }  // namespace
