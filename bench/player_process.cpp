@@ -1,5 +1,6 @@
 #include "player_process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -162,13 +163,28 @@ void WindowSystem::Read() {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == _library->damageEvent + DAMAGE_NOTIFY) {
-            // One picture put into the window is one request, however many rectangles it covers.
             const auto& damage = reinterpret_cast<const DamageNotify&>(event);
-            if (damage.drawable == _window && !damage.more) {
-                ++_shown;
+            if (damage.drawable == _window) {
+                TakePart({damage.area.x, damage.area.y, damage.area.width, damage.area.height}, damage.timestamp);
             }
         }
     }
+}
+
+void WindowSystem::TakePart(std::array<int, 4> part, unsigned long milliseconds) {
+    // The parts of one picture lie apart and come one after another; a part over one already taken, or one that
+    // comes later than the game puts them in, is the next picture's.
+    constexpr unsigned long APART = 16;
+    const auto overlaps = [&](const std::array<int, 4>& other) {
+        return part[0] < other[0] + other[2] && other[0] < part[0] + part[2] && part[1] < other[1] + other[3] &&
+               other[1] < part[1] + part[3];
+    };
+    if (_picture.empty() || milliseconds - _lastPart > APART || std::ranges::any_of(_picture, overlaps)) {
+        ++_shown;
+        _picture.clear();
+    }
+    _picture.push_back(part);
+    _lastPart = milliseconds;
 }
 
 void WindowSystem::Tap(int x, int y) {

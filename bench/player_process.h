@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,7 +38,8 @@ public:
     /// The shown top-level window of that process, if there is one yet; it is watched from then on.
     bool Find(int processId);
     [[nodiscard]] bool HasWindow() const { return _window != 0; }
-    /// Reads what the display sent, and counts each picture put into the window.
+    /// Reads what the display sent, and counts each picture put into the window. A picture may come in several
+    /// requests, one for each part of the window that it changes.
     void Read();
     [[nodiscard]] int Shown() const { return _shown; }
 
@@ -46,12 +48,19 @@ public:
     void PressEscape();
 
 private:
+    /// Counts a part of the window put in, x, y, width, height, as part of the picture being put in or as the next.
+    void TakePart(std::array<int, 4> part, unsigned long milliseconds);
+
     struct Library;
     std::unique_ptr<Library> _library;
     std::optional<std::string> _missing;
     unsigned long _window = 0;
     unsigned long _damage = 0;
     int _shown = 0;
+    /// The parts of the window that the picture being put in changed so far, as x, y, width, height, and when the
+    /// last came, in the display's milliseconds.
+    std::vector<std::array<int, 4>> _picture;
+    unsigned long _lastPart = 0;
 };
 
 /// The game's program, started with a new process and a window of 720 x 1280 on the display in DISPLAY. It quits
