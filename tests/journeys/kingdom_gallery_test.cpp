@@ -36,6 +36,7 @@
 #include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_data.h"
 #include "view/kingdom/kingdom_visual_objects.h"
+#include "view/kingdom/map_design.h"
 #include "view/kingdom/march/march_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
 #include "view/kingdom/npc/npc_objects.h"
@@ -483,7 +484,7 @@ TEST_F(KingdomGallery, TheSandboxAndTheLayoutsAgreeWithTheSavedMap) {
                 base::ReadFile(platform::Folders::Installation() / "sandbox/map.json"));
     for (const SerializableIslandData& island : std::span(map->Islands).first(40)) {
         const IslandDetail& kind = design->kingdomVisualData->islandsData.at(static_cast<size_t>(island.prefabId));
-        EXPECT_EQ(MapGenerator::LoadInsladLayoutInfo(kind).value().size(), island.tileIndexes.size());
+        EXPECT_EQ(MapDesign::LoadInsladLayoutInfo(kind).value().size(), island.tileIndexes.size());
     }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "model/kingdom/generation/map_design.h"
+#include "model/kingdom/generation/map_design_data.h"
 
 namespace tidecrown {
 

@@ -5,8 +5,6 @@
 
 #include "base/log.h"
 #include "base/random.h"
-#include "engine/resources/resources.h"
-#include "view/kingdom/kingdom_visual_data.h"
 
 namespace tidecrown {
 
@@ -55,22 +53,7 @@ IslandLayout ReadLayout(std::istream& lines) {
     return layout;
 }
 
-std::vector<IslandLayout> LoadLayouts(const std::vector<IslandDetail>& kinds) {
-    std::vector<IslandLayout> layouts;
-    for (const IslandDetail& kind : kinds) {
-        std::optional<IslandLayout> layout = MapGenerator::LoadInsladLayoutInfo(kind);
-        if (!layout) {
-            throw std::runtime_error("The island " + kind.indexesFileName + " has no layout");
-        }
-        layouts.push_back(std::move(*layout));
-    }
-    return layouts;
-}
-
 }  // namespace
-
-MapGenerator::MapGenerator(const MapDesign& design)
-    : MapGenerator(design.mapInfo, LoadLayouts(design.kingdomVisualData->islandsData), design.generateData) {}
 
 MapGenerator::MapGenerator(const MapInfo& grid, std::vector<IslandLayout> layouts, MapGenerateData data)
     : mapInfo(grid), _layouts(std::move(layouts)), mapGenerateData(data) {}
@@ -102,11 +85,6 @@ bool MapGenerator::TryToPlaceIsland(MapSavedData& saveData) const {
     island.position = SerializableVector3::FromVector3(mapInfo.GetVisualPivot(anchorTile));
     saveData.AddIsland(std::move(island));
     return true;
-}
-
-std::optional<IslandLayout> MapGenerator::LoadInsladLayoutInfo(const IslandDetail& kind) {
-    const auto file = engine::Resources::Load<engine::TextAsset>("Map/Islands/Generation/" + kind.indexesFileName);
-    return file ? ParseLayout(file->Text()) : std::nullopt;
 }
 
 std::optional<IslandLayout> MapGenerator::ParseLayout(const std::string& text) {

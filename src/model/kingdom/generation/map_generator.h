@@ -4,12 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "model/kingdom/generation/map_design.h"
+#include "model/kingdom/generation/map_design_data.h"
 #include "model/kingdom/generation/map_saved_data.h"
 
 namespace tidecrown {
-
-struct IslandDetail;
 
 /// The tiles that a kind of island covers. Its rows run up the map's rows, its columns down the map's columns.
 using IslandLayout = std::vector<MapCell>;
@@ -17,14 +15,12 @@ using IslandLayout = std::vector<MapCell>;
 /// Scatters islands over an empty sea, for trying out a design. They may touch, but never overlap.
 class MapGenerator {
 public:
-    explicit MapGenerator(const MapDesign& design);
     MapGenerator(const MapInfo& grid, std::vector<IslandLayout> layouts, MapGenerateData data);
 
     /// Throws `std::runtime_error` when the islands find no room.
     [[nodiscard]] base::Ref<MapSavedData> GenerateIslands() const;
 
-    /// None for a missing file and, with a warning, for one that cannot be read.
-    [[nodiscard]] static std::optional<IslandLayout> LoadInsladLayoutInfo(const IslandDetail& kind);
+    /// None, with a warning, for a layout that cannot be read.
     [[nodiscard]] static std::optional<IslandLayout> ParseLayout(const std::string& text);
     /// The text of "map.json", from which a server learns where the sea is.
     [[nodiscard]] static std::string GenerateServerBitMapJSON(const MapSavedData& map);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/behaviour.h"
+#include "base/ref.h"
 #include "model/game/helpers/serializable_values.h"
 #include "model/kingdom/map/map_data.h"
 
@@ -51,18 +51,6 @@ public:
 /// The name under which a first map was once saved.
 struct MapLoader {
     static constexpr const char* initialSaveFileName = "InitialGameData";
-};
-
-/// A map as it is stored: its size and its islands, from which the terrain follows. Fields: rows, columns, Islands.
-class MapDataContainer final : public engine::Behaviour {
-public:
-    [[nodiscard]] base::Ref<MapSavedData> SavedData() const;
-
-    void DescribeFields(engine::Fields& fields) override;
-
-private:
-    MapCell _size;
-    std::vector<SerializableIslandData> _islands;
 };
 
 }  // namespace tidecrown

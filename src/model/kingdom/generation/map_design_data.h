@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "base/ref.h"
 #include "model/kingdom/map/map_info.h"
 
 namespace tidecrown {
 
-class KingdomVisualData;
 class MapSavedData;
 
 struct MapDebug {
@@ -32,20 +31,6 @@ struct MapDesignData {
 struct LoadedMap {
     MapDesignData design;
     base::Ref<MapSavedData> saved;
-};
-
-/// The settings of the sea map, "Map/MapDesign": the values that its state works with, and its looks.
-class MapDesign final : public engine::Behaviour, public MapDesignData {
-public:
-    /// The saved map or, with `generateOnRestart`, a new one that no server knows.
-    [[nodiscard]] base::Ref<MapSavedData> LoadMap() const;
-
-    void DescribeFields(engine::Fields& fields) override;
-
-    base::Ref<KingdomVisualData> kingdomVisualData;
-
-private:
-    void WhenFieldsChanged() override;
 };
 
 }  // namespace tidecrown
