@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
@@ -10,7 +11,6 @@
 #include "model/game/game_manager.h"
 #include "model/game/helpers/math_utils.h"
 #include "model/game/tutorial_state.h"
-#include "view/input/input_controller.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
@@ -172,7 +172,7 @@ void CameraController::SetState(CameraState newState) {
 void CameraController::UpdateState() {
     switch (state) {
         case CameraState::Idle:
-            if (Input::PointerWentDown() && Input::TouchCount() <= 1 && !InputController::IsPointOverUI()) {
+            if (Input::PointerWentDown() && Input::TouchCount() <= 1 && !engine::EventSystem::IsPointerOverUI()) {
                 onMouseDownPos = Input::PointerPosition();
                 SetState(IsFollowingTarget() ? CameraState::Idle : CameraState::CheckMove);
             }
