@@ -59,10 +59,13 @@ std::string BodyOf(const Fault& fault) {
         return {};
     }
     const auto& once = fault.body.get_ref<const std::string&>();
-    std::string body;
-    body.reserve(once.size() * std::max(fault.repeat, 1));
-    for (int i = 0; i < std::max(fault.repeat, 1); ++i) {
-        body += once;
+    const size_t size = once.size() * std::max(fault.repeat, 1);
+    // Doubled rather than added once at a time: millions of small appends took seconds on a busy machine, and the
+    // client's time-out ran out before the first byte went.
+    std::string body = once;
+    body.reserve(size);
+    while (body.size() < size) {
+        body.append(body, 0, std::min(body.size(), size - body.size()));
     }
     return body;
 }
