@@ -301,11 +301,18 @@ void Player::WaitForScreen(std::string_view name) {
 }
 
 void Player::Settle() {
+    // Ten seconds of play: a game that is still busy by then would have a journey go on from a state it never reached.
     constexpr int MOST_FRAMES = 300;
     _untilEvents = 0;
-    for (int quiet = 0, frame = 0; quiet < QUIET_FRAMES && frame < MOST_FRAMES && !HasQuit(); ++frame) {
+    bool asking = false;
+    for (int quiet = 0, frame = 0; quiet < QUIET_FRAMES && !HasQuit(); ++frame) {
+        if (frame == MOST_FRAMES) {
+            Fail(fmt::format("The game was still busy after {} frames, {}", MOST_FRAMES,
+                             asking ? fmt::format("with {} requests unanswered", platform::Http::PendingCount())
+                                    : "taking in pushed updates"));
+        }
         Step();
-        const bool asking = platform::Http::PendingCount() > 0 && !_answersAreHeld;
+        asking = platform::Http::PendingCount() > 0 && !_answersAreHeld;
         const bool hearing = GameFlow::Instance().IsInPlayingState() && Game().online->HasQueuedUpdates();
         quiet = asking || hearing ? 0 : quiet + 1;
     }

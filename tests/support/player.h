@@ -80,7 +80,8 @@ public:
     void WaitForText(std::string_view part);
     /// A panel or a popup, by its name in `PaxUINames`.
     void WaitForScreen(std::string_view name);
-    /// Until requests are answered, and queued panels and pushed events have had their frames.
+    /// Until requests are answered, and queued panels and pushed events have had their frames. Fails when the game is
+    /// still busy after ten seconds of play.
     void Settle();
 
     /// These wait for their target, scroll it into view, refuse one that is covered, and settle afterwards.
