@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool IsNotLocked(std::string_view lockType) const { return !IsLocked(lockType); }
     void AddLock(std::string_view lockType);
     void RemoveLock(std::string_view lockType);
+    /// A step of the tutorial guides the player now, and its screens must stay as they are.
+    [[nodiscard]] virtual bool HoldsTheScreens() const { return false; }
 
     /// A step has just succeeded. It carries the step's authored description, the kind of tutorial on its first
     /// line and the step's name on its last; none for a step that is no authored step.

@@ -6,9 +6,9 @@
 #include "engine/loop/screen.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/network/requests_manager.h"
 #include "view/input/interaction_delay.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/popups/message_popups.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
@@ -112,9 +112,7 @@ bool InputController::IsTap() const {
 }
 
 void InputController::HandleBackButton() {
-    // The last step stays current once the tutorial is over, and screens must close again then.
-    if (Game().ftue->CurrentNode() && Game().ftue->IsUnderWay()) {
-        // The tutorial's screens must stay as they are.
+    if (Game().tutorial->HoldsTheScreens()) {
         if (!ShowQuitAppPopup(true)) {
             QuitAppPopupController::Hide();
         }
@@ -134,7 +132,7 @@ bool InputController::ShowQuitAppPopup(bool overrideSorting) {
         return false;
     }
     base::Action<> onCancel;
-    if (Game().ftue->IsLocked(TUTORIAL_UI_LOCK)) {
+    if (Game().tutorial->IsLocked(TUTORIAL_UI_LOCK)) {
         RemoveUILock();
         onCancel = RemoveUILock;
     }
@@ -143,7 +141,7 @@ bool InputController::ShowQuitAppPopup(bool overrideSorting) {
 }
 
 void InputController::RemoveUILock() {
-    Game().ftue->RemoveLock(TUTORIAL_UI_LOCK);
+    Game().tutorial->RemoveLock(TUTORIAL_UI_LOCK);
 }
 
 bool InputController::IsLoadingHandlingEnabled() {

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] const base::Ref<FTUEBaseStep>& CurrentNode() const { return _currentNode; }
     /// Some step runs or waits for its start condition, so the player is being guided.
     [[nodiscard]] bool IsUnderWay() const;
+    /// The last step stays current once the tutorial is over, and screens must close again then.
+    [[nodiscard]] bool HoldsTheScreens() const override { return CurrentNode() && IsUnderWay(); }
     [[nodiscard]] bool IsInited() const { return _isInited; }
     [[nodiscard]] bool IsEnabled() const { return _isEnabled; }
     [[nodiscard]] const base::OrderedMap<std::string, int>& CompletedNodes() const { return _completedNodes; }

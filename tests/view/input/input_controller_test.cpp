@@ -6,8 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "support/ui_stage.h"
-#include "view/tutorial/ftue_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -24,7 +24,7 @@ public:
 class WorldTaps : public testing::Test {
 protected:
     void SetUp() override {
-        Game().ftue = base::Make<FTUEManager>();
+        Game().tutorial = base::Make<TutorialState>();
         Game().inputController = base::Make<InputController>();
         Game().inputController->RegisterListener(listener.Get());
     }
