@@ -1,5 +1,6 @@
 #include "app/manager_recipe.h"
 
+#include "base/globals.h"
 #include "model/city/buildings_manager.h"
 #include "model/city/city_raiders.h"
 #include "model/designdata/design_data_resolver.h"
@@ -52,6 +53,24 @@
 
 namespace tidecrown {
 namespace {
+
+struct SectorSubscription {
+    base::ListenerId id = base::ListenerId::None;
+};
+
+void ResolveDesignData() {
+    DesignDataResolver::Resolve();
+    Game().kingdom->OnSectorPreloaded.Remove(base::Global<SectorSubscription>().id);
+}
+
+/// Now, or as soon as the player's map sector has been preloaded.
+void ResolveDesignDataOnceTheSectorIsIn(KingdomManager& kingdom) {
+    if (kingdom.IsSectorPreloaded) {
+        ResolveDesignData();
+    } else {
+        base::Global<SectorSubscription>().id = kingdom.OnSectorPreloaded.Add(&ResolveDesignData);
+    }
+}
 
 void MakeFirst(GameManager& game) {
     game.Make(game.online);
@@ -168,7 +187,7 @@ void InitManagers(const LoginDataResponse& userData) {
     InitPossessions(game, userData);
     InitActivities(game, userData);
     InitObservers(game);
-    DesignDataResolver::Init();
+    ResolveDesignDataOnceTheSectorIsIn(*game.kingdom);
 
     game.gameLoader->onInitEvent.Raise();
     game.GameDataLoaded();

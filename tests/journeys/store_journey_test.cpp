@@ -134,7 +134,7 @@ TEST_F(StoreJourney, TheTradesOnSaleAreTheServersInItsOrderAtTheStoresPrices) {
     std::vector<std::string> prices;
     for (const base::Ref<Trade>& trade : Game().store->availableTrades) {
         codes.push_back(trade->code);
-        prices.push_back(trade->GetStorePack()->GetPackPrice());
+        prices.push_back(StoreProduct::PriceOf(*trade->GetStorePack()));
         EXPECT_TRUE(trade->GetStorePack()->storeProduct->verified);
     }
     EXPECT_THAT(codes, ElementsAre("TRADE_OLYMPUS", "TRADE_ADMIRAL", "TRADE_BUILDER", SETTLER));

@@ -1,6 +1,5 @@
 #include "model/designdata/design_data_resolver.h"
 
-#include "base/globals.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/consumable_items_data.h"
@@ -8,16 +7,12 @@
 #include "model/designdata/tables/quests_data.h"
 #include "model/designdata/tables/researches_data.h"
 #include "model/designdata/tables/units_data.h"
+#include "model/game/base_manager.h"
 #include "model/game/game_manager.h"
-#include "model/kingdom/kingdom_manager.h"
 
 namespace tidecrown {
 
 namespace {
-
-struct SectorSubscription {
-    base::ListenerId id = base::ListenerId::None;
-};
 
 template <class TData, class TId>
 void Prune(IDesignDataCollection<TData, TId>& table) {
@@ -39,14 +34,6 @@ void Prune(IDesignDataCollection<TData, TId>& table) {
 
 }  // namespace
 
-void DesignDataResolver::Init() {
-    if (Game().kingdom->IsSectorPreloaded) {
-        Resolve();
-    } else {
-        base::Global<SectorSubscription>().id = Game().kingdom->OnSectorPreloaded.Add(&DesignDataResolver::Resolve);
-    }
-}
-
 void DesignDataResolver::Resolve() {
     Prune(*Design().unitsData);
     Prune(*Design().researchData);
@@ -54,7 +41,6 @@ void DesignDataResolver::Resolve() {
     Prune(*Design().consumableItemData);
     Prune(*Design().questsData);
     Prune(*Design().heroesData);
-    Game().kingdom->OnSectorPreloaded.Remove(base::Global<SectorSubscription>().id);
 }
 
 }  // namespace tidecrown

@@ -2,11 +2,10 @@
 
 namespace tidecrown {
 
-/// Once per login, removes the withdrawn rows that no manager's state refers to.
+/// Once per login, removes the withdrawn rows that no manager's state refers to. The start-up calls it once the
+/// player's map sector has been preloaded, when the managers of the sea hold what they use.
 class DesignDataResolver {
 public:
-    /// Resolves now, or as soon as the player's map sector has been preloaded.
-    static void Init();
     static void Resolve();
 };
 

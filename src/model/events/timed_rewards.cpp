@@ -5,7 +5,7 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/notifications_data.h"
 #include "model/designdata/tables/settings_data.h"
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/timers/timers_manager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "model/economy/items/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "model/economy/troops/march_types.h"
 #include "model/game/base_manager.h"
 #include "model/game/controller_parameters.h"

@@ -2,7 +2,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/behaviour.h"
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 #include "view/scene/pool_manager.h"
 
 namespace engine {

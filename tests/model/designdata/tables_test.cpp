@@ -19,12 +19,12 @@
 #include "model/designdata/types/enum_text.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timers_manager.h"
+#include "model/economy/troops/troops_manager.h"
 #include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/player_records.h"
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"
-#include "model/social/alliance/alliance_manager.h"
 #include "model/store/billing/store_product.h"
 #include "support/design_data.h"
 #include "support/test_support.h"
@@ -154,17 +154,6 @@ TEST(DesignTables, BuildingsAreFoundByKindSlotAndPosition) {
     EXPECT_FALSE(table.GetBuildingLevel(BuildingId::BLDFARM, 1));
 }
 
-TEST(DesignTables, ABuildingOpensItsPanels) {
-    EXPECT_THAT(BuildingsData::GetFunctionPanel(BuildingId::BLDWATCHTOWER), IsEmpty());
-    EXPECT_EQ(BuildingsData::GetFunctionPanel(BuildingId::BLDEMBASSY).at(0).type.Name(), "ReinforcePanelController");
-
-    Game().alliance = base::Make<AllianceManager>();
-    const std::vector<ControllerSettings> cargo = BuildingsData::GetFunctionPanel(BuildingId::BLDBLACKMARKETSHIP);
-    EXPECT_EQ(cargo.at(0).uiObject, "TimedQuestPanel");
-    EXPECT_TRUE(cargo.at(1).isPopup);
-    EXPECT_EQ(cargo.at(1).parameters->GetString("MessageText"), "POP_UP_ALLIANCE_FEATURES_UNAVAILABLE");
-}
-
 TEST(DesignTables, AdvantagesAreSpeltOut) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("REGULAR_MELEE", "REGULAR_SIEGE")", "unitSwordmen, unitBatteringRam"},
@@ -193,11 +182,11 @@ TEST(DesignTables, UnitsSortUnlockedFirstAndAnUnknownOneIsOnlyAWarning) {
         std::ranges::sort(units, [&](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
         return Codes(units);
     };
-    EXPECT_THAT(sorted(UnitData::Compare),
+    EXPECT_THAT(sorted(TroopsManager::CompareUnits),
                 ElementsAre("HOPLITE_T1", "CATAPULT_T1", "SHIELDBEARER_T1", "ARCHER_T2", "HOPLITE_T2"));
-    EXPECT_THAT(sorted(UnitData::CompareMarch),
+    EXPECT_THAT(sorted(TroopsManager::CompareMarchUnits),
                 ElementsAre("ARCHER_T2", "HOPLITE_T1", "CATAPULT_T1", "SHIELDBEARER_T1", "HOPLITE_T2"));
-    EXPECT_LT(UnitData::CompareMarch(*table.GetUnitData("HOPLITE_T1"), *table.GetUnitData("MINOTAUR_T1")), 0);
+    EXPECT_LT(TroopsManager::CompareMarchUnits(*table.GetUnitData("HOPLITE_T1"), *table.GetUnitData("MINOTAUR_T1")), 0);
 
     table.RemoveDesignData("ARCHER_T2");
     EXPECT_FALSE(table.GetUnitData("ARCHER_T2") || table.troops.contains("ARCHER_T2"));
@@ -348,14 +337,14 @@ TEST(DesignTables, TradesArePricedByTheirPack) {
     const Trade& barter = *Design().storeData->trades.at("BARTER");
     EXPECT_EQ(money.GetUSDPrice(), 0);
     const base::Ref<StoreProduct> product = money.GetStorePack()->storeProduct = base::Make<StoreProduct>();
-    EXPECT_EQ(money.GetFormatedPrice(), "$4.99");
+    EXPECT_EQ(StoreProduct::PriceOf(money), "$4.99");
     product->formattedPrice = "5,49 €";
-    EXPECT_EQ(money.GetFormatedPrice(), "5,49 €");
+    EXPECT_EQ(StoreProduct::PriceOf(money), "5,49 €");
     EXPECT_FLOAT_EQ(money.GetUSDPrice(), 4.99F);
     EXPECT_TRUE(money.GetRewardItems().empty());
 
     EXPECT_EQ(barter.GetRewardItems(), (StoreItems{{"oar", 5}}));
-    EXPECT_EQ(barter.GetTradeRequrementName() + barter.GetFormatedPrice(), "shell");
+    EXPECT_EQ(barter.GetTradeRequrementName() + StoreProduct::PriceOf(barter), "shell");
 }
 
 TEST(DesignTables, AChestListsEachRewardOnce) {

@@ -8,14 +8,17 @@
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/player_records.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "support/design_data.h"
 #include "support/test_support.h"
+#include "view/city/scene/building_panels.h"
 
 namespace tidecrown {
 namespace {
 
 using enum BuildingId;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class CityBuildings : public testing::Test {
 protected:
@@ -108,6 +111,17 @@ TEST_F(CityBuildings, EveryCityWideFigureHasAWrittenLabel) {
         EXPECT_FALSE(label.empty() || label.ends_with(':') || label.ends_with(' '));
     }
     EXPECT_EQ(Buildings::GlobalAttributeName(BuildingGlobalAttribute::TOTAL_TROOPS_CITY), "Troops in the city");
+}
+
+TEST(BuildingPanels, ABuildingOpensItsPanels) {
+    EXPECT_THAT(BuildingPanels::Of(BuildingId::BLDWATCHTOWER), IsEmpty());
+    EXPECT_EQ(BuildingPanels::Of(BuildingId::BLDEMBASSY).at(0).type.Name(), "ReinforcePanelController");
+
+    Game().alliance = base::Make<AllianceManager>();
+    const std::vector<ControllerSettings> cargo = BuildingPanels::Of(BuildingId::BLDBLACKMARKETSHIP);
+    EXPECT_EQ(cargo.at(0).uiObject, "TimedQuestPanel");
+    EXPECT_TRUE(cargo.at(1).isPopup);
+    EXPECT_EQ(cargo.at(1).parameters->GetString("MessageText"), "POP_UP_ALLIANCE_FEATURES_UNAVAILABLE");
 }
 
 }  // namespace

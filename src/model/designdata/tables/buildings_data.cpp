@@ -4,7 +4,6 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "model/city/building_info.h"
 #include "model/designdata/tables/row_queries.h"
 #include "model/designdata/types/enum_text.h"
 #include "model/registry/sprites.h"
@@ -75,10 +74,6 @@ base::Ref<BuildingData> BuildingsData::GetBuildingData(std::string_view code) co
 base::Ref<BuildingLevel> BuildingsData::GetBuildingLevel(BuildingId code, int level) const {
     const base::Ref<BuildingData> building = GetBuildingData(code);
     return building ? building->GetLevel(level) : nullptr;
-}
-
-base::Ref<BuildingLevel> BuildingsData::GetBuildingLevel(const BuildingInfo& info) const {
-    return GetBuildingLevel(info.building_code, info.level);
 }
 
 const BuildingsData::List& BuildingsData::GetBuildingsByBuildingType(BuildingsType kind) const {

@@ -7,9 +7,7 @@
 
 namespace tidecrown {
 
-struct ControllerSettings;
 class SpriteConfig;
-struct BuildingInfo;
 
 /// What one level of a building costs, needs and gives.
 class BuildingLevel final : public base::Object {
@@ -92,7 +90,6 @@ public:
     [[nodiscard]] base::Ref<BuildingData> GetBuildingData(BuildingId code) const;
     [[nodiscard]] base::Ref<BuildingData> GetBuildingData(std::string_view code) const;
     [[nodiscard]] base::Ref<BuildingLevel> GetBuildingLevel(BuildingId code, int level) const;
-    [[nodiscard]] base::Ref<BuildingLevel> GetBuildingLevel(const BuildingInfo& info) const;
     [[nodiscard]] const List& GetBuildingsByBuildingType(BuildingsType kind) const;
     /// What can be built on a slot: its preset building when it has one, else all of the kind.
     [[nodiscard]] List GetBuildingsByBuildingType(BuildingsType kind, int slotIndex) const;
@@ -100,9 +97,6 @@ public:
     [[nodiscard]] BuildingsType GetTypeByBuildingID(BuildingId code) const;
     /// Null when nothing produces it.
     [[nodiscard]] base::Ref<BuildingData> GetBuildingDataByProducedResource(std::string_view resource) const;
-
-    /// The panels behind a built building, one per tab; empty when it has none.
-    [[nodiscard]] static std::vector<ControllerSettings> GetFunctionPanel(BuildingId code);
 
     [[nodiscard]] std::vector<BuildingId> GetNotAvailabledDesignDataIdList() const override;
     void RemoveDesignData(const BuildingId& id) override;

@@ -2,8 +2,8 @@
 
 #include "model/designdata/design_data.h"
 #include "model/designdata/tables/item_parameters.h"
+#include "model/designdata/types/base_item.h"
 #include "model/designdata/types/item_types.h"
-#include "model/economy/items/base_item.h"
 
 namespace tidecrown {
 

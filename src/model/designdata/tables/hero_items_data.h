@@ -2,7 +2,7 @@
 
 #include "model/designdata/abstract_design_data_item.h"
 #include "model/designdata/design_data.h"
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 
 namespace tidecrown {
 

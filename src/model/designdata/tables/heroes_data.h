@@ -3,8 +3,8 @@
 #include "model/designdata/abstract_design_data_item.h"
 #include "model/designdata/design_data.h"
 #include "model/designdata/design_data_client.h"
+#include "model/designdata/types/base_item.h"
 #include "model/designdata/types/matrix_position.h"
-#include "model/economy/items/base_item.h"
 
 namespace tidecrown {
 

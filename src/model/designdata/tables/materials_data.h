@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/designdata/design_data.h"
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 
 namespace tidecrown {
 

@@ -1,14 +1,8 @@
 #include "model/designdata/tables/store_data.h"
 
 #include "model/designdata/design_data_manager.h"
-#include "model/store/billing/store_product.h"
 
 namespace tidecrown {
-
-std::string Pack::GetPackPrice() const {
-    return storeProduct && !storeProduct->formattedPrice.empty() ? storeProduct->formattedPrice
-                                                                 : custom_export_json.priceClient;
-}
 
 float Pack::GetUSDPrice() const {
     if (!storeProduct) {
@@ -21,11 +15,6 @@ float Pack::GetUSDPrice() const {
 
 base::Ref<Pack> Trade::GetStorePack() const {
     return IsPrimaryStore() ? Design().storeData->packs.ValueOr(export_json.for_pack_id) : nullptr;
-}
-
-std::string Trade::GetFormatedPrice() const {
-    const base::Ref<Pack> pack = GetStorePack();
-    return pack ? pack->GetPackPrice() : "";
 }
 
 float Trade::GetUSDPrice() const {

@@ -45,8 +45,6 @@ public:
 
     [[nodiscard]] const std::string& GetPackStoreID() const { return export_json.pack_name; }
     [[nodiscard]] const std::string& GetPackType() const { return export_json.pack_type; }
-    /// The platform's price when there is one, else `priceClient`.
-    [[nodiscard]] std::string GetPackPrice() const;
     /// The number in `priceClient`; 0 until a product is linked.
     [[nodiscard]] float GetUSDPrice() const;
 
@@ -107,7 +105,6 @@ public:
     [[nodiscard]] bool IsPrimaryStore() const { return !export_json.for_pack_id.empty(); }
     /// Null when it has none or the table lacks it; the prices are then empty and 0.
     [[nodiscard]] base::Ref<Pack> GetStorePack() const;
-    [[nodiscard]] std::string GetFormatedPrice() const;
     [[nodiscard]] float GetUSDPrice() const;
     [[nodiscard]] StoreItems GetRewardItems() const;
     /// The pack or the item that pays for it.

@@ -1,15 +1,12 @@
 #include "model/designdata/tables/units_data.h"
 
-#include <compare>
 #include <limits>
 #include <stdexcept>
-#include <tuple>
 
 #include "base/log.h"
 #include "base/text.h"
 #include "model/designdata/tables/row_queries.h"
 #include "model/designdata/types/enum_text.h"
-#include "model/economy/troops/troops.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {
@@ -78,10 +75,6 @@ void DescribeAdvantages(UnitData& unit) {
     unit.weak_versus = AdvantageText(*unit.advantages.WEAK_AGAINST);
 }
 
-int Sign(std::strong_ordering order) {
-    return (order > 0) - (order < 0);
-}
-
 }  // namespace
 
 void UnitData::Init() {
@@ -107,17 +100,6 @@ UnitType UnitData::UnitType() const {
 
 UnitClass UnitData::UnitClass() const {
     return ParseEnumText<tidecrown::UnitClass>(type);
-}
-
-int UnitData::Compare(const UnitData& a, const UnitData& b) {
-    return Sign(std::tuple(!Troops::IsUnlocked(a), a.tier, a.SortPriority()) <=>
-                std::tuple(!Troops::IsUnlocked(b), b.tier, b.SortPriority()));
-}
-
-int UnitData::CompareMarch(const UnitData& a, const UnitData& b) {
-    // The tier and the kind change sides: the higher comes first.
-    return Sign(std::tuple(!Troops::IsUnlocked(a), b.tier, a.SortPriority(), b.UnitType()) <=>
-                std::tuple(!Troops::IsUnlocked(b), a.tier, b.SortPriority(), a.UnitType()));
 }
 
 void UnitsData::Reset() {

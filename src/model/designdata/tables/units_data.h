@@ -29,11 +29,6 @@ public:
     [[nodiscard]] const SpriteConfig* Icon() const { return SpriteOfIcon(icon_key); }
     [[nodiscard]] const SpriteConfig* PopupIcon() const { return SpriteOfIcon(popup_icon_key); }
 
-    /// The barracks' order: unlocked first, then from the lowest tier. Negative when `a` comes first.
-    [[nodiscard]] static int Compare(const UnitData& a, const UnitData& b);
-    /// The order in which a fleet is filled: unlocked first, then from the highest tier.
-    [[nodiscard]] static int CompareMarch(const UnitData& a, const UnitData& b);
-
     std::string name;
     std::string code;
     bool is_available = false;

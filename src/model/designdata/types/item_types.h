@@ -13,4 +13,10 @@ NAMED_ENUM(ItemTab, Special, Resources, Speed_Ups, War, Treasures, Count);
 /// Of materials, equipment and cargo. There is no rarity 0.
 NAMED_ENUM(Rarity, BASIC = 1, COMMON, UNCOMMON, RARE, EPIC, LEGENDARY);
 
+/// The kind of a thing that rewards, inventories and lists show.
+NAMED_ENUM(ItemCategory, Resource, Gear, Material, ShopItem, Shard);
+
+/// What the player did with a shop item.
+NAMED_ENUM(ShopItemAction, NONE, BUY, USE, BUYANDUSE, CLAIMED);
+
 }  // namespace tidecrown

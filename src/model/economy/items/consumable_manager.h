@@ -8,7 +8,6 @@
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
 #include "model/designdata/types/item_types.h"
-#include "model/economy/items/item_types.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 
 namespace tidecrown {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {

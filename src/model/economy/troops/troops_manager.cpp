@@ -1,6 +1,8 @@
 #include "model/economy/troops/troops_manager.h"
 
 #include <algorithm>
+#include <compare>
+#include <tuple>
 
 #include "model/city/buildings_manager.h"
 #include "model/city/city_raiders.h"
@@ -31,6 +33,10 @@ void SubtractCounts(TroopTable& table, const TroopTable& troops) {
     for (const auto& [code, count] : troops) {
         table[code] -= count;
     }
+}
+
+int Sign(std::strong_ordering order) {
+    return (order > 0) - (order < 0);
 }
 
 /// Subtracts only from the units that the table has.
@@ -145,6 +151,17 @@ bool TroopsManager::IsTroopUnlocked(const UnitData& troop) {
     return std::ranges::all_of(troop.dependenciesDict, [](const auto& requirement) {
         return Game().research->GetResearchLevel(requirement.first) >= requirement.second;
     });
+}
+
+int TroopsManager::CompareUnits(const UnitData& a, const UnitData& b) {
+    return Sign(std::tuple(!IsTroopUnlocked(a), a.tier, a.SortPriority()) <=>
+                std::tuple(!IsTroopUnlocked(b), b.tier, b.SortPriority()));
+}
+
+int TroopsManager::CompareMarchUnits(const UnitData& a, const UnitData& b) {
+    // The tier and the kind change sides: the higher comes first.
+    return Sign(std::tuple(!IsTroopUnlocked(a), b.tier, a.SortPriority(), b.UnitType()) <=>
+                std::tuple(!IsTroopUnlocked(b), a.tier, b.SortPriority(), a.UnitType()));
 }
 
 void TroopsManager::UpdateTroops(const std::optional<TroopsResponse>& record) {

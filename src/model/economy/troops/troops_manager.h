@@ -82,6 +82,10 @@ public:
     void RemoveCapturedHeroes(const std::vector<int>& heroIds);
 
     [[nodiscard]] static bool IsTroopUnlocked(const UnitData& troop);
+    /// The barracks' order: unlocked first, then from the lowest tier. Negative when `a` comes first.
+    [[nodiscard]] static int CompareUnits(const UnitData& a, const UnitData& b);
+    /// The order in which a fleet is filled: unlocked first, then from the highest tier.
+    [[nodiscard]] static int CompareMarchUnits(const UnitData& a, const UnitData& b);
 
     /// Without a record it only counts again.
     void UpdateTroops(const std::optional<TroopsResponse>& record);

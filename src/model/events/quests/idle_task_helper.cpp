@@ -129,7 +129,8 @@ bool IdleTaskHelper::IsFirstBuilding(BuildingId id) {
 
 int IdleTaskHelper::GetCapacity(BuildingId id, BuildingsOtherAtrributes attribute) {
     const auto building = Game().buildings->GetBuildingMaxLevelOfId(id);
-    const auto level = building ? Design().buildingData->GetBuildingLevel(*building) : nullptr;
+    const auto level =
+        building ? Design().buildingData->GetBuildingLevel(building->building_code, building->level) : nullptr;
     return level ? level->GetAtribute<int>(attribute) : 0;
 }
 

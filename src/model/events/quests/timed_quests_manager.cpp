@@ -119,7 +119,7 @@ int TimedQuestsManager::GetSlots() const {
     if (!ship) {
         return 1;
     }
-    const base::Ref<BuildingLevel> level = Design().buildingData->GetBuildingLevel(*ship);
+    const base::Ref<BuildingLevel> level = Design().buildingData->GetBuildingLevel(ship->building_code, ship->level);
     const double* slots = level ? level->extradata.Find(SLOTS) : nullptr;
     return slots ? base::ToInt(*slots) : 1;
 }

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/economy/items/item_types.h"
+#include "model/designdata/types/item_types.h"
 
 namespace tidecrown {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "model/economy/items/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "model/economy/troops/troop_records.h"
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/messages/event_bodies.h"

@@ -120,6 +120,16 @@ base::Ref<StoreProduct> StoreProduct::GetStorePack(Pack& pack) {
     return pack.storeProduct;
 }
 
+std::string StoreProduct::PriceOf(const Pack& pack) {
+    const base::Ref<StoreProduct>& product = pack.storeProduct;
+    return product && !product->formattedPrice.empty() ? product->formattedPrice : pack.custom_export_json.priceClient;
+}
+
+std::string StoreProduct::PriceOf(const Trade& trade) {
+    const base::Ref<Pack> pack = trade.GetStorePack();
+    return pack ? PriceOf(*pack) : "";
+}
+
 std::optional<std::vector<base::Ref<StoreProduct>>> StoreProduct::FromBrackwellJson(const std::string& json) {
     const auto products = JsonUtilityHelper::FromJsonArray<StoreProduct>(json);
     if (!products) {

@@ -10,6 +10,7 @@
 namespace tidecrown {
 
 class Pack;
+class Trade;
 
 /// An introductory offer of a product.
 struct StoreProductDiscount {
@@ -39,6 +40,10 @@ public:
 
     /// The pack's own product, made and linked on first use.
     static base::Ref<StoreProduct> GetStorePack(Pack& pack);
+    /// The platform's price when there is one, else the design data's `priceClient`.
+    [[nodiscard]] static std::string PriceOf(const Pack& pack);
+    /// The price of the trade's pack; empty when it is not sold for money.
+    [[nodiscard]] static std::string PriceOf(const Trade& trade);
     /// The products of the store backend's catalogue, a JSON array; none when it cannot be read.
     static std::optional<std::vector<base::Ref<StoreProduct>>> FromBrackwellJson(const std::string& json);
 

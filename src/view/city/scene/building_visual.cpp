@@ -19,6 +19,7 @@
 #include "model/text/lm.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
+#include "view/city/scene/building_panels.h"
 #include "view/city/scene/demolition_rules.h"
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
@@ -56,7 +57,7 @@ std::optional<ControllerSettings> ScreenFor(const base::Ref<BuildingInfo>& build
     if (hasLevels) {
         return ControllerSettings(PaxUINames::WELCOME_PANEL, {}, parameters);
     }
-    const std::vector<ControllerSettings> panels = BuildingsData::GetFunctionPanel(building->building_code);
+    const std::vector<ControllerSettings> panels = BuildingPanels::Of(building->building_code);
     if (panels.empty()) {
         return std::nullopt;
     }

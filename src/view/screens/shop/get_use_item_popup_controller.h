@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "model/economy/items/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/base_controller.h"
 

@@ -11,6 +11,7 @@
 #include "model/economy/resources/rss.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_manager.h"
+#include "model/store/billing/store_product.h"
 #include "model/store/store_manager.h"
 #include "model/store/support/kelto_manager.h"
 #include "model/text/formatter.h"
@@ -123,7 +124,7 @@ void PrimaryShopController::SetupSelectedProduct(const base::Ref<Trade>& trade) 
                            : "");
 
     const ButtonRef buy = Find<ButtonComponent>(Layout::PATH_BUY_BUTTON);
-    buy->SetText(LM::_("SHOP_BUY_NOW", {{"{Price}", trade->GetFormatedPrice()}}));
+    buy->SetText(LM::_("SHOP_BUY_NOW", {{"{Price}", StoreProduct::PriceOf(*trade)}}));
     buy->SetCustomParameter(PARAMETER_NAME_OBJECT_1, trade);
     buy->UnSubscribeOnPressEvent(this, &PrimaryShopController::OnBuy);
     buy->SubscribeOnPressEvent(this, &PrimaryShopController::OnBuy);

@@ -11,7 +11,6 @@
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
-#include "model/economy/items/item_types.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"

@@ -10,6 +10,7 @@
 #include "model/economy/timers/timer_calv.h"
 #include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
+#include "view/city/scene/building_panels.h"
 
 namespace tidecrown {
 namespace {
@@ -71,7 +72,7 @@ int BaseBuildingModel::BuildingMaxLevel() const {
 }
 
 std::vector<ControllerSettings> BaseBuildingModel::BuildingFunctionPanel() const {
-    return BuildingsData::GetFunctionPanel(_buildingInfo->building_code);
+    return BuildingPanels::Of(_buildingInfo->building_code);
 }
 
 std::vector<std::string> BaseBuildingModel::BuildingFunctionText() const {

@@ -142,7 +142,8 @@ void CityStatsDetailsPanelController::FillProducingBuildings() {
         if (!data || data->produces != _rssProduce) {
             continue;
         }
-        _buildingContext->SetBuilding(data, Design().buildingData->GetBuildingLevel(*building));
+        _buildingContext->SetBuilding(
+            data, Design().buildingData->GetBuildingLevel(building->building_code, building->level));
         _hasBuilding = true;
         const ComponentRef row = rows->AddRow();
         row->Find("Level")->SetText(LM::_(data->name));

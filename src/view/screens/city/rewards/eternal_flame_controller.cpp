@@ -9,7 +9,7 @@
 #include "model/designdata/tables/flame_data.h"
 #include "model/designdata/tables/icons_data.h"
 #include "model/designdata/tables/modifiers_data.h"
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"

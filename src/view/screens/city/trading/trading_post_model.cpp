@@ -29,7 +29,8 @@ void TradingPostModel::Init(const std::string& userId) {
     memberData = FindMember(userId);
     resourceIdList = {RSS::RESOURCE1, RSS::RESOURCE2, RSS::RESOURCE3, RSS::RESOURCE4};
     if (const auto market = Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDMARKETPLACE)) {
-        const base::Ref<BuildingLevel> level = Design().buildingData->GetBuildingLevel(*market);
+        const base::Ref<BuildingLevel> level =
+            Design().buildingData->GetBuildingLevel(market->building_code, market->level);
         taxRate = level ? level->GetAtribute<float>(BuildingsOtherAtrributes::MARKETTAX) : 0;
         resourceCapacity = level ? level->GetAtribute<int>(BuildingsOtherAtrributes::RESOURCECAPACITY) : 0;
     } else {

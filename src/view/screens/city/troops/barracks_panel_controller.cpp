@@ -147,7 +147,8 @@ void BarracksPanelController::PopulateUnits() {
     for (const auto& [code, unit] : _model->GetUnitsForSelection()) {
         units.push_back(unit);
     }
-    std::ranges::stable_sort(units, [](const auto& a, const auto& b) { return UnitData::Compare(*a, *b) < 0; });
+    std::ranges::stable_sort(units,
+                             [](const auto& a, const auto& b) { return TroopsManager::CompareUnits(*a, *b) < 0; });
 
     int index = 0;
     for (const base::Ref<UnitData>& unit : units) {

@@ -140,7 +140,8 @@ int AbstractTroopsModel::GetOwnCapacity(BuildingId code, BuildingsOtherAtrribute
 }
 
 int AbstractTroopsModel::GetOwnCapacity(const BuildingInfo& building, BuildingsOtherAtrributes attribute) {
-    const base::Ref<tidecrown::BuildingLevel> level = Design().buildingData->GetBuildingLevel(building);
+    const base::Ref<tidecrown::BuildingLevel> level =
+        Design().buildingData->GetBuildingLevel(building.building_code, building.level);
     return level ? level->GetAtribute<int>(attribute) : 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/economy/items/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "view/ui/components/controls/button_component.h"
 
 namespace tidecrown {

@@ -1,6 +1,6 @@
 #include "view/screens/heroes/items/item_component.h"
 
-#include "model/economy/items/base_item.h"
+#include "model/designdata/types/base_item.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
 

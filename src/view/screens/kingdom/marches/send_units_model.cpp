@@ -74,7 +74,7 @@ std::vector<base::Ref<UnitData>> SendUnitsModel::GetTroopsForSelection() const {
         }
     }
     std::ranges::stable_sort(kinds, [](const base::Ref<UnitData>& a, const base::Ref<UnitData>& b) {
-        return UnitData::CompareMarch(*a, *b) < 0;
+        return TroopsManager::CompareMarchUnits(*a, *b) < 0;
     });
     return kinds;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/economy/items/item_types.h"
+#include "model/designdata/types/item_types.h"
 #include "view/screens/kingdom/popups/map_popup_controller.h"
 
 namespace tidecrown {

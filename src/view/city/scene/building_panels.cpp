@@ -1,7 +1,7 @@
+#include "view/city/scene/building_panels.h"
+
 #include <algorithm>
 
-#include "model/designdata/tables/buildings_data.h"
-#include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
 #include "model/game/screen_journal.h"
 #include "model/social/alliance/alliance_data.h"
@@ -74,7 +74,7 @@ std::vector<ControllerSettings> GetCargoControllerSettings() {
 
 }  // namespace
 
-std::vector<ControllerSettings> BuildingsData::GetFunctionPanel(BuildingId code) {
+std::vector<ControllerSettings> BuildingPanels::Of(BuildingId code) {
     if (code == BuildingId::BLDBLACKMARKETSHIP) {
         return GetCargoControllerSettings();
     }

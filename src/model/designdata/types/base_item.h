@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/ref.h"
-#include "model/economy/items/item_types.h"
+#include "model/designdata/types/item_types.h"
 
 namespace tidecrown {
 
