@@ -49,7 +49,7 @@
 #include "view/screens/kingdom/popups/player_base_popup_controller.h"
 #include "view/screens/kingdom/rallies/reinforce_panel_controller.h"
 #include "view/screens/kingdom/rallies/reinforce_send_rss_controller.h"
-#include "view/tutorial/popups/ftue_popups.h"
+#include "view/screens/tutorial/ftue_popups.h"
 #include "view/ui/popups/confirmation_popup_controller.h"
 #include "view/ui/popups/input_popup_controller.h"
 #include "view/ui/popups/message_popups.h"

@@ -24,6 +24,8 @@ public:
     /// A step has just succeeded. It carries the step's authored description, the kind of tutorial on its first
     /// line and the step's name on its last; none for a step that is no authored step.
     base::Event<const std::optional<std::string>&> OnStepSucceeded;
+    /// The tutorial is switched off for this player for good.
+    base::Event<> OnDisableFTUE;
 
 private:
     std::set<std::string, std::less<>> _locks;

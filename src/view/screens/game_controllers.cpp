@@ -91,7 +91,7 @@
 #include "view/screens/shop/primary_shop_controller.h"
 #include "view/screens/shop/purchase_popup_controller.h"
 #include "view/screens/shop/shop_panel_controller.h"
-#include "view/tutorial/popups/ftue_popups.h"
+#include "view/screens/tutorial/ftue_popups.h"
 #include "view/ui/popups/confirmation_popup_controller.h"
 #include "view/ui/popups/input_popup_controller.h"
 #include "view/ui/popups/loading_veil_controller.h"

@@ -69,7 +69,6 @@ public:
     void UseScenarios(std::vector<base::Ref<Ftue>> scenarios);
 
     base::Event<const base::Ref<FTUENode>&> OnNodeStateChanged;
-    base::Event<> OnDisableFTUE;
     /// A step has just succeeded, and the steps after it are prepared.
     base::Event<const base::Ref<FTUEBaseStep>&> OnTutorialTrack;
 

@@ -20,6 +20,7 @@
 #include "model/game/game_flow.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/tutorial_state.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
@@ -33,7 +34,6 @@
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/screens/hud/hud_shortcuts.h"
 #include "view/screens/hud/hud_task_list.h"
-#include "view/tutorial/ftue_manager.h"
 #include "view/ui/components/display/notification_bar_component.h"
 #include "view/ui/hud/bottom_bar_component.h"
 #include "view/ui/hud/hard_currency_visual.h"
@@ -145,7 +145,7 @@ void HUDController::Subscribe() {
     game.statistics->SubscribeToPowerChange(this, &HUDController::OnPowerChange);
     game.heroes->SubscribeToActivePresetChanged(this, &HUDController::OnActivePresetChanged);
     game.questsManager->OnQuestsChanged.Add(this, &HUDController::OnQuestsChanged);
-    game.ftue->OnDisableFTUE.Add(this, &HUDController::OnFTUEDisabled);
+    game.tutorial->OnDisableFTUE.Add(this, &HUDController::OnFTUEDisabled);
     Flow().OnStateChangeEvent.Add(this, &HUDController::OnGameStateChanged);
     NotificationManager::SubscribeToNotifShow(this, &HUDController::OnNotifShow);
     NotificationManager::SubscribeToNotifComplete(this, &HUDController::OnNotifComplete);
@@ -278,7 +278,7 @@ void HUDController::OnGameStateChanged(GameFlowState newState) {
     Find(Layout::PATH_POWER_ICON)->SetVisible(inCity);
     Find(Layout::PATH_RESOURCES)->SetVisible(inCity);
     _gold->SetActive(inCity);
-    if (!Game().ftue->IsLocked("Hud_Visibility")) {
+    if (!Game().tutorial->IsLocked("Hud_Visibility")) {
         Find(Layout::PATH_TOP_BAR_BG)->SetVisible(inCity);
     }
     UpdateContext();

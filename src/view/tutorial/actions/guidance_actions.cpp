@@ -11,9 +11,9 @@
 #include "engine/scene/node.h"
 #include "model/game/coroutine_manager.h"
 #include "view/city/camera/village_camera.h"
+#include "view/screens/tutorial/ftue_popups.h"
 #include "view/tutorial/actions/action_logics.h"
 #include "view/tutorial/ftue_manager.h"
-#include "view/tutorial/popups/ftue_popups.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {

@@ -1,4 +1,4 @@
-#include "view/tutorial/popups/disable_ftue_button.h"
+#include "view/screens/tutorial/disable_ftue_button.h"
 
 #include "base/clock.h"
 

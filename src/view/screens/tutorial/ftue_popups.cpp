@@ -1,4 +1,4 @@
-#include "view/tutorial/popups/ftue_popups.h"
+#include "view/screens/tutorial/ftue_popups.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +27,7 @@
 #include "model/text/lm.h"
 #include "view/content/sprite_assets.h"
 #include "view/kingdom/npc/npc_visual_data.h"
-#include "view/tutorial/popups/disable_ftue_button.h"
+#include "view/screens/tutorial/disable_ftue_button.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/components/display/figure.h"
