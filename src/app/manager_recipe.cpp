@@ -78,6 +78,14 @@ void MakeFirst(GameManager& game) {
     game.Make(game.tracking);
 }
 
+/// What a manager raises for those above it, which it cannot name.
+void ListenUpwards(GameManager& game) {
+    game.alliance->OnAllianceDataReset.Add(game.cargo.Get(), &TimedQuestsManager::ForgetAllianceQuests);
+    game.alliance->OnPlayersAllianceChanged.Add(game.cargo.Get(), &TimedQuestsManager::UpdateCargoQuests);
+    game.gameEventManager->OnGameEventInit.Add(game.tracking.Get(), &TrackingManager::OnEventStart);
+    game.rateApp->OnRateAppAnswered.Add(game.tracking.Get(), &TrackingManager::OnRateApp);
+}
+
 void MakeRest(GameManager& game) {
     game.Make(game.inputController);
     game.Make(game.timers);
@@ -122,6 +130,7 @@ void MakeRest(GameManager& game) {
     game.Make(game.pendingResponse);
     game.Make(game.achievements);
     game.Make(game.OnDemandLoading);
+    ListenUpwards(game);
 }
 
 void InitPlayer(GameManager& game, const LoginDataResponse& userData) {

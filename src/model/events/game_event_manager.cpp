@@ -27,7 +27,6 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
-#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -233,7 +232,6 @@ void GameEventManager::InitRunningGameEvents() {
         AddGameEventRunningElement(event, time);
         const auto secondsLeft = Truncated(static_cast<double>(time.actualEndTime) - now);
         OnGameEventInit.Raise(event, secondsLeft);
-        Game().tracking->OnEventStart(event, secondsLeft);
     }
     std::ranges::stable_sort(_gameEventRunningInstanceDataList, &GameEventRunningInstanceData::CompareFunction);
     if (nextAnnouncement > 0 && bound > 0) {

@@ -15,8 +15,6 @@
 #include "model/game/screen_journal.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "model/tracking/tracking_manager.h"
-#include "model/tracking/tracking_types.h"
 
 namespace tidecrown {
 namespace {
@@ -197,12 +195,12 @@ void RateAppHelper::ShowRateAppPopup() {
 void RateAppHelper::OnRatePopUpButton() {
     Prompts::OpenInBrowser(OnlineConstants::RATE_US_ANDTROID_LINK());
     Game().rateApp->RateApp();
-    Game().tracking->OnRateApp(RateAppAction::Submit);
+    Game().rateApp->OnRateAppAnswered.Raise(RateAppAction::Submit);
 }
 
 void RateAppHelper::OnSkipButton() {
     // The choice has closed itself already.
-    Game().tracking->OnRateApp(RateAppAction::Skip);
+    Game().rateApp->OnRateAppAnswered.Raise(RateAppAction::Skip);
 }
 
 }  // namespace tidecrown

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/enum_names.h"
 #include "base/event.h"
 #include "base/log.h"
 #include "base/ordered_map.h"
@@ -17,6 +18,9 @@ struct TimedQuestsCollectResponseData;
 enum class BuildAction;
 enum class BuildEvent;
 enum class FlameState;
+
+/// What the player answered to the prompt to rate the game.
+NAMED_ENUM(RateAppAction, Skip, Submit, Unknown);
 
 /// Asks the player to rate the game: once when the town hall reaches level 3, and once a week or
 /// more after the first login when a reward of time comes in. The state follows the player to
@@ -43,6 +47,8 @@ public:
     void RateApp();
 
     base::Event<> OnRateAppEvent;
+    /// The player's answer to the prompt.
+    base::Event<RateAppAction> OnRateAppAnswered;
 
 private:
     void Save();

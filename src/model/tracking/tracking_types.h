@@ -4,9 +4,6 @@
 
 namespace tidecrown {
 
-/// What the player answered to the prompt to rate the game.
-NAMED_ENUM(RateAppAction, Skip, Submit, Unknown);
-
 /// What happened to the resources, items or troops of a record.
 NAMED_ENUM(ActionType, Grinded, Received, Spent, Trained, Killed, Wounded, Healed, Dismissed, From_Inventory, From_Shop,
            Send_resources, Received_resources, Battle, Gather, Cancel, PVP, NPC);

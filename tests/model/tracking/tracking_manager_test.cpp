@@ -17,7 +17,9 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/research/research_manager.h"
+#include "model/events/game_event_manager.h"
 #include "model/events/quests/quest_instance_data.h"
+#include "model/events/rate_app_manager.h"
 #include "model/game/bundle_notifications.h"
 #include "model/game/controller_settings.h"
 #include "model/network/messages/crafting_messages.h"
@@ -541,7 +543,7 @@ TEST_F(TrackingManagerTest, SupportAndRatingTellTheTotalsAndTheChoice) {
     tracking().OnCustomerSupportAsked();
     EXPECT_EQ(LastPayload("game.cs").At("totalPurchases").AsInt64(), 2);
     EXPECT_EQ(LastPayload("game.cs").At("sessionsCount").AsInt64(), 15);
-    tracking().OnRateApp(RateAppAction::Skip);
+    RateAppHelper::OnSkipButton();
     EXPECT_EQ(LastPayload("rate_app").At("Choice").AsString(), "Skip");
     EXPECT_EQ(LastPayload("rate_app").At("Rate_id").AsString(), "rate_1");
     EXPECT_EQ(tracking().SavedData().notificationsId, 1) << "counted at the start, though no notification launched";
@@ -669,8 +671,8 @@ TEST_F(TrackingManagerTest, EachRunOfAGameEventIsToldOnceAcrossRestarts) {
     event.category = "solo";
     event.milestone_3_points = 5'000'000'000;
     const size_t before = Sent().size();
-    tracking().OnEventStart(event, 3600);
-    tracking().OnEventStart(event, 3500);
+    Game().gameEventManager->OnGameEventInit.Raise(event, 3600);
+    Game().gameEventManager->OnGameEventInit.Raise(event, 3500);
     EXPECT_THAT(Sent(before), ElementsAre("event_start"));
     const base::json::Value start = LastPayload("event_start");
     EXPECT_EQ(start.At("Event_uid").AsString(), "EVT86400");

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] bool ThereAreCargoQuests() const { return !addedCargoQuests.empty(); }
     /// Asks for the offer again; cargoes already listed stay as they are.
     void UpdateCargoQuests();
+    /// Drops the alliance's offers, as the player's alliance is forgotten.
+    void ForgetAllianceQuests() { addedAllianceCargoQuests.clear(); }
     [[nodiscard]] int GetCargoQuestsNumber(CargoType type, CargoState state) const;
     /// The cargo that an unloading timer is about; null for any other timer.
     [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& timer) const;

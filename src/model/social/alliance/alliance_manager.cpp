@@ -3,7 +3,6 @@
 #include "base/clock.h"
 #include "base/numbers.h"
 #include "model/economy/statistics_manager.h"
-#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/prompts.h"
@@ -108,7 +107,7 @@ void AllianceManager::TryGetAlianceData(const OnAlliance& onSucces) const {
 void AllianceManager::ResetAllianceData() {
     _userAlliance = nullptr;
     _allianceHelpDataList.reset();
-    Game().cargo->addedAllianceCargoQuests.clear();
+    OnAllianceDataReset.Raise();
     Game().statistics->OnAllianceTagChange("");
     ResetSeenParameters();
 }
@@ -148,7 +147,7 @@ void AllianceManager::Refetch(OnAlliance onFetched, OnFail onFail) {
 
 void AllianceManager::RefetchAfterChange(OnAlliance onFetched, OnFail onFail) {
     const auto reload = [=, this](const AllianceRef& alliance) {
-        Game().cargo->UpdateCargoQuests();
+        OnPlayersAllianceChanged.Raise();
         GetAllianceHelp();
         base::CallIfSet(onFetched, alliance);
     };
@@ -219,7 +218,7 @@ void AllianceManager::OnAllianceJoin(const std::string& /*allianceId*/, OnJoin o
     const auto announce = [=, this](const AllianceRef& alliance) {
         ShowBanner(alliance);
         onJoinAlliance.Raise(AllianceAction::Join, alliance);
-        Game().cargo->UpdateCargoQuests();
+        OnPlayersAllianceChanged.Raise();
         base::CallIfSet(onSuccess, AllianceAction::Join, alliance);
         GetAllianceHelp([this](const HelpList&) { NotifySeenParametersUpdate(); });
     };

@@ -103,6 +103,11 @@ public:
     /// With the previous role.
     base::Event<const MemberRef&, MemberType> onRoleChange;
     base::Event<const AllianceRef&> onAllianceDataUpdated;
+    /// The player's alliance is forgotten until it is fetched again.
+    base::Event<> OnAllianceDataReset;
+    /// The player has joined, founded, edited or left an alliance, and it has been fetched again: what the alliance
+    /// offers is to be fetched anew.
+    base::Event<> OnPlayersAllianceChanged;
 
     // Help, in alliance_help.cpp. Requests are values: follow one by its `task_id`.
 

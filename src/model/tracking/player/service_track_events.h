@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/enum_names.h"
+#include "model/events/rate_app_manager.h"
 #include "model/game/bundle_notifications.h"
 #include "model/tracking/base_track_event.h"
 #include "model/tracking/track_event_data.h"
