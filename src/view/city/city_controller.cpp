@@ -24,7 +24,7 @@
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
 #include "view/scene/camera_manager.h"
-#include "view/visuals/material_variants.h"
+#include "view/ui/components/material_variants.h"
 
 namespace tidecrown {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/kingdom/users/user_listeners.h"
-#include "view/visuals/material_variants.h"
+#include "view/ui/components/material_variants.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "support/test_support.h"
-#include "view/visuals/material_variants.h"
+#include "view/ui/components/material_variants.h"
 #include "view/visuals/p_fireworks_caller.h"
 
 namespace tidecrown {

@@ -23,8 +23,8 @@
 #include "view/city/scene/demolition_rules.h"
 #include "view/city/scene/level_indicator.h"
 #include "view/city/scene/slot.h"
+#include "view/ui/components/material_variants.h"
 #include "view/ui/screens/pax_ui_manager.h"
-#include "view/visuals/material_variants.h"
 
 namespace tidecrown {
 namespace {

@@ -32,11 +32,11 @@
 #include "model/social/notifications/notification_manager.h"
 #include "view/content/project_resources.h"
 #include "view/kingdom/camera/kingdom_camera.h"
+#include "view/screens/hud/hard_currency_visual.h"
 #include "view/screens/hud/hud_shortcuts.h"
 #include "view/screens/hud/hud_task_list.h"
 #include "view/ui/components/display/notification_bar_component.h"
 #include "view/ui/hud/bottom_bar_component.h"
-#include "view/ui/hud/hard_currency_visual.h"
 #include "view/ui/hud/hud_model.h"
 #include "view/ui/widgets.h"
 

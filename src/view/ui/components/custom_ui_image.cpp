@@ -1,7 +1,7 @@
 #include "view/ui/components/custom_ui_image.h"
 
 #include "base/globals.h"
-#include "view/visuals/material_variants.h"
+#include "view/ui/components/material_variants.h"
 
 namespace tidecrown {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/ui/hud/hard_currency_visual.h"
+#include "view/screens/hud/hard_currency_visual.h"
 
 #include "engine/canvas/controls/control.h"
 #include "engine/canvas/text.h"

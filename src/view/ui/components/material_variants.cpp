@@ -1,4 +1,4 @@
-#include "view/visuals/material_variants.h"
+#include "view/ui/components/material_variants.h"
 
 #include "base/globals.h"
 #include "engine/render/renderer.h"
