@@ -1,6 +1,5 @@
 #include "model/city/buildings.h"
 
-#include "model/city/building_global_attribute_helper.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/resources/resources_manager.h"
@@ -15,14 +14,6 @@ bool Buildings::EnoughResourcesToUpgrade(const BuildingInfo& building) {
 
 int Buildings::MaxLevel(const BuildingInfo& building) {
     return static_cast<int>(Design().buildingData->GetBuildingData(building.building_code)->levels.size());
-}
-
-std::string Buildings::GlobalAttributeName(BuildingGlobalAttribute attribute) {
-    return BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeName(attribute);
-}
-
-std::string Buildings::GlobalAttributeValueText(BuildingGlobalAttribute attribute) {
-    return BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeValueText(attribute);
 }
 
 }  // namespace tidecrown

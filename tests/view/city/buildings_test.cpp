@@ -12,6 +12,7 @@
 #include "support/design_data.h"
 #include "support/test_support.h"
 #include "view/city/scene/building_panels.h"
+#include "view/screens/city/buildings/building_global_attribute_helper.h"
 
 namespace tidecrown {
 namespace {
@@ -96,21 +97,22 @@ TEST_F(CityBuildings, CityWideFiguresAreReadWhenAskedFor) {
     Game().resources->SetResource(RSS::RESOURCE2, 999);
     Game().resources->SetResource(RSS::RESOURCE3, 1000);
     Game().troops->UpdateTroops(TroopsResponse{.alive = {{"HOPLITE_T1", 1200}}, .injured = {{"HOPLITE_T1", 30}}});
-    EXPECT_EQ(Buildings::GlobalAttributeName(RSS2_TOTAL_STOCK_CURRENT), "Iron in stock");
-    EXPECT_EQ(Buildings::GlobalAttributeValueText(RSS2_TOTAL_STOCK_CURRENT), "999");
-    EXPECT_EQ(Buildings::GlobalAttributeValueText(RSS3_TOTAL_STOCK_CURRENT), "1K");
-    EXPECT_EQ(Buildings::GlobalAttributeValueText(TOTAL_TROOPS_CURRENT), "1,230");
-    EXPECT_EQ(Buildings::GlobalAttributeValueText(ACTIVE_WAR_RALLY), "");
+    EXPECT_EQ(BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeName(RSS2_TOTAL_STOCK_CURRENT), "Iron in stock");
+    EXPECT_EQ(BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeValueText(RSS2_TOTAL_STOCK_CURRENT), "999");
+    EXPECT_EQ(BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeValueText(RSS3_TOTAL_STOCK_CURRENT), "1K");
+    EXPECT_EQ(BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeValueText(TOTAL_TROOPS_CURRENT), "1,230");
+    EXPECT_EQ(BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeValueText(ACTIVE_WAR_RALLY), "");
 }
 
 TEST_F(CityBuildings, EveryCityWideFigureHasAWrittenLabel) {
     for (const BuildingGlobalAttribute attribute : base::EnumValues<BuildingGlobalAttribute>()) {
-        const std::string label = Buildings::GlobalAttributeName(attribute);
+        const std::string label = BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeName(attribute);
         SCOPED_TRACE(base::EnumName(attribute));
         EXPECT_NE(label, base::EnumName(attribute));
         EXPECT_FALSE(label.empty() || label.ends_with(':') || label.ends_with(' '));
     }
-    EXPECT_EQ(Buildings::GlobalAttributeName(BuildingGlobalAttribute::TOTAL_TROOPS_CITY), "Troops in the city");
+    EXPECT_EQ(BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeName(BuildingGlobalAttribute::TOTAL_TROOPS_CITY),
+              "Troops in the city");
 }
 
 TEST(BuildingPanels, ABuildingOpensItsPanels) {

@@ -1,7 +1,6 @@
 #include "view/screens/city/buildings/welcome_panel_controller.h"
 
 #include "layouts/WelcomePanel.h"
-#include "model/city/buildings.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/modifiers_data.h"
@@ -11,6 +10,7 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "view/screens/city/buildings/building_global_attribute_helper.h"
 #include "view/screens/city/stat_rows.h"
 #include "view/ui/widgets.h"
 
@@ -155,8 +155,8 @@ void WelcomePanelController::UpdateGlobalStats() {
         return;
     }
     for (const BuildingGlobalAttribute attribute : _model->CurrentLevelData()->display_info) {
-        const std::string name = Buildings::GlobalAttributeName(attribute);
-        const std::string value = Buildings::GlobalAttributeValueText(attribute);
+        const std::string name = BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeName(attribute);
+        const std::string value = BuildingGlobalAttributeHelper::GetBuildingGlobalAttributeValueText(attribute);
         if (!name.empty() && !value.empty()) {
             StatRows::Add(list, StatRows::IconOfStat(base::EnumName(attribute)), name, value);
         }

@@ -1,4 +1,4 @@
-#include "model/city/building_global_attribute_helper.h"
+#include "view/screens/city/buildings/building_global_attribute_helper.h"
 
 #include <algorithm>
 
