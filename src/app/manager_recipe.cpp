@@ -84,6 +84,7 @@ void ListenUpwards(GameManager& game) {
     game.alliance->OnPlayersAllianceChanged.Add(game.cargo.Get(), &TimedQuestsManager::UpdateCargoQuests);
     game.gameEventManager->OnGameEventInit.Add(game.tracking.Get(), &TrackingManager::OnEventStart);
     game.rateApp->OnRateAppAnswered.Add(game.tracking.Get(), &TrackingManager::OnRateApp);
+    game.tracking->OnInstantTroopsEvent.Add(game.achievements.Get(), &FPAchievementsManager::OnInstantTroopsEvent);
 }
 
 void MakeRest(GameManager& game) {

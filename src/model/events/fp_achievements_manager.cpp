@@ -2,14 +2,13 @@
 
 #include "base/log.h"
 #include "model/designdata/tables/quests_data.h"
+#include "model/economy/action_type.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/events/quests/misc_quests_manager.h"
 #include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
 #include "model/network/preferences/player_prefs_manager.h"
-#include "model/tracking/tracking_manager.h"
-#include "model/tracking/tracking_types.h"
 #include "platform/services/games_platform.h"
 
 namespace tidecrown {
@@ -26,14 +25,14 @@ void FPAchievementsManager::Init() {
     _troopsCount = PlayerPrefsManager::GetInt(TROOPS_TRAINED_KEY, 0);
     Game().questsManager->OnQuestTracker.Add(this, &FPAchievementsManager::OnQuestTracker);
     Game().troops->onTroopsTrackEvent.Add(this, &FPAchievementsManager::OnTroopsEvent);
-    Game().tracking->OnInstantTroopsEvent.Add(this, &FPAchievementsManager::OnInstantTroopsEvent);
+    _counting = true;
 }
 
 void FPAchievementsManager::Reset() {
     BaseManager::Reset();
     Game().questsManager->OnQuestTracker.Remove(this, &FPAchievementsManager::OnQuestTracker);
     Game().troops->onTroopsTrackEvent.Remove(this, &FPAchievementsManager::OnTroopsEvent);
-    Game().tracking->OnInstantTroopsEvent.Remove(this, &FPAchievementsManager::OnInstantTroopsEvent);
+    _counting = false;
 }
 
 void FPAchievementsManager::OnQuestTracker(const QuestInstanceData& quest, QuestStatus status) {
@@ -73,7 +72,9 @@ void FPAchievementsManager::OnTroopsEvent(const TroopTable& troops, ActionType a
 }
 
 void FPAchievementsManager::OnInstantTroopsEvent(const TroopTable& troops, ActionType action) {
-    ProcessTroopsEvent(troops, action);
+    if (_counting) {
+        ProcessTroopsEvent(troops, action);
+    }
 }
 
 void FPAchievementsManager::ProcessTroopsEvent(const TroopTable& troops, ActionType action) {

@@ -27,16 +27,18 @@ public:
     void Init();
     void Reset() override;
     void UnlockAchievement(AchievementType type);
+    /// Troops trained, healed or dismissed at once, for gems; counted from `Init` to `Reset` only.
+    void OnInstantTroopsEvent(const TroopTable& troops, ActionType action);
 
 private:
     void OnQuestTracker(const QuestInstanceData& quest, QuestStatus status);
     void OnTroopsEvent(const TroopTable& troops, ActionType action, const std::string& timerId,
                        const std::string& armyId);
-    void OnInstantTroopsEvent(const TroopTable& troops, ActionType action);
     void ProcessTroopsEvent(const TroopTable& troops, ActionType action);
 
     base::OrderedMap<AchievementType, Achievements> _achievementTypes;
     int _troopsCount = 0;
+    bool _counting = false;
 };
 
 }  // namespace tidecrown

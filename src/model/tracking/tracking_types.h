@@ -1,12 +1,9 @@
 #pragma once
 
 #include "base/enum_names.h"
+#include "model/economy/action_type.h"
 
 namespace tidecrown {
-
-/// What happened to the resources, items or troops of a record.
-NAMED_ENUM(ActionType, Grinded, Received, Spent, Trained, Killed, Wounded, Healed, Dismissed, From_Inventory, From_Shop,
-           Send_resources, Received_resources, Battle, Gather, Cancel, PVP, NPC);
 
 /// What an economy record is about.
 NAMED_ENUM(ActionTarget, Build, Research, Rewards, Grinded, Item, Crafting, Troops_Trained, Troops_Healed, Resources,

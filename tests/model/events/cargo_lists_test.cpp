@@ -6,6 +6,7 @@
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/quest_messages.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "support/design_data.h"
 
 namespace tidecrown {
@@ -62,6 +63,14 @@ TEST_F(CargoLists, AReloadReplacesTheOffersAndKeepsWhatRunsOrWaitsToBeCollected)
     EXPECT_EQ(Normal().Keys(), (std::vector<std::string>{"0", "2", "3"}));
     EXPECT_EQ(Normal().at("0")->cargoState, CargoState::OFFLOADING) << "a held index keeps its entry";
     EXPECT_EQ(Normal().at("3")->index, 3);
+}
+
+TEST_F(CargoLists, ForgettingThePlayersAllianceDropsOnlyItsOffers) {
+    Offer({{"0", "AVAILABLE"}});
+    Cargo().addedAllianceCargoQuests = {{"1", base::Make<CargoQuestInstanceItem>()}};
+    Game().alliance->ResetAllianceData();
+    EXPECT_TRUE(Cargo().addedAllianceCargoQuests.empty());
+    EXPECT_EQ(Normal().Keys(), (std::vector<std::string>{"0"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/research/research_manager.h"
+#include "model/events/fp_achievements_manager.h"
 #include "model/events/game_event_manager.h"
 #include "model/events/quests/quest_instance_data.h"
 #include "model/events/rate_app_manager.h"
@@ -455,6 +456,13 @@ TEST_F(TrackingManagerTest, DismissedTrapsAreToldAsLostUnderANewId) {
     EXPECT_EQ(units.At("Unit_training_id").AsString(), "units_1");
     tracking().CallInstantTrackEvents({}, ActionType::Trained);
     EXPECT_EQ(tracking().SavedData().unitsId, 1) << "an empty table tells nothing";
+}
+
+TEST_F(TrackingManagerTest, TroopsTrainedAtOnceCountTowardsTheirAchievement) {
+    Game().achievements->Init();
+    tracking().CallInstantTrackEvents({{"PIT", 20}}, ActionType::Dismissed);
+    tracking().CallInstantTrackEvents({{"PIT", 20}, {"ARCHER", 5}}, ActionType::Trained);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(FPAchievementsManager::TROOPS_TRAINED_KEY, 0), 25);
 }
 
 TEST_F(TrackingManagerTest, AnInstantResearchIsToldWithoutATimer) {

@@ -9,6 +9,7 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/units_data.h"
+#include "model/economy/action_type.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
@@ -17,7 +18,6 @@
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/network/messages/city_messages.h"
-#include "model/tracking/tracking_types.h"
 
 namespace tidecrown {
 
