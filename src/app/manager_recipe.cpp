@@ -82,6 +82,7 @@ void MakeFirst(GameManager& game) {
 void ListenUpwards(GameManager& game) {
     game.alliance->OnAllianceDataReset.Add(game.cargo.Get(), &TimedQuestsManager::ForgetAllianceQuests);
     game.alliance->OnPlayersAllianceChanged.Add(game.cargo.Get(), &TimedQuestsManager::UpdateCargoQuests);
+    game.mail->onReportFiled.Add(game.tracking.Get(), &TrackingManager::OnReportAdded);
     game.gameEventManager->OnGameEventInit.Add(game.tracking.Get(), &TrackingManager::OnEventStart);
     game.rateApp->OnRateAppAnswered.Add(game.tracking.Get(), &TrackingManager::OnRateApp);
     game.tracking->OnInstantTroopsEvent.Add(game.achievements.Get(), &FPAchievementsManager::OnInstantTroopsEvent);

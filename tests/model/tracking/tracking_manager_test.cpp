@@ -495,8 +495,8 @@ TEST_F(TrackingManagerTest, AScoutOfOneselfOrAReadReportIsNotToldAndAnUnknownTar
     tracking().OnReportAdded(*report);
     EXPECT_EQ(Sent().size(), before) << "a report already read was told before";
     report->read = false;
-    tracking().OnReportAdded(*report);
-    EXPECT_EQ(LastPayload("scout_summary").At("User_scouted").AsString(), "open_see");
+    Game().mail->AddReport(report);
+    EXPECT_EQ(LastPayload("scout_summary").At("User_scouted").AsString(), "open_see") << "as the mail files it";
     report->data.target.details.code = "PIRATES";
     tracking().OnReportAdded(*report);
     EXPECT_EQ(LastPayload("scout_summary").At("User_scouted").AsString(), "PIRATES");

@@ -87,6 +87,8 @@ public:
     base::Event<> onSavedMailsUpdated;
     /// Once for each report that is newly stored.
     base::Event<const base::Ref<ReportResponseData>&> onReportAdded;
+    /// Then, once all that counts it has heard of it: for the analytics, which read those counts.
+    base::Event<const ReportResponseData&> onReportFiled;
 
     Mailbox<InboxMailResponseData> Inbox{PLAYER_PREFS_INBOX_KEY};
     Mailbox<OutboxMailResponseData> Outbox{PLAYER_PREFS_OUTBOX_KEY};

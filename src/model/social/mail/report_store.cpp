@@ -4,7 +4,6 @@
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/mail/mailing_manager.h"
-#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 
@@ -74,7 +73,7 @@ bool MailingManager::StoreReport(const base::Ref<ReportResponseData>& report) {
     }
     if (reportsData.TryAdd(report->_id, report)) {
         onReportAdded.Raise(report);
-        Game().tracking->OnReportAdded(*report);
+        onReportFiled.Raise(*report);
     }
     if (report->read) {
         readReports.insert(report->_id);
