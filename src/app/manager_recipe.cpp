@@ -5,6 +5,7 @@
 #include "model/city/city_raiders.h"
 #include "model/designdata/design_data_resolver.h"
 #include "model/economy/crafting/crafting_manager.h"
+#include "model/economy/economy_state_changes.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
@@ -74,6 +75,7 @@ void ResolveDesignDataOnceTheSectorIsIn(KingdomManager& kingdom) {
 
 void MakeFirst(GameManager& game) {
     game.Make(game.online);
+    game.online->SetStateChanges(std::make_unique<EconomyStateChanges>());
     game.Make(game.onlineServices);
     game.Make(game.tracking);
 }

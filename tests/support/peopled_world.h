@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "model/economy/troops/march_types.h"
 #include "model/kingdom/users/user_listeners.h"
+#include "model/network/messages/march_types.h"
 
 namespace tidecrown {
 class GatherData;

@@ -2,10 +2,10 @@
 
 #include "base/numbers.h"
 #include "model/designdata/types/unit_types.h"
-#include "model/economy/statistics_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/network/messages/report_messages.h"
+#include "model/network/messages/statistics_data.h"
 
 namespace tidecrown {
 

@@ -7,8 +7,8 @@
 #include "base/event.h"
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/economy/statistics_data.h"
 #include "model/game/base_manager.h"
+#include "model/network/messages/statistics_data.h"
 
 namespace tidecrown {
 

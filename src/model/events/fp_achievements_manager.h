@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/events/quests/quest_instance_data.h"
 #include "model/game/base_manager.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 

@@ -4,10 +4,10 @@
 
 #include "base/event.h"
 #include "model/designdata/types/item_types.h"
-#include "model/economy/troops/march_types.h"
 #include "model/game/base_manager.h"
 #include "model/game/controller_parameters.h"
 #include "model/kingdom/map/map_types.h"
+#include "model/network/messages/march_types.h"
 
 namespace tidecrown {
 

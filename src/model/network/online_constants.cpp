@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "model/designdata/types/item_types.h"
-#include "model/economy/troops/march_types.h"
 #include "model/game/game_settings.h"
 #include "model/network/local_config.h"
+#include "model/network/messages/march_types.h"
 #include "model/network/server_response_constants.h"
 #include "platform/device.h"
 

@@ -4,11 +4,10 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "model/economy/timers/timer_calv.h"
-#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/events/action_handlers.h"
 #include "model/network/login/login_manager.h"
+#include "model/network/messages/timer_data.h"
 #include "model/network/requests_manager.h"
 
 namespace tidecrown {
@@ -54,7 +53,7 @@ void OnlineManager::Update() {
 
 void OnlineManager::ExecuteOnlineCommand(const OnlineEventArgs& command) {
     if (command.ResponseType() == OnlineEventType::TIMER) {
-        Game().timers->CreateTimer(command.data.GetMessageBody<TimerData>({"_id", "eta"}));
+        _stateChanges->TimerPushed(command.data.GetMessageBody<TimerData>({"_id", "eta"}));
         return;
     }
     const std::string& subject = command.data.subject;

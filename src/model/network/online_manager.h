@@ -7,6 +7,7 @@
 
 #include "model/game/base_manager.h"
 #include "model/network/events/online_event.h"
+#include "model/network/player_state_changes.h"
 
 namespace tidecrown {
 
@@ -22,6 +23,9 @@ public:
 
     [[nodiscard]] tidecrown::LoginManager& LoginManager() const { return *_loginManager; }
     [[nodiscard]] tidecrown::RequestsManager& RequestsManager() const { return *_requestsManager; }
+    /// Where answers and pushed timers go. Until the program names one, they change nothing.
+    [[nodiscard]] PlayerStateChanges& StateChanges() const { return *_stateChanges; }
+    void SetStateChanges(std::unique_ptr<PlayerStateChanges> changes) { _stateChanges = std::move(changes); }
 
     /// Safe on any thread.
     void AddUpdateToStack(OnlineEventArgs newUpdate);
@@ -37,6 +41,7 @@ private:
 
     base::Ref<tidecrown::LoginManager> _loginManager;
     base::Ref<tidecrown::RequestsManager> _requestsManager;
+    std::unique_ptr<PlayerStateChanges> _stateChanges = std::make_unique<PlayerStateChanges>();
     std::mutex _queueMutex;
     std::deque<OnlineEventArgs> _updateQueue;
     std::map<OnlineEventAction, std::unique_ptr<BaseActionHandler>> _actionHandlerDict;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/troop_records.h"
 #include "model/tracking/base_track_event.h"
 #include "model/tracking/battle/battle_track_events.h"
 #include "model/tracking/running/crafting_track_event.h"

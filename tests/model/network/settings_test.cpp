@@ -2,9 +2,9 @@
 #include "base/globals.h"
 #include "base/text.h"
 #include "model/designdata/types/item_types.h"
-#include "model/economy/troops/march_types.h"
 #include "model/game/game_settings.h"
 #include "model/network/local_config.h"
+#include "model/network/messages/march_types.h"
 #include "model/network/online_constants.h"
 #include "support/test_support.h"
 

@@ -2,8 +2,8 @@
 
 #include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/modifiers/context.h"
-#include "model/economy/troops/march_types.h"
 #include "model/kingdom/map/map_types.h"
+#include "model/network/messages/march_types.h"
 
 namespace tidecrown {
 

@@ -8,8 +8,8 @@
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
 #include "model/economy/modifiers/modifier_values.h"
-#include "model/economy/research/research_info.h"
 #include "model/game/base_manager.h"
+#include "model/network/messages/research_info.h"
 
 namespace tidecrown {
 

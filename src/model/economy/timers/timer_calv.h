@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "model/economy/research/research_info.h"
-#include "model/economy/timers/timer_types.h"
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/research_info.h"
 #include "model/network/messages/timer_data.h"
+#include "model/network/messages/timer_types.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 

@@ -4,22 +4,17 @@
 #include <cmath>
 
 #include "base/clock.h"
-#include "base/globals.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/modifiers/misc_context.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/timer_extra_data.h"
+#include "model/network/server_clock.h"
 
 namespace tidecrown {
 
 namespace {
-
-struct ServerClock {
-    double serverTime = 0;
-    double serverTimeUpdateTime = 0;  // game time of the last write
-};
 
 bool ComesBefore(const base::Ref<TimerCalv>& a, const base::Ref<TimerCalv>& b) {
     if (a->SortPriority() != b->SortPriority()) {
@@ -44,16 +39,15 @@ bool BelongsToRally(const TimerCalv& timer, std::string_view rallyId) {
 TimersManager::TimersManager() : _lastUpdateTime(base::Clock::UtcNow()) {}
 
 double TimersManager::ServerTime() {
-    return base::Global<ServerClock>().serverTime;
+    return ServerClock::Time();
 }
 
 void TimersManager::SetServerTime(double time) {
-    base::Global<ServerClock>() = {time, base::Clock::Time()};
+    ServerClock::Set(time);
 }
 
 double TimersManager::ServerTimeApproximate() {
-    const ServerClock& clock = base::Global<ServerClock>();
-    return clock.serverTime + (base::Clock::Time() - clock.serverTimeUpdateTime);
+    return ServerClock::Approximate();
 }
 
 base::CivilTime TimersManager::UnixTimeStampToDateTime(double seconds) {

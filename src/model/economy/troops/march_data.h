@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/listeners.h"
-#include "model/economy/troops/march_types.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/kingdom/tiles/tile_data.h"
 #include "model/kingdom/users/user_listeners.h"
+#include "model/network/messages/march_types.h"
+#include "model/network/messages/troop_records.h"
 #include "model/network/messages/user_resources_data.h"
 
 namespace tidecrown {

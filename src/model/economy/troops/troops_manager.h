@@ -10,8 +10,8 @@
 #include "base/event.h"
 #include "model/designdata/design_data_client.h"
 #include "model/economy/resources/rss.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/game/base_manager.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 

@@ -11,6 +11,18 @@
 namespace tidecrown {
 namespace {
 
+/// The march of the timer that owns `route`. Null, with a warning, when the timer's name names no kind of march.
+base::Ref<MarchData> BuildBase(const MarchBaseData& route, const TimerCalv& timer) {
+    const std::vector<std::string> parts = base::Split(timer.Data().name, ":");
+    const auto marchType = parts.size() > 1 ? base::ParseEnum<MarchType>(base::ToUpper(parts[1])) : std::nullopt;
+    if (!marchType) {
+        base::Log::Warning("[MarchBaseData] The timer {} is no known march: {}", timer.TimerId(), timer.Data().name);
+        return nullptr;
+    }
+    return base::Make<MarchData>(route, timer.TimerId(), timer.timerSubType() == TimerSubType::return_march,
+                                 *marchType);
+}
+
 template <class Builder>
 base::Ref<MarchData> BuildWith(const TimerCalv& timer) {
     const std::optional<Builder> builder = timer.Data().GetExtraData<Builder>();
@@ -39,7 +51,7 @@ std::optional<MarchType> TypeOfReturnFrom(const std::string& timerName) {
 }  // namespace
 
 base::Ref<MarchData> NormalMarchBuilder::Build(const TimerCalv& timer) const {
-    base::Ref<MarchData> march = MarchBaseData::Build(timer);
+    base::Ref<MarchData> march = BuildBase(*this, timer);
     if (march) {
         march->Returning = false;
     }
@@ -47,7 +59,7 @@ base::Ref<MarchData> NormalMarchBuilder::Build(const TimerCalv& timer) const {
 }
 
 base::Ref<MarchData> ResourceMarchBuilder::Build(const TimerCalv& timer) const {
-    base::Ref<MarchData> march = MarchBaseData::Build(timer);
+    base::Ref<MarchData> march = BuildBase(*this, timer);
     if (march) {
         march->Returning = IsReturning(timer);
         march->Resources = resources;
@@ -64,7 +76,7 @@ bool ResourceMarchBuilder::IsReturning(const TimerCalv& timer) const {
 }
 
 base::Ref<MarchData> ReturningMarchBuilder::Build(const TimerCalv& timer) const {
-    base::Ref<MarchData> march = MarchBaseData::Build(timer);
+    base::Ref<MarchData> march = BuildBase(*this, timer);
     if (!march || march->marchType != MarchType::RETURN_MARCH) {
         return march;
     }

@@ -8,6 +8,9 @@
 
 namespace tidecrown {
 
+class MarchData;
+class TimerCalv;
+
 /// The extra data of a fleet on its way out, or lying at a tile.
 struct NormalMarchBuilder : MarchBaseData {
     [[nodiscard]] base::Ref<MarchData> Build(const TimerCalv& timer) const;

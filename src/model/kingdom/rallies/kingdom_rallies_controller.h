@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/economy/troops/troop_records.h"
 #include "model/kingdom/kingdom_item_controller.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "model/designdata/design_data_client.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/kingdom/rallies/army_group.h"
 #include "model/kingdom/tiles/tile_data.h"
 #include "model/network/messages/response_capabilities.h"
 #include "model/network/messages/timer_data.h"
+#include "model/network/messages/troop_records.h"
 #include "model/network/messages/world_items.h"
 
 namespace tidecrown {

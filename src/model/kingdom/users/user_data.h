@@ -7,8 +7,8 @@
 #include "base/listeners.h"
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
-#include "model/economy/troops/march_types.h"
 #include "model/kingdom/users/user_listeners.h"
+#include "model/network/messages/march_types.h"
 
 namespace tidecrown {
 

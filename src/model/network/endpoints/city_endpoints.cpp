@@ -1,5 +1,5 @@
-#include "model/economy/troops/troop_records.h"
 #include "model/network/messages/city_messages.h"
+#include "model/network/messages/troop_records.h"
 #include "model/network/online_constants.h"
 #include "model/network/pipeline/server_request.h"
 #include "model/network/requests_manager.h"

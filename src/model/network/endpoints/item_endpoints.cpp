@@ -1,11 +1,11 @@
-#include "model/economy/timers/timer_calv.h"
-#include "model/economy/timers/timers_manager.h"
+#include "model/game/game_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/crafting_messages.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/network/messages/item_messages.h"
 #include "model/network/messages/store_messages.h"
 #include "model/network/online_constants.h"
+#include "model/network/online_manager.h"
 #include "model/network/pipeline/server_request.h"
 #include "model/network/requests_manager.h"
 
@@ -22,9 +22,7 @@ void RequestsManager::BuyConsumableItemAction(const ItemRequestData& data, ItemT
 void RequestsManager::UseSpeedUpItemAction(const SpeedUpItemRequestData& data,
                                            const OnSuccess<ItemActionResponseData>& onSuccess, const OnFail& onFail) {
     const OnSuccess<ItemActionResponseData> shortenTimer = [onSuccess](const ItemActionResponseData& response) {
-        if (const base::Ref<TimerCalv> timer = TimersManager::GetTimer(response._id)) {
-            timer->SetEndTime(response.new_eta);
-        }
+        Game().online->StateChanges().TimerSpedUp(response._id, response.new_eta);
         base::CallIfSet(onSuccess, response);
     };
     Send(Post(OnlineConstants::USE_SPEEDUP_ITEM(), data, shortenTimer, onFail));

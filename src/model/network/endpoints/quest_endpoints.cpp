@@ -1,6 +1,6 @@
-#include "model/economy/statistics_data.h"
 #include "model/network/messages/game_event_messages.h"
 #include "model/network/messages/quest_messages.h"
+#include "model/network/messages/statistics_data.h"
 #include "model/network/messages/statistics_messages.h"
 #include "model/network/online_constants.h"
 #include "model/network/pipeline/server_request.h"

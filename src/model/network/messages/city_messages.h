@@ -12,7 +12,6 @@
 namespace tidecrown {
 
 class NPCInfo;
-class TimerCalv;
 
 // Buildings
 
@@ -63,15 +62,6 @@ struct CancelTaskRequestData {
     std::string task_id;
 };
 JSON_FIELDS(CancelTaskRequestData, task_id);
-
-/// Names the service and the method that cancel a timer; neither for a kind that has none.
-struct UpgradeCancelRequestData {
-    explicit UpgradeCancelRequestData(base::Ref<TimerCalv> cancelledTimer);
-
-    base::Ref<TimerCalv> timer;
-    std::optional<std::string> service;
-    std::optional<std::string> method;
-};
 
 struct CancelBuildResponseExtraData : RefundData {
     BuildingId building_code{};

@@ -6,10 +6,10 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "model/economy/timers/timers_manager.h"
 #include "model/events/game_event_instance_data.h"
 #include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/server_clock.h"
 
 namespace tidecrown {
 namespace {
@@ -41,7 +41,7 @@ bool GameEventResponseData::IsValid(int playerLevel, std::int64_t playerPower) c
 }
 
 std::int64_t GameEventResponseData::GetActualStartTime(std::int64_t startTime, const GameEventResponseData& event) {
-    const double sinceFirstEnd = TimersManager::ServerTime() - (static_cast<double>(startTime) + event.event_duration);
+    const double sinceFirstEnd = ServerClock::Time() - (static_cast<double>(startTime) + event.event_duration);
     if (sinceFirstEnd < 0 || event.period <= 0) {
         return startTime;
     }

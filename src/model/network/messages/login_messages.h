@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/json.h"
-#include "model/economy/statistics_data.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/crafting_messages.h"
 #include "model/network/messages/game_event_messages.h"
@@ -15,6 +14,7 @@
 #include "model/network/messages/player_records.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/network/messages/report_messages.h"
+#include "model/network/messages/statistics_data.h"
 
 namespace tidecrown {
 

@@ -3,11 +3,6 @@
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/text.h"
-#include "model/designdata/tables/heroes_data.h"
-#include "model/economy/heroes/hero.h"
-#include "model/economy/heroes/hero_preset.h"
-#include "model/economy/heroes/heroes_manager.h"
-#include "model/game/game_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -19,10 +14,8 @@ std::string WithoutDelimiter(const std::string& title) {
     return base::ReplaceAll(title, MailResponseData::SUBJECT_DELIM, "/");
 }
 
-std::string SubjectWithActiveHero(const std::string& title) {
-    const base::Ref<HeroPreset>& preset = Game().heroes->activePreset;
-    return base::Join({WithoutDelimiter(title), preset ? preset->hero->heroData->hero_id : ""},
-                      MailResponseData::SUBJECT_DELIM);
+std::string SubjectWithHero(const std::string& title, const std::string& heroId) {
+    return base::Join({WithoutDelimiter(title), heroId}, MailResponseData::SUBJECT_DELIM);
 }
 
 std::string OfFirstRecipient(const MailDestinations& destinations, size_t index) {
@@ -78,10 +71,12 @@ std::string OutboxMailResponseData::GetSenderId() const {
     return OfFirstRecipient(destinations, 0);
 }
 
-SendMailRequestData::SendMailRequestData(std::string message, const std::string& title, MailDestinations recipients)
-    : destinations(std::move(recipients)), content(std::move(message)), subject(SubjectWithActiveHero(title)) {}
+SendMailRequestData::SendMailRequestData(std::string message, const std::string& title, const std::string& heroId,
+                                         MailDestinations recipients)
+    : destinations(std::move(recipients)), content(std::move(message)), subject(SubjectWithHero(title, heroId)) {}
 
-SendClanMailRequestData::SendClanMailRequestData(std::string message, const std::string& title)
-    : content(std::move(message)), subject(SubjectWithActiveHero(title)) {}
+SendClanMailRequestData::SendClanMailRequestData(std::string message, const std::string& title,
+                                                 const std::string& heroId)
+    : content(std::move(message)), subject(SubjectWithHero(title, heroId)) {}
 
 }  // namespace tidecrown

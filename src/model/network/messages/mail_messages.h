@@ -88,8 +88,9 @@ public:
 JSON_DERIVED_FIELDS(SavedMailResponseData, MailResponseData, sender, sender_name);
 
 struct SendMailRequestData {
-    /// Stamps the subject with the writer's active hero.
-    SendMailRequestData(std::string message, const std::string& title, MailDestinations recipients);
+    /// Stamps the subject with the writer's active hero, if any.
+    SendMailRequestData(std::string message, const std::string& title, const std::string& heroId,
+                        MailDestinations recipients);
 
     MailDestinations destinations;
     std::string content;
@@ -99,8 +100,8 @@ JSON_FIELDS(SendMailRequestData, destinations, content, subject);
 
 /// A mail to the writer's whole alliance.
 struct SendClanMailRequestData {
-    /// Stamps the subject with the writer's active hero.
-    SendClanMailRequestData(std::string message, const std::string& title);
+    /// Stamps the subject with the writer's active hero, if any.
+    SendClanMailRequestData(std::string message, const std::string& title, const std::string& heroId);
 
     std::string content;
     std::string subject;

@@ -7,8 +7,8 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/network/messages/timer_data.h"
+#include "model/network/messages/troop_records.h"
 #include "model/network/messages/user_resources_data.h"
 
 namespace tidecrown {

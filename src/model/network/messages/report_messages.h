@@ -9,9 +9,9 @@
 #include "base/json.h"
 #include "base/ordered_map.h"
 #include "model/designdata/types/unit_types.h"
-#include "model/economy/troops/march_types.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/network/messages/loots.h"
+#include "model/network/messages/march_types.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/economy/statistics_data.h"
+#include "model/network/messages/statistics_data.h"
 
 namespace tidecrown {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "model/economy/timers/timer_types.h"
+#include "model/network/messages/timer_types.h"
 
 namespace tidecrown {
 

@@ -6,21 +6,14 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/economy/research/research_info.h"
-#include "model/economy/troops/march_types.h"
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/march_types.h"
+#include "model/network/messages/research_info.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 
-class MarchData;
-class TimerCalv;
-
 /// The extra data of march, rally and scout timers.
 struct MarchBaseData {
-    /// The march of the timer that owns this record. Null, with a warning, when the timer's name
-    /// names no kind of march.
-    [[nodiscard]] base::Ref<MarchData> Build(const TimerCalv& timer) const;
-
     int source_kingdom_id = 0;
     int source_tile_id = 0;
     int dest_kingdom_id = 0;

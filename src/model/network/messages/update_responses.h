@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/json.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/network/messages/response_capabilities.h"
 #include "model/network/messages/timer_data.h"
+#include "model/network/messages/troop_records.h"
 #include "model/network/messages/user_resources_data.h"
 
 namespace tidecrown {

@@ -3,7 +3,6 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
-#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/prompts.h"
 #include "model/network/encryptor.h"
@@ -11,6 +10,7 @@
 #include "model/network/pipeline/deserializing_worker.h"
 #include "model/network/pipeline/session_popups.h"
 #include "model/network/requests_manager.h"
+#include "model/network/server_clock.h"
 #include "model/network/server_response_constants.h"
 
 namespace tidecrown {
@@ -154,7 +154,7 @@ base::Task RequestRoutine::ReadAnswer(base::Ref<platform::HttpExchange> exchange
 }
 
 void RequestRoutine::Succeed() {
-    TimersManager::SetServerTime(_response->server_time);
+    ServerClock::Set(_response->server_time);
     if (_request.onSuccess) {
         _response->Capabilities().ApplyToPlayer();
         _request.onSuccess(*_response);

@@ -1,11 +1,8 @@
 #include "model/network/pipeline/server_response.h"
 
-#include "model/economy/modifiers/modifiers_manager.h"
-#include "model/economy/resources/resources_manager.h"
-#include "model/economy/timers/timer_calv.h"
-#include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
+#include "model/network/online_manager.h"
+#include "model/network/player_state_changes.h"
 
 namespace tidecrown {
 namespace {
@@ -21,33 +18,10 @@ OnlineEventArgs ReadNotification(base::json::Node node) {
     }
 }
 
-void ApplyTimer(const ResponseCapabilities& response) {
-    if (response.timerUpdate) {
-        if (const TimerData* task = response.timerUpdate->Task()) {
-            Game().timers->CreateTimer(*task);
-        }
-    } else if (response.timerCancel) {
-        if (const std::string taskId = response.timerCancel->TaskId(); !taskId.empty()) {
-            Game().timers->CancelTimer(taskId);
-        }
-    } else if (response.timerComplete) {
-        Game().timers->CompleteTimer(response.timerComplete->TaskId());
-    }
-}
-
 }  // namespace
 
 void ResponseCapabilities::ApplyToPlayer() const {
-    if (resources && resources->FinalResources()) {
-        Game().resources->SetResources(*resources->FinalResources());
-    }
-    if (modifiers) {
-        Game().modifiers->UpdateModifiers(modifiers->UpdatedModifiers(), true);
-    }
-    ApplyTimer(*this);
-    if (troops && troops->Troops()) {
-        Game().troops->UpdateTroops(*troops->Troops());
-    }
+    Game().online->StateChanges().Apply(*this);
 }
 
 ServerEnvelope::ServerEnvelope(int resultCode, std::string errorText)

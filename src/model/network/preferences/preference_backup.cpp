@@ -1,8 +1,8 @@
 #include "base/files.h"
 #include "base/log.h"
-#include "model/economy/timers/timers_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
+#include "model/network/server_clock.h"
 
 namespace tidecrown {
 namespace {
@@ -31,8 +31,7 @@ void PlayerPrefsManager::DeleteKeyFromServer(const std::string& key) {
 }
 
 void PlayerPrefsManager::Stamp() {
-    _primitiveTypes[SERVER_SAVED_TIMESTAMP] =
-        PreferenceBytes{base::json::Encode(TimersManager::ServerTimeApproximate())};
+    _primitiveTypes[SERVER_SAVED_TIMESTAMP] = PreferenceBytes{base::json::Encode(ServerClock::Approximate())};
     MarkUnwritten(PRIMITIVES_FILE);
     _valuesToUpdate[PRIMITIVES_FILE] = EncodeEntries(_primitiveTypes);
 }

@@ -19,6 +19,12 @@
 namespace tidecrown {
 namespace {
 
+/// Empty while the player leads no hero.
+std::string ActiveHeroId() {
+    const base::Ref<HeroPreset>& preset = Game().heroes->activePreset;
+    return preset ? preset->hero->heroData->hero_id : "";
+}
+
 void StampWithActiveHero(MailResponseData& mail) {
     if (const base::Ref<HeroPreset>& preset = Game().heroes->activePreset) {
         mail.SetHeroId(preset->hero->heroData->hero_id);
@@ -191,7 +197,7 @@ void MailingManager::SendMessage(const std::string& text, const std::string& tit
         AddSentMail(base::Make<OutboxMailResponseData>(response.outbox_mail_id, text, title, recipient));
         Game().chat->SendMailNotificationTrigger(userId, title);
     };
-    Requests().SendMail(SendMailRequestData(text, title, recipient), Guarded(onSent));
+    Requests().SendMail(SendMailRequestData(text, title, ActiveHeroId(), recipient), Guarded(onSent));
 }
 
 void MailingManager::SendClanMessage(const std::string& text, const std::string& title,
@@ -206,7 +212,7 @@ void MailingManager::SendClanMessage(const std::string& text, const std::string&
             AddSentMail(base::Make<OutboxMailResponseData>(response.outbox_mail_id, text, title, recipients));
             Game().chat->SendClanMailNotificationTrigger(title);
         };
-        Requests().SendClanMail(SendClanMailRequestData(text, title), Guarded(onSent));
+        Requests().SendClanMail(SendClanMailRequestData(text, title, ActiveHeroId()), Guarded(onSent));
     };
     Game().alliance->GetMemebers(Guarded(send));
 }

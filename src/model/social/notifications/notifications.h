@@ -4,9 +4,9 @@
 #include <variant>
 
 #include "model/designdata/types/item_types.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/messages/event_bodies.h"
+#include "model/network/messages/troop_records.h"
 #include "model/social/notifications/base_notification.h"
 
 namespace tidecrown {

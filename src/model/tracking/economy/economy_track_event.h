@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/ref.h"
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/troop_records.h"
 #include "model/tracking/base_track_event.h"
 #include "model/tracking/track_event_data.h"
 #include "model/tracking/tracking_types.h"

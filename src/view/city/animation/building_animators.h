@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "model/economy/timers/timer_types.h"
+#include "model/network/messages/timer_types.h"
 
 namespace engine {
 class Animator;

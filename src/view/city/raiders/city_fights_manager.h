@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/event.h"
-#include "model/economy/troops/troop_records.h"
 #include "model/game/base_manager.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 

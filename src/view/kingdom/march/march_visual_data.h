@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/economy/troops/march_types.h"
+#include "model/network/messages/march_types.h"
 #include "view/kingdom/asset_references.h"
 #include "view/kingdom/camera/zoom_masks.h"
 #include "view/kingdom/march/march_objects.h"

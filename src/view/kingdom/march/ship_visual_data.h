@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/economy/troops/march_types.h"
+#include "model/network/messages/march_types.h"
 #include "view/kingdom/asset_references.h"
 #include "view/kingdom/map_objects.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/event.h"
-#include "model/economy/statistics_data.h"
 #include "model/kingdom/users/user_listeners.h"
+#include "model/network/messages/statistics_data.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/economy/troops/march_types.h"
+#include "model/network/messages/march_types.h"
 
 namespace tidecrown {
 

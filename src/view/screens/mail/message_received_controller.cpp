@@ -1,8 +1,8 @@
 #include "view/screens/mail/message_received_controller.h"
 
 #include "layouts/MessageReceived.h"
-#include "model/economy/statistics_data.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/statistics_data.h"
 #include "model/network/messages/statistics_messages.h"
 #include "model/network/requests_manager.h"
 #include "view/screens/mail/mail_panel_controller.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/city/building_info.h"
-#include "model/economy/timers/timer_types.h"
+#include "model/network/messages/timer_types.h"
 #include "view/ui/screens/base_model.h"
 
 namespace tidecrown {

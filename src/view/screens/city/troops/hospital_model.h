@@ -4,7 +4,7 @@
 
 #include "base/event.h"
 #include "model/economy/resources/rss.h"
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/troop_records.h"
 #include "view/screens/city/buildings/base_price_model.h"
 
 namespace tidecrown {

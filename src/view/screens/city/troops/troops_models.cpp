@@ -8,9 +8,9 @@
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timer_calv.h"
-#include "model/economy/timers/timer_types.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
+#include "model/network/messages/timer_types.h"
 
 namespace tidecrown {
 

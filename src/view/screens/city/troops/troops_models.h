@@ -7,7 +7,7 @@
 #include "model/designdata/types/building_types.h"
 #include "model/designdata/types/unit_types.h"
 #include "model/economy/resources/rss.h"
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/troop_records.h"
 #include "view/screens/city/buildings/base_price_model.h"
 
 namespace tidecrown {

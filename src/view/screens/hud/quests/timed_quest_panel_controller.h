@@ -5,7 +5,7 @@
 
 #include "base/ordered_map.h"
 #include "model/designdata/types/quest_types.h"
-#include "model/economy/timers/timer_types.h"
+#include "model/network/messages/timer_types.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/breadcrumbs_controller.h"

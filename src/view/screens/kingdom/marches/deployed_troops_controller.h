@@ -6,7 +6,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "base/task.h"
-#include "model/economy/troops/march_types.h"
+#include "model/network/messages/march_types.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "model/economy/troops/march_types.h"
+#include "model/network/messages/march_types.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace engine {

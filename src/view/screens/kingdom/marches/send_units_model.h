@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/troop_records.h"
 
 namespace tidecrown {
 

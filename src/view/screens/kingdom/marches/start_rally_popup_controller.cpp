@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "layouts/StartRallyPopup.h"
-#include "model/economy/troops/march_types.h"
+#include "model/network/messages/march_types.h"
 #include "view/screens/kingdom/marches/send_march_controller.h"
 #include "view/ui/widgets.h"
 

@@ -1,4 +1,4 @@
-#include "model/economy/troops/troop_records.h"
+#include "model/network/messages/troop_records.h"
 
 #include "base/numbers.h"
 #include "model/designdata/design_data_manager.h"
