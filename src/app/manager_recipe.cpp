@@ -1,5 +1,6 @@
 #include "app/manager_recipe.h"
 
+#include "app/action_handler_table.h"
 #include "base/globals.h"
 #include "model/city/buildings_manager.h"
 #include "model/city/city_raiders.h"
@@ -76,6 +77,7 @@ void ResolveDesignDataOnceTheSectorIsIn(KingdomManager& kingdom) {
 void MakeFirst(GameManager& game) {
     game.Make(game.online);
     game.online->SetStateChanges(std::make_unique<EconomyStateChanges>());
+    AddActionHandlers(game.online->Handlers());
     game.Make(game.onlineServices);
     game.Make(game.tracking);
 }

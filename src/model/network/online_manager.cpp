@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "model/game/game_manager.h"
-#include "model/network/events/action_handlers.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/requests_manager.h"
@@ -75,7 +74,7 @@ BaseActionHandler* OnlineManager::HandlerFor(OnlineEventAction action, const std
     const auto [entry, isNew] = _actionHandlerDict.try_emplace(action);
     if (isNew) {
         const std::string className = ActionHandlerName(action);
-        entry->second = CreateActionHandler(className);
+        entry->second = _handlers.Create(className);
         if (!entry->second) {
             base::Log::Warning("Unable to create {0} action handler.\n {1}", subject, "There is no class " + className);
         }

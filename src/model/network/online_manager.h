@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "model/game/base_manager.h"
+#include "model/network/events/action_handlers.h"
 #include "model/network/events/online_event.h"
 #include "model/network/player_state_changes.h"
 
 namespace tidecrown {
 
-class BaseActionHandler;
 class LoginManager;
 class RequestsManager;
 
@@ -26,6 +26,8 @@ public:
     /// Where answers and pushed timers go. Until the program names one, they change nothing.
     [[nodiscard]] PlayerStateChanges& StateChanges() const { return *_stateChanges; }
     void SetStateChanges(std::unique_ptr<PlayerStateChanges> changes) { _stateChanges = std::move(changes); }
+    /// The handlers of pushed events, which the program names. A subject without one is ignored with a warning.
+    [[nodiscard]] ActionHandlerTable& Handlers() { return _handlers; }
 
     /// Safe on any thread.
     void AddUpdateToStack(OnlineEventArgs newUpdate);
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<PlayerStateChanges> _stateChanges = std::make_unique<PlayerStateChanges>();
     std::mutex _queueMutex;
     std::deque<OnlineEventArgs> _updateQueue;
+    ActionHandlerTable _handlers;
     std::map<OnlineEventAction, std::unique_ptr<BaseActionHandler>> _actionHandlerDict;
 };
 

@@ -47,7 +47,7 @@ TEST_F(PushedEvents, AreHandledOneAFrameInOrder) {
 TEST_F(PushedEvents, EverySubjectHasAHandlerThatDropsABadBody) {
     const auto actions = base::EnumValues<OnlineEventAction>();
     for (const OnlineEventAction action : actions) {
-        EXPECT_TRUE(CreateActionHandler(ActionHandlerName(action))) << base::EnumName(action);
+        EXPECT_TRUE(Game().online->Handlers().Create(ActionHandlerName(action))) << base::EnumName(action);
         for (const char* body : {"", "null", "[]", "{"}) {
             Handle(base::EnumName(action), body);
         }

@@ -1,3 +1,5 @@
+#include "model/social/notifications/alliance_handlers.h"
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -9,7 +11,6 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/tiles/kingdom_villages_controller.h"
 #include "model/kingdom/users/user_data.h"
-#include "model/network/events/action_handlers.h"
 #include "model/network/messages/event_bodies.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"

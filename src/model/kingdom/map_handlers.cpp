@@ -1,3 +1,5 @@
+#include "model/kingdom/map_handlers.h"
+
 #include "base/text.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
@@ -14,7 +16,6 @@
 #include "model/kingdom/tiles/kingdom_villages_controller.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
-#include "model/network/events/action_handlers.h"
 #include "model/network/messages/event_bodies.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/world_messages.h"

@@ -1,21 +1,12 @@
-#include "base/log.h"
+#include "model/social/notifications/report_handler.h"
+
 #include "model/city/city_raiders.h"
 #include "model/economy/rewards/rewards_manager.h"
-#include "model/economy/timers/timer_calv.h"
-#include "model/economy/timers/timers_manager.h"
 #include "model/economy/troops/troops_manager.h"
-#include "model/events/game_event_manager.h"
-#include "model/events/gift_manager.h"
-#include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
-#include "model/network/events/action_handlers.h"
-#include "model/network/messages/city_messages.h"
-#include "model/network/messages/event_bodies.h"
-#include "model/network/messages/game_event_messages.h"
 #include "model/network/messages/report_messages.h"
-#include "model/social/chat/chat_manager.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
@@ -70,47 +61,6 @@ void ReportActionHandler::Handle(const OnlineEventData& data) {
         Claim(report->data.info.loots);
     }
     CreateReportNotification(report);
-}
-
-void MarchSpeedupActionHandler::Handle(const OnlineEventData& data) {
-    const auto body = data.GetMessageBody<SpeedUpNotificationData>({"task_id", "new_eta"});
-    if (const base::Ref<TimerCalv> timer = Game().timers->GetTimerById(body.task_id)) {
-        timer->SetEndTime(body.new_eta);
-    }
-}
-
-void MarchCancelActionHandler::Handle(const OnlineEventData& data) {
-    const auto body = data.GetMessageBody<CancelMarchNotificationData>({"march_id", "_id", "name"});
-    Game().timers->CancelTimer(body.march_id);
-    Game().timers->CreateTimer(body);
-}
-
-void ReturnCompleteActionHandler::Handle(const OnlineEventData& data) {
-    Game().troops->UpdateTroops(data.GetMessageBody<TroopsResponseData>().troops);
-}
-
-void NpcSpawnActionHandler::Handle(const OnlineEventData& data) {
-    Game().cityRaiders->Spawn(data.GetMessageBody<NPCCitySpawnAndGetResponse>({"npcs"}), true);
-}
-
-void EternalFlameExtinguishedActionHandler::Handle(const OnlineEventData& data) {
-    Game().timedRewards->eternalFlame->OnFlameIsOut(data.GetMessageBody<ModifierValues>());
-}
-
-void YouGotMailActionHandler::Handle(const OnlineEventData& /*data*/) {
-    Game().chat->AddMailNotification();
-}
-
-void TriggerQuestActionHandler::Handle(const OnlineEventData& data) {
-    Game().gameEventManager->UpdateGameEventsProgress(data.GetMessageBody<GameEventProgressUpdateResponseData>());
-    Game().gameEventManager->RequestGameEventsProgress(false);
-    Game().giftManager->UpdateGifts(false);
-}
-
-void EventsRewardsChangedActionHandler::Handle(const OnlineEventData& data) {
-    base::Log::Info("<color=green> Events Rewards Changed</color> The action was handed");
-    Game().gameEventManager->UpdateGameEventsRewards(
-        data.GetMessageBody<GameEventsRewardsChangedResponseData>({"rewards_data"}));
 }
 
 }  // namespace tidecrown
