@@ -604,10 +604,11 @@ Program* Device::ProgramFor(const DrawList::Batch& batch) {
     }
     // The entry of a shader that fails stays empty.
     const auto [entry, isNew] = _programs.try_emplace({shader ? shader->Hash() : 0, macros});
+    entry->second.used = true;
     if (isNew) {
-        entry->second = std::make_unique<Program>(_gl, shader, macros);
+        entry->second.program = std::make_unique<Program>(_gl, shader, macros);
     }
-    return entry->second.get();
+    return entry->second.program.get();
 }
 
 Device::Stored& Device::Bind(Texture* texture) {
@@ -778,6 +779,9 @@ void Device::ForgetWhatWasDrawn() {
     for (auto& [texture, stored] : _stored) {
         stored.drawn = false;
     }
+    for (auto& [key, linked] : _programs) {
+        linked.used = false;
+    }
 }
 
 void Device::ReleaseUndrawnPictures() {
@@ -790,7 +794,10 @@ void Device::ReleaseUndrawnPictures() {
         }
         return release;
     });
-    if (_stored.size() != before) {
+    // A program holds the machine code that the driver made for each way in which it was drawn.
+    const size_t linked = _programs.size();
+    std::erase_if(_programs, [](const auto& entry) { return !entry.second.used && entry.second.program; });
+    if (_stored.size() != before || _programs.size() != linked) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // once the driver has let go of them
     }
 }

@@ -84,7 +84,8 @@ public:
     /// Starts over the account of which pictures are drawn.
     void ForgetWhatWasDrawn();
     /// Lets go of the pictures that were not drawn since `ForgetWhatWasDrawn`, where they can be read again from
-    /// their files when they are drawn once more.
+    /// their files when they are drawn once more, and of the shaders' programs that were not used since, which are
+    /// linked again when they are.
     void ReleaseUndrawnPictures();
 
 private:
@@ -178,7 +179,12 @@ private:
     };
     std::vector<Covering> _covers;  // of the passes drawn again
     std::unordered_map<const Texture*, Stored> _stored;
-    std::map<std::pair<size_t, std::string>, std::unique_ptr<Program>> _programs;  // by code and macros
+    /// A shader's program, which a scene that is left lets go of, as it does its pictures.
+    struct Linked {
+        std::unique_ptr<Program> program;  // none for a shader that failed, which is so not tried again
+        bool used = false;                 // since `ForgetWhatWasDrawn`
+    };
+    std::map<std::pair<size_t, std::string>, Linked> _programs;  // by code and macros
 };
 
 }  // namespace engine

@@ -383,5 +383,20 @@ TEST_F(RedrawTest, ACameraClearsTheRectanglesThatItRedrawsToTheColourThatClearin
     }
 }
 
+TEST_F(RedrawTest, AShaderThatAFrameLeavesOutIsLinkedAgainWhenItIsDrawnOnceMore) {
+    const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 0, 0, 255});
+    square->SetMaterial(base::Make<Material>(
+        base::Make<Shader>("Green", "vec4 Shade() { return vec4(0.0, Sample().a, 0.0, Sample().a); }")));
+    for (const bool shownMeanwhile : {true, false}) {
+        SCOPED_TRACE(shownMeanwhile ? "drawn in the frame after the release" : "left out of that frame");
+        EXPECT_EQ(loop.Screenshot().At(300, 400), (Color32{0, 255, 0, 255}));
+        loop.ReleaseUndrawnPictures();
+        square->GetNode().SetActive(shownMeanwhile);
+        static_cast<void>(loop.Screenshot());
+        square->GetNode().SetActive(true);
+        EXPECT_EQ(loop.Screenshot().At(300, 400), (Color32{0, 255, 0, 255}));
+    }
+}
+
 }  // namespace
 }  // namespace engine
