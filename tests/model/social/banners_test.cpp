@@ -7,6 +7,8 @@
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/messages/timer_extra_data.h"
+#include "model/social/alliance/alliance_manager.h"
+#include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
 
@@ -90,6 +92,12 @@ TEST_F(Banners, AShipmentIsAnnouncedOnItsWayOutOnly) {
     EXPECT_THAT(Drain(), ElementsAre("TRADEFLEETLEAVESSENDER", "TRADEFLEETARRIVESSENDER"));
     Game().kingdom->MarchController->marchCompletedEvent.Raise(March("home", MarchType::RESOURCE, true));
     EXPECT_THAT(Drain(), IsEmpty());
+}
+
+TEST_F(Banners, TheAllianceAndTheMailTellTheirNewsThroughTheQueue) {
+    Game().alliance->OnNews.Raise(AllianceNews(std::string("Circe")));
+    Game().mail->onNewMailsListed.Raise();
+    EXPECT_THAT(Drain(), ElementsAre("NEWMEMBERJOINED", "MAILRECEIVED"));
 }
 
 TEST_F(Banners, AReportIsTitledByItsKindItsOwnerAndItsResult) {

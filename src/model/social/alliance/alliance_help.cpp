@@ -10,8 +10,6 @@
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "model/social/notifications/notification_manager.h"
-#include "model/social/notifications/notifications.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {
@@ -127,7 +125,7 @@ void AllianceManager::OnAllianceHelpRequested(const RequestAllianceHelpResponseD
 void AllianceManager::OnAllianceHelpOffered(const OfferAllianceHelpResponseData& data) {
     GetAllianceHelp([=, this](const HelpList&) {
         if (ConcernsPlayer(data)) {
-            Game().notifications->CreateNotification(base::Make<AllianceNotification>(data));
+            OnNews.Raise(AllianceNews(data));
         }
         for (const auto& [taskId, task] : data.task_dict) {
             CountHelp(taskId, data.helper_id);

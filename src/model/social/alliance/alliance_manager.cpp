@@ -15,18 +15,11 @@
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
 #include "model/social/alliance/alliance_data.h"
-#include "model/social/notifications/notification_manager.h"
-#include "model/social/notifications/notifications.h"
 
 namespace tidecrown {
 namespace {
 
 using CreateError = RequestError<CreateAllianceErrorResponseData>;
-
-template <class Source>
-void ShowBanner(const Source& source) {
-    Game().notifications->CreateNotification(base::Make<AllianceNotification>(source));
-}
 
 void LogStart(std::string_view what) {
     base::Log::Info("{} alliance start at {}", what, base::ToText(static_cast<float>(base::Clock::RealTime())));
@@ -163,7 +156,7 @@ void AllianceManager::CreateAlliance(const CreateAllianceRequestData& data, OnAl
     const auto failFetch = [fail](int code) { fail({RequestErrorType::ServerError, code}); };
     const auto created = Guarded([=, this](const CreateAllianceResponseData& response) {
         const auto announce = [=, this](const AllianceRef& alliance) {
-            ShowBanner(response);
+            OnNews.Raise(AllianceNews(response));
             onJoinAlliance.Raise(AllianceAction::Create, alliance);
             base::CallIfSet(onSuccess, alliance);
         };
@@ -216,7 +209,7 @@ void AllianceManager::OnJoinAnswered(const JoinAllianceResponseData& response, c
 
 void AllianceManager::OnAllianceJoin(const std::string& /*allianceId*/, OnJoin onSuccess, OnFail onFail) {
     const auto announce = [=, this](const AllianceRef& alliance) {
-        ShowBanner(alliance);
+        OnNews.Raise(AllianceNews(alliance));
         onJoinAlliance.Raise(AllianceAction::Join, alliance);
         OnPlayersAllianceChanged.Raise();
         base::CallIfSet(onSuccess, AllianceAction::Join, alliance);
@@ -299,7 +292,7 @@ void AllianceManager::ChangeRole(const std::string& userId, const std::string& r
 
 void AllianceManager::OnAllianceDeleted(const DeleteAllianceResponseData& data) {
     if (IsCachedAlliance(data.alliance_id)) {
-        ShowBanner(data);  // while the alliance's name is still known
+        OnNews.Raise(AllianceNews(data));  // while the alliance's name is still known
         EndMembership(AllianceAction::Delete);
     }
 }
@@ -336,7 +329,7 @@ void AllianceManager::OnUserLeavesAlliance(const KickOutPlayerData& data) {
     const MemberRef member = _userAlliance->GetMemberById(data.member_id);
     std::erase(_userAlliance->members, member);
     if (Game().user->IsPlayer(data.member_id)) {
-        ShowBanner(LeaveAllianceResponseData{data.clan_id, data.member_id});
+        OnNews.Raise(AllianceNews(LeaveAllianceResponseData{data.clan_id, data.member_id}));
         return EndMembership(action);
     }
     if (member) {

@@ -12,6 +12,7 @@
 #include "model/game/base_manager.h"
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/request_error.h"
+#include "model/social/alliance/alliance_news.h"
 
 namespace tidecrown {
 
@@ -103,6 +104,8 @@ public:
     /// With the previous role.
     base::Event<const MemberRef&, MemberType> onRoleChange;
     base::Event<const AllianceRef&> onAllianceDataUpdated;
+    /// What the player is to be told of, once each.
+    base::Event<const AllianceNews&> OnNews;
     /// The player's alliance is forgotten until it is fetched again.
     base::Event<> OnAllianceDataReset;
     /// The player has joined, founded, edited or left an alliance, and it has been fetched again: what the alliance

@@ -13,8 +13,6 @@
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
-#include "model/social/notifications/notification_manager.h"
-#include "model/social/notifications/notifications.h"
 
 namespace tidecrown {
 namespace {
@@ -91,7 +89,7 @@ void MailingManager::SyncInbox(const std::vector<ListMailResponseData>& listed) 
     const MailIds missing = Inbox.GetUncachedMailIds(ids);
     if (!missing.empty()) {
         _unreadInboxToBeDownloaded = static_cast<int>(missing.size());
-        Game().notifications->CreateNotification(base::Make<MailNotification>());
+        onNewMailsListed.Raise();
     }
     DownloadMails(Inbox, missing,
                   [this] { onUnreadMailsDownloaded.Raise(std::exchange(_unreadInboxToBeDownloaded, 0)); });

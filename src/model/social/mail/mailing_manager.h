@@ -82,6 +82,8 @@ public:
     auto SubscribeToMessageDeleted(auto... listener) { return _onMessageDeleted.Add(listener...); }
     void UnsubscribeToMessageDeleted(auto... listener) { _onMessageDeleted.Remove(listener...); }
 
+    /// Mails that the player has not seen are listed, and are being downloaded.
+    base::Event<> onNewMailsListed;
     /// With the number of mails that came.
     base::Event<int> onUnreadMailsDownloaded;
     base::Event<> onSavedMailsUpdated;

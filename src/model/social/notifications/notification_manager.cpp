@@ -10,6 +10,8 @@
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/network/messages/report_messages.h"
+#include "model/social/alliance/alliance_manager.h"
+#include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_triggers.h"
 #include "model/social/notifications/reward_notifications.h"
 #include "model/social/notifications/timer_notification.h"
@@ -60,6 +62,8 @@ base::Ref<NotificationData> NotificationBuilder::BuildDefault(const INotificatio
 NotificationManager::NotificationManager() {
     Game().timers->SubscribeToTimerComplete(this, &NotificationManager::OnTimerComplete);
     Game().kingdom->MarchController->marchCreatedEvent.Add(this, &NotificationManager::OnMarchCreated);
+    Game().alliance->OnNews.Add(this, &NotificationManager::AnnounceAllianceNews);
+    Game().mail->onNewMailsListed.Add(this, &NotificationManager::AnnounceNewMails);
     RegisterNotificationTrigger(base::Make<EconimicMarchesNotificationsTrigger>());
 }
 
@@ -135,6 +139,14 @@ void NotificationManager::OnTimerComplete(const base::Ref<TimerCalv>& timer) {
     if (timer->IsTimerOwner()) {
         AnnounceTimer(timer, timer->IsFleetTimer() ? timer->GetMarchData() : nullptr);
     }
+}
+
+void NotificationManager::AnnounceAllianceNews(const AllianceNews& news) {
+    CreateNotification(base::Make<AllianceNotification>(news));
+}
+
+void NotificationManager::AnnounceNewMails() {
+    CreateNotification(base::Make<MailNotification>());
 }
 
 void NotificationManager::AnnounceTimer(const base::Ref<TimerCalv>& timer, const base::Ref<MarchData>& march) {

@@ -5,6 +5,7 @@
 #include "base/event.h"
 #include "base/globals.h"
 #include "model/game/base_manager.h"
+#include "model/social/alliance/alliance_news.h"
 #include "model/social/notifications/notification_data.h"
 
 namespace tidecrown {
@@ -59,6 +60,8 @@ private:
     void OnMarchCreated(const base::Ref<MarchData>& march);
     void OnTimerComplete(const base::Ref<TimerCalv>& timer);
     void AnnounceTimer(const base::Ref<TimerCalv>& timer, const base::Ref<MarchData>& march);
+    void AnnounceAllianceNews(const AllianceNews& news);
+    void AnnounceNewMails();
 
     std::vector<base::Ref<NotificationData>> _notifications;  // the first is on screen
     bool _notifOn = false;                                    // the first has been announced

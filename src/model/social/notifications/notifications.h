@@ -7,6 +7,7 @@
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/messages/event_bodies.h"
 #include "model/network/messages/troop_records.h"
+#include "model/social/alliance/alliance_news.h"
 #include "model/social/notifications/base_notification.h"
 
 namespace tidecrown {
@@ -37,11 +38,7 @@ private:
 /// Something happened in the player's alliance.
 class AllianceNotification final : public BaseNotification {
 public:
-    /// A text is the name of a member who has joined; an alliance is the one that the player has joined.
-    using Source =
-        std::variant<std::string, CreateAllianceResponseData, base::Ref<AllianceData>, RequestAllianceHelpResponseData,
-                     OfferAllianceHelpResponseData, DeleteAllianceResponseData, LeaveAllianceResponseData,
-                     ChangeRoleNotification, KickOutPlayerData>;
+    using Source = AllianceNews;
 
     explicit AllianceNotification(Source source) : responseData(std::move(source)) {}
 
