@@ -9,7 +9,7 @@ run: build/release/build.ninja
 test: build/check/build.ninja
 	scripts/format --check
 	cmake --build --preset check
-	ctest --preset check --parallel $(JOBS) --repeat until-pass:2
+	ctest --preset check --parallel $(JOBS) --repeat until-pass:1
 
 gallery: build/release/build.ninja
 	cmake --build --preset release --target journey_tests
