@@ -82,8 +82,8 @@ void MakeFirst(GameManager& game) {
     game.Make(game.tracking);
 }
 
-/// What a manager raises for those above it, which it cannot name.
-void ListenUpwards(GameManager& game) {
+/// Listeners that a manager may not set up itself, as it may not name the manager whose event it hears.
+void WireListeners(GameManager& game) {
     game.alliance->OnAllianceDataReset.Add(game.cargo.Get(), &TimedQuestsManager::ForgetAllianceQuests);
     game.alliance->OnPlayersAllianceChanged.Add(game.cargo.Get(), &TimedQuestsManager::UpdateCargoQuests);
     game.mail->onReportFiled.Add(game.tracking.Get(), &TrackingManager::OnReportAdded);
@@ -136,7 +136,7 @@ void MakeRest(GameManager& game) {
     game.Make(game.pendingResponse);
     game.Make(game.achievements);
     game.Make(game.OnDemandLoading);
-    ListenUpwards(game);
+    WireListeners(game);
 }
 
 void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
