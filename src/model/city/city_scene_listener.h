@@ -30,6 +30,9 @@ public:
     /// Both give null when there is none. A building with a slot of its own ignores `slotsToSkip`.
     [[nodiscard]] virtual base::Ref<Slot> GetSlot(int slotIndex) const = 0;
     [[nodiscard]] virtual base::Ref<Slot> GetFreeSlot(BuildingId code, const std::vector<int>& slotsToSkip) const = 0;
+    /// The slot as a screen's parameters must hold it: as an object, which only a side that knows the slot's
+    /// class can make. Handed over where the class is only declared, it would be kept as a value of its own.
+    [[nodiscard]] virtual base::Ref<base::Object> SlotObject(const base::Ref<Slot>& slot) const = 0;
 
 protected:
     CitySceneListener() = default;

@@ -67,7 +67,7 @@ void KingdomUserActionManager::GoToSlotToBuild(BuildingId building, BuildingsTyp
     ReturnToCity();
     Guidance::Current().CenterCityOn(slot);
     Screens().ShowPanel("UpgradePanel", OrEmpty(nextPanel)
-                                            ->AddParameter("Slot", slot)
+                                            ->AddParameter("Slot", CitySceneListener::Current()->SlotObject(slot))
                                             ->AddParameter("BuildingID", static_cast<int>(building))
                                             ->AddParameter("ConstructDependency", requiredLevel));
 }

@@ -258,6 +258,10 @@ base::Ref<Slot> CityController::GetSlot(int slotIndex) const {
     return slotIndex >= 0 && slotIndex < std::ssize(slots) ? slots[static_cast<size_t>(slotIndex)].Lock() : nullptr;
 }
 
+base::Ref<base::Object> CityController::SlotObject(const base::Ref<Slot>& slot) const {
+    return slot;
+}
+
 base::Ref<Slot> CityController::GetFreeSlot(BuildingId code, const std::vector<int>& slotsToSkip) const {
     const auto definition = Design().buildingData->GetBuildingData(code);
     if (definition->slot != NO_FIXED_SLOT) {

@@ -62,6 +62,7 @@ public:
 
     [[nodiscard]] base::Ref<Slot> GetSlot(int slotIndex) const override;
     [[nodiscard]] base::Ref<Slot> GetFreeSlot(BuildingId code, const std::vector<int>& slotsToSkip) const override;
+    [[nodiscard]] base::Ref<base::Object> SlotObject(const base::Ref<Slot>& slot) const override;
     void Select(int slotIndex) const;
     void Deselect(int slotIndex) const;
     void EnableDestroyMode(bool enable);
