@@ -530,12 +530,13 @@ TEST_F(CityScreensJourney, TheTownHallShowsWhatEachResourceEarnsAndWhereItComesF
 }
 
 TEST_F(CityScreensJourney, SecondTierWoundedAreHealedAtOnceForGold) {
-    StartWith(R"({"troops": {"injured": {"HOPLITE_T2": 5}}, "resources": {"hard_currency": 5000},
+    StartWith(R"({"troops": {"injured": {"HOPLITE_T2": 5, "ARCHER_T1": 3}}, "resources": {"hard_currency": 5000},
         "buildings": [{"slot": 0, "code": "BLDTOWNHALL", "level": 5}, {"slot": 16, "code": "BLDHOSPITAL", "level": 1}]})");
     OpenHospital();
     test::Banners banners;
     player.Tap(CNST_HospitalPanel::PATH_BUTTON_QUEUE);
     const double gold = RSS::CurHC();
+    const int archers = Troops::InBarracks("ARCHER_T1");
     const std::string price =
         Text(CNST_HospitalPanel::PATH_ROOT_CONTAINER_UPGRADEBAR_LEFTBUTTONCONTAINER_HARD_CURRENCY_AMOUNT);
     ASSERT_NE(price, "0");
@@ -543,10 +544,12 @@ TEST_F(CityScreensJourney, SecondTierWoundedAreHealedAtOnceForGold) {
     player.Tap(CNST_ConfirmationPopup::PATH_BUTTON_RIGHT);
     EXPECT_EQ(Troops::InHospital(), 0);
     EXPECT_EQ(Troops::InBarracks("HOPLITE_T2"), 5);
+    EXPECT_EQ(Troops::InBarracks("ARCHER_T1"), archers + 3);
     EXPECT_EQ(RSS::CurHC(), gold - std::stoi(price));
     EXPECT_EQ(BaseController::GetModel<HospitalModel>()->GetQueuedCount(), 0);
     player.Screenshot("healed_at_once");
-    EXPECT_EQ(banners.Count("Troops back on their feet: 5"), 1) << testing::PrintToString(banners.shown);
+    // The banner counts every kind healed, not the first alone.
+    EXPECT_EQ(banners.Count("Troops back on their feet: 8"), 1) << testing::PrintToString(banners.shown);
 }
 
 TEST_F(CityScreensJourney, WithoutAnActiveHeroTheHeroesShareOfTheBoostsIsNothing) {

@@ -15,8 +15,12 @@ namespace tidecrown {
 
 using namespace NotificationConst;
 
+// A heal takes every kind of wounded troop at once, so the banner counts them all, not the first kind alone.
 void JobNotification::ReadTroops(const TroopTable& troops) {
-    troopsCount = troops.empty() ? 0 : troops.begin()->second;
+    troopsCount = 0;
+    for (const auto& [unit, count] : troops) {
+        troopsCount += count;
+    }
 }
 
 void JobNotification::ReadBuilding(const BuildingInfo& building) {
