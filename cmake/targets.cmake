@@ -15,18 +15,29 @@ function(use_project_settings target)
     endforeach()
 endfunction()
 
-# A library from src/<name>, whose include path holds that folder alone.
+# add_layer(<name> [FOLDERS <folder>...] [EXCLUDE <source>...])
+#
+# A library tidecrown_<name> of the sources under src/<folder> (src/<name> if no folder is given), whose include path
+# holds those folders alone.
 function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;EXCLUDE")
+    if(NOT layer_FOLDERS)
+        set(layer_FOLDERS ${name})
+    endif()
     set(includes ${PROJECT_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${includes})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${includes}/${name} SYMBOLIC)
-
-    find_sources(sources src/${name})
+    set(sources)
+    foreach(folder ${layer_FOLDERS})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${includes}/${folder} SYMBOLIC)
+        find_sources(found src/${folder})
+        list(APPEND sources ${found})
+    endforeach()
+    if(layer_EXCLUDE)
+        list(REMOVE_ITEM sources ${layer_EXCLUDE})
+    endif()
     add_library(tidecrown_${name} STATIC ${sources})
     use_project_settings(tidecrown_${name})
     target_include_directories(tidecrown_${name} PUBLIC ${includes})
-    # Journeys spend their time in these layers, and the layers seldom change.
-    target_compile_options(tidecrown_${name} PRIVATE $<$<CONFIG:Check>:-O1>)
 endfunction()
 
 function(add_program name)

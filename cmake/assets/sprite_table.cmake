@@ -1,4 +1,4 @@
-set(sprite_table ${TIDECROWN_GENERATED}/model/registry/sprite_table.inc)
+set(sprite_table ${TIDECROWN_GENERATED}/model/model/registry/sprite_table.inc)
 add_asset_step(sprite_table
     COMMAND ${Python3_EXECUTABLE} -B tools/art/sprite_table.py assets/sprites ${sprite_table}
     INPUTS tools/art/sprite_table.py assets/sprites/*.tsv

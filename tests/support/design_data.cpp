@@ -1,10 +1,11 @@
 #include "support/design_data.h"
 
 #include "base/files.h"
+#include "base/globals.h"
 #include "model/designdata/loading/design_data_source.h"
+#include "model/text/localization_manager.h"
 #include "platform/folders.h"
 #include "support/sandbox_fixture.h"
-#include "view/content/localization_loader.h"
 
 namespace test {
 
@@ -15,9 +16,19 @@ void LoadDesignData() {
     tidecrown::Design().allFilesLoaded = true;
 }
 
+namespace {
+
+/// The texts in use until the run ends.
+struct LoadedTexts {
+    base::Ref<tidecrown::LocalizationManager> texts = base::Make<tidecrown::LocalizationManager>();
+};
+
+}  // namespace
+
 void LoadTexts() {
-    engine::Node::Create()->Add<tidecrown::LocalizationLoader>()->Texts().AddRecords(
-        base::ReadFile(platform::Folders::Installation() / "assets/resources/Localization/EnP.txt"));
+    tidecrown::LocalizationManager& texts = *base::Global<LoadedTexts>().texts;
+    texts.Use();
+    texts.AddRecords(base::ReadFile(platform::Folders::Installation() / "assets/resources/Localization/EnP.txt"));
 }
 
 void LoadTable(tidecrown::DesignDataBase& table, std::string_view json) {
