@@ -1,4 +1,4 @@
-#include "model/city/buildings.h"
+#include "view/city/scene/buildings.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,5 @@
 #include "view/screens/city/buildings/base_building_model.h"
 
-#include "model/city/buildings.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/hc_intervals_data.h"
@@ -11,6 +10,7 @@
 #include "model/game/controller_settings.h"
 #include "model/game/game_manager.h"
 #include "view/city/scene/building_panels.h"
+#include "view/city/scene/buildings.h"
 
 namespace tidecrown {
 namespace {

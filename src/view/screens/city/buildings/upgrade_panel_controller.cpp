@@ -1,7 +1,6 @@
 #include "view/screens/city/buildings/upgrade_panel_controller.h"
 
 #include "layouts/UpgradePanel.h"
-#include "model/city/buildings.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
@@ -12,6 +11,7 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/text/formatter.h"
+#include "view/city/scene/buildings.h"
 #include "view/city/scene/slot.h"
 #include "view/screens/city/buildings/upgrade_model.h"
 #include "view/screens/city/instant_purchase.h"

@@ -1,4 +1,4 @@
-#include "model/city/buildings.h"
+#include "view/city/scene/buildings.h"
 
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
