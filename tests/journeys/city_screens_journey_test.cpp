@@ -31,6 +31,7 @@
 #include "model/events/gift_manager.h"
 #include "model/events/timed_reward_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/marches/march_planning.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/text/lm.h"
@@ -394,7 +395,7 @@ TEST_F(CityScreensJourney, ResourcesShippedToAnAllyArriveLessTheFreight) {
         static_cast<int>(std::ceil(1001.0F * market->GetAtribute<float>(BuildingsOtherAtrributes::MARKETTAX)));
     EXPECT_EQ(Text(CNST_TradingPost::PATH_LOSS_RATE_COUNTER), fmt::format("- {}", freight));
     EXPECT_EQ(Text(CNST_TradingPost::PATH_QUEUED_TEXT), std::to_string(1001 - freight));
-    const float sailing = TroopsManager::GetEconomicMarchTime(Game().user->tileIndex(), argonauts.circesPort);
+    const float sailing = MarchPlanning::GetEconomicMarchTime(Game().user->tileIndex(), argonauts.circesPort);
     EXPECT_EQ(Text(CNST_TradingPost::PATH_TIME), "Sailing time: " + Formatter::FormatTaskTimer(sailing));
 
     const double marble = Game().resources->GetCurrentStorageFor(RSS::RESOURCE1);
@@ -431,7 +432,7 @@ TEST_F(CityScreensJourney, AShipmentBeyondTheTradingPostsHoldOrToAStrangerIsRefu
     player.WaitForScreen(PaxUINames::TRADING_POST);
     EXPECT_THAT(Text(CNST_TradingPost::PATH_INFO_TEXT), HasSubstr("Circe"));
     EXPECT_EQ(Text(CNST_TradingPost::PATH_TIME),
-              "Sailing time: " + Formatter::FormatTaskTimer(TroopsManager::GetEconomicMarchTime(
+              "Sailing time: " + Formatter::FormatTaskTimer(MarchPlanning::GetEconomicMarchTime(
                                      Game().user->tileIndex(), argonauts.circesPort)));
 
     // A shipment that leaves says so.

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "model/economy/items/consumable_manager.h"
-#include "model/economy/troops/march_data.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "model/network/online_constants.h"

@@ -8,8 +8,6 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/settings_data.h"
 #include "model/game/game_manager.h"
-#include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/player_records.h"
@@ -26,7 +24,6 @@ void EnergyManager::Init(const Energy& energy) {
     _energyCurrentValue = energy.value;
     _alignTime = energy.last_update;
 
-    Game().kingdom->UserActionController->onMarchStart.Add(this, &EnergyManager::AllignEnergyOnMap);
     Game().cityRaiders->OnCityNpcBattleStart.Add(this, &EnergyManager::AllignEnergyOnCity);
     if (base::Clock::UtcNow() - _alignTime >= _energyTickPeriod) {
         AddEnergyTick();
@@ -44,7 +41,6 @@ void EnergyManager::Update(float deltaTime) {
 }
 
 void EnergyManager::Reset() {
-    Game().kingdom->UserActionController->onMarchStart.RemoveAll(this);
     Game().cityRaiders->OnCityNpcBattleStart.RemoveAll(this);
 }
 

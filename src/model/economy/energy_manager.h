@@ -34,11 +34,13 @@ public:
     /// May pass the capacity.
     void AddEnergyBoost(float amount);
 
+    /// The server's answer to an attack that the player has sent at sea.
+    void AllignEnergyOnMap(const SendMarchResponseData& response);
+
     base::Event<float> OnEnergyUpdate;
 
 private:
     void AddEnergyTick();
-    void AllignEnergyOnMap(const SendMarchResponseData& response);
     void AllignEnergyOnCity(const NPCCityAttackRequestData& request, const NPCCityAttackResponseData& response);
     void Align(float energy);
 

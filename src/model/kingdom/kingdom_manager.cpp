@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "model/economy/timers/timer_calv.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/generation/map_saved_data.h"
@@ -50,6 +51,7 @@ KingdomManager::KingdomManager()
           [self = base::Weak<KingdomManager>(this)] { return self->MapController; })) {}
 
 void KingdomManager::Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers) {
+    FollowThePlayersFleets();
     BuildMap();
     MapController->AddData(GetUserData(Game().user->serverUserId())->village);
     MarchController->Init();
@@ -76,6 +78,7 @@ void KingdomManager::BuildMap() {
 }
 
 void KingdomManager::Reset() {
+    LeaveThePlayersFleets();
     RallyController->Reset();
     ReinforceController->Reset();
     MarchController->Reset();
@@ -103,6 +106,10 @@ base::Ref<UserData> KingdomManager::GetUserByTile(int tileIndex) const {
 
 base::Ref<UserData> KingdomManager::GetUserData(const std::string& userId) {
     return UsersData->GetUser(userId);
+}
+
+base::Ref<MarchData> KingdomManager::MarchOf(const TimerCalv& timer) {
+    return GetUserData(timer.UserId())->marches.ValueOr(timer.TimerId());
 }
 
 std::string KingdomManager::GetUserIdByTile(int tileIndex) const {

@@ -25,9 +25,12 @@ class KingdomMarchesController;
 class KingdomRalliesController;
 class KingdomUserActionManager;
 class KingdomUsersData;
+class MarchData;
+class RallyData;
 class RawTile;
 class TileData;
 class TileRequests;
+class TimerCalv;
 class UserData;
 struct WorldItemsResponseData;
 
@@ -38,6 +41,7 @@ public:
     KingdomManager();
     void Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers);
     void Reset() override;
+    void GameDataLoaded() override;
     /// Culling and sector discovery, once a frame while the sea is shown, after the scene has told the map its view.
     void Update();
 
@@ -50,6 +54,8 @@ public:
     base::Ref<UserData> GetUserData(const std::string& userId);
     /// Empty for a tile without an owner.
     [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const;
+    /// The march that a timer carries, or null.
+    [[nodiscard]] base::Ref<MarchData> MarchOf(const TimerCalv& timer);
 
     /// These two ask the server only for tiles that hold nothing yet: see `TileRequests`.
     void ForceGetTileData(int tileIndex, base::Action<const base::Ref<TileData>&> callback);
@@ -83,6 +89,14 @@ public:
     base::Ref<KingdomNPCsController> NPCsController;
 
 private:
+    /// What the player's fleets change in the economy.
+    void FollowThePlayersFleets();
+    void LeaveThePlayersFleets();
+    void OnFleetSailed(const base::Ref<MarchData>& march);
+    void OnFleetArrived(const base::Ref<MarchData>& march);
+    void OnFleetCalledOff(const base::Ref<MarchData>& march);
+    void OnRallyChanged(const base::Ref<RallyData>& rally);
+
     void BuildMap();
     void PreloadUserItems(const std::vector<TimerData>& timers);
     void OnSectorsDiscovered(const std::vector<int>& sectors);

@@ -3,12 +3,12 @@
 #include "base/log.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/types/research_types.h"
+#include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/economy/statistics_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/prompts.h"
@@ -16,6 +16,8 @@
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/marches/march_data.h"
+#include "model/kingdom/marches/march_planning.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
@@ -105,7 +107,7 @@ bool HasRoom(const ReinforceCapacityResponseData& room) {
 }  // namespace
 
 void KingdomUserActionManager::MarchLimiteExided() {
-    ShowMessage(UNABLE_SAIL_LK, REACHED_MAX_FLEET_LK, OK_LK, {{"{n}", TroopsManager::GetMaxMarchAvailable()}});
+    ShowMessage(UNABLE_SAIL_LK, REACHED_MAX_FLEET_LK, OK_LK, {{"{n}", MarchPlanning::GetMaxMarchAvailable()}});
 }
 
 void KingdomUserActionManager::CheckDestinationContent() {
@@ -157,7 +159,7 @@ void KingdomUserActionManager::HeroNotInCity() {
 }
 
 bool KingdomUserActionManager::AreMarchesAvailable(const Failed& onFailed) {
-    return Check(TroopsManager::IsMarchAvailable(), MarchLimiteExided, onFailed);
+    return Check(MarchPlanning::IsMarchAvailable(), MarchLimiteExided, onFailed);
 }
 
 bool KingdomUserActionManager::IsTargetStillAvailable(int tileIndex, MapElementType destination,
@@ -218,7 +220,7 @@ bool KingdomUserActionManager::ScoutHaveEnoughtResources(int tileIndex, const Pa
                                                          const Failed& onFailed) {
     const base::Ref<VillageData> port = PortOfOwner(tileIndex);  // may never have been fetched
     if (Game().resources->GetCurrentStorageFor(RSS::RESOURCE4) >=
-        TroopsManager::GetScoutCost(port ? port->GetUserLevel() : 0)) {
+        MarchPlanning::GetScoutCost(port ? port->GetUserLevel() : 0)) {
         return true;
     }
     NoEnoughResources(nextPanel);
@@ -227,9 +229,9 @@ bool KingdomUserActionManager::ScoutHaveEnoughtResources(int tileIndex, const Pa
 
 Done KingdomUserActionManager::SendStep(const MarchRequestData& march, MarchType type, const Done& onSucceded,
                                         const Failed& onFailed) {
-    const auto sent = Guarded([this, type, onSucceded](const SendMarchResponseData& answer) {
+    const auto sent = Guarded([type, onSucceded](const SendMarchResponseData& answer) {
         if (type == MarchType::ATTACK || type == MarchType::RALLY_ATTACK) {
-            onMarchStart.Raise(answer);
+            Game().energy->AllignEnergyOnMap(answer);
         }
         base::CallIfSet(onSucceded);
     });

@@ -15,7 +15,6 @@ enum class BuildingId;
 enum class BuildingsType;
 struct MarchRequestData;
 struct RecallResponseData;
-struct SendMarchResponseData;
 struct TeleportResponseData;
 
 /// The player's commands on the map. Each runs its checks in order: the first that fails shows its popup and
@@ -131,8 +130,6 @@ public:
     static void GoToSlotToBuild(BuildingId building, BuildingsType type, int requiredLevel,
                                 const ParametersRef& nextPanel);
 
-    /// An attack or a rally attack was sent.
-    base::Event<const SendMarchResponseData&> onMarchStart;
     base::Event<const TeleportResponseData&> onTeleport;
 
 private:

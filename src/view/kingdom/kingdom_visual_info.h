@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/economy/troops/march_data.h"
+#include "model/kingdom/marches/march_data.h"
 #include "view/kingdom/asset_references.h"
 #include "view/kingdom/camera/zoom_masks.h"
 #include "view/scene/pool_manager.h"

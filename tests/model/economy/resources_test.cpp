@@ -6,7 +6,6 @@
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/player_records.h"
@@ -122,7 +121,7 @@ TEST_F(EnergyPool, OnlyAMarchOnARaiderCarriesTheServersValue) {
         SendMarchResponseData response;
         response.task = TimerData{.kwargs = kwargs};
         response.current_energy = 20;
-        Game().kingdom->UserActionController->onMarchStart.Raise(response);
+        Game().energy->AllignEnergyOnMap(response);
         EXPECT_EQ(Game().energy->EnergyCurrentValue(), expected);
     }
 }

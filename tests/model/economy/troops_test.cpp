@@ -4,9 +4,10 @@
 #include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/units_context.h"
 #include "model/economy/research/research_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/map/grid_element.h"
+#include "model/kingdom/marches/march_data.h"
+#include "model/kingdom/marches/march_planning.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/city_messages.h"
@@ -92,7 +93,7 @@ TEST_F(Army, HospitalsAddUpUntilTheyAreDemolished) {
 TEST_F(Army, TheSlowestUnitSetsThePaceAndResearchUnlocksIt) {
     const auto context = base::Make<UnitsContext>(false, false);
     context->SetGeneralStatus();
-    EXPECT_EQ(TroopsManager::GetMarchingTime({{"RAM", 1}, {"SPEAR", 9}, {"WITHDRAWN", 1}}, {1, 1}, {4, 5}, *context),
+    EXPECT_EQ(MarchPlanning::GetMarchingTime({{"RAM", 1}, {"SPEAR", 9}, {"WITHDRAWN", 1}}, {1, 1}, {4, 5}, *context),
               150);
 
     for (const int level : {1, 2}) {
@@ -141,11 +142,11 @@ TEST_F(Marches, OnlyTheWayOutIsIncomingAndItEndsEvenIfTheTargetHasLeft) {
 TEST_F(Marches, EachTakesOneOfTheTownHallsSlots) {
     Build(0, BuildingId::BLDTOWNHALL, 1);
     EXPECT_EQ(Sail("own army", false, {.army_id = "army"})->GetTroopsNumber(), 4);
-    EXPECT_TRUE(TroopsManager::IsMarchAvailable());
+    EXPECT_TRUE(MarchPlanning::IsMarchAvailable());
     EXPECT_EQ(Sail("unknown rally", false, {.rally_id = "rally"})->GetTroopsNumber(), 0);
-    EXPECT_FALSE(TroopsManager::IsMarchAvailable());
+    EXPECT_FALSE(MarchPlanning::IsMarchAvailable());
     Game().modifiers->UpdateModifiers({{"SLOTS", 1}}, true);
-    EXPECT_TRUE(TroopsManager::IsMarchAvailable());
+    EXPECT_TRUE(MarchPlanning::IsMarchAvailable());
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "engine/loop/loop.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "model/economy/troops/march_data.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/map/multi_tile_object.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "support/test_support.h"
 

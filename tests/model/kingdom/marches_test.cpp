@@ -1,10 +1,10 @@
 #include "model/economy/economy_fixture.h"
 #include "model/economy/timers/timer_calv.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/kingdom/marches/march_builders.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/user_data.h"
 

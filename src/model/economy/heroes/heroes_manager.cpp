@@ -8,10 +8,7 @@
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/resources/resources_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
-#include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/network/requests_manager.h"
@@ -96,15 +93,11 @@ void HeroesManager::Init(const base::OrderedMap<std::string, HeroResponseData>& 
 
 void HeroesManager::GameDataLoaded() {
     Game().resources->SubscribeToAnyShardUpdates(this, &HeroesManager::OnShardUpdated);
-    Game().kingdom->MarchController->marchCompletedEvent.Add(this, &HeroesManager::OnMarchComplete);
-    Game().kingdom->MarchController->marchCanceledEvent.Add(this, &HeroesManager::OnMarchCanceled);
     Game().craftingMechanic->SubscribeToBreakAndCraft(this, &HeroesManager::OnItemBreak);
     Game().cityRaiders->OnCityNpcBattleEnd.Add(this, &HeroesManager::OnNpcBattleEnded);
 }
 
 void HeroesManager::Reset() {
-    Game().kingdom->MarchController->marchCompletedEvent.RemoveAll(this);
-    Game().kingdom->MarchController->marchCanceledEvent.RemoveAll(this);
     Game().resources->UnSubscribeToAnyShardUpdates(this, &HeroesManager::OnShardUpdated);
     Game().craftingMechanic->UnsbscribeToBreakAndCraft(this, &HeroesManager::OnItemBreak);
     Game().cityRaiders->OnCityNpcBattleEnd.RemoveAll(this);
@@ -226,20 +219,6 @@ void HeroesManager::OnItemBreak(const std::string& slotType, const std::string& 
         if (auto* cells = preset->equipmetLayout.Find(slotType)) {
             cells->EraseIf([&](const std::string&, const std::string& equipped) { return equipped == instanceId; });
         }
-    }
-}
-
-void HeroesManager::OnMarchComplete(const base::Ref<MarchData>& march) {
-    if (march->IsOwnedByPlayer() && march->hasHero && march->Returning) {
-        HeroReturned();
-    }
-}
-
-/// A rally that is called off before it sails has no way back.
-void HeroesManager::OnMarchCanceled(const base::Ref<MarchData>& march) {
-    const bool waiting = march->marchType == MarchType::RALLY_WAIT || march->marchType == MarchType::RALLY_LATE_WAIT;
-    if (march->IsOwnedByPlayer() && march->hasHero && waiting) {
-        HeroReturned();
     }
 }
 

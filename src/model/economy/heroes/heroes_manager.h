@@ -14,7 +14,6 @@ namespace tidecrown {
 class Hero;
 class HeroPreset;
 class HeroSkillData;
-class MarchData;
 struct HeroResponseData;
 struct HeroSetLeaderResponseData;
 struct NPCCityAttackRequestData;
@@ -96,8 +95,6 @@ private:
     void AddUnlockedPresets(const base::Ref<Hero>& hero);
     void SetActivePreset(const base::Ref<HeroPreset>& preset);
     void OnItemBreak(const std::string& slotType, const std::string& instanceId);
-    void OnMarchComplete(const base::Ref<MarchData>& march);
-    void OnMarchCanceled(const base::Ref<MarchData>& march);
     void OnNpcBattleEnded(const NPCCityAttackRequestData& request, const NPCCityAttackResponseData& response);
 
     bool _heroInCity = true;

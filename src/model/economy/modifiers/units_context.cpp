@@ -4,7 +4,6 @@
 #include "model/designdata/tables/units_data.h"
 #include "model/designdata/types/enum_text.h"
 #include "model/economy/resources/rss.h"
-#include "model/economy/troops/march_data.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/users/user_data.h"
 
@@ -94,7 +93,7 @@ void UnitsContext::SetSpecificStatus(HeroContext heroContext, bool hasAlliance) 
 
 void UnitsContext::SetMarchingContext(MarchType marchType, const base::Ref<TileData>& target, bool hasArmy,
                                       HeroContext heroContext, bool hasAlliance) {
-    BeginStatus(heroContext, hasAlliance, MarchData::IsRallyMarch(marchType));
+    BeginStatus(heroContext, hasAlliance, IsRallyMarch(marchType));
     SetTroopsLocation(target);
     SetMarchingTroopsAction(marchType, target);
     SetFleetType(marchType, hasArmy, heroContext);

@@ -6,11 +6,9 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/modifiers/building_context.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/marches/kingdom_marches_controller.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/requests_manager.h"
@@ -41,7 +39,6 @@ ResourcesManager::ResourcesManager() {
 void ResourcesManager::Init(const UserResourcesData& resources, const ShardCounts& shards,
                             const ResourceAmounts& protectedResources) {
     Game().mail->onReportAdded.Add(this, &ResourcesManager::OnReportAdded);
-    Game().kingdom->MarchController->marchCreatedEvent.Add(this, &ResourcesManager::OnMarchCreated);
     _buildingContext = base::Make<BuildingContext>(true, true);
     _buildingContext->contextModifiedEvent.Add(this, &ResourcesManager::RecalcResourcesGeneration);
     RecalcResourcesGeneration();
@@ -226,12 +223,6 @@ void ResourcesManager::OnReportAdded(const base::Ref<ReportResponseData>& report
     if (report->ReportType() == ReportType::MARCH && (subtype == MarchType::RESOURCE || subtype == MarchType::ATTACK) &&
         Game().user->IsPlayer(Game().kingdom->GetUserIdByTile(report->data.target.maptile_id))) {
         SyncBecauseOf(report);
-    }
-}
-
-void ResourcesManager::OnMarchCreated(const base::Ref<MarchData>& march) {
-    if (march->marchType == MarchType::RESOURCE && !march->Returning && march->IsOwnedByPlayer()) {
-        SyncBecauseOf(march);
     }
 }
 

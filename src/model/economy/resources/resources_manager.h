@@ -13,7 +13,6 @@ namespace tidecrown {
 
 class BuildingContext;
 struct BuildingInfo;
-class MarchData;
 class ReportResponseData;
 enum class BuildAction;
 enum class BuildEvent;
@@ -96,6 +95,9 @@ public:
     /// The stocks were fetched again because of this report or march.
     base::Event<const base::Ref<base::Object>&> OnServerSync;
 
+    /// Fetches the stocks again, and then raises `OnServerSync` with the cause.
+    void SyncBecauseOf(base::Ref<base::Object> cause);
+
 private:
     template <class... Args>
     static void CallOnce(auto* owner, auto listener, Args... args) {
@@ -108,8 +110,6 @@ private:
     void AddOutputOf(const BuildingInfo& building);
     void OnBuildingEvent(const base::Ref<BuildingInfo>& building, BuildAction action, BuildEvent event);
     void OnReportAdded(const base::Ref<ReportResponseData>& report);
-    void OnMarchCreated(const base::Ref<MarchData>& march);
-    void SyncBecauseOf(base::Ref<base::Object> cause);
 
     base::OrderedMap<std::string, Resource> _resources;
     double _protectedStorage = 0;

@@ -10,8 +10,6 @@
 #include "model/game/game_flow_state.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/users/user_data.h"
 #include "model/network/messages/timer_extra_data.h"
 
 namespace tidecrown {
@@ -238,10 +236,6 @@ bool TimerCalv::HasTroops(UnitType unitType) const {
 
 std::string TimerCalv::BoostCategory() const {
     return _data.GetExtraData<TimerItemExtraData>().value_or(TimerItemExtraData{}).category;
-}
-
-base::Ref<MarchData> TimerCalv::GetMarchData() const {
-    return Game().kingdom->GetUserData(UserId())->marches.ValueOr(TimerId());
 }
 
 }  // namespace tidecrown

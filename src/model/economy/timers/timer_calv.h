@@ -14,7 +14,6 @@
 namespace tidecrown {
 
 struct BuildingInfo;
-class MarchData;
 enum class BuildingId;
 enum class GameFlowState;
 enum class UnitType;
@@ -106,8 +105,6 @@ public:
     [[nodiscard]] bool HasTroops(UnitType unitType) const;
     /// Of a boost or a shield; empty when it has none.
     [[nodiscard]] std::string BoostCategory() const;
-    /// The march that this timer carries, or null.
-    [[nodiscard]] base::Ref<MarchData> GetMarchData() const;
 
 private:
     TimerData _data;

@@ -14,9 +14,6 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/rallies/kingdom_rallies_controller.h"
-#include "model/kingdom/rallies/rally_data.h"
 #include "model/network/messages/city_messages.h"
 
 namespace tidecrown {
@@ -72,8 +69,6 @@ void TroopsManager::GameDataLoaded() {
     Game().timers->SubscribeToTimerComplete(this, &TroopsManager::OnTimerComplete);
     Game().cityRaiders->OnCityNpcBattleStart.Add(this, &TroopsManager::NpcBattleStart);
     Game().cityRaiders->OnCityNpcBattleEnd.Add(this, &TroopsManager::NpcBattleEnd);
-    Game().kingdom->RallyController->OnRallyStatusUpdate.Add(this,
-                                                             &TroopsManager::TryReleaseTroopsFromCancelledWaitingRally);
 }
 
 void TroopsManager::Reset() {
@@ -81,7 +76,6 @@ void TroopsManager::Reset() {
     Game().timers->UnsubscribeFromTimerComplete(this, &TroopsManager::OnTimerComplete);
     Game().cityRaiders->OnCityNpcBattleStart.RemoveAll(this);
     Game().cityRaiders->OnCityNpcBattleEnd.RemoveAll(this);
-    Game().kingdom->RallyController->OnRallyStatusUpdate.RemoveAll(this);
 }
 
 void TroopsManager::SetBasePower(int power) {
@@ -240,15 +234,9 @@ void TroopsManager::ReleaseDisabledTroops(const TroopTable& troops) {
     OnTroopsAmountChanged();
 }
 
-void TroopsManager::TryReleaseTroopsFromCancelledWaitingRally(const base::Ref<RallyData>& rally) {
-    if (!rally->IsRallyLeader() || !rally->WasCanceledInWaiting()) {
-        return;
-    }
-    const base::Ref<ArmyData> army = rally->armyGroup->GetArmy(Game().user->serverUserId());
-    if (army && army->troops) {
-        AddCounts(_troopsInBarracks, *army->troops);
-        OnTroopsAmountChanged();
-    }
+void TroopsManager::TakeBackTroops(const TroopTable& troops) {
+    AddCounts(_troopsInBarracks, troops);
+    OnTroopsAmountChanged();
 }
 
 void TroopsManager::OnTroopsAmountChanged() {

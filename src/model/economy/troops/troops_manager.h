@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
 #include "base/event.h"
 #include "model/designdata/design_data_client.h"
 #include "model/economy/resources/rss.h"
@@ -16,9 +14,7 @@
 namespace tidecrown {
 
 struct BuildingInfo;
-class RallyData;
 class TimerCalv;
-class UnitsContext;
 struct NPCCityAttackRequestData;
 struct NPCCityAttackResponseData;
 enum class ActionType;
@@ -100,21 +96,10 @@ public:
     /// Lends troops to a battle in the city, and takes them back.
     void DisableBarracksTroops(const TroopTable& troops);
     void ReleaseDisabledTroops(const TroopTable& troops);
-    void TryReleaseTroopsFromCancelledWaitingRally(const base::Ref<RallyData>& rally);
+    /// Troops that come home without a march: those of a rally called off while it waited.
+    void TakeBackTroops(const TroopTable& troops);
     /// Counts again and raises `onTroopEvent`.
     void OnTroopsAmountChanged();
-
-    /// Seconds between two cells, given as row and column, at the pace of the slowest unit.
-    [[nodiscard]] static float GetMarchingTime(const TroopTable& troops, glm::vec2 startCoord, glm::vec2 endCoord,
-                                               UnitsContext& unitsContext);
-    [[nodiscard]] static float GetEconomicMarchTime(int startTileIndex, int targetTileIndex);
-    [[nodiscard]] static float GetScoutTime(int startTileIndex, int targetTileIndex);
-    /// `speed` is seconds per tile.
-    [[nodiscard]] static float CalculateDistance(int startTileIndex, int targetTileIndex, float speed);
-    [[nodiscard]] static double GetScoutCost(int targetTownHallLevel);
-    /// How many fleets the player may have out, and whether one more may sail.
-    [[nodiscard]] static int GetMaxMarchAvailable();
-    [[nodiscard]] static bool IsMarchAvailable();
 
     std::vector<std::string> GetUsedDesignDatIds(std::type_identity<UnitData>) const override;
 

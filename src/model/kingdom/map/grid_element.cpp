@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "model/economy/troops/march_data.h"
 #include "model/kingdom/map/multi_tile_object.h"
+#include "model/kingdom/marches/march_data.h"
 
 namespace tidecrown {
 

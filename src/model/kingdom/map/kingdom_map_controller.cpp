@@ -2,11 +2,11 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/map/multi_tile_object.h"
+#include "model/kingdom/marches/march_data.h"
 
 namespace tidecrown {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/marches/march_builders.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/pending_response_manager.h"
 #include "model/kingdom/tiles/kingdom_enchamps_controller.h"
 #include "model/kingdom/users/kingdom_users_data.h"

@@ -3,10 +3,10 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "model/economy/timers/timer_calv.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/marches/march_data.h"
 
 namespace tidecrown {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/requests_manager.h"

@@ -2,12 +2,12 @@
 
 #include "base/log.h"
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "model/network/messages/march_messages.h"

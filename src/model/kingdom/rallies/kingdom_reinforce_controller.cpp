@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {

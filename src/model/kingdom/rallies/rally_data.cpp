@@ -1,9 +1,9 @@
 #include "model/kingdom/rallies/rally_data.h"
 
 #include "model/economy/timers/timer_calv.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/timer_extra_data.h"
 

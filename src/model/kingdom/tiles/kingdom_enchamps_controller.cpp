@@ -1,9 +1,9 @@
 #include "model/kingdom/tiles/kingdom_enchamps_controller.h"
 
-#include "model/economy/troops/march_data.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/tiles/encamp_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/encamp_data.h"

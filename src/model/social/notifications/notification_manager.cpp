@@ -3,11 +3,11 @@
 #include <typeindex>
 
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/tutorial_state.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/network/messages/report_messages.h"
 #include "model/social/alliance/alliance_manager.h"
@@ -137,7 +137,7 @@ void NotificationManager::OnMarchCreated(const base::Ref<MarchData>& march) {
 void NotificationManager::OnTimerComplete(const base::Ref<TimerCalv>& timer) {
     // Other players' timers end all the time, and none of them with a banner.
     if (timer->IsTimerOwner()) {
-        AnnounceTimer(timer, timer->IsFleetTimer() ? timer->GetMarchData() : nullptr);
+        AnnounceTimer(timer, timer->IsFleetTimer() ? Game().kingdom->MarchOf(*timer) : nullptr);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "model/social/notifications/notification_triggers.h"
 
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/social/notifications/base_notification.h"
 #include "model/social/notifications/notification_const.h"

@@ -16,13 +16,13 @@
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/report_messages.h"
@@ -440,7 +440,7 @@ void MarchEndTrackEvent::OnTimerCreate(const base::Ref<TimerCalv>& timer) {
     if (timer->timerType() != TimerType::march || !timer->IsTimerOwner()) {
         return;
     }
-    const base::Ref<MarchData> march = timer->GetMarchData();
+    const base::Ref<MarchData> march = Game().kingdom->MarchOf(*timer);
     if (!march) {
         base::Log::Info("[Tracking] marchData for Timer: {} is Null", timer->TimerId());
         return;

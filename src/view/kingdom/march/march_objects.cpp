@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
-#include "model/economy/troops/march_data.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_design.h"

@@ -1,9 +1,9 @@
 #include "view/kingdom/march/march_visual_data.h"
 
 #include "engine/scene/fields.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/registry/colors.h"
 #include "model/registry/sprites.h"

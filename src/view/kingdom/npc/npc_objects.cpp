@@ -4,9 +4,9 @@
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
 #include "model/economy/statistics_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "view/kingdom/npc/npc_visual_data.h"
 

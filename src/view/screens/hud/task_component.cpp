@@ -3,9 +3,10 @@
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/messages/item_messages.h"
@@ -34,7 +35,7 @@ bool OffersCancel(const TimerCalv& timer) {
         case TimerSubType::return_march:
             return false;
         case TimerSubType::resource: {
-            const base::Ref<MarchData> march = timer.GetMarchData();
+            const base::Ref<MarchData> march = Game().kingdom->MarchOf(timer);
             const base::Ref<UserData> receiver = march ? march->destinationUser() : nullptr;
             return receiver && !Game().user->IsPlayer(receiver->UserId);
         }

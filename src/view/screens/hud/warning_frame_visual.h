@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/economy/troops/march_data.h"
+#include "model/kingdom/marches/march_data.h"
 #include "view/visuals/visual_object.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 
 #include "base/log.h"
 #include "model/economy/resources/resources_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/encamp_data.h"

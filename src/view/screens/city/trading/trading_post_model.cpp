@@ -11,6 +11,7 @@
 #include "model/economy/troops/troops_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/kingdom/marches/march_planning.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 
@@ -116,7 +117,7 @@ float TradingPostModel::GetTravelDuration() {
     } else if (memberData) {
         _tileIndex = memberData->maptile_id;
     }
-    return TroopsManager::GetEconomicMarchTime(Game().user->tileIndex(), _tileIndex);
+    return MarchPlanning::GetEconomicMarchTime(Game().user->tileIndex(), _tileIndex);
 }
 
 bool TradingPostModel::IsUserInAnotherKingdom() const {

@@ -12,7 +12,6 @@
 #include "model/economy/resources/rss.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
-#include "model/economy/troops/march_data.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_flow.h"
@@ -23,6 +22,7 @@
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/map/text_utils.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/pending_response_manager.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
@@ -387,7 +387,7 @@ void DeployedTroopsController::FillList() {
             continue;
         }
         const MarchType type = MarchData::GetMarchTypeFromTimer(timer);
-        const base::Ref<MarchData> timerMarch = timer->GetMarchData();
+        const base::Ref<MarchData> timerMarch = Game().kingdom->MarchOf(*timer);
         const int troops =
             type == MarchType::RALLY_JOIN ? rally->GetUserContribusionArmy(self) : rally->GetArmyNumber();
         AddRow({.type = type,
@@ -558,7 +558,7 @@ void DeployedTroopsController::VeilStep() {
 void DeployedTroopsController::FindByTimer(const std::string& timerId) {
     const base::Ref<MarchVisualInfo> view = Game().kingdomScene->VisualObjects->TryGetMarchView(timerId);
     const base::Ref<TimerCalv> timer = Game().timers->GetTimerById(timerId);
-    const base::Ref<MarchData> march = timer ? timer->GetMarchData() : nullptr;
+    const base::Ref<MarchData> march = timer ? Game().kingdom->MarchOf(*timer) : nullptr;
     if (!view || !march) {
         return;
     }

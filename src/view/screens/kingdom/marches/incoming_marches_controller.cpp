@@ -323,7 +323,7 @@ void IncomingMarchesController::FindMarch(const base::Ref<ButtonComponent>& icon
         return;
     }
     const base::Ref<TimerCalv> timer = Game().timers->GetTimerById(timerId);
-    const base::Ref<MarchData> march = timer ? timer->GetMarchData() : nullptr;
+    const base::Ref<MarchData> march = timer ? Game().kingdom->MarchOf(*timer) : nullptr;
     if (!march) {
         return;
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "model/economy/troops/march_data.h"
+#include "model/kingdom/marches/march_data.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

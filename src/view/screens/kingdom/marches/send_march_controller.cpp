@@ -20,6 +20,7 @@
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/map/text_utils.h"
+#include "model/kingdom/marches/march_planning.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
@@ -231,7 +232,7 @@ void SendMarchController::SetTroopsTime() {
     double time = 0;
     if (!Model().selectedTroops.empty()) {
         const MapInfo& grid = Map().mapInfo;
-        time = TroopsManager::GetMarchingTime(Model().selectedTroops, grid.GetRowCol(Game().user->tileIndex()),
+        time = MarchPlanning::GetMarchingTime(Model().selectedTroops, grid.GetRowCol(Game().user->tileIndex()),
                                               grid.GetRowCol(Model().tileIndex), *Model().unitsContext);
     }
     troopsTimer->SetText(LM::_("Sail") + ": " + Formatter::FormatTimeForTask(time));

@@ -12,6 +12,7 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/kingdom_user_action_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/marches/march_planning.h"
 #include "model/kingdom/tiles/gather_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
@@ -133,10 +134,10 @@ void ScoutPopupController::InitObjects() {
     // A gatherer or a fleet's owner whose port the map has not seen counts as level 0.
     const int level = target->village ? target->village->VillageLevel() : 0;
     Find(Layout::PATH_ICON)->SetImage(Sprites::GetResourceSpriteConfig(RSS::RESOURCE4));
-    Find(Layout::PATH_AMOUNT)->SetText(Formatter::FormatNumberWithSeparators(TroopsManager::GetScoutCost(level)));
+    Find(Layout::PATH_AMOUNT)->SetText(Formatter::FormatNumberWithSeparators(MarchPlanning::GetScoutCost(level)));
     Find(Layout::PATH_TIME)
         ->SetText(
-            Formatter::FormatTimeForTask(TroopsManager::GetScoutTime(Game().user->tileIndex(), model->TileIndex)));
+            Formatter::FormatTimeForTask(MarchPlanning::GetScoutTime(Game().user->tileIndex(), model->TileIndex)));
     AddOneButton("UIButtonScout", PressWithButton([this](const base::Ref<ButtonComponent>& button) { Scout(button); }));
     FinishInit();
 }

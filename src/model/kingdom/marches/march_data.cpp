@@ -1,4 +1,4 @@
-#include "model/economy/troops/march_data.h"
+#include "model/kingdom/marches/march_data.h"
 
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/troops/troops.h"
@@ -159,11 +159,11 @@ bool MarchData::IsEnchamp() const {
 }
 
 bool MarchData::IsRally(MarchType type) {
-    return type >= MarchType::RALLY_ATTACK && type <= MarchType::RALLY_LATE_WAIT;
+    return tidecrown::IsRally(type);
 }
 
 bool MarchData::IsRallyMarch(MarchType type) {
-    return IsRally(type) && type != MarchType::RALLY_JOIN;
+    return tidecrown::IsRallyMarch(type);
 }
 
 MarchType MarchData::GetMarchTypeFromTimer(const base::Ref<TimerCalv>& timer) {

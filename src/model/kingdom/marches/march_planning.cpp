@@ -1,3 +1,5 @@
+#include "model/kingdom/marches/march_planning.h"
+
 #include <algorithm>
 
 #include <glm/geometric.hpp>
@@ -25,7 +27,7 @@ constexpr double SCOUT_COST_PER_LEVEL = 100;
 
 }  // namespace
 
-float TroopsManager::GetMarchingTime(const TroopTable& troops, glm::vec2 startCoord, glm::vec2 endCoord,
+float MarchPlanning::GetMarchingTime(const TroopTable& troops, glm::vec2 startCoord, glm::vec2 endCoord,
                                      UnitsContext& unitsContext) {
     int secondsPerTile = 0;
     for (const auto& [code, count] : troops) {
@@ -38,24 +40,24 @@ float TroopsManager::GetMarchingTime(const TroopTable& troops, glm::vec2 startCo
     return static_cast<float>(secondsPerTile) * glm::distance(startCoord, endCoord);
 }
 
-float TroopsManager::GetEconomicMarchTime(int startTileIndex, int targetTileIndex) {
+float MarchPlanning::GetEconomicMarchTime(int startTileIndex, int targetTileIndex) {
     return CalculateDistance(startTileIndex, targetTileIndex, UNARMED_SECONDS_PER_TILE);
 }
 
-float TroopsManager::GetScoutTime(int startTileIndex, int targetTileIndex) {
+float MarchPlanning::GetScoutTime(int startTileIndex, int targetTileIndex) {
     return CalculateDistance(startTileIndex, targetTileIndex, UNARMED_SECONDS_PER_TILE);
 }
 
-float TroopsManager::CalculateDistance(int startTileIndex, int targetTileIndex, float speed) {
+float MarchPlanning::CalculateDistance(int startTileIndex, int targetTileIndex, float speed) {
     const MapInfo& map = Game().kingdom->MapController->mapInfo;
     return glm::distance(map.GetRowCol(startTileIndex), map.GetRowCol(targetTileIndex)) * speed;
 }
 
-double TroopsManager::GetScoutCost(int targetTownHallLevel) {
+double MarchPlanning::GetScoutCost(int targetTownHallLevel) {
     return SCOUT_BASE_COST + SCOUT_COST_PER_LEVEL * targetTownHallLevel;
 }
 
-int TroopsManager::GetMaxMarchAvailable() {
+int MarchPlanning::GetMaxMarchAvailable() {
     const base::Ref<BuildingData> townHall = Design().buildingData->GetBuildingData(BuildingId::BLDTOWNHALL);
     const auto context = base::Make<BuildingContext>(true, true);
     context->SetGeneralStatus();
@@ -63,7 +65,7 @@ int TroopsManager::GetMaxMarchAvailable() {
     return base::ToInt(context->GetFinalValue(base::EnumName(BuildingsOtherAtrributes::MARCHSLOTS)));
 }
 
-bool TroopsManager::IsMarchAvailable() {
+bool MarchPlanning::IsMarchAvailable() {
     const base::Ref<UserData> player = Game().kingdom->GetUserData(Game().user->serverUserId());
     const size_t fleetsOut = player->marches.size() + player->encampments.size() + player->gatherings.size();
     return std::cmp_less(fleetsOut, GetMaxMarchAvailable());
