@@ -5,11 +5,11 @@
 #include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/modifiers/crafting_context.h"
-#include "model/economy/modifiers/gathering_context.h"
 #include "model/economy/modifiers/research_context.h"
-#include "model/economy/modifiers/units_context.h"
 #include "model/economy/troops/troops.h"
+#include "model/kingdom/marches/units_context.h"
 #include "model/kingdom/tiles/gather_data.h"
+#include "model/kingdom/tiles/gathering_context.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
 

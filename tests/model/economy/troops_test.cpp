@@ -2,12 +2,12 @@
 
 #include "model/city/city_raiders.h"
 #include "model/economy/economy_fixture.h"
-#include "model/economy/modifiers/units_context.h"
 #include "model/economy/research/research_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/map/grid_element.h"
 #include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/marches/march_planning.h"
+#include "model/kingdom/marches/units_context.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/city_messages.h"

@@ -9,11 +9,11 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/modifiers/building_context.h"
-#include "model/economy/modifiers/units_context.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/kingdom/marches/units_context.h"
 #include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {

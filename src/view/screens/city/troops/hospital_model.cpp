@@ -3,9 +3,9 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/hc_intervals_data.h"
 #include "model/designdata/tables/units_data.h"
-#include "model/economy/modifiers/units_context.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/marches/units_context.h"
 
 namespace tidecrown {
 

@@ -5,11 +5,11 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/hc_intervals_data.h"
-#include "model/economy/modifiers/units_context.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/troops/troops.h"
 #include "model/game/game_manager.h"
+#include "model/kingdom/marches/units_context.h"
 #include "model/network/messages/timer_types.h"
 
 namespace tidecrown {

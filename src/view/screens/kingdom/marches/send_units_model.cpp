@@ -6,8 +6,8 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/modifiers/building_context.h"
-#include "model/economy/modifiers/units_context.h"
 #include "model/economy/troops/troops.h"
+#include "model/kingdom/marches/units_context.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "model/economy/modifiers/gathering_context.h"
+#include "model/kingdom/tiles/gathering_context.h"
 
 #include "model/economy/resources/rss.h"
 #include "model/kingdom/tiles/gather_data.h"

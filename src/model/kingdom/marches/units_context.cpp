@@ -1,4 +1,4 @@
-#include "model/economy/modifiers/units_context.h"
+#include "model/kingdom/marches/units_context.h"
 
 #include "base/text.h"
 #include "model/designdata/tables/units_data.h"
