@@ -155,7 +155,7 @@ struct Visitor : Newcomer {
     float overview = VillageCamera::Instance()->CameraZoom();
 };
 
-TEST(FirstPlayJourney, EveryButtonAndBuildingOfANewCityOpensAScreenThatTheBackKeyLeaves) {
+TEST(FirstPlayJourney, EveryButtonOfANewCityOpensAScreenThatTheBackKeyLeaves) {
     test::Sandbox sandbox;
     Visitor player(sandbox);
     const std::pair<const char*, const char*> buttons[] = {
@@ -181,7 +181,11 @@ TEST(FirstPlayJourney, EveryButtonAndBuildingOfANewCityOpensAScreenThatTheBackKe
     player.Tap(CNST_HUD::PATH_MENU_ICON1);
     player.WaitUntil([] { return GameFlow::Instance().CurrentState() == GameFlowState::VILLAGE; }, "the city");
     player.WaitUntilPlaying();
+}
 
+TEST(FirstPlayJourney, EveryBuildingOfANewCityOpensAScreenThatTheBackKeyLeaves) {
+    test::Sandbox sandbox;
+    Visitor player(sandbox);
     // The lighthouse, the whirlpool and the gift ship answer a tap in the city itself, and so are not here.
     const std::pair<int, const char*> buildings[] = {
         {0, PaxUINames::WELCOME_PANEL},  {1, PaxUINames::WELCOME_PANEL},  {2, PaxUINames::UPGRADE_PANEL},
