@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "layouts/HUD.h"
 #include "layouts/pax_ui_names.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/bundle_notifications.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
@@ -460,7 +461,7 @@ TEST_F(FlowJourney, ANewGameAfterALogoutSurvivesALostConnectionAndStartsInTheCit
     const std::string userId = Game().user->serverUserId();
     Flow().ChangeGameState();
     WaitForState(player, KINGDOM);
-    FirstPartyAccount::Logout();
+    FirstPartyAccount::Logout(Game().buildings->GetTownHallLevel());
     EXPECT_EQ(Preferences::GetString(FirstPartyAccount::LAST_USER_NAME), Game().user->villageName());
     Flow().RestartGame(false);
     WaitForState(player, FIRST_PARTY_LOGIN);

@@ -94,6 +94,14 @@ TextParameters GameEventChallengeData::GetLocalizationParameters() const {
     return GetLocalizationParameters(parameters);
 }
 
+TextParameters ChallengeTextParameters(const GameEventResponseData& event) {
+    TextParameters parameters;
+    for (const auto& [id, columns] : event.challenge) {
+        GameEventChallengeData(columns).GetLocalizationParameters(parameters);
+    }
+    return parameters;
+}
+
 bool GameEventRunningInstanceData::HasEventStarted() const {
     return static_cast<double>(StartTime) <= TimersManager::ServerTimeApproximate();
 }

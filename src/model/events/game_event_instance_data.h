@@ -67,6 +67,9 @@ public:
     base::OrderedMap<std::string, std::string> Properties;  // display values by column
 };
 
+/// The placeholders of an event's challenge texts. The first challenge that gives one wins.
+[[nodiscard]] TextParameters ChallengeTextParameters(const GameEventResponseData& event);
+
 /// An announced or running launch of an event. Times are server seconds.
 class GameEventRunningInstanceData final : public base::Object {
 public:

@@ -90,7 +90,7 @@ void FillBrackets(Instance& instance, const GameEventResponseData& event) {
 
 template <class Instance>
 void FillCommon(Instance& instance, const GameEventResponseData& event, const std::string& id) {
-    const TextParameters parameters = event.GetLocalizationParameters();
+    const TextParameters parameters = ChallengeTextParameters(event);
     instance.Id = id;
     instance.Name = LM::_(event.name, parameters);
     instance.Description = LM::_(event.description, parameters);
@@ -529,6 +529,15 @@ void GameEventManager::OnLeaderboardFailed(const std::string& launchId) {
     _processedLeaderboards[launchId] = false;
     _currentRequestingLeaderboardGameEventId.reset();
     AdvanceLeaderboardQueue();
+}
+
+TextParameters GameEventManager::LaunchTextParameters(const std::string& eventLaunchId) const {
+    if (const auto launch = GetGameEventLaunchResponseDataById(eventLaunchId)) {
+        if (const auto event = GetGameEventResponseDataById(launch->event_id)) {
+            return ChallengeTextParameters(*event);
+        }
+    }
+    return GameEventResponseData::GetEmptyLocalizationParameters();
 }
 
 }  // namespace tidecrown

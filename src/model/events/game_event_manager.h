@@ -55,6 +55,8 @@ public:
     [[nodiscard]] const GameEventLaunchResponseData* GetGameEventLaunchResponseDataById(const std::string& id) const {
         return _gameEventLaunchResponseDataDict.Find(id);
     }
+    /// The placeholders of a launch's event; the empty ones when either is unknown.
+    [[nodiscard]] TextParameters LaunchTextParameters(const std::string& eventLaunchId) const;
     [[nodiscard]] const GameEventQuestProgressData* GetGameEventQuestProgressDataById(const std::string& id) const {
         return GameEventQuestProgressDataDict.Find(id);
     }

@@ -6,6 +6,7 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/consumable_items_data.h"
 #include "model/designdata/tables/heroes_data.h"
+#include "model/events/game_event_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/login/login_manager.h"
@@ -41,7 +42,7 @@ base::Ref<GiftItemData> MakeGift(const GetGiftResponseData& gift) {
     const std::string prize = gift.milestone < 1 ? LM::_("BLD_GIFT_SHIP_RANK_EVENT", {{"{Rank}", gift.rank}})
                                                  : LM::_("BLD_GIFT_SHIP_TIER_EVENT", {{"{Tier}", gift.milestone}});
     item->Description =
-        prize + " " + LM::_(gift.event_name, GameEventResponseData::GetLocalizationParameters(gift.event_launch_id));
+        prize + " " + LM::_(gift.event_name, Game().gameEventManager->LaunchTextParameters(gift.event_launch_id));
     return item;
 }
 

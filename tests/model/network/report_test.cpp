@@ -2,6 +2,7 @@
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/materials_data.h"
 #include "model/designdata/tables/units_data.h"
+#include "model/events/game_event_instance_data.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/cargo_rewards.h"
 #include "model/network/messages/game_event_messages.h"
@@ -86,7 +87,7 @@ TEST(GameEvent, TheFirstChallengeThatFillsAPlaceholderWins) {
         "1":{"Type":"train","Unit Name":"A","Amount":"0042"},
         "2":{"Unit Name":"B","Amount":"7","Building Name":"BLDNOVEL","Value":"1.5"}}})");
     std::vector<std::string> filled;
-    for (const TextParameter& parameter : event.GetLocalizationParameters()) {
+    for (const TextParameter& parameter : ChallengeTextParameters(event)) {
         filled.push_back(parameter.name + parameter.text);
     }
     EXPECT_THAT(filled, testing::ElementsAre("{Tier}2", "{Type}A name", "{Unit Name}A name", "{Amount}42",

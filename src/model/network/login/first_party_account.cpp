@@ -4,7 +4,6 @@
 #include "base/dates.h"
 #include "base/globals.h"
 #include "base/numbers.h"
-#include "model/city/buildings_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
@@ -100,9 +99,9 @@ void FirstPartyAccount::Login(const std::string& firstPartyId) {
     Preferences::SetString(LOGGED_FP_ACCOUNT, firstPartyId);
 }
 
-void FirstPartyAccount::Logout() {
+void FirstPartyAccount::Logout(int townHallLevel) {
     Preferences::SetString(LAST_USER_NAME, Game().user->villageName());
-    Preferences::SetString(LAST_USER_LVL, base::ToText(Game().buildings->GetTownHallLevel()));
+    Preferences::SetString(LAST_USER_LVL, base::ToText(townHallLevel));
     Preferences::SetString(LAST_USER_DATE, base::FormatDate(base::ToLocal(base::Clock::UtcNow()), "MM/dd/yyyy"));
     if (LoggedIn()) {
         Preferences::SetString(PREVIOUS_LOGGED_FP_ACCOUNT, std::exchange(Known().loggedAccount, {}));

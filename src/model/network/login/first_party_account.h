@@ -44,8 +44,8 @@ public:
     [[nodiscard]] static bool HasFPAccount();
 
     static void Login(const std::string& firstPartyId);
-    /// Takes effect with the next restart.
-    static void Logout();
+    /// Takes effect with the next restart. The account list remembers the city's name and its town hall's level.
+    static void Logout(int townHallLevel);
 
     /// Tells whether the device, and whether the account, has a progression.
     static void GetProgresionStatus(const std::string& deviceId, const std::string& firstPartyAcccountId,

@@ -8,8 +8,8 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "model/network/messages/alliance_types.h"
 #include "model/network/messages/timer_data.h"
-#include "model/social/alliance/alliance_types.h"
 
 namespace tidecrown {
 

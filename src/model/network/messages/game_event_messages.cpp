@@ -6,9 +6,6 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "model/events/game_event_instance_data.h"
-#include "model/events/game_event_manager.h"
-#include "model/game/game_manager.h"
 #include "model/network/server_clock.h"
 
 namespace tidecrown {
@@ -47,26 +44,6 @@ std::int64_t GameEventResponseData::GetActualStartTime(std::int64_t startTime, c
     }
     const double endedRuns = std::floor(sinceFirstEnd / event.period) + 1;
     return base::ToInt64(static_cast<double>(startTime) + endedRuns * event.period);
-}
-
-TextParameters GameEventResponseData::GetLocalizationParameters() const {
-    TextParameters parameters;
-    for (const auto& [id, columns] : challenge) {
-        GameEventChallengeData(columns).GetLocalizationParameters(parameters);
-    }
-    return parameters;
-}
-
-TextParameters GameEventResponseData::GetLocalizationParameters(const std::string& eventLaunchId) {
-    if (!eventLaunchId.empty()) {
-        const GameEventManager& events = *Game().gameEventManager;
-        if (const auto launch = events.GetGameEventLaunchResponseDataById(eventLaunchId)) {
-            if (const auto event = events.GetGameEventResponseDataById(launch->event_id)) {
-                return event->GetLocalizationParameters();
-            }
-        }
-    }
-    return GetEmptyLocalizationParameters();
 }
 
 TextParameters GameEventResponseData::GetEmptyLocalizationParameters() {

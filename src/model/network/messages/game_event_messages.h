@@ -8,7 +8,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/social/alliance/alliance_types.h"
+#include "model/network/messages/alliance_types.h"
 #include "model/text/text_parameters.h"
 
 namespace tidecrown {
@@ -75,10 +75,6 @@ struct GameEventResponseData {
     /// The start of the run that has not ended yet; `startTime` when the event does not repeat.
     [[nodiscard]] static std::int64_t GetActualStartTime(std::int64_t startTime, const GameEventResponseData& event);
 
-    /// The placeholders of the challenge texts. The first challenge that gives one wins.
-    [[nodiscard]] TextParameters GetLocalizationParameters() const;
-    /// Those of a launch's event; the empty ones when either is unknown.
-    [[nodiscard]] static TextParameters GetLocalizationParameters(const std::string& eventLaunchId);
     [[nodiscard]] static TextParameters GetEmptyLocalizationParameters();
 
     std::string _id;

@@ -6,8 +6,8 @@
 
 #include "base/event.h"
 #include "base/json.h"
+#include "model/network/messages/alliance_types.h"
 #include "model/network/messages/march_messages.h"
-#include "model/social/alliance/alliance_types.h"
 
 namespace tidecrown {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/event.h"
+#include "model/network/messages/alliance_types.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "model/social/alliance/alliance_types.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

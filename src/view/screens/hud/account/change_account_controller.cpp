@@ -1,7 +1,9 @@
 #include "view/screens/hud/account/change_account_controller.h"
 
 #include "layouts/ChangeAccount.h"
+#include "model/city/buildings_manager.h"
 #include "model/game/game_flow.h"
+#include "model/game/game_manager.h"
 #include "model/network/login/first_party_account.h"
 #include "model/network/server_response_constants.h"
 #include "view/screens/hud/account/login_popups.h"
@@ -79,7 +81,7 @@ void ChangeAccountController::OnLogout() {
     PaxUIManager::ShowLocalizedChoice(
         "ACCOUNT_LOGOUT", FirstPartyAccount::LoggedIn() ? "POP_UP_LOGOUT_CONTENT" : "POP_UP_WARNING_LOGOUT_CONTENT",
         "CANCEL", nullptr, "Confirm", [] {
-            FirstPartyAccount::Logout();
+            FirstPartyAccount::Logout(Game().buildings->GetTownHallLevel());
             Flow().RestartGame(false);
         });
 }
