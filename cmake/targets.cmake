@@ -15,23 +15,16 @@ function(use_project_settings target)
     endforeach()
 endfunction()
 
-# add_layer(<name> [FOLDERS <folder>...] [EXCLUDE <source>...])
+# add_layer(<name> [EXCLUDE <source>...])
 #
-# A library tidecrown_<name> of the sources under src/<folder> (src/<name> if no folder is given), whose include path
-# holds those folders alone.
+# A library tidecrown_<name> of the sources under src/<name>, whose include path holds that folder alone.
 function(add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;EXCLUDE")
-    if(NOT layer_FOLDERS)
-        set(layer_FOLDERS ${name})
-    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "EXCLUDE")
     set(includes ${PROJECT_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${includes})
-    set(sources)
-    foreach(folder ${layer_FOLDERS})
-        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${includes}/${folder} SYMBOLIC)
-        find_sources(found src/${folder})
-        list(APPEND sources ${found})
-    endforeach()
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${includes}/${name} SYMBOLIC)
+
+    find_sources(sources src/${name})
     if(layer_EXCLUDE)
         list(REMOVE_ITEM sources ${layer_EXCLUDE})
     endif()

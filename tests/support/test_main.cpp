@@ -1,14 +1,19 @@
 #include "support/test_support.h"
 
-#ifdef TIDECROWN_GAME_TESTS
+#if defined(TIDECROWN_GAME_TESTS)
 #include "app/manager_recipe.h"
 #include "model/game/game_manager.h"
+#elif defined(TIDECROWN_MODEL_TESTS)
+#include "model/game/game_manager.h"
+#include "support/model_managers.h"
 #endif
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-#ifdef TIDECROWN_GAME_TESTS
+#if defined(TIDECROWN_GAME_TESTS)
     tidecrown::GameManager::UseRecipe(tidecrown::GameManagerRecipe());
+#elif defined(TIDECROWN_MODEL_TESTS)
+    tidecrown::GameManager::UseRecipe(test::ModelManagerRecipe());
 #endif
     testing::UnitTest::GetInstance()->listeners().Append(test::NewEnvironmentListener());
     return RUN_ALL_TESTS();

@@ -1,8 +1,8 @@
 #include "model/economy/combat_statistics.h"
 
-#include "model/economy/economy_fixture.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/messages/statistics_data.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -1,12 +1,12 @@
 #include "base/numbers.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/economy/crafting/crafting_manager.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/network/messages/player_records.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

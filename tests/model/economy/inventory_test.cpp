@@ -1,7 +1,6 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/shortcuts_data.h"
 #include "model/economy/crafting/crafting_manager.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/rewards/rewards_manager.h"
@@ -9,6 +8,7 @@
 #include "model/network/messages/loots.h"
 #include "model/network/messages/player_records.h"
 #include "model/network/preferences/player_prefs_manager.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -2,7 +2,6 @@
 #include "model/designdata/tables/buildings_data.h"
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/researches_data.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/building_context.h"
 #include "model/economy/modifiers/crafting_context.h"
 #include "model/economy/modifiers/research_context.h"
@@ -12,6 +11,7 @@
 #include "model/kingdom/tiles/gathering_context.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/user_data.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -1,6 +1,5 @@
 #include "base/clock.h"
 #include "model/city/city_raiders.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/modifiers/modifiers_manager.h"
@@ -9,6 +8,7 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/player_records.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -1,10 +1,10 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/researches_data.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/research/research_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_flow_state.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

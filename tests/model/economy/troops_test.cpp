@@ -1,7 +1,6 @@
 #include "model/economy/troops/troops.h"
 
 #include "model/city/city_raiders.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/research/research_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/map/grid_element.h"
@@ -13,6 +12,7 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/tracking/tracking_types.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
-#include "model/economy/economy_fixture.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/quest_messages.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "support/design_data.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -3,13 +3,13 @@
 #include <tuple>
 
 #include "base/json.h"
-#include "model/economy/economy_fixture.h"
 #include "model/events/game_event_instance_data.h"
 #include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "support/design_data.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

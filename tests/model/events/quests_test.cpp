@@ -1,12 +1,12 @@
 #include "base/json.h"
 #include "model/designdata/tables/quests_data.h"
-#include "model/economy/economy_fixture.h"
 #include "model/events/game_event_manager.h"
 #include "model/events/quests/idle_task_helper.h"
 #include "model/events/quests/quests_helper.h"
 #include "model/events/quests/quests_manager.h"
 #include "model/game/game_manager.h"
 #include "support/design_data.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -1,4 +1,3 @@
-#include "model/economy/economy_fixture.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
@@ -7,6 +6,7 @@
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/march_messages.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

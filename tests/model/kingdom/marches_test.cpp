@@ -1,4 +1,3 @@
-#include "model/economy/economy_fixture.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -7,6 +6,7 @@
 #include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/user_data.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

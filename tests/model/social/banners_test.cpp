@@ -1,4 +1,3 @@
-#include "model/economy/economy_fixture.h"
 #include "model/game/tutorial_state.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -11,6 +10,7 @@
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_manager.h"
 #include "model/social/notifications/notifications.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

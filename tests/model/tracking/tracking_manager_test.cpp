@@ -11,7 +11,6 @@
 #include "model/designdata/types/item_types.h"
 #include "model/designdata/types/quest_types.h"
 #include "model/economy/crafting/crafting_manager.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/heroes/hero.h"
 #include "model/economy/heroes/hero_preset.h"
 #include "model/economy/heroes/heroes_manager.h"
@@ -50,6 +49,7 @@
 #include "model/tracking/tracking_events_saver.h"
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

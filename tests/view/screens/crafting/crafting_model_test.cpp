@@ -3,10 +3,10 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/hc_intervals_data.h"
 #include "model/designdata/tables/hero_items_data.h"
-#include "model/economy/economy_fixture.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/resources/resources_manager.h"
 #include "support/design_data.h"
+#include "support/economy_fixture.h"
 
 namespace tidecrown {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/economy/economy_fixture.h"
+#include "support/economy_fixture.h"
 
 #include "base/clock.h"
 #include "base/text.h"
