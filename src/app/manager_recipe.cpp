@@ -90,6 +90,7 @@ void WireListeners(GameManager& game) {
     game.gameEventManager->OnGameEventInit.Add(game.tracking.Get(), &TrackingManager::OnEventStart);
     game.rateApp->OnRateAppAnswered.Add(game.tracking.Get(), &TrackingManager::OnRateApp);
     game.tracking->OnInstantTroopsEvent.Add(game.achievements.Get(), &FPAchievementsManager::OnInstantTroopsEvent);
+    game.craftingMechanic->onCraftedAtOnce.Add(game.notifications.Get(), &NotificationManager::AnnounceCraftedAtOnce);
 }
 
 void MakeRest(GameManager& game) {

@@ -1,3 +1,7 @@
+#include "model/economy/crafting/crafting_manager.h"
+#include "model/economy/heroes/heroes_manager.h"
+#include "model/economy/items/consumable_manager.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/game/tutorial_state.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -98,6 +102,17 @@ TEST_F(Banners, TheAllianceAndTheMailTellTheirNewsThroughTheQueue) {
     Game().alliance->OnNews.Raise(AllianceNews(std::string("Circe")));
     Game().mail->onNewMailsListed.Raise();
     EXPECT_THAT(Drain(), ElementsAre("NEWMEMBERJOINED", "MAILRECEIVED"));
+}
+
+TEST_F(Banners, AHerosLevelAnItemsUseAndACraftAtOnceAreToldThroughTheQueue) {
+    InitHeroes("{}");
+    Game().heroes->GameDataLoaded();
+    Game().resources->AddShards("Ajax", 35);  // unlocked, then one level up
+    // A buy-and-use is reported as a purchase and then as a use, and told once.
+    ConsumableManager::SendConsumableEvent("BOOST", 1, ShopItemAction::BUYANDUSE, "");
+    ConsumableManager::SendConsumableEvent("BOOST", 1, ShopItemAction::BUYANDUSE, "");
+    Game().craftingMechanic->onCraftedAtOnce.Raise(ItemInstance{});
+    EXPECT_THAT(Drain(), ElementsAre("HEROLEVELUP", "", "CRAFTINGCOMPLETED"));  // the item has no name here
 }
 
 TEST_F(Banners, AReportIsTitledByItsKindItsOwnerAndItsResult) {

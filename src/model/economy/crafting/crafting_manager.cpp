@@ -11,8 +11,6 @@
 #include "model/game/game_manager.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/requests_manager.h"
-#include "model/social/notifications/notification_manager.h"
-#include "model/social/notifications/notifications.h"
 
 namespace tidecrown {
 
@@ -175,7 +173,7 @@ void CraftingManager::OnCrafted(const NormalCraftingRequestData& request, const 
     trackingData = request;
     if (response.IsInstant() && response.hero_item) {
         AddItem(*response.hero_item, false);
-        Game().notifications->CreateNotification(base::Make<ActionNotification>(*response.hero_item));
+        onCraftedAtOnce.Raise(*response.hero_item);
     }
     BreakCraftResults(response.materials);
     UpdateMaterials(response.materials);

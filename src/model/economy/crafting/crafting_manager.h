@@ -93,6 +93,8 @@ public:
     base::Event<const ItemInstance&> onItemCrafted;
     /// The same, with `trackingData` and whether the item comes from a timer.
     base::Event<const std::optional<NormalCraftingRequestData>&, const ItemInstance&, bool> onItemCraftedTracker;
+    /// A craft paid to finish at once, once its item is in the inventory.
+    base::Event<const ItemInstance&> onCraftedAtOnce;
     base::Event<const base::Ref<MaterialItemLevel>&, int> onAdd;
     /// By how much each count is about to change.
     base::Event<const Materials&> onBreakOrCraft;

@@ -12,8 +12,6 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/network/requests_manager.h"
-#include "model/social/notifications/notification_manager.h"
-#include "model/social/notifications/notifications.h"
 #include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
@@ -197,7 +195,7 @@ void HeroesManager::UnlockHero(const base::Ref<HeroData>& heroData) {
 int HeroesManager::LevelUpHero(const base::Ref<Hero>& hero) {
     const int pointsGranted = hero->LevelUp();
     AddUnlockedPresets(hero);
-    Game().notifications->CreateNotification(base::Make<ActionNotification>(hero));
+    onLevelGained.Raise(hero);
     if (hero->level == MILESTONE_LEVEL) {
         Game().tracking->OnCustomFlyer(CustomFlyerEventName::HERO_LEVEL_3);
     }

@@ -75,6 +75,8 @@ public:
     /// The city has its first leader.
     base::Event<> onHeroAvilablityChanged;
     base::Event<const base::Ref<HeroSkillData>&, int> OnSkillPointUpdate;
+    /// An owned hero has gained a level, before the level-up events above are raised.
+    base::Event<const base::Ref<Hero>&> onLevelGained;
 
 private:
     template <class Owner, class Listener>

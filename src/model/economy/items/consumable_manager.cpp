@@ -18,8 +18,6 @@
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "model/social/notifications/notification_manager.h"
-#include "model/social/notifications/notifications.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {
@@ -243,7 +241,7 @@ void ConsumableManager::SendConsumableEvent(const std::string& code, int count, 
             return;
         }
     }
-    Game().notifications->CreateNotification(base::Make<ItemNotification>(code, count, action));
+    Game().consumables->onActionToTell.Raise(code, count, action);
 }
 
 /// The server takes a boost back without telling us.

@@ -60,7 +60,7 @@ public:
                         OnError onError);
     void UseSpeedUpItem(const std::string& code, int count, const std::string& timerId, ShopItemAction action,
                         OnComplete onComplete, OnError onError);
-    /// Counts the action, raises `OnConsumableAction` and shows the banner.
+    /// Counts the action, raises `OnConsumableAction` and then `onActionToTell`.
     static void SendConsumableEvent(const std::string& code, int count, ShopItemAction action,
                                     const std::string& timerId);
 
@@ -80,6 +80,8 @@ public:
     std::string SpeedUpTimerId;
 
     base::Event<const base::Ref<ItemData>&> OnSecondaryShopTrack;
+    /// Code, count and action of a use or a purchase that the player is told of; a buy-and-use is told once.
+    base::Event<const std::string&, int, ShopItemAction> onActionToTell;
     /// Code, count, action, and the timer id of a speed-up.
     static base::Event<const std::string&, int, ShopItemAction, const std::string&>& OnConsumableAction();
     /// The code of an item that was used, whatever its type.
@@ -94,7 +96,7 @@ private:
     [[nodiscard]] std::vector<std::string> OwnedCodesWhere(Predicate matches) const;
 
     base::OrderedMap<std::string, int> _userConsumables;
-    bool _buyAndUseNotifTrigger = false;  // the purchase has shown the banner of a buy-and-use
+    bool _buyAndUseNotifTrigger = false;  // the purchase of a buy-and-use has been told
 };
 
 }  // namespace tidecrown

@@ -2,6 +2,8 @@
 
 #include <typeindex>
 
+#include "model/economy/heroes/heroes_manager.h"
+#include "model/economy/items/consumable_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/tutorial_state.h"
@@ -13,6 +15,7 @@
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_triggers.h"
+#include "model/social/notifications/notifications.h"
 #include "model/social/notifications/reward_notifications.h"
 #include "model/social/notifications/timer_notification.h"
 
@@ -64,6 +67,8 @@ NotificationManager::NotificationManager() {
     Game().kingdom->MarchController->marchCreatedEvent.Add(this, &NotificationManager::OnMarchCreated);
     Game().alliance->OnNews.Add(this, &NotificationManager::AnnounceAllianceNews);
     Game().mail->onNewMailsListed.Add(this, &NotificationManager::AnnounceNewMails);
+    Game().consumables->onActionToTell.Add(this, &NotificationManager::AnnounceItemAction);
+    Game().heroes->onLevelGained.Add(this, &NotificationManager::AnnounceHeroLevel);
     RegisterNotificationTrigger(base::Make<EconimicMarchesNotificationsTrigger>());
 }
 
@@ -147,6 +152,18 @@ void NotificationManager::AnnounceAllianceNews(const AllianceNews& news) {
 
 void NotificationManager::AnnounceNewMails() {
     CreateNotification(base::Make<MailNotification>());
+}
+
+void NotificationManager::AnnounceItemAction(const std::string& code, int count, ShopItemAction action) {
+    CreateNotification(base::Make<ItemNotification>(code, count, action));
+}
+
+void NotificationManager::AnnounceHeroLevel(const base::Ref<Hero>& hero) {
+    CreateNotification(base::Make<ActionNotification>(hero));
+}
+
+void NotificationManager::AnnounceCraftedAtOnce(const ItemInstance& item) {
+    CreateNotification(base::Make<ActionNotification>(item));
 }
 
 void NotificationManager::AnnounceTimer(const base::Ref<TimerCalv>& timer, const base::Ref<MarchData>& march) {

@@ -10,10 +10,13 @@
 
 namespace tidecrown {
 
+class Hero;
 class INotification;
 class MarchData;
 class NotificationTrigger;
 class TimerCalv;
+enum class ShopItemAction;
+struct ItemInstance;
 
 /// Turns what happened into a banner, or into null when it is not worth one.
 class NotificationBuilder {
@@ -43,6 +46,8 @@ public:
     /// Drops a blank banner, and any banner while the tutorial locks them.
     void AddNotification(const base::Ref<NotificationData>& banner);
     void RegisterNotificationTrigger(const base::Ref<NotificationTrigger>& trigger);
+    /// The forge, made after the queue, is wired to this by the program.
+    void AnnounceCraftedAtOnce(const ItemInstance& item);
 
     void Update(double deltaTime);
     void CompleteNotification(base::Ref<NotificationData> banner);
@@ -62,6 +67,8 @@ private:
     void AnnounceTimer(const base::Ref<TimerCalv>& timer, const base::Ref<MarchData>& march);
     void AnnounceAllianceNews(const AllianceNews& news);
     void AnnounceNewMails();
+    void AnnounceItemAction(const std::string& code, int count, ShopItemAction action);
+    void AnnounceHeroLevel(const base::Ref<Hero>& hero);
 
     std::vector<base::Ref<NotificationData>> _notifications;  // the first is on screen
     bool _notifOn = false;                                    // the first has been announced
