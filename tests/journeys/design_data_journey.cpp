@@ -2,8 +2,6 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "model/designdata/design_data_manager.h"
-#include "model/designdata/loading/design_data_file_system.h"
-#include "model/designdata/loading/design_data_source.h"
 #include "model/designdata/tables/consumable_items_data.h"
 #include "model/designdata/tables/settings_data.h"
 #include "model/designdata/tables/units_data.h"
@@ -11,6 +9,8 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
 #include "model/kingdom/kingdom_manager.h"
+#include "model/network/design_loading/design_data_file_system.h"
+#include "model/network/design_loading/design_data_source.h"
 #include "model/network/encryptor.h"
 #include "support/player.h"
 

@@ -1,10 +1,10 @@
 #include "journeys/social_journey.h"
+#include "model/designdata/types/loots.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/city_messages.h"
-#include "model/network/messages/loots.h"
 #include "model/network/requests_manager.h"
 #include "model/social/chat/chat_helper.h"
 

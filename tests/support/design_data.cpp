@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/globals.h"
-#include "model/designdata/loading/design_data_source.h"
+#include "model/network/design_loading/design_data_source.h"
 #include "model/text/localization_manager.h"
 #include "platform/folders.h"
 #include "support/sandbox_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/ref.h"
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 #include "model/network/messages/response_capabilities.h"
 #include "model/text/text_parameters.h"
 

@@ -6,8 +6,8 @@
 #include "base/event.h"
 #include "base/task.h"
 #include "model/designdata/design_data_client.h"
+#include "model/designdata/types/loots.h"
 #include "model/game/base_manager.h"
-#include "model/network/messages/loots.h"
 #include "model/network/messages/quest_messages.h"
 
 namespace tidecrown {

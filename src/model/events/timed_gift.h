@@ -2,7 +2,7 @@
 
 #include "base/event.h"
 #include "base/ref.h"
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "base/task.h"
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 #include "model/store/billing/open_iab_manager.h"
 #include "model/store/brackwell/brackwell_helper.h"
 #include "platform/services/billing.h"

@@ -9,7 +9,7 @@
 #include "base/listeners.h"
 #include "model/game/base_manager.h"
 #include "model/game/input_activity.h"
-#include "model/game/input_request_collection.h"
+#include "model/network/input_request_collection.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/designdata/design_data.h"
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 
 namespace tidecrown {
 

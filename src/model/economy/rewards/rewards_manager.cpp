@@ -6,12 +6,12 @@
 #include "model/designdata/tables/hero_items_data.h"
 #include "model/designdata/tables/heroes_data.h"
 #include "model/designdata/tables/materials_data.h"
+#include "model/designdata/types/loots.h"
 #include "model/economy/crafting/crafting_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/resource_item.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/game/game_manager.h"
-#include "model/network/messages/loots.h"
 #include "model/registry/sprites.h"
 #include "model/text/lm.h"
 

@@ -6,11 +6,11 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
+#include "model/designdata/types/loots.h"
 #include "model/events/quests/quest_instance_data.h"
 #include "model/game/base_manager.h"
 #include "model/game/guidance.h"
 #include "model/network/messages/game_event_messages.h"
-#include "model/network/messages/loots.h"
 #include "model/network/messages/quest_messages.h"
 
 namespace tidecrown {

@@ -6,11 +6,11 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
-#include "model/designdata/tables/cargo_quest_item.h"
+#include "model/designdata/types/loots.h"
 #include "model/designdata/types/quest_types.h"
 #include "model/events/quests/quest_instance_data.h"
 #include "model/game/base_manager.h"
-#include "model/network/messages/loots.h"
+#include "model/network/messages/cargo_quest_item.h"
 
 namespace tidecrown {
 

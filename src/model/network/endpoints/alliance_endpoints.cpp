@@ -1,5 +1,5 @@
+#include "model/designdata/types/loots.h"
 #include "model/network/messages/alliance_messages.h"
-#include "model/network/messages/loots.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/online_constants.h"

@@ -5,7 +5,7 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 
 namespace tidecrown {
 

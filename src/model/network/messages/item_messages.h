@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/json.h"
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 #include "model/network/messages/update_responses.h"
 
 namespace tidecrown {

@@ -6,10 +6,10 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
-#include "model/designdata/tables/cargo_quest_item.h"
+#include "model/designdata/types/loots.h"
 #include "model/designdata/types/quest_types.h"
+#include "model/network/messages/cargo_quest_item.h"
 #include "model/network/messages/cargo_rewards.h"
-#include "model/network/messages/loots.h"
 #include "model/network/messages/update_responses.h"
 
 namespace tidecrown {

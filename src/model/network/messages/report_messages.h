@@ -8,8 +8,8 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "model/designdata/types/loots.h"
 #include "model/designdata/types/unit_types.h"
-#include "model/network/messages/loots.h"
 #include "model/network/messages/march_types.h"
 #include "model/network/messages/troop_records.h"
 

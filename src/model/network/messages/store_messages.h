@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 
 namespace tidecrown {
 

@@ -1,7 +1,6 @@
 #include "model/social/notifications/timer_notification.h"
 
 #include "model/city/building_info.h"
-#include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
@@ -11,6 +10,7 @@
 #include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/user_data.h"
+#include "model/network/messages/cargo_quest_item.h"
 #include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/notifications/notification_const.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
-#include "model/designdata/tables/cargo_quest_item.h"
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/troops/troops_manager.h"
 #include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/network/messages/cargo_quest_item.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "view/city/animation/game_event_building_visual.h"
 #include "view/city/scene/building_visual.h"

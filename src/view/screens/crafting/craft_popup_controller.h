@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/designdata/types/loots.h"
 #include "model/economy/crafting/crafting_manager.h"
-#include "model/network/messages/loots.h"
 #include "view/ui/screens/base_controller.h"
 
 namespace tidecrown {

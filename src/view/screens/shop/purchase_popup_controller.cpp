@@ -2,10 +2,10 @@
 
 #include "layouts/PurchasePopup.h"
 #include "model/designdata/tables/store_data.h"
+#include "model/designdata/types/loots.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
-#include "model/network/messages/loots.h"
 #include "view/ui/widgets.h"
 
 namespace tidecrown {

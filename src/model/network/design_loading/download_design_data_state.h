@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/task.h"
-#include "model/designdata/loading/design_data_source.h"
 #include "model/game/flow_state.h"
+#include "model/network/design_loading/design_data_source.h"
 
 namespace tidecrown {
 

@@ -6,7 +6,7 @@
 
 #include "base/json.h"
 #include "base/ref.h"
-#include "model/designdata/loading/serial_worker.h"
+#include "model/network/design_loading/serial_worker.h"
 
 namespace tidecrown {
 

@@ -1,4 +1,4 @@
-#include "model/network/messages/loots.h"
+#include "model/designdata/types/loots.h"
 
 #include <algorithm>
 #include <cmath>

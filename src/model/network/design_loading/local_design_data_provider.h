@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/designdata/loading/base_design_data_provider.h"
+#include "model/network/design_loading/base_design_data_provider.h"
 
 namespace tidecrown {
 

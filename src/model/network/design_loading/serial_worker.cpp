@@ -1,4 +1,4 @@
-#include "model/designdata/loading/serial_worker.h"
+#include "model/network/design_loading/serial_worker.h"
 
 #include <atomic>
 

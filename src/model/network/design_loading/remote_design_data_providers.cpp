@@ -1,4 +1,4 @@
-#include "model/designdata/loading/remote_design_data_providers.h"
+#include "model/network/design_loading/remote_design_data_providers.h"
 
 #include <fmt/core.h>
 

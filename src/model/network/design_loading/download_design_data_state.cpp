@@ -1,4 +1,4 @@
-#include "model/designdata/loading/download_design_data_state.h"
+#include "model/network/design_loading/download_design_data_state.h"
 
 #include <any>
 #include <mutex>
@@ -7,13 +7,13 @@
 #include "base/log.h"
 #include "model/designdata/design_data.h"
 #include "model/designdata/design_data_manager.h"
-#include "model/designdata/loading/design_data_file_system.h"
-#include "model/designdata/loading/design_data_version_manager.h"
-#include "model/designdata/loading/local_design_data_provider.h"
-#include "model/designdata/loading/remote_design_data_providers.h"
-#include "model/designdata/loading/serial_worker.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_flow.h"
+#include "model/network/design_loading/design_data_file_system.h"
+#include "model/network/design_loading/design_data_version_manager.h"
+#include "model/network/design_loading/local_design_data_provider.h"
+#include "model/network/design_loading/remote_design_data_providers.h"
+#include "model/network/design_loading/serial_worker.h"
 #include "model/network/local_config.h"
 
 namespace tidecrown {

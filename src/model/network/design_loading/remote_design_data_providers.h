@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/task.h"
-#include "model/designdata/loading/base_design_data_provider.h"
+#include "model/network/design_loading/base_design_data_provider.h"
 #include "platform/http.h"
 
 namespace tidecrown {

@@ -1,4 +1,4 @@
-#include "model/game/input_request_collection.h"
+#include "model/network/input_request_collection.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "model/designdata/loading/design_data_file_system.h"
+#include "model/network/design_loading/design_data_file_system.h"
 
 #include "base/files.h"
 #include "base/log.h"

@@ -1,4 +1,4 @@
-#include "model/designdata/loading/base_design_data_provider.h"
+#include "model/network/design_loading/base_design_data_provider.h"
 
 #include "base/log.h"
 

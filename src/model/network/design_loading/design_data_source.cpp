@@ -1,4 +1,4 @@
-#include "model/designdata/loading/design_data_source.h"
+#include "model/network/design_loading/design_data_source.h"
 
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/alliances_data.h"

@@ -1,9 +1,9 @@
 #include <thread>
 
 #include "base/files.h"
-#include "model/designdata/loading/design_data_file_system.h"
-#include "model/designdata/loading/design_data_version_manager.h"
-#include "model/designdata/loading/local_design_data_provider.h"
+#include "model/network/design_loading/design_data_file_system.h"
+#include "model/network/design_loading/design_data_version_manager.h"
+#include "model/network/design_loading/local_design_data_provider.h"
 #include "model/network/local_config.h"
 #include "platform/preferences.h"
 #include "support/test_support.h"
