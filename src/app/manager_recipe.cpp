@@ -91,6 +91,9 @@ void WireListeners(GameManager& game) {
     game.rateApp->OnRateAppAnswered.Add(game.tracking.Get(), &TrackingManager::OnRateApp);
     game.tracking->OnInstantTroopsEvent.Add(game.achievements.Get(), &FPAchievementsManager::OnInstantTroopsEvent);
     game.craftingMechanic->onCraftedAtOnce.Add(game.notifications.Get(), &NotificationManager::AnnounceCraftedAtOnce);
+    game.resources->onHardCurrencySpent.Add(game.tracking.Get(), &TrackingManager::OnHardCurrencySpent);
+    game.heroes->onLevelGained.Add(game.tracking.Get(), &TrackingManager::OnHeroLevelGained);
+    game.heroes->onSupportHeroChanged.Add(game.tracking.Get(), &TrackingManager::SendSupportHeroEvent);
 }
 
 void MakeRest(GameManager& game) {

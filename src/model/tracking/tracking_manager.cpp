@@ -40,6 +40,9 @@ namespace {
 constexpr const char* SHORT_DATE = "M/d/yyyy";
 constexpr const char* SHORT_TIME = "h:mm tt";
 
+/// The hero's level that is a milestone.
+constexpr int HERO_MILESTONE_LEVEL = 3;
+
 }  // namespace
 
 TrackingManager::TrackingManager() {
@@ -488,6 +491,16 @@ void TrackingManager::OnCustomFlyer(CustomFlyerEventName milestone) {
         return;
     }
     GetEvent<CustomTrackFlyerEvent>()->OnCustomFlyer(milestone);
+}
+
+void TrackingManager::OnHeroLevelGained(const base::Ref<Hero>& hero) {
+    if (hero->level == HERO_MILESTONE_LEVEL) {
+        OnCustomFlyer(CustomFlyerEventName::HERO_LEVEL_3);
+    }
+}
+
+void TrackingManager::OnHardCurrencySpent() {
+    OnCustomFlyer(CustomFlyerEventName::FIRST_HC_SPENT);
 }
 
 void TrackingManager::OnOffersShown(const Trade& trade) {

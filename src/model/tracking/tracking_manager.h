@@ -23,6 +23,7 @@
 namespace tidecrown {
 
 class BaseTrackEventData;
+class Hero;
 class ItemData;
 class ReportResponseData;
 class Trade;
@@ -89,6 +90,8 @@ public:
 
     // What the rest of the game reports.
     void OnCustomFlyer(CustomFlyerEventName milestone);
+    void OnHeroLevelGained(const base::Ref<Hero>& hero);
+    void OnHardCurrencySpent();
     /// A pack of the real-money shop shown in detail.
     void OnOffersShown(const Trade& trade);
     /// The real-money shop closed.

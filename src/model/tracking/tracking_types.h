@@ -2,14 +2,13 @@
 
 #include "base/enum_names.h"
 #include "model/economy/action_type.h"
+#include "model/economy/heroes/hero_equipment_action.h"
 
 namespace tidecrown {
 
 /// What an economy record is about.
 NAMED_ENUM(ActionTarget, Build, Research, Rewards, Grinded, Item, Crafting, Troops_Trained, Troops_Healed, Resources,
            Quest, Scout, Cargo, Alliance);
-
-NAMED_ENUM(HeroEquipmentAction, Add, Remove, Swap, Active, Active_hero_change);
 
 /// The milestones that are reported once for each player.
 NAMED_ENUM(CustomFlyerEventName, FIRST_PVP = 1, HERO_LEVEL_3, FIRST_HC_SPENT, HQ_LEVEL_5, ALLIANCE_JOINED);

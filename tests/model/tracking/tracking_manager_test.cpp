@@ -16,6 +16,7 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/research/research_manager.h"
+#include "model/economy/resources/resources_manager.h"
 #include "model/events/fp_achievements_manager.h"
 #include "model/events/game_event_manager.h"
 #include "model/events/quests/quest_instance_data.h"
@@ -423,6 +424,14 @@ TEST_F(TrackingManagerTest, AMilestoneWaitsForTheSessionAndIsToldOnceForEachPlay
     tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
     tracking().OnCustomFlyer(CustomFlyerEventName::ALLIANCE_JOINED);
     EXPECT_THAT(told(), ElementsAre("HQ_LEVEL_5", "ALLIANCE_JOINED"));
+
+    // Gold spent, and a hero that reaches the third level, as the economy tells them.
+    Game().resources->SetResource(RSS::HARD_CURRENCY, 10);
+    Game().resources->SetResource(RSS::HARD_CURRENCY, 4);
+    InitHeroes("{}");
+    Game().heroes->GameDataLoaded();
+    Game().resources->AddShards("Ajax", 60);
+    EXPECT_THAT(told(), ElementsAre("HQ_LEVEL_5", "ALLIANCE_JOINED", "FIRST_HC_SPENT", "HERO_LEVEL_3"));
 }
 
 TEST_F(TrackingManagerTest, AnActionFollowsABalanceRecordUnderTheNextId) {
@@ -926,7 +935,7 @@ TEST_F(TrackingManagerTest, APresetsGearAndSupportAreToldWithTheModifiersOfTheAc
     // The hero whom a change names carries its action; those left in place are active.
     HeroSupportRequestData request;
     request.support_hero_id = "Iris";
-    tracking().SendSupportHeroEvent(request, HeroEquipmentAction::Add);
+    Game().heroes->onSupportHeroChanged.Raise(request, HeroEquipmentAction::Add);  // as a preset tells it
     EXPECT_EQ(LastPayload("support_hero").At("Action").AsString(), "Add");
     EXPECT_EQ(LastPayload("support_hero").At("Equipment_id").AsString(), gear.At("Equipment_id").AsString());
     request.support_hero_id = "Ajax";

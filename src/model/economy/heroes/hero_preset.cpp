@@ -12,7 +12,6 @@
 #include "model/network/messages/hero_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/text/lm.h"
-#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 
@@ -134,7 +133,7 @@ void HeroPreset::AddSupportHero(const base::Ref<Hero>& newHero, const std::strin
     auto onAdded = [=, this](const HeroSupportResponseData&) {
         supportHeroes[slot] = newHero;
         base::CallIfSet(onSuccess);
-        Game().tracking->SendSupportHeroEvent(*request, HeroEquipmentAction::Add);
+        Game().heroes->onSupportHeroChanged.Raise(*request, HeroEquipmentAction::Add);
     };
     Requests().AddSupportHero(*request, Guarded(std::move(onAdded)), onError);
 }
@@ -149,7 +148,7 @@ void HeroPreset::RemoveSupportHero(const std::string& slot, base::Action<> onSuc
     auto onRemoved = [=, this](const HeroSupportResponseData&) {
         HeroSupportRequestData tracked = *request;
         tracked.support_hero_id = leaving->heroData->hero_id;
-        Game().tracking->SendSupportHeroEvent(tracked, HeroEquipmentAction::Remove);
+        Game().heroes->onSupportHeroChanged.Raise(tracked, HeroEquipmentAction::Remove);
         supportHeroes.erase(slot);
         base::CallIfSet(onSuccess);
     };
@@ -167,7 +166,7 @@ void HeroPreset::SwapSupportHero(const base::Ref<Hero>& newHero, const std::stri
     auto onSwapped = [=, this](const HeroSupportResponseData&) {
         supportHeroes[slot] = newHero;
         base::CallIfSet(onSuccess);
-        Game().tracking->SendSupportHeroEvent(*request, HeroEquipmentAction::Swap);
+        Game().heroes->onSupportHeroChanged.Raise(*request, HeroEquipmentAction::Swap);
     };
     Requests().SwitchSupportHero(*request, Guarded(std::move(onSwapped)), onError);
 }

@@ -12,13 +12,10 @@
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/network/requests_manager.h"
-#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 
 namespace {
-
-constexpr int MILESTONE_LEVEL = 3;
 
 /// Removing a lower level would renumber the player's own.
 void AddLevelsUpTo(std::vector<HeroSkillLevelId>& used, const Hero& hero, const SkillLevels& skills) {
@@ -196,9 +193,6 @@ int HeroesManager::LevelUpHero(const base::Ref<Hero>& hero) {
     const int pointsGranted = hero->LevelUp();
     AddUnlockedPresets(hero);
     onLevelGained.Raise(hero);
-    if (hero->level == MILESTONE_LEVEL) {
-        Game().tracking->OnCustomFlyer(CustomFlyerEventName::HERO_LEVEL_3);
-    }
     return pointsGranted;
 }
 

@@ -7,6 +7,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
+#include "model/economy/heroes/hero_equipment_action.h"
 #include "model/game/base_manager.h"
 
 namespace tidecrown {
@@ -15,6 +16,7 @@ class Hero;
 class HeroPreset;
 class HeroSkillData;
 struct HeroResponseData;
+struct HeroSupportRequestData;
 struct HeroSetLeaderResponseData;
 struct NPCCityAttackRequestData;
 struct NPCCityAttackResponseData;
@@ -77,6 +79,8 @@ public:
     base::Event<const base::Ref<HeroSkillData>&, int> OnSkillPointUpdate;
     /// An owned hero has gained a level, before the level-up events above are raised.
     base::Event<const base::Ref<Hero>&> onLevelGained;
+    /// The server has agreed to a preset's new support hero; the request names the hero that the change concerns.
+    base::Event<const HeroSupportRequestData&, HeroEquipmentAction> onSupportHeroChanged;
 
 private:
     template <class Owner, class Listener>

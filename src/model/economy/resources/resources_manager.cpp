@@ -13,7 +13,6 @@
 #include "model/network/messages/report_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/social/mail/mailing_manager.h"
-#include "model/tracking/tracking_manager.h"
 
 namespace tidecrown {
 
@@ -112,7 +111,7 @@ std::optional<ResourceAmounts> ResourcesManager::CalculateMissingRes(const Resou
 
 void ResourcesManager::SetResource(std::string_view name, double amount) {
     if (IsHC(name) && std::max(amount, 0.0) < GetCurrentStorageFor(name)) {
-        Game().tracking->OnCustomFlyer(CustomFlyerEventName::FIRST_HC_SPENT);
+        onHardCurrencySpent.Raise();
     }
     _resources.at(name).SetStorage(amount);
 }

@@ -92,6 +92,8 @@ public:
     base::Event<> vaultResourcesUpdatedEvent;
     /// The shard id and its new total.
     base::Event<const std::string&, int> shardUpdatedEvent;
+    /// Before a stock of the hard currency falls.
+    base::Event<> onHardCurrencySpent;
     /// The stocks were fetched again because of this report or march.
     base::Event<const base::Ref<base::Object>&> OnServerSync;
 
