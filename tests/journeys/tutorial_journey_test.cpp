@@ -367,6 +367,11 @@ TEST_F(TutorialJourney, TheSecondExitRunsItsOwnBranchAndTheOrLinkJoinsTheMainLin
     const base::Ref<engine::Node> questBar = player->Find(CNST_HUD::PATH_QUEST_BAR);
     ASSERT_TRUE(questBar);
     ExpectTheMentorClearOf(engine::RectTransform::Of(*questBar).ScreenRect(), "the quest bar");
+    // The sea map's eye toggle stays where a tap reaches it.
+    const base::Ref<engine::Node> eye = player->Find(CNST_HUD::PATH_HIDE_ICON);
+    ASSERT_TRUE(eye);
+    EXPECT_FALSE(
+        engine::RectTransform::Of(*eye).ScreenRect().Overlaps(engine::RectTransform::Of(*questBar).ScreenRect()));
     player->Screenshot("the mentor's last words on the sea map");
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(9)));
     EXPECT_FALSE(Tutorial().IsStepCompleted(Step(7)));
