@@ -155,10 +155,11 @@ TEST_F(GuidanceJourney, EveryArrowPointsAtWhatItNamesWhereverThePlayerLeftTheZoo
         Guide([] { GoToQuest("BUILD_BLDVILLA"); }, notches);
         ExpectArrowOver([&]() -> const engine::Node& { return free->GetNode(); }, "a free slot");
 
+        const auto fire = []() -> const engine::Node& {
+            return *SlotOf(BuildingId::BLDLIGHTHOUSE).FindDescendant("fire");
+        };
         Guide([] { QuestsHelper::GoToEternalFlame(); }, notches);
-        ExpectArrowOver(
-            []() -> const engine::Node& { return *SlotOf(BuildingId::BLDLIGHTHOUSE).FindDescendant("fire"); },
-            "the fire");
+        ExpectArrowOver(fire, "the fire");
 
         // With no gift waiting the gift ship stays away, and no arrow points at the water where it would be.
         if (!Game().giftManager->GiftItemList().empty()) {
@@ -194,6 +195,11 @@ TEST_F(GuidanceJourney, EveryArrowPointsAtWhatItNamesWhereverThePlayerLeftTheZoo
             player.PressBack();
         }
         player.Settle();
+
+        // The flame's button on the sea map, wherever the player left the sea's zoom.
+        GoToSea();
+        Guide([] { QuestsHelper::GoToEternalFlame(); }, notches);
+        ExpectArrowOver(fire, "the fire, asked for at sea");
     }
 }
 

@@ -230,6 +230,32 @@ TEST_F(MarchJourney, AGatheredSpotCountsDownAndItsFleetBringsTheResourcesHome) {
     ASSERT_EQ(row->Find("Amount/QueuedText")->GetText(), "1");
     EXPECT_EQ(player.TextOf(CNST_SendMarch::PATH_LOAD_TEXT), "0");
     EXPECT_FALSE(player.Find(CNST_SendMarch::PATH_SAIL_BUTTON)->Get<ButtonComponent>()->GetEnabledState());
+
+    // A unit of silver takes two of load: the list counts up to the silver that the hold takes, as the fleet was told.
+    UI().Close();
+    base::Ref<TileData> silver;
+    Map().FindClosestTileData(
+        [](const base::Ref<TileData>& tile) {
+            const auto gathering = tile.As<GatherData>();
+            return gathering && gathering->resource == "Resource4" && gathering->GetLoadValue() > 1 &&
+                   !gathering->OwnerUser.Lock();
+        },
+        [&](const base::Ref<TileData>& tile) { silver = tile; }, 60);
+    player.WaitUntil([&] { return static_cast<bool>(silver); }, "a silver spot");
+    TapTile(silver->TileIndex());
+    player.TapText("Gather");
+    player.WaitForScreen(PaxUINames::SEND_MARCH);
+    player.Tap(CNST_SendMarch::PATH_QUICK_SELECT_BUTTON);
+    const std::string silverCarried = player.TextOf(CNST_SendMarch::PATH_LOAD_TEXT);
+    player.Tap(CNST_SendMarch::PATH_SAIL_BUTTON);
+    player.Settle();
+    SailUntil([] { return Me().HasGatheringMarches(); });
+    UI().ShowPanel(PaxUINames::DEPLOYED_TROOPS, ControllerParameters::Empty());
+    player.WaitForScreen(PaxUINames::DEPLOYED_TROOPS);
+    player.WaitUntil(
+        [&] { return player.TextOf(CNST_DeployedTroops::PATH_TARGET_TYPE).ends_with("/" + silverCarried); },
+        "the silver that was sent");
+    UI().Close();
 }
 
 TEST_F(MarchJourney, AStrongRaidersTroopsAreCountedWithSeparators) {
