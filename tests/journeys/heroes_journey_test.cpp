@@ -361,9 +361,9 @@ TEST_F(HeroesJourney, ASupportHeroIsAddedThenSwitchedAndItsScaledBonusCountsForT
     const base::Ref<engine::Node> attack = rows.FindDescendant("TROOP_ATK");
     ASSERT_TRUE(attack) << "the HERO tab lists what the support hero brings";
     EXPECT_EQ(attack->Get<BaseComponent>()->GetChild("Column2")->GetText(),
-              Formatter::FormatModifier(BoostStatsPanelController::RowValue("TROOP_ATK", doubled),
-                                        Design().modifiersData->FindModifier("TROOP_ATK"),
-                                        Formatter::ModifierFormatOption::ADD_POLARITY));
+              ModifiersData::Format(BoostStatsPanelController::RowValue("TROOP_ATK", doubled),
+                                    Design().modifiersData->FindModifier("TROOP_ATK"),
+                                    Formatter::ModifierFormatOption::ADD_POLARITY));
 }
 
 TEST_F(HeroesJourney, AnotherPresetsBoostsCountWhatOnlyItBrings) {
@@ -376,12 +376,12 @@ TEST_F(HeroesJourney, AnotherPresetsBoostsCountWhatOnlyItBrings) {
     const auto& rows = UI().CurrentController()->Find(CNST_BoostStatsPanel::PATH_V_GROUP)->GetNode();
     const base::Ref<engine::Node> research = rows.FindDescendant("RESEARCH_TIME");
     ASSERT_TRUE(research) << "the crown's boost, which the leader lacks";
-    const std::string expected = Formatter::FormatModifier(BoostStatsPanelController::RowValue("RESEARCH_TIME", crown),
-                                                           Design().modifiersData->FindModifier("RESEARCH_TIME"),
-                                                           Formatter::ModifierFormatOption::ADD_POLARITY);
+    const std::string expected = ModifiersData::Format(BoostStatsPanelController::RowValue("RESEARCH_TIME", crown),
+                                                       Design().modifiersData->FindModifier("RESEARCH_TIME"),
+                                                       Formatter::ModifierFormatOption::ADD_POLARITY);
     EXPECT_EQ(research->Get<BaseComponent>()->GetChild("Column2")->GetText(), expected);
-    EXPECT_NE(expected, Formatter::FormatModifier(0, Design().modifiersData->FindModifier("RESEARCH_TIME"),
-                                                  Formatter::ModifierFormatOption::ADD_POLARITY));
+    EXPECT_NE(expected, ModifiersData::Format(0, Design().modifiersData->FindModifier("RESEARCH_TIME"),
+                                              Formatter::ModifierFormatOption::ADD_POLARITY));
 }
 
 TEST_F(HeroesJourney, TheTutorialsLeaderIsChosenOnTheCarouselAndTheTutorialGoesOn) {

@@ -7,13 +7,10 @@
 #include <vector>
 
 #include "base/enum_names.h"
-#include "base/ref.h"
 
 namespace tidecrown {
 
 enum class ModifierOperation;
-class ModifierData;
-class StatData;
 
 /// Every display form of durations, dates, amounts, stats and modifiers. Durations are seconds.
 class Formatter {
@@ -123,12 +120,8 @@ public:
     static std::string FormatModifier(double value, ModifierFormatOption formatOptions);
     static std::string FormatModifier(double value, ModifierOperation modifierOperation,
                                       ModifierFormatOption formatOptions);
-    /// The rows may be null.
-    static std::string FormatModifier(double value, const base::Ref<ModifierData>& modifierData,
-                                      ModifierFormatOption formatOptions);
-    static std::string FormatModifier(double value, const base::Ref<StatData>& statData,
-                                      ModifierFormatOption formatOptions);
-    static std::string FormatBuildingModifier(double value, const base::Ref<ModifierData>& modifierData = nullptr);
+    /// Adds or subtracts, a value or a percentage.
+    [[nodiscard]] static ModifierOperation OperationOf(bool isPercent, bool subtracts);
 
 private:
     static std::string FormatDate(double dateTime);

@@ -2,9 +2,8 @@
 #include <cmath>
 
 #include "base/text.h"
-#include "model/designdata/tables/modifiers_data.h"
-#include "model/designdata/tables/stats_data.h"
 #include "model/text/formatter.h"
+#include "model/text/modifier_operation.h"
 
 namespace tidecrown {
 namespace {
@@ -15,13 +14,6 @@ using Option = Formatter::ModifierFormatOption;
 
 /// By `Kind`; a time is shown as a duration instead.
 constexpr std::array<std::string_view, 3> FORMATS = {"{0}{1:0.##} %", "{0}{1} %", "{0}{1:n0}"};
-
-ModifierOperation OperationOf(bool isPercent, bool subtracts) {
-    if (isPercent) {
-        return subtracts ? OP_SUB_PERCENT : OP_ADD_PERCENT;
-    }
-    return subtracts ? OP_SUB_VALUE : OP_ADD_VALUE;
-}
 
 std::string_view SignOf(ModifierOperation operation) {
     if (operation == OP_ADD_VALUE || operation == OP_ADD_PERCENT) {
@@ -35,6 +27,13 @@ bool Has(Option options, Option option) {
 }
 
 }  // namespace
+
+ModifierOperation Formatter::OperationOf(bool isPercent, bool subtracts) {
+    if (isPercent) {
+        return subtracts ? OP_SUB_PERCENT : OP_ADD_PERCENT;
+    }
+    return subtracts ? OP_SUB_VALUE : OP_ADD_VALUE;
+}
 
 std::string Formatter::FormatModifier(double value, ModifierOperation modifierOperation,
                                       std::string_view modifierProperty, Option formatOptions) {
@@ -64,23 +63,6 @@ std::string Formatter::FormatModifier(double value, Option formatOptions) {
 
 std::string Formatter::FormatModifier(double value, ModifierOperation modifierOperation, Option formatOptions) {
     return FormatModifier(value, modifierOperation, {}, formatOptions);
-}
-
-std::string Formatter::FormatModifier(double value, const base::Ref<ModifierData>& modifierData, Option formatOptions) {
-    return modifierData ? FormatModifier(value, modifierData->effect_operation, modifierData->property, formatOptions)
-                        : FormatModifier(value, formatOptions);
-}
-
-std::string Formatter::FormatModifier(double value, const base::Ref<StatData>& statData, Option formatOptions) {
-    if (!statData) {
-        return FormatModifier(value, formatOptions);
-    }
-    const bool isPercent = base::Contains(base::ToUpper(statData->format), PERCENT);
-    return FormatModifier(value, OperationOf(isPercent, value < 0), statData->id, formatOptions);
-}
-
-std::string Formatter::FormatBuildingModifier(double value, const base::Ref<ModifierData>& modifierData) {
-    return FormatModifier(value, modifierData, Option::CONVERT_PERCENTAGE);
 }
 
 }  // namespace tidecrown

@@ -121,10 +121,10 @@ TEST(Formatter, AModifierTakesItsSignFromItsOperation) {
         {F::FormatModifier(2, OP_MULT_VALUE, BOTH), "2"},
         {F::FormatModifier(0.5, BOTH), "+1"},
         {F::FormatModifier(1200, OP_SUB_VALUE, "build_time", ADD_POLARITY), "-20m"},
-        {F::FormatModifier(-0.25, stat, BOTH), "-25 %"},
-        {F::FormatBuildingModifier(-0.05), "-5 %"},
-        {F::FormatBuildingModifier(1), "+100 %"},
-        {F::FormatBuildingModifier(-500), "500"},
+        {StatsData::Format(-0.25, stat, BOTH), "-25 %"},
+        {ModifiersData::FormatForBuilding(-0.05), "-5 %"},
+        {ModifiersData::FormatForBuilding(1), "+100 %"},
+        {ModifiersData::FormatForBuilding(-500), "500"},
     });
 }
 

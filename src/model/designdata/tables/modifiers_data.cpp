@@ -145,4 +145,14 @@ const SpriteConfig* ModifiersData::IconOf(const std::string& code) {
     return Sprites::CreateSpriteConfig("", modifier->icon_folder + "/" + modifier->icon_name);
 }
 
+std::string ModifiersData::Format(double value, const base::Ref<ModifierData>& modifier,
+                                  Formatter::ModifierFormatOption formatOptions) {
+    return modifier ? Formatter::FormatModifier(value, modifier->effect_operation, modifier->property, formatOptions)
+                    : Formatter::FormatModifier(value, formatOptions);
+}
+
+std::string ModifiersData::FormatForBuilding(double value, const base::Ref<ModifierData>& modifier) {
+    return Format(value, modifier, Formatter::ModifierFormatOption::CONVERT_PERCENTAGE);
+}
+
 }  // namespace tidecrown

@@ -6,6 +6,7 @@
 #include "model/designdata/design_data.h"
 #include "model/designdata/tables/raw_modifiers.h"
 #include "model/designdata/types/modifier_types.h"
+#include "model/text/formatter.h"
 
 namespace tidecrown {
 
@@ -145,6 +146,11 @@ public:
     [[nodiscard]] static std::string NameOf(const std::string& code);
     /// The modifier's icon, or the placeholder for a code that the design data lacks.
     [[nodiscard]] static const SpriteConfig* IconOf(const std::string& code);
+    /// A value of the modifier with its sign, as a percentage, a duration or a number. The row may be null.
+    [[nodiscard]] static std::string Format(double value, const base::Ref<ModifierData>& modifier,
+                                            Formatter::ModifierFormatOption formatOptions);
+    /// As a building's panels show it: a fraction as a percentage.
+    [[nodiscard]] static std::string FormatForBuilding(double value, const base::Ref<ModifierData>& modifier = nullptr);
 
     RawModifiers rawModfiers;
     /// Like `modifiers.at(typeid(UnitModifierData))`.

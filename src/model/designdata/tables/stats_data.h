@@ -2,6 +2,7 @@
 
 #include "model/designdata/abstract_design_data_item.h"
 #include "model/designdata/design_data.h"
+#include "model/text/formatter.h"
 
 namespace tidecrown {
 
@@ -30,6 +31,9 @@ public:
     [[nodiscard]] static base::Ref<StatData> GetStat(std::string_view statId);
     /// The stat's name in the player's language, or else its id.
     [[nodiscard]] static std::string NameOf(const std::string& statId);
+    /// A value of the stat with its sign, as a percentage where the stat's format says so. The row may be null.
+    [[nodiscard]] static std::string Format(double value, const base::Ref<StatData>& stat,
+                                            Formatter::ModifierFormatOption formatOptions);
     [[nodiscard]] base::Ref<StatData> GetStatData(std::string_view statId) const { return items.ValueOr(statId); }
 
     RowMap<StatData> items;

@@ -4,10 +4,9 @@
 
 #include "base/enum_names.h"
 #include "model/designdata/types/research_types.h"
+#include "model/text/modifier_operation.h"
 
 namespace tidecrown {
-
-NAMED_ENUM(ModifierOperation, OP_ADD_VALUE, OP_SUB_VALUE, OP_MULT_VALUE, OP_DIV_VALUE, OP_ADD_PERCENT, OP_SUB_PERCENT);
 
 NAMED_ENUM(FormulaType, Custom, DR);
 NAMED_ENUM(FormulaName, DR_1, DR_2, Custom_1);

@@ -54,7 +54,7 @@ void CraftedEquipmentPanelController::FillStats() {
             const ComponentRef row = list.AddRow();
             row->Find(COLUMN_1)->SetText(modifier ? LM::_(modifier->lirra_key) : id);
             row->Find(COLUMN_2)->SetText(
-                Formatter::FormatModifier(shown, modifier, Formatter::ModifierFormatOption::ADD_POLARITY));
+                ModifiersData::Format(shown, modifier, Formatter::ModifierFormatOption::ADD_POLARITY));
         }
     }
 }

@@ -238,8 +238,8 @@ void BoostStatsPanelController::AddRow(const std::string& modifierId, double val
     const ComponentRef row = list->AddRow();
     row->GetNode().SetName(modifierId);
     row->GetChild("Column1")->SetText(LM::_(modifier->lirra_key));
-    row->GetChild("Column2")->SetText(Formatter::FormatModifier(RowValue(modifierId, value), modifier,
-                                                                Formatter::ModifierFormatOption::ADD_POLARITY));
+    row->GetChild("Column2")->SetText(
+        ModifiersData::Format(RowValue(modifierId, value), modifier, Formatter::ModifierFormatOption::ADD_POLARITY));
 }
 
 void BoostStatsPanelController::SetInformationText() {

@@ -103,7 +103,7 @@ std::string HeroEquipmentController::ModifierText(std::string_view modifierId, d
         return Formatter::FormatModifier(-shown, Opposite(modifier->effect_operation), modifier->property,
                                          Option::ADD_POLARITY);
     }
-    return Formatter::FormatModifier(shown, modifier, Option::ADD_POLARITY);
+    return ModifiersData::Format(shown, modifier, Option::ADD_POLARITY);
 }
 
 void HeroEquipmentController::PrepareModel() {

@@ -37,11 +37,10 @@ std::vector<std::string> TitlesOf(const BuildingLevel& level) {
 std::vector<std::string> ValuesOf(const BuildingLevel& level) {
     std::vector<std::string> values;
     for (const auto& [stat, value] : level.extradata) {
-        values.push_back(Formatter::FormatModifier(value, StatsData::GetStat(stat), OptionFor(stat, value)));
+        values.push_back(StatsData::Format(value, StatsData::GetStat(stat), OptionFor(stat, value)));
     }
     for (const auto& [id, value] : level.modifiers) {
-        values.push_back(
-            Formatter::FormatModifier(value, Design().modifiersData->FindModifier(id), OptionFor(id, value)));
+        values.push_back(ModifiersData::Format(value, Design().modifiersData->FindModifier(id), OptionFor(id, value)));
     }
     return values;
 }

@@ -27,15 +27,16 @@ namespace {
 using Layout = CNST_UpgradePanel;
 using Option = Formatter::ModifierFormatOption;
 
-/// "+200" for an amount, "+5% >> +10%" for a share. `row` is the stat's or the modifier's design data.
-template <class Row>
+/// "+200" for an amount, "+5% >> +10%" for a share. `row` is the stat's or the modifier's design data, and `Table`
+/// the table that formats it.
+template <class Table, class Row>
 std::string DescribeChange(std::optional<double> current, double next, const Row& row) {
     const double difference = next - current.value_or(0);
     if (!Formatter::IsPercentage(difference)) {
-        return Formatter::FormatModifier(difference, row, Option::ADD_POLARITY);
+        return Table::Format(difference, row, Option::ADD_POLARITY);
     }
-    const std::string reached = Formatter::FormatModifier(next, row, Option::BOTH);
-    return current ? Formatter::FormatModifier(*current, row, Option::BOTH) + " >> " + reached : reached;
+    const std::string reached = Table::Format(next, row, Option::BOTH);
+    return current ? Table::Format(*current, row, Option::BOTH) + " >> " + reached : reached;
 }
 
 TimersManager::TimerList BuildingJobs() {
@@ -117,13 +118,14 @@ void UpgradePanelController::UpdateRewards() {
     for (const auto& [stat, value] : next->extradata) {
         const auto now = current ? std::optional(current->extradata.ValueOr(stat)) : std::nullopt;
         if (value != now.value_or(0)) {
-            StatRows::AddStat(list, stat, DescribeChange(now, value, StatsData::GetStat(stat)));
+            StatRows::AddStat(list, stat, DescribeChange<StatsData>(now, value, StatsData::GetStat(stat)));
         }
     }
     for (const auto& [id, value] : next->modifiers) {
         const auto now = current ? std::optional(current->modifiers.ValueOr(id)) : std::nullopt;
         if (value != now.value_or(0)) {
-            StatRows::AddModifier(list, id, DescribeChange(now, value, Design().modifiersData->FindModifier(id)));
+            StatRows::AddModifier(list, id,
+                                  DescribeChange<ModifiersData>(now, value, Design().modifiersData->FindModifier(id)));
         }
     }
     StatRows::Add(list, Sprites::MODIFIER_POWER, LM::_("TroopStatPower"),

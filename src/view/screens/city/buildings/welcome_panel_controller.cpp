@@ -21,8 +21,7 @@ using Layout = CNST_WelcomePanel;
 
 /// The stat's own format says whether it is a share. Judged by its size alone, a count of 1 would be "100 %".
 std::string FormatStatValue(std::string_view stat, double value) {
-    return Formatter::FormatModifier(value, StatsData::GetStat(stat),
-                                     Formatter::ModifierFormatOption::CONVERT_PERCENTAGE);
+    return StatsData::Format(value, StatsData::GetStat(stat), Formatter::ModifierFormatOption::CONVERT_PERCENTAGE);
 }
 
 /// Cargo to collect comes before cargo to offload.
@@ -144,7 +143,7 @@ void WelcomePanelController::UpdateStats() {
     }
     for (const auto& [modifier, value] : level->modifiers) {
         StatRows::AddModifier(list, modifier,
-                              Formatter::FormatBuildingModifier(value, Design().modifiersData->FindModifier(modifier)));
+                              ModifiersData::FormatForBuilding(value, Design().modifiersData->FindModifier(modifier)));
     }
 }
 

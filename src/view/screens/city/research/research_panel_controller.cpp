@@ -144,7 +144,7 @@ void ResearchPanelController::UpdateRewards() {
     }
     for (const auto& [id, value] : next->modifiers) {
         StatRows::AddModifier(list, id,
-                              Formatter::FormatModifier(value, Design().modifiersData->FindModifier(id), Option::BOTH));
+                              ModifiersData::Format(value, Design().modifiersData->FindModifier(id), Option::BOTH));
     }
     if (next->modifiers.empty() && !next->unlocks_dict.empty()) {
         const base::Ref<IconData> unlocks = next->GetUnlocksIcon();

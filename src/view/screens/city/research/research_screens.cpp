@@ -175,9 +175,9 @@ void ResearchInfoPanelController::PopulateLevels() {
             cells.push_back(LM::_(record->description));
         } else {
             for (const auto& [id, value] : record->modifiers) {
-                cells.push_back(Formatter::FormatModifier(
-                    value, Design().modifiersData->FindModifier(id),
-                    Formatter::IsPercentage(value) ? Option::CONVERT_PERCENTAGE : Option::NONE));
+                cells.push_back(
+                    ModifiersData::Format(value, Design().modifiersData->FindModifier(id),
+                                          Formatter::IsPercentage(value) ? Option::CONVERT_PERCENTAGE : Option::NONE));
             }
         }
         if (cells.empty()) {
