@@ -8,10 +8,9 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "model/designdata/design_data_manager.h"
+#include "model/designdata/tables/research_levels.h"
 #include "model/designdata/tables/row_queries.h"
 #include "model/designdata/tables/units_data.h"
-#include "model/economy/research/research_manager.h"
-#include "model/game/game_manager.h"
 #include "model/text/formatter.h"
 #include "model/text/lm.h"
 
@@ -34,6 +33,11 @@ bool Is(const ResearchData& research, ResearchIds id) {
 
 bool IsReduction(const ResearchData& research) {
     return std::ranges::any_of(REDUCTION_RESEARCHES, [&](ResearchIds id) { return Is(research, id); });
+}
+
+int PlayersLevel(std::string_view code) {
+    const base::Ref<ResearchLevels> levels = ResearchLevels::Current();
+    return levels ? levels->GetResearchLevel(code) : 0;
 }
 
 }  // namespace
@@ -89,7 +93,7 @@ void ResearchData::Init() {
 
 std::string ResearchData::GetName() const {
     const base::Ref<UnitData> unit = Design().unitsData->GetUnitDependendOnResearch(code);
-    const int number = unit ? unit->tier : Game().research->GetResearchLevel(code);
+    const int number = unit ? unit->tier : PlayersLevel(code);
     std::string text = LM::_(name);
     try {
         return fmt::format(fmt::runtime(text), number);
@@ -100,7 +104,7 @@ std::string ResearchData::GetName() const {
 }
 
 std::string ResearchData::GetDescription() const {
-    const base::Ref<ResearchLevel> shown = level.ValueOr(Game().research->GetResearchNextLevel(code), GetMaxLevel());
+    const base::Ref<ResearchLevel> shown = level.ValueOr(PlayersLevel(code) + 1, GetMaxLevel());
     const base::Ref<UnitData> unit = Design().unitsData->GetUnitDependendOnResearch(code);
     const std::string value = unit ? Formatter::FormatNumber(unit->tier) : shown->GetModifierValueText();
     return LM::_(shown->description, {{"{0}", value}});

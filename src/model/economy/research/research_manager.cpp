@@ -25,6 +25,7 @@ base::Ref<ResearchLevel> FindLevel(std::string_view code, int level) {
 }  // namespace
 
 ResearchManager::ResearchManager() {
+    Register(base::Weak<ResearchManager>(this));
     Game().timers->SubscribeToTimerComplete(this, &ResearchManager::OnTimerComplete);
 }
 

@@ -7,6 +7,7 @@
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
+#include "model/designdata/tables/research_levels.h"
 #include "model/economy/modifiers/modifier_values.h"
 #include "model/game/base_manager.h"
 #include "model/network/messages/research_info.h"
@@ -22,7 +23,9 @@ struct ResearchEventArgs {
 };
 
 /// The player's research levels. It sends nothing: the screens start a research, and its end arrives here.
-class ResearchManager final : public BaseManager, public IDesignDataClient<ResearchData, ResearchLevelId> {
+class ResearchManager final : public BaseManager,
+                              public ResearchLevels,
+                              public IDesignDataClient<ResearchData, ResearchLevelId> {
 public:
     ResearchManager();
 
@@ -37,7 +40,7 @@ public:
         return _availableResearch;
     }
     /// 0 for a research that was never finished.
-    [[nodiscard]] int GetResearchLevel(std::string_view code) const;
+    [[nodiscard]] int GetResearchLevel(std::string_view code) const override;
     [[nodiscard]] int GetResearchNextLevel(std::string_view code) const { return GetResearchLevel(code) + 1; }
     [[nodiscard]] bool IsResearchMastered(const ResearchData& research) const;
     /// Whether the requirements of its first level are met.
