@@ -97,10 +97,17 @@ TEST_F(AllianceJourney, APlayerPagesSearchesOpensAProfileAndJoinsAnOpenAlliance)
     ScrollUntil("[OAR] League of Oars", 3);
     EXPECT_EQ(CurrentPage(), 0);
 
+    // A search that finds nothing says so, and one that finds an alliance no longer does.
+    const std::string noMatch = LM::_("AllianceSearch_NoMatch");
+    EXPECT_FALSE(player.Sees(noMatch));
+    player.TypeInto("Root/AllianceName/AllianceSearchBar/AllianceName", "kraken");
+    player.Tap(Join::PATH_SEARCH_ICON);
+    player.WaitForText(noMatch);
     player.TypeInto("Root/AllianceName/AllianceSearchBar/AllianceName", "siren");
     player.Tap(Join::PATH_SEARCH_ICON);
-    player.WaitUntil([&] { return !player.Sees("League of Oars"); }, "the search");
-    EXPECT_TRUE(player.Sees("[SIR] Sirens"));
+    player.WaitUntil([&] { return player.Sees("[SIR] Sirens"); }, "the search");
+    EXPECT_FALSE(player.Sees("League of Oars"));
+    EXPECT_FALSE(player.Sees(noMatch));
     player.Tap(Join::PATH_ALLIANCE_ICON);
     player.WaitForScreen(PaxUINames::ALLIANCE_PROFILE);
     player.WaitForText("Alliance profile");

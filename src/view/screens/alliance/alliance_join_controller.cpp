@@ -134,6 +134,7 @@ void AllianceJoinController::PrepareModel() {
     _scroll->Scroll().OnValueChanged.Add(this, [this](engine::Vec2) { OnScrollChanged(); });
     _listeningToScroll = true;
     _list = Find<ListComponent>(Layout::PATH_ALLIANCE_LIST);
+    Find(Layout::PATH_EMPTY)->Hide();
     _model->OnPageContentChanged.Add(this, &AllianceJoinController::OnPageContentChanged);
     _model->OnAlliancesUpdatedFailed.Add(this, &AllianceJoinController::OnPageFailed);
 }
@@ -172,6 +173,10 @@ void AllianceJoinController::OnPageContentChanged() {
     const int rows = page ? static_cast<int>(page->size()) : 0;
     // A row is exactly a fifth of the view, which is what the windows are counted in.
     const float rowHeight = static_cast<float>(ViewportHeight() / AllianceJoinModel::ELEMENTS_PER_SCREEN);
+    // Said only of a window that came back empty, not while the first one is on its way.
+    Find(Layout::PATH_EMPTY)
+        ->SetText(LM::_(_model->Keyword().empty() ? "AllianceSearch_NoneYet" : "AllianceSearch_NoMatch"))
+        ->SetVisible(page && page->empty());
     if (rows == 0) {
         _list->ClearRows();
     } else {
@@ -224,6 +229,7 @@ void AllianceJoinController::DrawRow(const ComponentRef& row, const ListAlliance
 
 void AllianceJoinController::OnSearch() {
     _list->ClearRows();
+    Find(Layout::PATH_EMPTY)->Hide();
     _model->ListAlliances(_search->GetText(), ViewportHeight());
 }
 

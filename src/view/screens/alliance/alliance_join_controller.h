@@ -34,6 +34,7 @@ public:
     [[nodiscard]] const Page* GetCurrentPageContent() const;
     [[nodiscard]] float GetCurrentScrollPositon() const { return _currentScrollPosition; }
     [[nodiscard]] int CurrentPage() const { return _currentPage; }
+    [[nodiscard]] const std::string& Keyword() const { return _lastSearchKeyword; }
 
     base::Event<int> OnAlliancesUpdatedFailed;
     base::Event<> OnPageContentChanged;
