@@ -84,6 +84,7 @@ void MakeFirst(GameManager& game) {
 
 /// Listeners that a manager may not set up itself, as it may not name the manager whose event it hears.
 void WireListeners(GameManager& game) {
+    game.kingdom->SetAlliance(game.alliance);
     game.alliance->OnAllianceDataReset.Add(game.cargo.Get(), &TimedQuestsManager::ForgetAllianceQuests);
     game.alliance->OnPlayersAllianceChanged.Add(game.cargo.Get(), &TimedQuestsManager::UpdateCargoQuests);
     game.mail->onReportFiled.Add(game.tracking.Get(), &TrackingManager::OnReportAdded);

@@ -6,7 +6,7 @@
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/network/local_config.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "platform/device.h"
 

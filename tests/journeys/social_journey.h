@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
 #include "model/social/notifications/notification_data.h"

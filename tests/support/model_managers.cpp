@@ -55,6 +55,7 @@ void MakeFirst(GameManager& game) {
 // As the program wires them, for the managers that may not name each other.
 void WireListeners(GameManager& game) {
     using namespace tidecrown;
+    game.kingdom->SetAlliance(game.alliance);
     game.alliance->OnAllianceDataReset.Add(game.cargo.Get(), &TimedQuestsManager::ForgetAllianceQuests);
     game.alliance->OnPlayersAllianceChanged.Add(game.cargo.Get(), &TimedQuestsManager::UpdateCargoQuests);
     game.mail->onReportFiled.Add(game.tracking.Get(), &TrackingManager::OnReportAdded);

@@ -7,12 +7,11 @@
 #include "model/kingdom/tiles/kingdom_villages_controller.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "model/network/login/login_manager.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/login_messages.h"
 #include "model/network/online_constants.h"
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_data.h"
-#include "model/social/alliance/alliance_manager.h"
 
 // How the map's users stand to the player, as alliances change.
 namespace tidecrown {

@@ -13,6 +13,7 @@
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/map/tile_requests.h"
 #include "model/kingdom/marches/kingdom_marches_controller.h"
+#include "model/kingdom/players_alliance.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/kingdom/tiles/kingdom_enchamps_controller.h"
@@ -24,7 +25,6 @@
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/world_messages.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -48,7 +48,12 @@ KingdomManager::KingdomManager()
               return Requests().GetTilesInfo(TilesRequestData(tiles),
                                              base::Bind(self.Get(), &KingdomManager::CacheTileData));
           },
-          [self = base::Weak<KingdomManager>(this)] { return self->MapController; })) {}
+          [self = base::Weak<KingdomManager>(this)] { return self->MapController; })),
+      _alliance(base::Make<PlayersAlliance>()) {}
+
+void KingdomManager::SetAlliance(base::Ref<PlayersAlliance> alliance) {
+    _alliance = std::move(alliance);
+}
 
 void KingdomManager::Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers) {
     FollowThePlayersFleets();
@@ -58,8 +63,8 @@ void KingdomManager::Init(const GetAllRalliesResponseData& rallies, const std::v
     ReinforceController->Init();
     _homeSector = MapController->GetSector(Game().user->tileIndex());
     MapController->PreloadSector(_homeSector);
-    Game().alliance->TryGetAlianceData(base::Bind(this, &KingdomManager::OnAlianceMemberDataUpdated));
-    Game().alliance->onAllianceDataUpdated.Add(this, &KingdomManager::OnAlianceMemberDataUpdated);
+    _alliance->TryGetAlianceData(base::Bind(this, &KingdomManager::OnAlianceMemberDataUpdated));
+    _alliance->onAllianceDataUpdated.Add(this, &KingdomManager::OnAlianceMemberDataUpdated);
     RallyController->Init(rallies);
     PreloadUserItems(timers);
     UsersData->userDeletedEvent.Add(this, &KingdomManager::OnUserDeleted);
@@ -84,7 +89,7 @@ void KingdomManager::Reset() {
     MarchController->Reset();
     _tileRequests->Stop();
     UsersData->userDeletedEvent.Remove(this, &KingdomManager::OnUserDeleted);
-    Game().alliance->onAllianceDataUpdated.Remove(this, &KingdomManager::OnAlianceMemberDataUpdated);
+    _alliance->onAllianceDataUpdated.Remove(this, &KingdomManager::OnAlianceMemberDataUpdated);
     if (const base::Ref<KingdomSceneListener> scene = KingdomSceneListener::Current()) {
         scene->OnMapDropped();
     }

@@ -26,6 +26,7 @@ class KingdomRalliesController;
 class KingdomUserActionManager;
 class KingdomUsersData;
 class MarchData;
+class PlayersAlliance;
 class RallyData;
 class RawTile;
 class TileData;
@@ -69,6 +70,10 @@ public:
     void ParseTimers(const std::vector<TimerData>& timers);
     void KingdomItemsUpdate(const WorldItemsUpdateEventData& update);
 
+    /// Whom the map asks for the player's alliance, set before `Init`; until then a plain `PlayersAlliance`.
+    void SetAlliance(base::Ref<PlayersAlliance> alliance);
+    [[nodiscard]] const PlayersAlliance& Alliance() const { return *_alliance; }
+
     void OnJoinAlliance(const std::string& userId, const std::string& allianceId, const std::string& allianceTag);
     void OnLeaveAlliance(const std::string& userId);
     void OnDeleteAlliance(const std::string& userId);
@@ -108,6 +113,7 @@ private:
     void UpdateUserStatus(UserData& user, const std::string& allianceTag, const std::string& allianceId);
 
     base::Ref<TileRequests> _tileRequests;
+    base::Ref<PlayersAlliance> _alliance;
     int _homeSector = 0;  // the player's, at login
 };
 

@@ -18,19 +18,19 @@
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/marches/march_planning.h"
+#include "model/kingdom/players_alliance.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/kingdom_reinforce_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/npc_data.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/item_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/world_messages.h"
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
-#include "model/social/alliance/alliance_data.h"
-#include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
 
 namespace tidecrown {
@@ -377,7 +377,7 @@ void KingdomUserActionManager::CanReinforceTarget(int tileIndex, const base::Act
 void KingdomUserActionManager::CanRallyTarget(int tileIndex, int targetLevel, const Done& onSucceded,
                                               const Done& onFailed, const Done& onCancelButton,
                                               const ParametersRef& nextPanel) {
-    const base::Ref<AllianceData> alliance = Game().alliance->UserAlliance();
+    const base::Ref<AllianceData> alliance = Kingdom().Alliance().UserAlliance();
     const base::Ref<UserData> owner = Kingdom().GetUserByTile(tileIndex);
     bool allowed = false;
     if (!Game().buildings->HasBuildingWithLevelOrAbove(BuildingId::BLDHALLOFWAR, 1)) {

@@ -1,11 +1,11 @@
 #include "model/designdata/types/loots.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/online_constants.h"
 #include "model/network/pipeline/server_request.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_data.h"
 
 namespace tidecrown {
 

@@ -5,8 +5,8 @@
 #include "base/text.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/registry/sprites.h"
-#include "model/social/alliance/alliance_data.h"
 
 namespace tidecrown {
 

@@ -7,8 +7,8 @@
 #include "model/designdata/types/loots.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
 

@@ -11,10 +11,10 @@
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/users/user_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/event_bodies.h"
 #include "model/network/requests_manager.h"
 #include "model/network/server_response_constants.h"
-#include "model/social/alliance/alliance_data.h"
 
 namespace tidecrown {
 namespace {

@@ -9,7 +9,7 @@
 #include "base/event.h"
 #include "base/log.h"
 #include "base/task.h"
-#include "model/game/base_manager.h"
+#include "model/kingdom/players_alliance.h"
 #include "model/network/messages/alliance_messages.h"
 #include "model/network/request_error.h"
 #include "model/social/alliance/alliance_news.h"
@@ -23,7 +23,7 @@ struct Loots;
 
 /// The player's alliance: its record, the membership actions, the requests for help, and which of
 /// those requests and of the rallies the player has seen. Every callback may be empty.
-class AllianceManager final : public BaseManager {
+class AllianceManager final : public PlayersAlliance {
 public:
     NAMED_MEMBER_ENUM(AllianceAction, Join, Request, Invite, Join_from_application, Leave, Kicked, Delete, Create,
                       Not_accepted);
@@ -33,7 +33,6 @@ public:
     using HelpList = std::vector<AllianceHelpData>;
     using Ids = std::vector<std::string>;
     using Rallies = std::vector<base::Ref<RallyData>>;
-    using OnAlliance = base::Action<const AllianceRef&>;
     /// The alliance is null when the action is `Request`.
     using OnJoin = base::Action<AllianceAction, const AllianceRef&>;
     using OnHelpGiven = base::Action<const Ids&, const Loots&>;
@@ -57,13 +56,13 @@ public:
     // Membership
 
     /// Null until it is fetched; its id is empty while the player is in no alliance.
-    [[nodiscard]] AllianceRef UserAlliance() const { return _userAlliance; }
+    [[nodiscard]] AllianceRef UserAlliance() const override { return _userAlliance; }
     void SetUserAlliance(AllianceRef alliance) { _userAlliance = std::move(alliance); }
     [[nodiscard]] bool IsInAlliance() const;
     /// Answers at once from the cache. Callers who come during a fetch share it.
     void GetAllianceData(OnAlliance onSucceded, OnFail onFail = {});
     /// Calls back at once for a member, and never otherwise.
-    void TryGetAlianceData(const OnAlliance& onSucces) const;
+    void TryGetAlianceData(const OnAlliance& onSucces) const override;
     /// Drops the cached alliance and all that follows from it.
     void ResetAllianceData();
 
@@ -103,7 +102,6 @@ public:
     base::Event<AllianceAction, const AllianceRef&> onLeaveAlliance;
     /// With the previous role.
     base::Event<const MemberRef&, MemberType> onRoleChange;
-    base::Event<const AllianceRef&> onAllianceDataUpdated;
     /// What the player is to be told of, once each.
     base::Event<const AllianceNews&> OnNews;
     /// The player's alliance is forgotten until it is fetched again.

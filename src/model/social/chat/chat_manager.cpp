@@ -12,11 +12,11 @@
 #include "model/kingdom/tiles/kingdom_villages_controller.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "model/kingdom/users/user_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/statistics_data.h"
 #include "model/network/messages/statistics_messages.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
 

@@ -6,8 +6,8 @@
 #include "model/game/game_manager.h"
 #include "model/game/prompts.h"
 #include "model/game/user_manager.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/player_records.h"
-#include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
 

@@ -6,11 +6,11 @@
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/login/login_manager.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/login_messages.h"
 #include "model/network/online_constants.h"
 #include "model/network/online_manager.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
 

@@ -1,6 +1,6 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/notifications/notification_const.h"
 #include "model/social/notifications/notifications.h"

@@ -10,8 +10,8 @@
 #include "model/kingdom/marches/march_data.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/user_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/cargo_quest_item.h"
-#include "model/social/alliance/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/notifications/notification_const.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/game/game_manager.h"
 #include "model/game/screen_journal.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/lm.h"
 

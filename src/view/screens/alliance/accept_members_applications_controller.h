@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/alliance_messages.h"
-#include "model/social/alliance/alliance_data.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 

@@ -10,7 +10,7 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
 namespace tidecrown {

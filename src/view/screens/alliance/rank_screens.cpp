@@ -9,8 +9,8 @@
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/users/user_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_data.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "layouts/WriteMessage.h"
 #include "model/game/game_manager.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/mail/mailing_manager.h"
 #include "model/social/notifications/notification_manager.h"

@@ -6,7 +6,7 @@
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/resources/rss.h"
 #include "model/game/game_manager.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/localization_manager.h"
 #include "view/city/camera/village_camera.h"

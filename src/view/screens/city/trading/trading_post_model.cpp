@@ -12,7 +12,7 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/marches/march_planning.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 
 namespace tidecrown {

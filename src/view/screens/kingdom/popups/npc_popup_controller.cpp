@@ -20,7 +20,7 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/kingdom_npcs_controller.h"
 #include "model/kingdom/tiles/npc_data.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/text/formatter.h"
 #include "view/city/raiders/city_fights_manager.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "layouts/ReinforceSendRss.h"
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 #include "view/ui/components/lists/list_component.h"
 #include "view/ui/widgets.h"
 

@@ -1,4 +1,4 @@
-#include "model/social/alliance/alliance_data.h"
+#include "model/network/messages/alliance_data.h"
 
 #include <gtest/gtest.h>
 
