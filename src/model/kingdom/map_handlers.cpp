@@ -110,7 +110,7 @@ void RemoveEncampmentActionHandler::Handle(const OnlineEventData& data) {
 }
 
 void RallyStartedActionHandler::Handle(const OnlineEventData& data) {
-    Game().kingdom->RallyController->CreateRallyTimer(data.GetMessageBody<base::Ref<RallyData>>({"rally_id"}));
+    Game().kingdom->RallyController->CreateRallyTimer(data.GetMessageBody<RallyRecord>({"rally_id"}));
 }
 
 void RallyCancelActionHandler::Handle(const OnlineEventData& data) {

@@ -232,9 +232,9 @@ public:
     void GetEnemyMarchTroopsAction(const GetEnemyMarchTroopsRequestData& data,
                                    const OnSuccess<GetEnemyMarchTroopsResponseData>& onSuccess = {},
                                    const OnFail& onFail = {});
-    void RequestCreateRallyAction(const CreateRallyRequestData& data,
-                                  const OnSuccess<base::Ref<RallyData>>& onSuccess = {}, const OnFail& onFail = {});
-    void RequestJoinRallyAction(const JoinRallyRequestData& data, const OnSuccess<base::Ref<RallyData>>& onSuccess = {},
+    void RequestCreateRallyAction(const CreateRallyRequestData& data, const OnSuccess<RallyRecord>& onSuccess = {},
+                                  const OnFail& onFail = {});
+    void RequestJoinRallyAction(const JoinRallyRequestData& data, const OnSuccess<RallyRecord>& onSuccess = {},
                                 const OnFail& onFail = {});
     void RequestRecallRallyAction(const RallyIdData& data, const OnSuccess<std::string>& onSuccess = {},
                                   const OnFail& onFail = {});

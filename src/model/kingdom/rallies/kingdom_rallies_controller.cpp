@@ -28,17 +28,17 @@ void KingdomRalliesController::Reset() {
 
 void KingdomRalliesController::UpdateRalliesData(const GetAllRalliesResponseData& rallies) {
     for (const auto* list : {&rallies.incoming_rallies, &rallies.outgoing_rallies}) {
-        for (const RallyRef& rally : *list) {
-            CreateRallyTimer(rally);
+        for (const RallyRecord& record : *list) {
+            CreateRallyTimer(record);
         }
     }
 }
 
-void KingdomRalliesController::CreateRallyTimer(const RallyRef& rally) {
-    if (!rally || !rally->task || _rallyDict.contains(rally->rally_id) ||
-        !MapController().AcceptsTile(rally->dest_tile_id)) {
+void KingdomRalliesController::CreateRallyTimer(const RallyRecord& record) {
+    if (!record.task || _rallyDict.contains(record.rally_id) || !MapController().AcceptsTile(record.dest_tile_id)) {
         return;
     }
+    const auto rally = base::Make<RallyData>(record);
     rally->Init();
     _rallyDict[rally->rally_id] = rally;
     const auto target = static_cast<MapElementType>(rally->wio_type);
@@ -120,7 +120,7 @@ void KingdomRalliesController::CreateRally(const MarchRequestData& march, int wa
                                          .troops = march.troops,
                                          .with_hero = march.with_hero,
                                          .waiting_time = static_cast<double>(waitingOption)};
-    const auto created = [onSucceded](const RallyRef&) {
+    const auto created = [onSucceded](const RallyRecord&) {
         base::CallIfSet(onSucceded);
         base::Log::Info("Create rally OK");
     };
@@ -130,7 +130,7 @@ void KingdomRalliesController::CreateRally(const MarchRequestData& march, int wa
 void KingdomRalliesController::JoinRally(const std::string& rallyId, const TroopTable& troops,
                                          const base::Action<>& onSucceded, const base::Action<int>& onFailed) {
     Requests().RequestJoinRallyAction(
-        {.rally_id = rallyId, .troops = troops}, [onSucceded](const RallyRef&) { base::CallIfSet(onSucceded); },
+        {.rally_id = rallyId, .troops = troops}, [onSucceded](const RallyRecord&) { base::CallIfSet(onSucceded); },
         onFailed);
 }
 

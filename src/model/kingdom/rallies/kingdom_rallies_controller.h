@@ -11,6 +11,7 @@ namespace tidecrown {
 class RallyData;
 struct GetAllRalliesResponseData;
 struct MarchRequestData;
+struct RallyRecord;
 
 /// The rallies that concern the player's alliance. Requests change nothing here: pushed events and timers do.
 class KingdomRalliesController final : public KingdomItemController {
@@ -21,7 +22,7 @@ public:
     void Reset();
     void UpdateRalliesData(const GetAllRalliesResponseData& rallies);
     /// A known rally, and one without a timer, is ignored.
-    void CreateRallyTimer(const RallyRef& rally);
+    void CreateRallyTimer(const RallyRecord& record);
     void CancelRally(const std::string& rallyId);
 
     void CreateRally(const MarchRequestData& march, int waitingOption, const base::Action<>& onSucceded,

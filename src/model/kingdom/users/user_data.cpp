@@ -12,6 +12,7 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/encamp_data.h"
 #include "model/kingdom/tiles/gather_data.h"
+#include "model/network/messages/world_items.h"
 
 namespace tidecrown {
 namespace {

@@ -1,4 +1,3 @@
-#include "model/kingdom/rallies/rally_data.h"
 #include "model/network/messages/account_messages.h"
 #include "model/network/messages/login_messages.h"
 #include "model/network/online_constants.h"

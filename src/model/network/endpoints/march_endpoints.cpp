@@ -1,6 +1,6 @@
-#include "model/kingdom/rallies/rally_data.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
+#include "model/network/messages/rally_record.h"
 #include "model/network/messages/timer_data.h"
 #include "model/network/messages/world_messages.h"
 #include "model/network/online_constants.h"
@@ -74,12 +74,12 @@ void RequestsManager::GetEnemyMarchTroopsAction(const GetEnemyMarchTroopsRequest
 }
 
 void RequestsManager::RequestCreateRallyAction(const CreateRallyRequestData& data,
-                                               const OnSuccess<base::Ref<RallyData>>& onSuccess, const OnFail& onFail) {
+                                               const OnSuccess<RallyRecord>& onSuccess, const OnFail& onFail) {
     Send(Post(OnlineConstants::CREATE_RALLY(), data, onSuccess, onFail));
 }
 
-void RequestsManager::RequestJoinRallyAction(const JoinRallyRequestData& data,
-                                             const OnSuccess<base::Ref<RallyData>>& onSuccess, const OnFail& onFail) {
+void RequestsManager::RequestJoinRallyAction(const JoinRallyRequestData& data, const OnSuccess<RallyRecord>& onSuccess,
+                                             const OnFail& onFail) {
     Send(Post(OnlineConstants::JOIN_RALLY(), data, onSuccess, onFail));
 }
 

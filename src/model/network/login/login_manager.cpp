@@ -6,7 +6,6 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "model/game/game_manager.h"
-#include "model/kingdom/rallies/rally_data.h"
 #include "model/network/login/login_data_request.h"
 #include "model/network/messages/login_messages.h"
 #include "model/network/online_manager.h"

@@ -7,12 +7,12 @@
 
 #include "base/json.h"
 #include "base/ordered_map.h"
+#include "model/network/messages/rally_record.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "model/network/messages/update_responses.h"
 
 namespace tidecrown {
 
-class RallyData;
 class TileData;
 
 // Marches and rallies
@@ -58,8 +58,8 @@ struct RallyIdData {
 JSON_FIELDS(RallyIdData, rally_id);
 
 struct GetAllRalliesResponseData {
-    std::vector<base::Ref<RallyData>> incoming_rallies;
-    std::vector<base::Ref<RallyData>> outgoing_rallies;
+    std::vector<RallyRecord> incoming_rallies;
+    std::vector<RallyRecord> outgoing_rallies;
 };
 JSON_FIELDS(GetAllRalliesResponseData, incoming_rallies, outgoing_rallies);
 

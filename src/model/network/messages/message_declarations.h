@@ -4,7 +4,6 @@
 namespace tidecrown {
 
 class AllianceData;
-class RallyData;
 class RawTile;
 struct AddCityNPCRequestData;
 struct AddHCRequestData;
@@ -120,6 +119,7 @@ struct PushNotificationOptionsRequest;
 struct PushNotificationsRegisterData;
 struct QuestRequestData;
 struct RallyIdData;
+struct RallyRecord;
 struct ReadMailResponseData;
 struct RecallRequestData;
 struct RecallResponseData;
