@@ -367,11 +367,15 @@ TEST_F(TutorialJourney, TheSecondExitRunsItsOwnBranchAndTheOrLinkJoinsTheMainLin
     const base::Ref<engine::Node> questBar = player->Find(CNST_HUD::PATH_QUEST_BAR);
     ASSERT_TRUE(questBar);
     ExpectTheMentorClearOf(engine::RectTransform::Of(*questBar).ScreenRect(), "the quest bar");
-    // The sea map's eye toggle stays where a tap reaches it.
-    const base::Ref<engine::Node> eye = player->Find(CNST_HUD::PATH_HIDE_ICON);
-    ASSERT_TRUE(eye);
-    EXPECT_FALSE(
-        engine::RectTransform::Of(*eye).ScreenRect().Overlaps(engine::RectTransform::Of(*questBar).ScreenRect()));
+    // Nothing of the sea map's own stands under it: the eye toggle stays in reach, and the map's hint gives way.
+    ASSERT_TRUE(player->Find(CNST_HUD::PATH_HIDE_ICON));
+    for (const char* path : {CNST_HUD::PATH_HIDE_ICON, CNST_HUD::PATH_INFO_TEXT}) {
+        if (const base::Ref<engine::Node> other = player->Find(path)) {
+            EXPECT_FALSE(engine::RectTransform::Of(*other).ScreenRect().Overlaps(
+                engine::RectTransform::Of(*questBar).ScreenRect()))
+                << path;
+        }
+    }
     player->Screenshot("the mentor's last words on the sea map");
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(9)));
     EXPECT_FALSE(Tutorial().IsStepCompleted(Step(7)));

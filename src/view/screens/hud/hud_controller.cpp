@@ -221,7 +221,13 @@ void HUDController::OnBottomBarVisibilityChanged() {
 }
 
 void HUDController::RefreshQuestBarAndTasks() {
-    Find(Layout::PATH_QUEST_BAR)->SetVisible(ShowsGuidance());
+    const bool shown = ShowsGuidance();
+    Find(Layout::PATH_QUEST_BAR)->SetVisible(shown);
+    if (shown && IsIn(KINGDOM)) {
+        // On the sea map the quest bar stands where the map's hint is written, which then has had its time.
+        _mapHintGone = true;
+        Find(Layout::PATH_INFO_TEXT)->Hide();
+    }
     _tasks->SetAllIdleTaskState(true);
 }
 
