@@ -84,6 +84,15 @@ TEST_F(Quests, AClaimedQuestNeverWaitsForItsRewardAgain) {
     EXPECT_EQ(Manager().GetNumberOfUnclaimedQuests(), 1);
 }
 
+TEST_F(Quests, TheFirstReloadTakesInWhatTheServerSettledAfterTheLogin) {
+    Login("", "");
+    Reload(R"({"uncollected_quests": ["TRAIN_SPEAR", "GONE"], "completed_quests": ["BUILD_FARM"]})");
+    EXPECT_TRUE(Manager().GetQuestInstanceDataById("TRAIN_SPEAR")->IsUnclaimed);
+    EXPECT_TRUE(Manager().GetQuestInstanceDataById("BUILD_FARM")->IsCompleted);
+    EXPECT_EQ(Manager().GetNumberOfUnclaimedQuests(), 1) << "a withdrawn quest waits for no reward";
+    EXPECT_EQ(Manager().GetRecommendedQuest()->Id, "UPGRADE_HALL");
+}
+
 TEST_F(Quests, PushedProgressAchievesAQuestOnceItAddsUpToTheGoal) {
     Login("", "");
     Reload(R"({"quests": {"TRAIN_SPEAR": {"progress": 4}}})");

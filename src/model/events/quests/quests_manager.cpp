@@ -117,6 +117,11 @@ void QuestsManager::MarkUnclaimed(const std::string& id) {
     }
 }
 
+bool QuestsManager::IsOffered(const std::string& id) {
+    const auto quest = Design().questsData->GetQuestById(id);
+    return quest && quest->still_available;
+}
+
 void QuestsManager::MarkCompleted(const std::string& id) {
     completedQuests.insert(id);
     unclaimedQuests.erase(id);
@@ -135,18 +140,26 @@ void QuestsManager::SaveQuestsProgressData(const GameEventsProgressResponseData&
                 questProgressDataDict.TryAdd(id, record);
             }
         }
+        // The first reload after the login comes before any quest is built, and may hold what the server achieved
+        // since the login's lists: that is taken in too, or such a quest would wait for its reward unseen.
         for (const std::string& id : entry.completed_quests) {
-            if (const auto quest = GetQuestInstanceDataById(id); quest && !completedQuests.contains(id)) {
+            if (!IsOffered(id) || completedQuests.contains(id)) {
+                continue;
+            }
+            if (const auto quest = GetQuestInstanceDataById(id)) {
                 quest->IsCompleted = true;
                 quest->IsUnclaimed = false;
-                MarkCompleted(id);
             }
+            MarkCompleted(id);
         }
         for (const std::string& id : entry.uncollected_quests) {
-            if (const auto quest = GetQuestInstanceDataById(id); quest && !completedQuests.contains(id)) {
-                quest->IsUnclaimed = true;
-                MarkUnclaimed(id);
+            if (!IsOffered(id) || completedQuests.contains(id)) {
+                continue;
             }
+            if (const auto quest = GetQuestInstanceDataById(id)) {
+                quest->IsUnclaimed = true;
+            }
+            MarkUnclaimed(id);
         }
     }
 }

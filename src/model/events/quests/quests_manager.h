@@ -71,6 +71,8 @@ private:
     /// An id once completed is never unclaimed again.
     void MarkUnclaimed(const std::string& id);
     void MarkCompleted(const std::string& id);
+    /// In the design table, and still offered.
+    static bool IsOffered(const std::string& id);
     void AdvanceQuestClaimQueue();
     void OnClaimQuestSuccess(const ClaimQuestRewardResponseData& answer);
     void OnClaimQuestFail(int code);
