@@ -2,11 +2,10 @@
 
 #include "app/action_handler_table.h"
 #include "base/globals.h"
+#include "model/assembly/model_managers.h"
 #include "model/city/buildings_manager.h"
-#include "model/city/city_raiders.h"
 #include "model/designdata/design_data_resolver.h"
 #include "model/economy/crafting/crafting_manager.h"
-#include "model/economy/economy_state_changes.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/items/consumable_manager.h"
@@ -31,15 +30,12 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/pending_response_manager.h"
 #include "model/network/messages/login_messages.h"
 #include "model/network/online_manager.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/chat/chat_manager.h"
 #include "model/social/chat/ejabberd_events_manager.h"
 #include "model/social/mail/mailing_manager.h"
-#include "model/social/notifications/notification_manager.h"
-#include "model/store/online_services_manager.h"
 #include "model/store/store_manager.h"
 #include "model/tracking/tracking_manager.h"
 #include "view/audio/audio_manager.h"
@@ -75,73 +71,30 @@ void ResolveDesignDataOnceTheSectorIsIn(KingdomManager& kingdom) {
 }
 
 void MakeFirst(GameManager& game) {
-    game.Make(game.online);
-    game.online->SetStateChanges(std::make_unique<EconomyStateChanges>());
+    MakeFirstModelManagers(game);
     AddActionHandlers(game.online->Handlers());
-    game.Make(game.onlineServices);
-    game.Make(game.tracking);
 }
 
-/// Listeners that a manager may not set up itself, as it may not name the manager whose event it hears.
-void WireListeners(GameManager& game) {
-    game.kingdom->SetAlliance(game.alliance);
-    game.alliance->OnAllianceDataReset.Add(game.cargo.Get(), &TimedQuestsManager::ForgetAllianceQuests);
-    game.alliance->OnPlayersAllianceChanged.Add(game.cargo.Get(), &TimedQuestsManager::UpdateCargoQuests);
-    game.mail->onReportFiled.Add(game.tracking.Get(), &TrackingManager::OnReportAdded);
-    game.gameEventManager->OnGameEventInit.Add(game.tracking.Get(), &TrackingManager::OnEventStart);
-    game.rateApp->OnRateAppAnswered.Add(game.tracking.Get(), &TrackingManager::OnRateApp);
-    game.tracking->OnInstantTroopsEvent.Add(game.achievements.Get(), &FPAchievementsManager::OnInstantTroopsEvent);
-    game.craftingMechanic->onCraftedAtOnce.Add(game.notifications.Get(), &NotificationManager::AnnounceCraftedAtOnce);
-    game.resources->onHardCurrencySpent.Add(game.tracking.Get(), &TrackingManager::OnHardCurrencySpent);
-    game.heroes->onLevelGained.Add(game.tracking.Get(), &TrackingManager::OnHeroLevelGained);
-    game.heroes->onSupportHeroChanged.Add(game.tracking.Get(), &TrackingManager::SendSupportHeroEvent);
-}
+/// The input, the scenes, the screens' cameras, the tutorial and the sound, each beside the model's managers that it
+/// follows.
+constexpr ManagerPlaces VIEW_MANAGERS{
+    .first = [](GameManager& game) { game.Make(game.inputController); },
+    .afterCityRaiders = [](GameManager& game) { game.Make(game.cityFights); },
+    .afterKingdom = [](GameManager& game) { game.Make(game.kingdomScene); },
+    .afterQuests = [](GameManager& game) { game.questsManager->SetGuidance(base::Make<QuestGuidance>()); },
+    .afterRewards = [](GameManager& game) { game.Make(game.rewardsAnimations); },
+    .afterNotifications = [](GameManager& game) { game.Make(game.cameraManager); },
+    .tutorial =
+        [](GameManager& game) {
+            game.Make(game.ftue);
+            game.tutorial = game.ftue;
+        },
+    .afterEnergy = [](GameManager& game) { game.Make(game.audio); },
+    .last = [](GameManager& game) { game.Make(game.OnDemandLoading); },
+};
 
 void MakeRest(GameManager& game) {
-    game.Make(game.inputController);
-    game.Make(game.timers);
-    game.Make(game.buildings);
-    game.Make(game.cityRaiders);
-    game.Make(game.cityFights);
-    game.Make(game.troops);
-    game.Make(game.kingdom);
-    game.Make(game.kingdomScene);
-    game.Make(game.user);
-    game.Make(game.research);
-    game.Make(game.alliance);
-    game.Make(game.modifiers);
-    game.Make(game.resources);
-    game.Make(game.mail);
-    game.Make(game.consumables);
-    game.Make(game.heroes);
-    game.Make(game.chat);
-    game.Make(game.ejabberdEvents);
-    game.Make(game.gameLoader);
-    game.Make(game.gameEventManager);
-    game.Make(game.giftManager);
-    game.Make(game.questsManager);
-    game.questsManager->SetGuidance(base::Make<QuestGuidance>());
-    game.Make(game.miscQuestsManager);
-    game.Make(game.cargo);
-    game.Make(game.rewards);
-    game.Make(game.rewardsAnimations);
-    game.Make(game.notifications);
-    game.Make(game.cameraManager);
-    game.Make(game.craftingMechanic);
-    game.Make(game.shortcuts);
-    game.Make(game.statistics);
-    game.Make(game.bubbleNotification);
-    game.Make(game.ftue);
-    game.tutorial = game.ftue;
-    game.Make(game.store);
-    game.Make(game.timedRewards);
-    game.Make(game.energy);
-    game.Make(game.audio);
-    game.Make(game.rateApp);
-    game.Make(game.pendingResponse);
-    game.Make(game.achievements);
-    game.Make(game.OnDemandLoading);
-    WireListeners(game);
+    MakeModelManagers(game, VIEW_MANAGERS);
 }
 
 void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
