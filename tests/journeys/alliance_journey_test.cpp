@@ -216,6 +216,8 @@ TEST_F(AllianceJourney, APrivateAllianceAcceptsOneApplicantAndDeniesAnother) {
     player.WaitForScreen(PaxUINames::ACCEPT_MEMBERS_APPLICATIONS);
     player.WaitForText("I brew potions");
     EXPECT_TRUE(player.Sees("I sing well"));
+    const std::string nobody = LM::_("AllianceApplications_Empty");
+    EXPECT_FALSE(player.Sees(nobody));
     player.Screenshot("AcceptMembersApplications");
 
     using Applications = CNST_AcceptMembersApplications;
@@ -228,6 +230,7 @@ TEST_F(AllianceJourney, APrivateAllianceAcceptsOneApplicantAndDeniesAnother) {
     player.WaitForText("Turn Medea away?");
     player.TapText("Deny");
     player.WaitUntil([&] { return !player.Sees("I brew potions"); }, "Medea's row to go");
+    player.WaitForText(nobody);
     player.Settle();
     EXPECT_TRUE(Alliance().UserAlliance()->UserIsInAlliance(circe));
     EXPECT_FALSE(Alliance().UserAlliance()->UserIsInAlliance(medea));

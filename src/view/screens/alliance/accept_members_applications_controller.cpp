@@ -69,6 +69,7 @@ void AcceptMembersApplicationsController::InitObjects() {
     tabs3Group->SetSelected(tabs3Group->ButtonList().at(0));
     tabs3Group->SubscribeOnSelectionChangedEvent(this, &AcceptMembersApplicationsController::SelectTab);
     _list = Find<ListComponent>(Layout::PATH_PLAYER_APPLICATION_LIST);
+    Find(Layout::PATH_EMPTY)->SetText(LM::_("AllianceApplications_Empty"))->Hide();
     _model->onPopulateList.Add(this, &AcceptMembersApplicationsController::Draw);
     _list->ClearRows();
     if (_allianceData) {
@@ -83,6 +84,7 @@ void AcceptMembersApplicationsController::Destroy() {
 
 void AcceptMembersApplicationsController::Draw() {
     _list->ClearRows();
+    Find(Layout::PATH_EMPTY)->SetVisible(_model->listOfApplications.empty());
     int index = 0;
     for (const ApplicationData& application : _model->listOfApplications) {
         const ComponentRef row = _list->AddRow();
