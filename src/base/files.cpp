@@ -70,18 +70,20 @@ public:
         return stat(path.c_str(), &named) == 0 && named.st_ino == mine.st_ino;
     }
 
-    void Replace(std::string_view content) {
+    void Replace(std::string_view content, Durability durability) {
         Check(ftruncate(_descriptor, 0) == 0);
-        Append(content);
+        Append(content, durability);
     }
 
-    void Append(std::string_view content) {
+    void Append(std::string_view content, Durability durability = Durability::Synced) {
         while (!content.empty()) {
             const ssize_t count = write(_descriptor, content.data(), content.size());
             Check(count >= 0 || errno == EINTR);
             content.remove_prefix(std::max<ssize_t>(count, 0));
         }
-        Check(fdatasync(_descriptor) == 0);
+        if (durability == Durability::Synced) {
+            Check(fdatasync(_descriptor) == 0);
+        }
     }
 
 private:
@@ -104,7 +106,7 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path) {
     }
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view content) {
+void WriteFile(const std::filesystem::path& path, std::string_view content, Durability durability) {
     std::error_code ignored;  // opening the file reports it
     std::filesystem::create_directories(path.parent_path(), ignored);
 
@@ -120,7 +122,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view content) {
             continue;
         }
         try {
-            file.Replace(content);
+            file.Replace(content, durability);
             file.Check(rename(aside.c_str(), path.c_str()) == 0);
             return;
         } catch (const FileError&) {

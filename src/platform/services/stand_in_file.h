@@ -24,11 +24,12 @@ template <class Record>
 }
 
 /// False when the file cannot be written (a full disk), which is told once and otherwise goes unnoticed: the file
-/// keeps what it held before.
+/// keeps what it held before. The services write often while the game starts, on the main thread, so no write waits
+/// for the disk: a kill leaves the file whole, and only a power cut can take its last changes.
 template <class Record>
 bool WriteStandIn(const Record& record) {
     try {
-        base::WriteFile(StandInPath<Record>(), base::json::Encode(record));
+        base::WriteFile(StandInPath<Record>(), base::json::Encode(record), base::Durability::SurvivesAKill);
         return true;
     } catch (const base::FileError& error) {
         ReportFailedWrite(error);
