@@ -25,6 +25,7 @@ Json Patched(Record& record, const Json& body) {
 void Controls::Record(Json request) {
     constexpr size_t LOG_LENGTH = 5000;
 
+    const std::scoped_lock lock(_logMutex);
     _log.push_back(std::move(request));
     if (_log.size() > LOG_LENGTH) {
         _log.pop_front();
@@ -84,6 +85,7 @@ Json Controls::CountHeld(const Json&) {
 }
 
 Json Controls::ReadLog(const Json& body) {
+    const std::scoped_lock lock(_logMutex);
     return Optional<bool>(body, "clear") ? std::exchange(_log, {}) : _log;
 }
 

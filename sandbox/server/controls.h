@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "chat/chat_host.h"
 #include "server/faults.h"
 #include "world/realm.h"
@@ -11,6 +13,8 @@ class Controls {
 public:
     Controls(Realm& realm, Faults& faults, ChatHost& chat) : _realm(realm), _faults(faults), _chat(chat) {}
 
+    /// Safe beside any other call: the log has a lock of its own, so that requests that never touch the world
+    /// (files, content) are not held up behind those that do.
     void Record(Json request);
     /// Throws for an unknown command or a bad body.
     Json Run(const std::string& command, const Json& body);
@@ -39,6 +43,7 @@ private:
     Realm& _realm;
     Faults& _faults;
     ChatHost& _chat;
+    std::mutex _logMutex;
     std::deque<Json> _log;
 };
 

@@ -246,7 +246,6 @@ void Server::HandleStoreBackend(const httplib::Request& request, httplib::Respon
 }
 
 void Server::Record(const httplib::Request& request, const Json& body) {
-    const std::scoped_lock lock(_mutex);
     _controls.Record({{"method", request.method},
                       {"path", base::SanitizeUtf8(request.path)},
                       {"user_id", base::SanitizeUtf8(request.get_header_value("user_id"))},
