@@ -28,6 +28,7 @@
 #include "model/events/timed_reward_manager.h"
 #include "model/game/game_loader_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/player_record.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/network/messages/login_messages.h"
@@ -100,7 +101,7 @@ void MakeRest(GameManager& game) {
 void InitPlayer(GameManager& game, const LoginDataResponse& userData) {
     game.shortcuts->Init();
     game.inputController->Init();
-    game.user->Init(userData.user, userData.village);
+    game.user->Init(PlayerLoginOf(userData.user, userData.village));
     game.heroes->Init(userData.heroes.heroes);
     game.chat->Init(userData.chat_server, userData.server_name, userData.user);
     game.ejabberdEvents->Init(userData.notification_server, userData.server_name, userData.user);

@@ -6,6 +6,7 @@
 #include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/game_settings.h"
+#include "model/game/player_record.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/network/encryptor.h"
@@ -68,7 +69,7 @@ void HandleQueuedEvents() {
 
 /// Hands the login's events on as the loader does, with the player's progress in them, from which the claims follow.
 void StartEvents(const Login& login) {
-    Game().user->Init(login.user, login.village);
+    Game().user->Init(PlayerLoginOf(login.user, login.village));
     GameEventManager& events = *Game().gameEventManager;
     events.Init(login.events, login.eventLaunches);
     events.OnGameEventsProgressComplete(login.eventsProgress);

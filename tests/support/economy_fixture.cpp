@@ -16,6 +16,7 @@
 #include "model/designdata/tables/shortcuts_data.h"
 #include "model/designdata/tables/units_data.h"
 #include "model/economy/heroes/heroes_manager.h"
+#include "model/game/player_record.h"
 #include "model/game/user_manager.h"
 #include "model/network/messages/hero_messages.h"
 #include "model/network/messages/player_records.h"
@@ -195,7 +196,7 @@ void EconomyTest::SetUp() {
     LoadTables();
     PlayerPrefsManager::Instance().Init(ME);
     Game().CreateManagers();
-    Game().user->Init({._id = ME}, {.name = "Ithaca"});
+    Game().user->Init({.userId = ME, .name = "Ithaca"});
     TimersManager::SetServerTime(NOW);
 }
 

@@ -1,39 +1,52 @@
 #include "model/game/user_manager.h"
 
-#include "model/game/game_manager.h"
-#include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/tiles/village_data.h"
-#include "model/kingdom/users/kingdom_users_data.h"
-#include "model/network/messages/player_records.h"
-#include "model/network/online_constants.h"
+#include <stdexcept>
+
+#include "model/game/player_record.h"
 
 namespace tidecrown {
+namespace {
 
-UserManager::UserManager() : userData(base::Make<UserData>(OnlineConstants::UserId, UserStatus::Player)) {}
+const std::string NO_TEXT;
 
-void UserManager::Init(const UserProfileData& profile, const UserVillageData& village) {
-    chatUser = profile.chat_user;
-    chatPassword = profile.chat_password;
-    SetKingdomId(profile.kingdom_id);
-    villageId = village.village_id;
-    _allianceId = profile.user_info.clan_id;
+}  // namespace
 
-    userData = Game().kingdom->UsersData->GetUser(profile._id);
-    userData->village = base::Make<VillageData>(profile.maptile_id, userData);
-    userData->UpdateUserInfo(profile._id, village.name, profile.user_info.clan_tag, UserStatus::Player,
-                             village.helps_offered.amount);
+UserManager::UserManager() {
+    if (const base::Ref<PlayerRecords> records = PlayerRecords::Current()) {
+        Hold(records->Placeholder());
+    }
+}
+
+void UserManager::Init(const PlayerLogin& login) {
+    chatUser = login.chatUser;
+    chatPassword = login.chatPassword;
+    SetKingdomId(login.kingdomId);
+    villageId = login.villageId;
+    _allianceId = login.allianceId;
+
+    const base::Ref<PlayerRecords> records = PlayerRecords::Current();
+    if (!records) {
+        throw std::logic_error("No sea map keeps the player's record");
+    }
+    Hold(records->RecordOf(login.userId));
+    _record->TakeLogin(login);
+}
+
+void UserManager::Hold(const base::Ref<PlayerRecord>& record) {
+    _record = record;
+    userData = record ? record->MapRecord() : nullptr;
 }
 
 const std::string& UserManager::serverUserId() const {
-    return userData->UserId;
+    return _record ? _record->Id() : NO_TEXT;
 }
 
 std::string UserManager::villageName() const {
-    return userData->UserName;
+    return _record ? _record->Name() : NO_TEXT;
 }
 
 int UserManager::tileIndex() const {
-    return userData->village->TileIndex();
+    return _record->TileIndex();
 }
 
 void UserManager::SetAllianceId(std::string allianceId) {
@@ -47,23 +60,23 @@ void UserManager::SetKingdomId(int kingdomId) {
 }
 
 std::string UserManager::GetFullName() const {
-    return userData ? userData->FullName() : "Unknown";
+    return _record ? _record->FullName() : "Unknown";
 }
 
 bool UserManager::IsInAlliance() const {
-    return !userData->AllianceTag.empty();
+    return _record && !_record->Tag().empty();
 }
 
 bool UserManager::IsPlayer(std::string_view userId) const {
-    return userData->UserId == userId;
+    return serverUserId() == userId;
 }
 
 bool UserManager::IsAlly(std::string_view allianceTag) const {
-    return IsInAlliance() && userData->AllianceTag == allianceTag;
+    return IsInAlliance() && _record->Tag() == allianceTag;
 }
 
-bool UserManager::IsAlly(const base::Ref<UserData>& user) const {
-    return user && IsAlly(user->AllianceTag);
+bool UserManager::IsAlly(const base::Ref<PlayerRecord>& user) const {
+    return user && IsAlly(user->Tag());
 }
 
 void UserManager::OnAlianceStatusChange() {

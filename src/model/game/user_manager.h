@@ -8,16 +8,17 @@
 
 namespace tidecrown {
 
+class PlayerRecord;
+struct PlayerLogin;
 class UserData;
-struct UserProfileData;
-struct UserVillageData;
 
 /// Who the logged-in player is.
 class UserManager final : public BaseManager {
 public:
     UserManager();
 
-    void Init(const UserProfileData& profile, const UserVillageData& village);
+    /// Takes over the sea map's record of the player.
+    void Init(const PlayerLogin& login);
 
     [[nodiscard]] const std::string& serverUserId() const;
     [[nodiscard]] std::string villageName() const;
@@ -34,10 +35,13 @@ public:
     [[nodiscard]] bool IsInAlliance() const;
     [[nodiscard]] bool IsPlayer(std::string_view userId) const;
     [[nodiscard]] bool IsAlly(std::string_view allianceTag) const;
-    [[nodiscard]] bool IsAlly(const base::Ref<UserData>& user) const;
+    [[nodiscard]] bool IsAlly(const base::Ref<PlayerRecord>& user) const;
     void OnAlianceStatusChange();
 
-    /// The very record that the sea map holds for the player; a placeholder until `Init`.
+    /// The player's record from now on, as `userData` too.
+    void Hold(const base::Ref<PlayerRecord>& record);
+
+    /// The very record that the sea map holds for the player; a placeholder until `Init`. Set through `Hold`.
     base::Ref<UserData> userData;
     std::string chatUser;
     std::string chatPassword;
@@ -47,6 +51,7 @@ public:
     base::Event<int> onKingdomIdChangedEvent;
 
 private:
+    base::Ref<PlayerRecord> _record;
     int _kingdomId = 0;
     std::string _allianceId;
 };

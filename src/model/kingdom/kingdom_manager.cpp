@@ -49,7 +49,9 @@ KingdomManager::KingdomManager()
                                              base::Bind(self.Get(), &KingdomManager::CacheTileData));
           },
           [self = base::Weak<KingdomManager>(this)] { return self->MapController; })),
-      _alliance(base::Make<PlayersAlliance>()) {}
+      _alliance(base::Make<PlayersAlliance>()) {
+    PlayerRecords::Register(UsersData);
+}
 
 void KingdomManager::SetAlliance(base::Ref<PlayersAlliance> alliance) {
     _alliance = std::move(alliance);

@@ -1,5 +1,6 @@
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
+#include "model/game/player_record.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/text_utils.h"
@@ -21,7 +22,8 @@ TEST(UserManager, TakesOverTheMapsRecordOfThePlayer) {
     user->onKingdomIdChangedEvent.Add([&](int id) { events.push_back("kingdom " + std::to_string(id)); });
     user->allianceStatusChangedEvent.Add([&] { events.emplace_back("alliance"); });
 
-    user->Init({._id = "u1", .kingdom_id = 4, .maptile_id = 77, .user_info = {"a9", "ABC"}}, {.name = "Kim"});
+    user->Init(
+        {.userId = "u1", .name = "Kim", .allianceId = "a9", .allianceTag = "ABC", .kingdomId = 4, .tileIndex = 77});
     EXPECT_EQ(seenOnMap->FullName(), "[ABC]Kim");
     EXPECT_EQ(seenOnMap->Status(), UserStatus::Player);
     EXPECT_EQ(user->tileIndex(), 77);

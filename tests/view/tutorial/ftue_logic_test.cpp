@@ -332,7 +332,7 @@ TEST_F(FtueTest, EachTriggerEndsItsStepOnWhatItWaitsForAndNotOnANearMiss) {
     }
     Game().kingdom->MapController =
         base::Make<KingdomMapController>(TiledMapData({8, 8}), MapInfo({8, 8}, 25, 0, base::Vec3(0)), 4, 0.0F);
-    Game().user->userData = base::Make<UserData>("me");
+    Game().user->Hold(base::Make<UserData>("me"));
     for (const auto& [trigger, looksAtStart, nearMiss, hit] : cases) {
         PlayerPrefsManager::DeleteKey(FTUEManager::KEY_STEPS);
         const std::string graph = TriggerStep(trigger);

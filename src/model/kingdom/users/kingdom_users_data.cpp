@@ -3,8 +3,13 @@
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/network/messages/world_items.h"
+#include "model/network/online_constants.h"
 
 namespace tidecrown {
+
+base::Ref<PlayerRecord> KingdomUsersData::Placeholder() {
+    return base::Make<UserData>(OnlineConstants::UserId, UserStatus::Player);
+}
 
 base::Ref<UserData> KingdomUsersData::GetUser(const std::string& userId) {
     base::Ref<UserData>& user = users[userId];

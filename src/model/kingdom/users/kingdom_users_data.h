@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include "model/game/player_record.h"
 #include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {
 
 /// Every user seen on the map, the player included.
-class KingdomUsersData final : public base::Object {
+class KingdomUsersData final : public base::Object, public PlayerRecords {
 public:
+    /// Kept outside `users`: the login hands over the record in them.
+    [[nodiscard]] base::Ref<PlayerRecord> Placeholder() override;
+    [[nodiscard]] base::Ref<PlayerRecord> RecordOf(const std::string& userId) override { return GetUser(userId); }
+
     /// An unknown id gets a new record, as an enemy.
     base::Ref<UserData> GetUser(const std::string& userId);
     /// The record takes the name and the tag, and the status that follows from them.

@@ -12,6 +12,7 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/tiles/encamp_data.h"
 #include "model/kingdom/tiles/gather_data.h"
+#include "model/kingdom/tiles/village_data.h"
 #include "model/network/messages/world_items.h"
 
 namespace tidecrown {
@@ -53,6 +54,15 @@ void UserData::SetStatus(UserStatus status) {
 
 std::string UserData::FullName() const {
     return AllianceTag.empty() ? UserName : "[" + AllianceTag + "]" + UserName;
+}
+
+int UserData::TileIndex() const {
+    return village->TileIndex();
+}
+
+void UserData::TakeLogin(const PlayerLogin& login) {
+    village = base::Make<VillageData>(login.tileIndex, base::Weak<UserData>(this));
+    UpdateUserInfo(login.userId, login.name, login.allianceTag, UserStatus::Player, login.helpsOffered);
 }
 
 void UserData::ChangeVillageName(const std::string& name) {

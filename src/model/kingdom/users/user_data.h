@@ -7,6 +7,7 @@
 #include "base/listeners.h"
 #include "base/ordered_map.h"
 #include "model/designdata/design_data_client.h"
+#include "model/game/player_record.h"
 #include "model/kingdom/users/user_listeners.h"
 #include "model/network/messages/march_types.h"
 
@@ -20,7 +21,7 @@ class VillageData;
 struct UserInfoResponse;
 
 /// One user as the map knows them: name, relation to the player, city and fleets.
-class UserData final : public base::Object, public IDesignDataClient<UnitData, std::string> {
+class UserData final : public base::Object, public PlayerRecord, public IDesignDataClient<UnitData, std::string> {
 public:
     explicit UserData(std::string userId = {}, UserStatus status = UserStatus::Enemy);
 
@@ -31,8 +32,13 @@ public:
     [[nodiscard]] UserStatus Status() const { return _status; }
     void SetStatus(UserStatus status);
 
-    /// "[TAG]Name", or the name alone.
-    [[nodiscard]] std::string FullName() const;
+    [[nodiscard]] const std::string& Id() const override { return UserId; }
+    [[nodiscard]] const std::string& Name() const override { return UserName; }
+    [[nodiscard]] const std::string& Tag() const override { return AllianceTag; }
+    [[nodiscard]] std::string FullName() const override;
+    [[nodiscard]] int TileIndex() const override;
+    [[nodiscard]] base::Ref<UserData> MapRecord() override { return base::Ref<UserData>(this); }
+    void TakeLogin(const PlayerLogin& login) override;
     /// "[TAG] Name", as leaderboards write it. Empty without a name.
     [[nodiscard]] static std::string GetFullName(const std::string& userName, const std::string& allianceTag);
     /// Copies them from the element's owner, and tells nobody.

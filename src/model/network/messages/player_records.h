@@ -13,6 +13,8 @@
 
 namespace tidecrown {
 
+struct PlayerLogin;
+
 // The player's state, as the login and its data requests deliver it.
 
 /// How one kind of push notification announces itself.
@@ -94,6 +96,9 @@ struct UserVillageData {
 };
 JSON_FIELDS(UserVillageData, _id, user_id, village_id, kingdom_id, maptile_id, power, name, resources,
             protected_resources, helps_offered, received_resources, timed_rewards, energy);
+
+/// What the login says of the player, as the user manager takes it.
+[[nodiscard]] PlayerLogin PlayerLoginOf(const UserProfileData& profile, const UserVillageData& village);
 
 struct UserBuildingInfo {
     int slot_id = 0;
