@@ -147,6 +147,15 @@ protected:
         return nullptr;
     }
 
+    /// The city's camera has come to rest over that slot.
+    [[nodiscard]] static bool RestsOver(int slot) {
+        const base::Ref<VillageCamera> camera = VillageCamera::Instance();
+        const engine::Vec3 point = CityController::Instance()->GetSlot(slot)->GetNode().Position();
+        const engine::Vec3 off =
+            camera->CameraPosition() - camera->GetCenteredCameraPosition(point, camera->FocusTargetZoom());
+        return off.x * off.x + off.y * off.y + off.z * off.z < 1;
+    }
+
     [[nodiscard]] static std::string MentorSays() {
         const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
         return mentor ? base::ToLower(mentor->Find(CNST_FtuePopup::PATH_DESC)->GetChild("Text")->GetText()) : "";
@@ -195,19 +204,12 @@ TEST_F(TutorialJourney, TheMentorSpeaksAndOnlyTheHighlightedElementTakesTaps) {
     const base::Ref<BuildingInfo> lit = Game().buildings->availableBuildings.Values().front();
     const std::string name = LM::_(Design().buildingData->GetBuildingData(lit->building_code)->name);
     EXPECT_THAT(MentorSays(), HasSubstr(base::ToLower(name)));
-    const auto restsOver = [](int slot) {
-        const base::Ref<VillageCamera> camera = VillageCamera::Instance();
-        const engine::Vec3 point = CityController::Instance()->GetSlot(slot)->GetNode().Position();
-        const engine::Vec3 off =
-            camera->CameraPosition() - camera->GetCenteredCameraPosition(point, camera->FocusTargetZoom());
-        return off.x * off.x + off.y * off.y + off.z * off.z < 1;
-    };
     player->TapNode(SearchButton());
-    player->WaitUntil([&] { return restsOver(lit->slot_id); }, name);
+    player->WaitUntil([&] { return RestsOver(lit->slot_id); }, name);
     WaitForStep(3);
     EXPECT_FALSE(player->IsOpen(PaxUINames::HIGHLIGHT_POPUP));
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(2)));
-    player->WaitUntil([&] { return restsOver(FIELD) && CityArrow(); }, "the empty field");
+    player->WaitUntil([] { return RestsOver(FIELD) && CityArrow(); }, "the empty field");
 }
 
 TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
@@ -323,18 +325,24 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
 TEST_F(TutorialJourney, AFreshDeviceResumesAfterTheLastCheckpointAndGrantsNothingTwice) {
     PassTheGreeting();
     PassTheOverview();
-    BuildTheFarm();
-    WaitForStep(5);  // the farm's step is no checkpoint, so its end saved nothing
+    WaitForStep(3);
+    TapSlot(FIELD);
+    WaitForStep(4);
+    player->WaitUntil([this] { return Grants() == 1; }, "the grant");
     player->LetTimePass(30s);
     const double silver = sandbox.StoredPlayer().At("resources").At("Resource4").AsDouble();
 
-    // The same account on a device whose files are gone.
+    // The same account on a device whose files are gone. The tap on the field saved nothing, so the field's step is
+    // played again, and the farm's after it.
     const std::string device = base::Trim(base::ReadFile(test::TempDir() / "data" / "device-id"));
     sandbox.ClearRequests();
     player->MoveToDevice(device);
     Listen();
-    WaitForStep(5);
-    EXPECT_EQ(Grants(), 1);
+    WaitForStep(3);
+    TapSlot(FIELD);
+    WaitForStep(4);
+    player->WaitUntil([this] { return Grants() == 1; }, "the grant asked again");
+    player->Settle();
     // The replayed step resets its quest only once the quests have come, and so goes on.
     std::vector<std::string> paths;
     for (const test::LoggedRequest& request : sandbox.Requests()) {
@@ -343,8 +351,49 @@ TEST_F(TutorialJourney, AFreshDeviceResumesAfterTheLastCheckpointAndGrantsNothin
     const auto reset = std::ranges::find(paths, "/quest/reset-quest");
     ASSERT_NE(reset, paths.end());
     EXPECT_NE(std::find(paths.begin(), reset, "/quest/get_events_progress"), reset);
-    EXPECT_TRUE(announced.contains(Step(4)));
     EXPECT_NEAR(sandbox.StoredPlayer().At("resources").At("Resource4").AsDouble(), silver, 1);
+}
+
+// A kill while the player picks the farm comes back to the empty field, with the camera over it and its arrow, and
+// the field's tap opens the choice again.
+TEST_F(TutorialJourney, AKillAtTheFarmsChoiceComesBackToTheFieldWithItsCameraAndArrow) {
+    PassTheGreeting();
+    PassTheOverview();
+    WaitForStep(3);
+    TapSlot(FIELD);
+    WaitForStep(4);
+    player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+    player->Wait(2s);
+
+    player->RelaunchAfterKill();
+    Listen();
+    WaitForStep(3);
+    player->WaitUntil([] { return RestsOver(FIELD) && CityArrow(); }, "the empty field");
+    EXPECT_THAT(MentorSays(), HasSubstr("empty field"));
+    player->Screenshot("the field again after a kill");
+    TapSlot(FIELD);
+    player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+    WaitForStep(4);
+}
+
+// Once the farm is being built, the field's step has nothing left to ask: after a kill it passes on to the farm's,
+// and the tutorial goes on.
+TEST_F(TutorialJourney, AKillWhileTheFarmIsBuiltPassesTheFieldAndGoesOn) {
+    PassTheGreeting();
+    PassTheOverview();
+    WaitForStep(3);
+    TapSlot(FIELD);
+    player->WaitForScreen(PaxUINames::CHOOSE_BUILDING_PANEL);
+    player->TapText("Farm");
+    player->WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    player->Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
+    ASSERT_FALSE(Game().buildings->HasBuildingWithLevelOrAbove(BuildingId::BLDFARM, 1));
+
+    player->RelaunchAfterKill();
+    Listen();
+    player->LetTimePass(1min);
+    WaitForStep(5);
+    EXPECT_TRUE(Tutorial().IsStepCompleted(Step(4)));
 }
 
 TEST_F(TutorialJourney, TheSecondExitRunsItsOwnBranchAndTheOrLinkJoinsTheMainLine) {

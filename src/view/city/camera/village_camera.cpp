@@ -126,6 +126,12 @@ void VillageCamera::SetDefaultZoom() {
     }
 }
 
+void VillageCamera::Activate() {
+    if (cameraState != CameraState::Animation) {
+        Unlock();
+    }
+}
+
 void VillageCamera::Unlock() {
     lockCameraAtEnd = false;
     cameraState = CameraState::Normal;

@@ -14,7 +14,10 @@ public:
     /// Null while the city is not loaded.
     static base::Ref<VillageCamera> Instance();
 
-    void Activate() override { Unlock(); }
+    /// Frees the camera, but lets a flight asked for before the city was shown, as a tutorial step's at a start, go
+    /// on to its end. One under way when the city is left ends there.
+    void Activate() override;
+    void Deactivate() override { Unlock(); }
     void Lock() override { cameraState = CameraState::Locked; }
     void Unlock() override;
     void ZoomToDefaultZoom() override { ZoomTo(defaultCameraZoom, false); }
