@@ -5,6 +5,7 @@
 #include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
@@ -35,6 +36,7 @@
 #include "view/tutorial/ftue_manager.h"
 #include "view/tutorial/ftue_steps.h"
 #include "view/ui/components/base_component.h"
+#include "view/ui/components/lists/list_component.h"
 #include "view/ui/screens/base_controller.h"
 #include "view/ui/widgets.h"
 
@@ -174,6 +176,37 @@ protected:
         }
     }
 
+    /// Neither lies over a row that the open panel shows, nor over a building's prices.
+    static void ExpectTheMentorClearOfTheRows() {
+        const base::Ref<BaseController> panel = UI().CurrentController();
+        ASSERT_TRUE(panel);
+        const engine::Node& root = panel->RootComponent()->GetNode();
+        int shown = 0;
+        for (const base::Ref<ListComponent>& list : root.GetAllInChildren<ListComponent>()) {
+            for (int i = 0; i < list->Count(); ++i) {
+                engine::Node& row = list->GetRow(i)->GetNode();
+                base::Rect place = engine::RectTransform::Of(row).ScreenRect();
+                for (engine::Node* above = row.RawParent(); above; above = above->RawParent()) {
+                    if (above->GetRaw<engine::Mask>()) {
+                        place = place.Intersection(engine::RectTransform::Of(*above).ScreenRect());
+                    }
+                }
+                if (row.IsActiveInScene() && !place.IsEmpty()) {
+                    ++shown;
+                    ExpectTheMentorClearOf(place,
+                                           row.Name() + " " + std::to_string(i) + " of " + list->GetNode().Name());
+                }
+            }
+        }
+        EXPECT_GT(shown, 0) << "rows of " << panel->UIObjectType();
+        if (panel->UIObjectType() == PaxUINames::UPGRADE_PANEL) {
+            if (const ComponentRef prices = panel->Find(CNST_UpgradePanel::PATH_RESOURCES);
+                prices->GetNode().IsActiveInScene()) {
+                ExpectTheMentorClearOf(PlaceOf(prices), "the prices");
+            }
+        }
+    }
+
     [[nodiscard]] int Grants() { return static_cast<int>(sandbox.Requests("/ftue/activate_step").size()); }
 
     Sandbox sandbox;
@@ -268,6 +301,9 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
     player->Screenshot("the mentor beside the choice");
     player->TapText("Farm");
     player->WaitForScreen(PaxUINames::UPGRADE_PANEL);
+    player->Settle();
+    ExpectTheMentorClearOfTheRows();
+    player->Screenshot("the mentor clear of the farm's rows");
     player->Tap(CNST_UpgradePanel::PATH_BUTTON_UPGRADE);
     EXPECT_TRUE(IsCurrent(4));
     player->LetTimePass(1min);
@@ -294,6 +330,7 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
                 << part << " over " << button->GetNode().Name() << " of " << panel->UIObjectType();
         }
     }
+    ExpectTheMentorClearOfTheRows();
     player->Screenshot("the mentor clear of the farm's buttons");
     // Back on the farm's own panel she still says what to do, and stands clear of its buttons too.
     const std::string raiderWords = MentorSays();
@@ -306,6 +343,7 @@ TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep)
          UI().CurrentController()->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>()) {
         ExpectTheMentorClearOf(PlaceOf(button), button->GetNode().Name());
     }
+    ExpectTheMentorClearOfTheRows();
     player->Screenshot("the mentor still speaking over the farm's panel");
     EXPECT_TRUE(Game().cityFights->HasNPCAtSlot(0));
     EXPECT_FALSE(Game().cityFights->HasNPCAtSlot(1));

@@ -31,6 +31,7 @@
 #include "view/ui/components/base_component.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/components/display/figure.h"
+#include "view/ui/components/lists/list_component.h"
 #include "view/ui/hud/highlight_popup_model.h"
 
 namespace tidecrown {
@@ -54,8 +55,17 @@ std::optional<AnchorPoint> AnchorNamed(std::string_view name) {
     return value ? std::optional(static_cast<AnchorPoint>(*value)) : std::nullopt;
 }
 
-/// Where a button stands with its price or its timer, if it holds them in a box not much taller than itself; cut to
-/// the scroll views around it, and none where those hide it.
+/// Where an element shows, cut to the scroll views around it; none where those hide it.
+std::optional<base::Rect> PlaceInSight(const engine::Node& node, base::Rect place) {
+    for (engine::Node* above = node.RawParent(); above; above = above->RawParent()) {
+        if (above->GetRaw<engine::Mask>() && above->GetRaw<engine::RectTransform>()) {
+            place = place.Intersection(engine::RectTransform::Of(*above).ScreenRect());
+        }
+    }
+    return place.IsEmpty() ? std::nullopt : std::optional(place);
+}
+
+/// Where a button stands with its price or its timer, if it holds them in a box not much taller than itself.
 std::optional<base::Rect> PlaceOfButton(const ButtonComponent& button) {
     engine::Node& node = button.GetNode();
     base::Rect place = engine::RectTransform::Of(node).ScreenRect();
@@ -65,22 +75,40 @@ std::optional<base::Rect> PlaceOfButton(const ButtonComponent& button) {
             place = around;
         }
     }
-    for (engine::Node* above = node.RawParent(); above; above = above->RawParent()) {
-        if (above->GetRaw<engine::Mask>() && above->GetRaw<engine::RectTransform>()) {
-            place = place.Intersection(engine::RectTransform::Of(*above).ScreenRect());
-        }
-    }
-    return place.IsEmpty() ? std::nullopt : std::optional(place);
+    return PlaceInSight(node, place);
 }
 
-/// The open panel's buttons, and the quest bar, which she points the player to once she has done.
-std::vector<base::Rect> PlacesToKeepInSight() {
+/// Where a text stands, with the whole of the list row that holds it: a row is read from its icon to its figure.
+std::optional<base::Rect> PlaceOfText(const engine::Text& text) {
+    engine::Node* shown = &text.GetNode();
+    for (engine::Node* node = shown; node->RawParent(); node = node->RawParent()) {
+        if (node->RawParent()->GetRaw<ListComponent>() && node->GetRaw<engine::RectTransform>()) {
+            shown = node;
+            break;
+        }
+    }
+    return PlaceInSight(*shown, engine::RectTransform::Of(*shown).ScreenRect());
+}
+
+/// The open panel's buttons and, when `readable`, its texts and rows; and the quest bar, which she points the player
+/// to once she has done.
+std::vector<base::Rect> PlacesToKeepInSight(bool readable) {
     std::vector<base::Rect> taken;
+    const auto keep = [&taken](const std::optional<base::Rect>& place) {
+        if (place) {
+            taken.push_back(*place);
+        }
+    };
     if (const base::Ref<BaseController> panel = UI().CurrentController(); panel && panel->RootComponent()) {
-        for (const base::Ref<ButtonComponent>& button :
-             panel->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>()) {
-            if (const std::optional<base::Rect> place = PlaceOfButton(*button)) {
-                taken.push_back(*place);
+        const engine::Node& root = panel->RootComponent()->GetNode();
+        for (const base::Ref<ButtonComponent>& button : root.GetAllInChildren<ButtonComponent>()) {
+            keep(PlaceOfButton(*button));
+        }
+        if (readable) {
+            for (const base::Ref<engine::Text>& text : root.GetAllInChildren<engine::Text>()) {
+                if (!text->GetText().empty()) {
+                    keep(PlaceOfText(*text));
+                }
             }
         }
     }
@@ -270,10 +298,19 @@ base::Task FtuePopupController::StandClearCoroutine() {
 }
 
 float FtuePopupController::LiftClear() const {
-    constexpr float GAP = 8;  // canvas units between her and a button
-    const std::vector<base::Rect> taken = PlacesToKeepInSight();
+    // Clear of all that the player reads, or else of the buttons at least.
+    for (const bool readable : {true, false}) {
+        if (const std::optional<float> lift = LiftClearOf(PlacesToKeepInSight(readable))) {
+            return *lift;
+        }
+    }
+    return 0;
+}
+
+std::optional<float> FtuePopupController::LiftClearOf(const std::vector<base::Rect>& taken) const {
+    constexpr float GAP = 8;  // canvas units between her and what she keeps clear of
     if (taken.empty()) {
-        return 0;
+        return 0.0F;
     }
     engine::Node& hero = Find(CNST_FtuePopup::PATH_HERO)->GetNode();
     const float scale = hero.RawParent() ? hero.RawParent()->WorldScale().y : 1;
@@ -286,28 +323,28 @@ float FtuePopupController::LiftClear() const {
         }
     }
     if (low.empty()) {
-        return 0;
+        return 0.0F;
     }
     const auto clearAt = [&](float lift) {
         return std::ranges::none_of(low, [&](base::Rect place) {
             place.y += lift;
             return place.y + place.height > static_cast<float>(engine::Screen::Height()) ||
-                   std::ranges::any_of(taken, [&](const base::Rect& button) { return button.Overlaps(place); });
+                   std::ranges::any_of(taken, [&](const base::Rect& other) { return other.Overlaps(place); });
         });
     };
     if (clearAt(0)) {
-        return 0;
+        return 0.0F;
     }
     const float bottom = std::ranges::min(low, {}, &base::Rect::y).y;
     std::vector<float> lifts;
-    for (const base::Rect& button : taken) {
-        if (const float above = button.y + button.height + GAP * scale - bottom; above > 0) {
+    for (const base::Rect& other : taken) {
+        if (const float above = other.y + other.height + GAP * scale - bottom; above > 0) {
             lifts.push_back(above);
         }
     }
     std::ranges::sort(lifts);
     const auto clear = std::ranges::find_if(lifts, clearAt);
-    return clear == lifts.end() ? 0 : *clear / scale;
+    return clear == lifts.end() ? std::nullopt : std::optional(*clear / scale);
 }
 
 void FtuePopupController::Lift(float lift) {

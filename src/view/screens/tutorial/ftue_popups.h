@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/task.h"
 #include "engine/input/event_handlers.h"
@@ -64,11 +65,13 @@ private:
     void ShowMessage(const std::string& message);
     void SetBackdrop(bool hidden, bool enabled);
     base::Task PositionTextBoxCoroutine(engine::Vec2 offset);
-    /// Raises the mentor and her words above the buttons of the panel below and the HUD's quest bar, whenever they
-    /// would cover one.
+    /// Raises the mentor and her words above the rows, texts and buttons of the panel below and the HUD's quest bar,
+    /// whenever they would cover one.
     base::Task StandClearCoroutine();
     /// In canvas units, from her own low place; 0 when she covers nothing there or has nowhere clear to go.
     [[nodiscard]] float LiftClear() const;
+    /// The least lift that clears all those places; none when no lift does.
+    [[nodiscard]] std::optional<float> LiftClearOf(const std::vector<base::Rect>& taken) const;
     void Lift(float lift);
 
     base::TaskHandle _coroutine;
