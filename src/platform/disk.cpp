@@ -14,10 +14,11 @@ struct FailedWrites {
 }  // namespace
 
 void RequireWritable(const std::filesystem::path& folder) {
-    // Some bytes, since a full disk still makes an empty file.
+    // Some bytes, since a full disk still makes an empty file. The probe is taken away at once, so the start does
+    // not wait for the disk to hold it.
     const std::filesystem::path probe = folder / ".writable";
     try {
-        base::WriteFile(probe, "Tidecrown keeps its files here.\n");
+        base::WriteFile(probe, "Tidecrown keeps its files here.\n", base::Durability::SurvivesAKill);
     } catch (const base::FileError& error) {
         const std::string reason = error.what();
         throw base::FileError(
