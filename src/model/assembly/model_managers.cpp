@@ -62,6 +62,8 @@ void WireListeners(GameManager& game) {
     game.resources->onHardCurrencySpent.Add(game.tracking.Get(), &TrackingManager::OnHardCurrencySpent);
     game.heroes->onLevelGained.Add(game.tracking.Get(), &TrackingManager::OnHeroLevelGained);
     game.heroes->onSupportHeroChanged.Add(game.tracking.Get(), &TrackingManager::SendSupportHeroEvent);
+    game.mail->onReportAdded.Add(game.resources.Get(), &ResourcesManager::OnReportAdded);
+    game.mail->onReportAdded.Add(game.statistics.Get(), &StatisticsManager::UpdateStatisticFromReport);
 }
 
 }  // namespace

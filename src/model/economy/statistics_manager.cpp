@@ -16,10 +16,10 @@
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/kingdom/map/map_types.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/messages/alliance_data.h"
+#include "model/network/messages/map_types.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/messages/statistics_messages.h"
 #include "model/network/online_constants.h"
@@ -27,7 +27,6 @@
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
 #include "model/social/alliance/alliance_manager.h"
-#include "model/social/mail/mailing_manager.h"
 
 namespace tidecrown {
 
@@ -72,7 +71,6 @@ bool IsOwnVictoryOverRaider(const ReportResponseData& report) {
 
 void StatisticsManager::Init(const StatisticsData& data) {
     SyncWithServer(data);
-    Game().mail->onReportAdded.Add(this, &StatisticsManager::UpdateStatisticFromReport);
     Game().heroes->SubscribeToHeroLevelUp(this, &StatisticsManager::OnHeroLevelUp);
     Game().heroes->SubscribeToActivePresetChanged(this, &StatisticsManager::OnHeroChange);
     Game().research->onResearchEvent.Add(this, &StatisticsManager::OnResearchComplet);
@@ -83,7 +81,6 @@ void StatisticsManager::Init(const StatisticsData& data) {
 
 void StatisticsManager::Reset() {
     SaveWaitingChanges();
-    Game().mail->onReportAdded.RemoveAll(this);
     Game().heroes->UnsubscribeFromHeroLevelUp(this, &StatisticsManager::OnHeroLevelUp);
     Game().heroes->UnsubscribeToActivePresetChanged(this, &StatisticsManager::OnHeroChange);
     Game().research->onResearchEvent.RemoveAll(this);

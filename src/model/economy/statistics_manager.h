@@ -46,6 +46,8 @@ public:
     void OnLanguageChange(const std::string& language);
     void OnMottoChange(const std::string& motto);
     void OnResourceSend(const base::OrderedMap<std::string, std::int64_t>& resourcesSent);
+    /// The mail, made before the statistics, is wired to this by the program.
+    void UpdateStatisticFromReport(const base::Ref<ReportResponseData>& report);
 
     /// The server has accepted a batch.
     auto SubscribeToStatisticsChange(auto... listener) { return _onStatisticsUpdateDelegate.Add(listener...); }
@@ -78,7 +80,6 @@ private:
     void OnHeroLevelUp(const base::Ref<HeroData>& heroData);
     void OnHeroChange(const base::Ref<HeroPreset>& preset);
 
-    void UpdateStatisticFromReport(const base::Ref<ReportResponseData>& report);
     void OnResouceCollected(const ReportResponseData& report);
 
     Changes _updateStatistics;

@@ -9,8 +9,17 @@
 #include "model/kingdom/rallies/army_group.h"
 #include "model/kingdom/rallies/kingdom_rallies_controller.h"
 #include "model/kingdom/rallies/rally_data.h"
+#include "model/kingdom/users/user_data.h"
 
 namespace tidecrown {
+
+bool KingdomManager::IsPlayerInDangerousWaters() {
+    return GetUserData(Game().user->serverUserId())->IsInDangerousWaters();
+}
+
+bool KingdomManager::HasPlayerOffensiveMarches() {
+    return GetUserData(Game().user->serverUserId())->HasOffensiveMarches();
+}
 
 void KingdomManager::FollowThePlayersFleets() {
     MarchController->marchCreatedEvent.Add(this, &KingdomManager::OnFleetSailed);

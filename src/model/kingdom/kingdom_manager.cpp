@@ -51,6 +51,7 @@ KingdomManager::KingdomManager()
           [self = base::Weak<KingdomManager>(this)] { return self->MapController; })),
       _alliance(base::Make<PlayersAlliance>()) {
     PlayerRecords::Register(UsersData);
+    SeaQueries::Register(base::Weak<KingdomManager>(this));
 }
 
 void KingdomManager::SetAlliance(base::Ref<PlayersAlliance> alliance) {

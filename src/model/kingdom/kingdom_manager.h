@@ -5,8 +5,9 @@
 
 #include "base/event.h"
 #include "base/ordered_map.h"
+#include "model/economy/sea_queries.h"
 #include "model/game/base_manager.h"
-#include "model/kingdom/map/map_types.h"
+#include "model/network/messages/map_types.h"
 
 namespace tidecrown {
 
@@ -36,8 +37,8 @@ class UserData;
 struct WorldItemsResponseData;
 
 /// The client's copy of the shared sea map, and the way to each of its parts. What shows it is the sea's scene, which
-/// it reaches only through `KingdomSceneListener`.
-class KingdomManager final : public BaseManager {
+/// it reaches only through `KingdomSceneListener`; it answers the economy's `SeaQueries`.
+class KingdomManager final : public BaseManager, public SeaQueries {
 public:
     KingdomManager();
     void Init(const GetAllRalliesResponseData& rallies, const std::vector<TimerData>& timers);
@@ -53,8 +54,9 @@ public:
 
     /// An unknown id gets a new record, as an enemy.
     base::Ref<UserData> GetUserData(const std::string& userId);
-    /// Empty for a tile without an owner.
-    [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const;
+    [[nodiscard]] std::string GetUserIdByTile(int tileIndex) const override;
+    [[nodiscard]] bool IsPlayerInDangerousWaters() override;
+    [[nodiscard]] bool HasPlayerOffensiveMarches() override;
     /// The march that a timer carries, or null.
     [[nodiscard]] base::Ref<MarchData> MarchOf(const TimerCalv& timer);
 

@@ -6,7 +6,7 @@
 #include "model/designdata/types/item_types.h"
 #include "model/game/base_manager.h"
 #include "model/game/controller_parameters.h"
-#include "model/kingdom/map/map_types.h"
+#include "model/network/messages/map_types.h"
 #include "model/network/messages/march_types.h"
 
 namespace tidecrown {

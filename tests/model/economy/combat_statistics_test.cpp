@@ -1,7 +1,9 @@
 #include "model/economy/combat_statistics.h"
 
+#include "model/economy/statistics_manager.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/messages/statistics_data.h"
+#include "model/social/mail/mailing_manager.h"
 #include "support/economy_fixture.h"
 
 namespace tidecrown {
@@ -66,6 +68,14 @@ TEST_F(CombatStatistics, ADefeatIsLostAndADrawIsNot) {
     EXPECT_EQ(combat.mythical_troops_lost, 10);
     EXPECT_EQ(combat.my_troops_hospitalized, 8);
     EXPECT_EQ(combat.my_city_destroyed, 2);
+}
+
+TEST_F(CombatStatistics, AScoutingThatTheMailFilesIsCounted) {
+    Game().statistics->Init({});
+    const auto report = base::Make<ReportResponseData>();
+    report->type = "march:scout";
+    Game().mail->onReportAdded.Raise(report);
+    EXPECT_EQ(Game().statistics->statisticsData->combat.players_scouted, 1);
 }
 
 }  // namespace

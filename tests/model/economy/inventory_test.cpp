@@ -6,7 +6,11 @@
 #include "model/economy/resources/resources_manager.h"
 #include "model/economy/rewards/rewards_manager.h"
 #include "model/economy/shortcuts_manager.h"
+#include "model/kingdom/kingdom_manager.h"
+#include "model/kingdom/marches/march_data.h"
+#include "model/kingdom/users/user_data.h"
 #include "model/network/messages/player_records.h"
+#include "model/network/messages/timer_extra_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "support/economy_fixture.h"
 
@@ -80,6 +84,20 @@ TEST_F(Consumables, CountsAddUpOverGroupsAndCodesWithoutARowAreNotListed) {
     EXPECT_THAT(items.GetConsumableByTab(ItemTab::Resources), ElementsAre("PACK"));
     EXPECT_THAT(items.GetConsumableByType(ItemType::Boost), ElementsAre("BOOST"));
     EXPECT_EQ(items.GetConsumableAmountByBoostCategory("WINE"), 1);
+}
+
+TEST_F(Consumables, TheSeaRefusesAShieldWhileThePlayersFleetsAttack) {
+    std::vector<int> refusals;
+    const auto raiseShield = [&] {
+        Game().consumables->UseUtilityItem("SHIELD", 1, ShopItemAction::USE, ItemType::Shield, {},
+                                           [&](int code) { refusals.push_back(code); });
+    };
+    raiseShield();
+    EXPECT_THAT(refusals, testing::IsEmpty()) << "asked of the server";
+    Game().kingdom->GetUserData(ME)->marches["raid"] =
+        base::Make<MarchData>(MarchBaseData{.user_id = ME}, "raid", false, MarchType::ATTACK);
+    raiseShield();
+    EXPECT_THAT(refusals, ElementsAre(ConsumableManager::USE_REFUSED));
 }
 
 using Shortcuts = EconomyTest;

@@ -1,13 +1,17 @@
 #include "base/clock.h"
+#include "base/text.h"
 #include "model/city/city_raiders.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/items/consumable_manager.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/resources/resources_manager.h"
+#include "model/economy/sea_queries.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/player_records.h"
+#include "model/network/messages/report_messages.h"
+#include "model/social/mail/mailing_manager.h"
 #include "support/economy_fixture.h"
 
 namespace tidecrown {
@@ -28,6 +32,14 @@ protected:
     }
 
     static double Rate() { return Game().resources->GetGlobalResPerHour(WINE); }
+};
+
+/// A sea on which the player's port is on tile 7.
+class PortOnSeven final : public base::Object, public SeaQueries {
+public:
+    bool IsPlayerInDangerousWaters() override { return false; }
+    bool HasPlayerOffensiveMarches() override { return false; }
+    std::string GetUserIdByTile(int tileIndex) const override { return tileIndex == 7 ? "me" : "stranger"; }
 };
 
 TEST_F(Stocks, ProductionLessUpkeepStaysBetweenZeroAndTheCapacity) {
@@ -81,6 +93,23 @@ TEST_F(Stocks, ABoostStopsCountingHoweverItsTimerEnds) {
         end();
         EXPECT_EQ(Rate(), 3600);
     }
+}
+
+TEST_F(Stocks, AShipmentToThePlayersPortOrARaidOnItThatTheMailFilesFetchesTheStocks) {
+    const auto sea = base::Make<PortOnSeven>();
+    SeaQueries::Register(base::Weak<PortOnSeven>(sea));
+    const std::pair<const char*, int> reports[] = {
+        {"march:resource", 7}, {"march:attack", 7}, {"march:scout", 7}, {"march:resource", 8}, {"gather", 7}};
+    for (const auto& [type, tile] : reports) {
+        const auto report = base::Make<ReportResponseData>();
+        report->type = type;
+        report->data.target.maptile_id = tile;
+        Game().mail->onReportAdded.Raise(report);
+    }
+    test::RunFrames(1);
+    EXPECT_EQ(std::ranges::count_if(test::Logged(),
+                                    [](const std::string& line) { return base::Contains(line, "/resources,"); }),
+              2);
 }
 
 TEST_F(Stocks, ARecordSetsOnlyWhatItCarriesAndPricesIgnoreGold) {

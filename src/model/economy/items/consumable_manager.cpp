@@ -7,12 +7,10 @@
 #include "model/designdata/tables/consumable_items_data.h"
 #include "model/economy/modifiers/modifiers_manager.h"
 #include "model/economy/rewards/rewards_manager.h"
+#include "model/economy/sea_queries.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/prompts.h"
-#include "model/game/user_manager.h"
-#include "model/kingdom/kingdom_manager.h"
-#include "model/kingdom/users/user_data.h"
 #include "model/network/messages/item_messages.h"
 #include "model/network/messages/player_records.h"
 #include "model/network/messages/timer_extra_data.h"
@@ -50,11 +48,11 @@ base::Ref<BoostParameters> BoostOf(std::string_view code) {
 
 /// The key of the text that says why the player cannot raise a shield now; null when nothing stands in the way.
 const char* ShieldObstacle() {
-    const base::Ref<UserData> player = Game().kingdom->GetUserData(Game().user->serverUserId());
-    if (player->IsInDangerousWaters()) {
+    const base::Ref<SeaQueries> sea = SeaQueries::Current();
+    if (sea && sea->IsPlayerInDangerousWaters()) {
         return "POP_UP_DANGEROUS_WATER_SHIELD_CONTENT";
     }
-    return player->HasOffensiveMarches() ? "POP_UP_NO_SHIELD_WAR_OPERATIONS_CONTENT" : nullptr;
+    return sea && sea->HasPlayerOffensiveMarches() ? "POP_UP_NO_SHIELD_WAR_OPERATIONS_CONTENT" : nullptr;
 }
 
 void ApplyUtilityEffects(std::string_view code, ItemType type, const ItemActionResponseData& response) {

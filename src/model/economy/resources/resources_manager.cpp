@@ -6,13 +6,12 @@
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
 #include "model/economy/modifiers/building_context.h"
+#include "model/economy/sea_queries.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/kingdom/kingdom_manager.h"
 #include "model/network/messages/city_messages.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/requests_manager.h"
-#include "model/social/mail/mailing_manager.h"
 
 namespace tidecrown {
 
@@ -37,7 +36,6 @@ ResourcesManager::ResourcesManager() {
 
 void ResourcesManager::Init(const UserResourcesData& resources, const ShardCounts& shards,
                             const ResourceAmounts& protectedResources) {
-    Game().mail->onReportAdded.Add(this, &ResourcesManager::OnReportAdded);
     _buildingContext = base::Make<BuildingContext>(true, true);
     _buildingContext->contextModifiedEvent.Add(this, &ResourcesManager::RecalcResourcesGeneration);
     RecalcResourcesGeneration();
@@ -216,11 +214,11 @@ void ResourcesManager::OnBuildingEvent(const base::Ref<BuildingInfo>&, BuildActi
     }
 }
 
-/// A shipment has arrived, or the city may have been plundered.
 void ResourcesManager::OnReportAdded(const base::Ref<ReportResponseData>& report) {
     const MarchType subtype = report->ReportSubtype();
+    const base::Ref<SeaQueries> sea = SeaQueries::Current();
     if (report->ReportType() == ReportType::MARCH && (subtype == MarchType::RESOURCE || subtype == MarchType::ATTACK) &&
-        Game().user->IsPlayer(Game().kingdom->GetUserIdByTile(report->data.target.maptile_id))) {
+        sea && Game().user->IsPlayer(sea->GetUserIdByTile(report->data.target.maptile_id))) {
         SyncBecauseOf(report);
     }
 }

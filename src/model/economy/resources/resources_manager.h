@@ -99,6 +99,9 @@ public:
 
     /// Fetches the stocks again, and then raises `OnServerSync` with the cause.
     void SyncBecauseOf(base::Ref<base::Object> cause);
+    /// The mail, made after the stocks, is wired to this by the program: a shipment has arrived, or the city may have
+    /// been plundered.
+    void OnReportAdded(const base::Ref<ReportResponseData>& report);
 
 private:
     template <class... Args>
@@ -111,7 +114,6 @@ private:
     void RecalcResourcesGeneration();
     void AddOutputOf(const BuildingInfo& building);
     void OnBuildingEvent(const base::Ref<BuildingInfo>& building, BuildAction action, BuildEvent event);
-    void OnReportAdded(const base::Ref<ReportResponseData>& report);
 
     base::OrderedMap<std::string, Resource> _resources;
     double _protectedStorage = 0;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/kingdom/map/map_info.h"
-#include "model/kingdom/map/map_types.h"
+#include "model/network/messages/map_types.h"
 
 namespace tidecrown {
 

@@ -2,7 +2,7 @@
 
 #include "model/designdata/tables/modifiers_data.h"
 #include "model/economy/modifiers/context.h"
-#include "model/kingdom/map/map_types.h"
+#include "model/network/messages/map_types.h"
 #include "model/network/messages/march_types.h"
 
 namespace tidecrown {

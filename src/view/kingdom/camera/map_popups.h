@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ref.h"
-#include "model/kingdom/map/map_types.h"
+#include "model/network/messages/map_types.h"
 #include "model/network/messages/world_items.h"
 
 namespace engine {

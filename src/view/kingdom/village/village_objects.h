@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/kingdom/map/map_types.h"
+#include "model/network/messages/map_types.h"
 #include "view/kingdom/asset_references.h"
 #include "view/kingdom/map_objects.h"
 

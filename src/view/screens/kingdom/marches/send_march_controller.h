@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "model/kingdom/map/map_types.h"
 #include "model/network/messages/city_messages.h"
+#include "model/network/messages/map_types.h"
 #include "model/network/messages/march_types.h"
 #include "view/screens/kingdom/marches/send_units_controller.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/ordered_map.h"
 #include "engine/math.h"
-#include "model/kingdom/map/map_types.h"
+#include "model/network/messages/map_types.h"
 #include "view/ui/components/base_component.h"
 #include "view/ui/screens/base_controller.h"
 
