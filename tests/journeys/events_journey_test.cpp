@@ -14,6 +14,7 @@
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
+#include "model/designdata/tables/cargo_quests_data.h"
 #include "model/designdata/tables/quests_data.h"
 #include "model/designdata/tables/settings_data.h"
 #include "model/economy/items/consumable_manager.h"
@@ -380,9 +381,12 @@ TEST_F(EventsJourney, AnOffloadedCargoIsCollectedOnceAndTheHudRowFollows) {
     player.Settle();
     EXPECT_EQ(refusal, 10101);
 
+    Banners banners;
     player.LetTimePass(std::chrono::seconds(static_cast<int>(quest->questItem.time)) + 1s);
     ASSERT_EQ(quest->cargoState, CargoState::COLLECT);
     player.WaitUntil([] { return GoButtonOfRow(ROW) != nullptr; }, "the cargo row again");
+    const std::string quality = LM::_(Design().timedQuestsData->questRarity.ValueOr(quest->questItem.GetRarity()));
+    player.WaitUntil([&] { return banners.Count("Your " + quality + " cargo is ready") == 1; }, "the cargo's banner");
 
     const std::string silver = "Resource4";
     const double before = Game().resources->GetCurrentStorageFor(silver);

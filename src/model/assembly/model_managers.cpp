@@ -58,6 +58,10 @@ void WireListeners(GameManager& game) {
     game.gameEventManager->OnGameEventInit.Add(game.tracking.Get(), &TrackingManager::OnEventStart);
     game.rateApp->OnRateAppAnswered.Add(game.tracking.Get(), &TrackingManager::OnRateApp);
     game.tracking->OnInstantTroopsEvent.Add(game.achievements.Get(), &FPAchievementsManager::OnInstantTroopsEvent);
+    game.notifications->SetCargoRarity(
+        [cargo = base::Weak<TimedQuestsManager>(game.cargo.Get())](const TimerCalv& timer) {
+            return cargo ? cargo->OffloadedRarity(timer) : std::nullopt;
+        });
     game.craftingMechanic->onCraftedAtOnce.Add(game.notifications.Get(), &NotificationManager::AnnounceCraftedAtOnce);
     game.resources->onHardCurrencySpent.Add(game.tracking.Get(), &TrackingManager::OnHardCurrencySpent);
     game.heroes->onLevelGained.Add(game.tracking.Get(), &TrackingManager::OnHeroLevelGained);

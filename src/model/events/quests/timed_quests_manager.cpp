@@ -178,6 +178,11 @@ base::Ref<CargoQuestInstanceItem> TimedQuestsManager::GetOffloadedQuestItemFrom(
     return extra && list ? list->ValueOr(extra->index) : nullptr;
 }
 
+std::optional<int> TimedQuestsManager::OffloadedRarity(const TimerCalv& timer) const {
+    const base::Ref<CargoQuestInstanceItem> quest = GetOffloadedQuestItemFrom(timer);
+    return quest ? std::optional(quest->questItem.rarity) : std::nullopt;
+}
+
 void TimedQuestsManager::OnCargoTimerFinish(const base::Ref<TimerCalv>& timer) {
     if (timer->timerType() == TimerType::cargo_quests_generator) {
         OnChanceTimerRefreshed.Raise();

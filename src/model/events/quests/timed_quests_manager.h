@@ -56,6 +56,8 @@ public:
     [[nodiscard]] int GetCargoQuestsNumber(CargoType type, CargoState state) const;
     /// The cargo that an unloading timer is about; null for any other timer.
     [[nodiscard]] base::Ref<CargoQuestInstanceItem> GetOffloadedQuestItemFrom(const TimerCalv& timer) const;
+    /// The rarity of that cargo, for its banner; none for any other timer.
+    [[nodiscard]] std::optional<int> OffloadedRarity(const TimerCalv& timer) const;
     /// `onClaimed` gets the reward, which the caller hands on to the player.
     void ClaimCargoQuest(const base::Ref<CargoQuestInstanceItem>& quest,
                          const base::Action<const Loots&>& onClaimed = {});

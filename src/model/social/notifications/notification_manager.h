@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/event.h"
@@ -48,6 +50,13 @@ public:
     void RegisterNotificationTrigger(const base::Ref<NotificationTrigger>& trigger);
     /// The forge, made after the queue, is wired to this by the program.
     void AnnounceCraftedAtOnce(const ItemInstance& item);
+    /// Answers the rarity of the cargo quest that a timer offloads, or none: the cargo, made after the queue, is named
+    /// here by the program. Until then a cargo's banner names no rarity.
+    using CargoRarity = std::function<std::optional<int>(const TimerCalv& timer)>;
+    void SetCargoRarity(CargoRarity query) { _cargoRarity = std::move(query); }
+    [[nodiscard]] std::optional<int> CargoRarityOf(const TimerCalv& timer) const {
+        return _cargoRarity ? _cargoRarity(timer) : std::nullopt;
+    }
 
     void Update(double deltaTime);
     void CompleteNotification(base::Ref<NotificationData> banner);
@@ -73,6 +82,7 @@ private:
     std::vector<base::Ref<NotificationData>> _notifications;  // the first is on screen
     bool _notifOn = false;                                    // the first has been announced
     std::vector<base::Ref<NotificationTrigger>> _notificationTriggers;
+    CargoRarity _cargoRarity;
 };
 
 }  // namespace tidecrown

@@ -2,7 +2,6 @@
 
 #include "model/city/building_info.h"
 #include "model/economy/timers/timer_calv.h"
-#include "model/events/quests/timed_quests_manager.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
@@ -11,9 +10,9 @@
 #include "model/kingdom/rallies/rally_data.h"
 #include "model/kingdom/users/user_data.h"
 #include "model/network/messages/alliance_data.h"
-#include "model/network/messages/cargo_quest_item.h"
 #include "model/social/alliance/alliance_manager.h"
 #include "model/social/notifications/notification_const.h"
+#include "model/social/notifications/notification_manager.h"
 
 namespace tidecrown {
 
@@ -48,8 +47,8 @@ void TimerNotification::ReadJob() {
     } else if (timer->IsTroopsTimer()) {
         ReadTroops(timer->Troops());
     } else if (IsCargo(*timer)) {
-        if (const auto quest = Game().cargo->GetOffloadedQuestItemFrom(*timer)) {
-            ReadCargo(quest->questItem.rarity);
+        if (const std::optional<int> rarity = Game().notifications->CargoRarityOf(*timer)) {
+            ReadCargo(*rarity);
         }
     }
 }
