@@ -70,20 +70,18 @@ public:
         return stat(path.c_str(), &named) == 0 && named.st_ino == mine.st_ino;
     }
 
-    void Replace(std::string_view content, Durability durability) {
+    void Replace(std::string_view content) {
         Check(ftruncate(_descriptor, 0) == 0);
-        Append(content, durability);
+        Append(content);
     }
 
-    void Append(std::string_view content, Durability durability = Durability::Synced) {
+    void Append(std::string_view content) {
         while (!content.empty()) {
             const ssize_t count = write(_descriptor, content.data(), content.size());
             Check(count >= 0 || errno == EINTR);
             content.remove_prefix(std::max<ssize_t>(count, 0));
         }
-        if (durability == Durability::Synced) {
-            Check(fdatasync(_descriptor) == 0);
-        }
+        Check(fdatasync(_descriptor) == 0);
     }
 
 private:
@@ -106,7 +104,7 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path) {
     }
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view content, Durability durability) {
+void WriteFile(const std::filesystem::path& path, std::string_view content) {
     std::error_code ignored;  // opening the file reports it
     std::filesystem::create_directories(path.parent_path(), ignored);
 
@@ -122,7 +120,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view content, Dura
             continue;
         }
         try {
-            file.Replace(content, durability);
+            file.Replace(content);
             file.Check(rename(aside.c_str(), path.c_str()) == 0);
             return;
         } catch (const FileError&) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -19,18 +18,9 @@ public:
 [[nodiscard]] std::string ReadFile(const std::filesystem::path& path);
 [[nodiscard]] std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 
-/// Whether a written file must outlast the system's own end (a power cut), or only the process's (a kill).
-enum class Durability : std::uint8_t {
-    Synced,
-    /// Left to the system to write out when it will: a kill still leaves the old file or the new one, whole, and the
-    /// writer does not wait for the disk, which on a busy machine can take a second.
-    SurvivesAKill,
-};
-
-/// The one way to write a file: aside, synced unless `durability` says otherwise, then renamed, so that it is always
-/// either old or new. Makes missing folders. Only the user can read it. Never writes through a link. Throws
-/// `FileError`.
-void WriteFile(const std::filesystem::path& path, std::string_view content, Durability durability = Durability::Synced);
+/// The one way to write a file: aside, synced, then renamed, so that it is always either old or
+/// new. Makes missing folders. Only the user can read it. Never writes through a link. Throws `FileError`.
+void WriteFile(const std::filesystem::path& path, std::string_view content);
 
 /// Adds `content` at the end of the file, and syncs it: for a journal, whose last line a kill may cut short.
 /// Throws `FileError`.

@@ -14,11 +14,10 @@ struct FailedWrites {
 }  // namespace
 
 void RequireWritable(const std::filesystem::path& folder) {
-    // Some bytes, since a full disk still makes an empty file. The probe is taken away at once, so the start does
-    // not wait for the disk to hold it.
+    // Some bytes, since a full disk still makes an empty file.
     const std::filesystem::path probe = folder / ".writable";
     try {
-        base::WriteFile(probe, "Tidecrown keeps its files here.\n", base::Durability::SurvivesAKill);
+        base::WriteFile(probe, "Tidecrown keeps its files here.\n");
     } catch (const base::FileError& error) {
         const std::string reason = error.what();
         throw base::FileError(

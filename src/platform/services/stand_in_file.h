@@ -24,12 +24,11 @@ template <class Record>
 }
 
 /// False when the file cannot be written (a full disk), which is told once and otherwise goes unnoticed: the file
-/// keeps what it held before. The services write often while the game starts, on the main thread, so no write waits
-/// for the disk: a kill leaves the file whole, and only a power cut can take its last changes.
+/// keeps what it held before.
 template <class Record>
 bool WriteStandIn(const Record& record) {
     try {
-        base::WriteFile(StandInPath<Record>(), base::json::Encode(record), base::Durability::SurvivesAKill);
+        base::WriteFile(StandInPath<Record>(), base::json::Encode(record));
         return true;
     } catch (const base::FileError& error) {
         ReportFailedWrite(error);
