@@ -68,7 +68,7 @@ inline bool TapReachesTheTile(int tile) {
         MathUtils::GetXOZPanePointAtHeight(camera.WorldToScreen(place), camera, map.mapInfo.cellsHeight);
     constexpr float REACH = 100;  // as far as the map's input looks
     const base::Ref<engine::Node> hit = MathUtils::GetCamDirectionCollisionForWorldPoint(tapped, camera, REACH);
-    return map.GetTileIndex(tapped) == tile && !(hit && hit->Get<VisualEventClick>());
+    return map.GetTileIndex(tapped) == tile && !hit;
 }
 
 /// Taps the first tile of this kind at or after this one that a tap reaches, checked at the moment of the tap,

@@ -1,5 +1,7 @@
 #include "journeys/kingdom_journey.h"
 
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "base/text.h"
@@ -8,6 +10,7 @@
 #include "model/kingdom/tiles/village_data.h"
 #include "model/kingdom/users/kingdom_users_data.h"
 #include "model/network/online_constants.h"
+#include "support/screen_box.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/camera/kingdom_input_events.h"
 #include "view/kingdom/kingdom_fx_manager.h"
@@ -270,6 +273,56 @@ TEST_F(KingdomJourney, ATapMarksItsTileAndAsksForThePopupOfWhatStandsThere) {
     player.TapWorld(spot);
     player.Settle();
     EXPECT_EQ(sandbox.Requests("/world/get-tiles").size(), requests + 2);
+}
+
+/// What the node at this path below the view on the tile draws on the screen.
+template <class View>
+engine::Rect PictureOn(int tile, std::string_view picture) {
+    const engine::Vec3 pivot = Game().kingdom->MapController->mapInfo.GetVisualPivot(tile);
+    for (const base::Ref<View>& view : engine::Node::FindInScenes("Kingdom")->GetAllInChildren<View>()) {
+        if (glm::distance(view->GetNode().Position(), pivot) < 0.01F) {
+            return test::ScreenRectOf(*view->GetNode().Find(std::string(picture)));
+        }
+    }
+    ADD_FAILURE() << "no view on tile " << tile;
+    return {};
+}
+
+TEST_F(KingdomJourney, ATapOnTheTopOfAPictureOpensThePopupOfItsElementNotOfTheTileBehind) {
+    const int home = Game().user->tileIndex();
+    const struct {
+        int tile;
+        std::function<engine::Rect(int)> picture;
+        const char* popup;
+    } taps[] = {
+        {home, [](int tile) { return PictureOn<VillageMapObject>(tile, "View/Port"); }, "PlayerBasePopupController"},
+        {Closest<NPCData>(1), [](int tile) { return PictureOn<NPCMapObject>(tile, "Anchor"); },
+         "NPCMapPopupController"},
+        {Closest<GatherData>(1), [](int tile) { return PictureOn<GatherMapObject>(tile, "View/Spot"); },
+         "GatheringPopupController"},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.popup);
+        ShowTile(player, tap.tile);
+        const engine::Rect picture = tap.picture(tap.tile);
+        const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+        // The edge of the picture farthest from the middle of its tile, a little inside it.
+        const float ground = engine::Vec2(camera.WorldToScreen(Map().mapInfo.GetWorldPosition(tap.tile))).y;
+        const float far = std::abs(picture.y - ground) > std::abs(picture.Max().y - ground) ? 0.1F : 0.9F;
+        const engine::Vec2 top{picture.Center().x, picture.y + picture.height * far};
+        const int under =
+            Map().GetTileIndex(MathUtils::GetXOZPanePointAtHeight(top, camera, Map().mapInfo.cellsHeight));
+        ASSERT_NE(under, tap.tile) << "the top of the picture stands over its own tile";
+        player.TapAt(top);
+        player.Settle();
+        EXPECT_TRUE(AskedFor(tap.popup));
+        EXPECT_FALSE(AskedFor("EmptyTilePopupController"));
+        UI().HideAllPopUps();
+    }
+
+    // Open water beside the port still opens the sea's own popup.
+    TapClearTile(player, home + 3 * ROW, TileType::SEA);
+    EXPECT_TRUE(AskedFor("EmptyTilePopupController"));
 }
 
 TEST_F(KingdomJourney, AScoutUnderAShieldAsksFirstAndIsSeenComingByItsTarget) {

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(MarchJourney, TheOpenSeaOffersAnchoringAndLandOnlyItsInformation) {
     const int home = Game().user->tileIndex();
-    TapTile(FreeTileFrom(home + 4 * ROW, TileType::LAND));
+    TapClearTile(player, home + 4 * ROW, TileType::LAND);
     ASSERT_TRUE(PopupOpen("EmptyTilePopupController"));
     EXPECT_TRUE(player.Sees("LAND"));
     EXPECT_FALSE(player.Sees("Anchor"));
@@ -91,8 +91,7 @@ TEST_F(MarchJourney, TheOpenSeaOffersAnchoringAndLandOnlyItsInformation) {
     EXPECT_TRUE(player.Sees("neither teleport your city"));
     UI().Close();
 
-    const int sea = FreeTileFrom(home + 3 * ROW, TileType::SEA);
-    TapTile(sea);
+    const int sea = TapClearTile(player, home + 3 * ROW, TileType::SEA);
     ASSERT_TRUE(PopupOpen("EmptyTilePopupController"));
     EXPECT_TRUE(player.Sees("Teleport"));
     const int before = Troops::UnitsInBarracks();

@@ -20,6 +20,11 @@ def quad(material, mesh="Quad", **fields):
     return {"MeshRenderer": {"mesh": mesh, "material": f"Map/Materials/{material}", **fields}}
 
 
+def tappable(node):
+    """A picture whose own box takes taps for the tile of its element."""
+    return {**node, "BoxCollider": {}}
+
+
 def facing(children, position=TILE_MIDDLE):
     return {"position": position, "rotation": TO_CAMERA, "children": children}
 
@@ -59,7 +64,7 @@ def marker(behaviour, material, share, position=TILE_MIDDLE):
 
 
 def add_ports(library):
-    port = {"Port": picture("Ports/port_0"), "Shield": {"position": in_picture(0, 0, 1), **picture("Details/shield", "Shield", order=SHIELDS)}}
+    port = {"Port": tappable(picture("Ports/port_0")), "Shield": {"position": in_picture(0, 0, 1), **picture("Details/shield", "Shield", order=SHIELDS)}}
     fields = {"villageRenderer": "View/Port", "shieldFX": "View/Shield"}
     library.template("Map/Village/Port", on_tile("VillageMapObject", fields, port))
 
@@ -119,7 +124,7 @@ def duel(library):
 def add_raiders(library):
     lock = {"position": in_picture(9, 3, 4), "scale": [5, 5], **quad("Lock", order=PLATES - 1)}
     fields = {"objectDummy": "Anchor", "meshRenderer": "View/Lock"}
-    raider = on_tile("NPCMapObject", fields, {"Reef": picture("Details/reef", None, order=REEFS), "Lock": lock})
+    raider = on_tile("NPCMapObject", fields, {"Reef": tappable(picture("Details/reef", None, order=REEFS)), "Lock": lock})
     raider["children"]["Anchor"] = {"position": [-11.5, 1.6, 13.5], "scale": [1.3] * 3}
     library.template("Map/NPC/Raider", raider)
 
@@ -135,7 +140,7 @@ def add_spots(library):
     fields = {name: f"View/{path}" for name, path in (names | {"baseLevel": "Badge/Level"}).items()}
     for resource in sites.SPOTS:
         children = {
-            "Spot": picture(f"Spots/{resource}", "Spot"),
+            "Spot": tappable(picture(f"Spots/{resource}", "Spot")),
             "Flag": {"position": in_picture(7, -1, 0.2), **picture("Details/flag", "Spot")},
             "Monument": {"position": in_picture(-1, 2, 0.4), "SpriteRenderer": {}},
             "Sparkles": part("sparkles", in_picture(0, -8, 0.6), 1.4),

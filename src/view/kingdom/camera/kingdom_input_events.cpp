@@ -53,8 +53,12 @@ void KingdomInputEvents::OnTap(glm::vec2 screenPosition) {
     kingdomCam->UnFollowTarget();
     const engine::Vec3 point =
         MathUtils::GetXOZPanePointAtHeight(screenPosition, *kingdomCam->mainCamera, mapController->mapInfo.cellsHeight);
-    const int tileIndex = mapController->GetTileIndex(point);
-    if (ClickObjectAt(point) || tileIndex == UNASSIGNED_TILE_INDEX) {
+    const auto hit = MathUtils::GetCamDirectionCollisionForWorldPoint(point, *kingdomCam->mainCamera, rayCastDistance);
+    if (ClickObject(hit)) {
+        return;
+    }
+    const int tileIndex = hit ? TileOfObject(*hit) : mapController->GetTileIndex(point);
+    if (tileIndex == UNASSIGNED_TILE_INDEX) {
         return;
     }
     SetSelectedTile(tileIndex);
@@ -66,13 +70,25 @@ void KingdomInputEvents::OnTap(glm::vec2 screenPosition) {
     }
 }
 
-bool KingdomInputEvents::ClickObjectAt(engine::Vec3 point) const {
-    const auto node = MathUtils::GetCamDirectionCollisionForWorldPoint(point, *kingdomCam->mainCamera, rayCastDistance);
+bool KingdomInputEvents::ClickObject(const base::Ref<engine::Node>& node) {
     const auto click = node ? node->Get<VisualEventClick>() : nullptr;
     if (click) {
         click->OnPointerClick();
     }
     return static_cast<bool>(click);
+}
+
+int KingdomInputEvents::TileOfObject(const engine::Node& hit) const {
+    const engine::Node* element = &hit;
+    while (element && !element->GetRaw<VisualObject>()) {
+        element = element->RawParent();
+    }
+    if (!element) {
+        return UNASSIGNED_TILE_INDEX;
+    }
+    // An element's view hangs on its tile's visual pivot, half a tile from the tile's middle.
+    const float half = mapController->mapInfo.cellSize / 2;
+    return mapController->GetTileIndex(element->Position() - engine::Vec3(half, 0, -half));
 }
 
 void KingdomInputEvents::SetSelectedTile(int tileIndex) {

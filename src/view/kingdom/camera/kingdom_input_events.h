@@ -27,7 +27,9 @@ private:
     float timeCount = 0;
 };
 
-/// Turns a tap on the sea map into a click on a ship, or else into the popup of the tile.
+/// Turns a tap on the sea map into a click on a ship, or else into the popup of a tile: that of the port, raider or
+/// spot whose picture was tapped, which may stand above the tile behind its own, or else that of the tile under the
+/// tap.
 class KingdomInputEvents final : public base::Object, public IInputListener {
 public:
     static constexpr int UNASSIGNED_TILE_INDEX = -1;
@@ -39,7 +41,9 @@ public:
     void SetSelectedTile(int tileIndex);
 
 private:
-    [[nodiscard]] bool ClickObjectAt(engine::Vec3 point) const;
+    static bool ClickObject(const base::Ref<engine::Node>& node);
+    /// The tile of the element whose picture holds this collider.
+    [[nodiscard]] int TileOfObject(const engine::Node& hit) const;
     void RequestTileInfo(int tileIndex);
     void OnTileInfo(int tileIndex, const std::vector<RawTile>& tiles);
     /// False when the player has tapped another tile meanwhile.

@@ -1,8 +1,10 @@
 #include "view/kingdom/npc/npc_objects.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
+#include "engine/world/box_collider.h"
 #include "model/economy/statistics_manager.h"
 #include "model/game/coroutine_manager.h"
 #include "model/game/game_manager.h"
@@ -25,6 +27,13 @@ void Stand(engine::Node& figure, const base::Ref<engine::Node>& anchor, const ch
     figure.SetParent(anchor, engine::Keep::Local);
     if (const auto animator = figure.Get<engine::Animator>()) {
         animator->SetTrigger(action);
+    }
+}
+
+/// The raider stands above its reef, and a tap on it opens its tile's popup as one on the reef does.
+void TakeTaps(const engine::Node& figure) {
+    for (const base::Ref<engine::Renderer>& renderer : figure.GetAllInChildren<engine::Renderer>(engine::Search::All)) {
+        renderer->GetNode().GetOrAdd<engine::BoxCollider>();
     }
 }
 
@@ -57,6 +66,7 @@ void NPCMapObject::OnLODChanged(LODLevelMask lod) {
         activePrefab = figures;
         visualObject = figures->Get();
         AdjustTransform();
+        TakeTaps(*visualObject);
     }
 }
 

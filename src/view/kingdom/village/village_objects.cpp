@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
+#include "engine/world/box_collider.h"
 #include "model/kingdom/tiles/village_data.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/march/march_objects.h"
@@ -77,7 +78,14 @@ void VillageMapObject::RemoveBattleEffect() {
 void VillageMapObject::UpdateLevel(int townHallLevel) {
     const auto band = static_cast<size_t>(townHallLevel < 5 ? 0 : townHallLevel / 10 + 1);
     if (const auto& sprites = villageVisualData->VillageSprites; band < sprites.size()) {
-        cityMaterialSetup.renderer.Lock().As<engine::SpriteRenderer>()->SetSprite(sprites[band].GetPrefab());
+        const auto renderer = cityMaterialSetup.renderer.Lock().As<engine::SpriteRenderer>();
+        renderer->SetSprite(sprites[band].GetPrefab());
+        // A larger port takes taps over the whole of its larger picture.
+        if (const auto collider = renderer->GetNode().Get<engine::BoxCollider>()) {
+            const engine::Bounds fitted = renderer->LocalBounds();
+            collider->center = fitted.center;
+            collider->size = fitted.size;
+        }
     }
 }
 
