@@ -68,6 +68,7 @@ void WireListeners(GameManager& game) {
     game.heroes->onSupportHeroChanged.Add(game.tracking.Get(), &TrackingManager::SendSupportHeroEvent);
     game.mail->onReportAdded.Add(game.resources.Get(), &ResourcesManager::OnReportAdded);
     game.mail->onReportAdded.Add(game.statistics.Get(), &StatisticsManager::UpdateStatisticFromReport);
+    game.statistics->onPowerAdded.Add(game.alliance.Get(), &AllianceManager::AddPlayersPower);
 }
 
 }  // namespace

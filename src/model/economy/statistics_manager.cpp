@@ -16,9 +16,7 @@
 #include "model/game/game_flow.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
-#include "model/kingdom/users/user_data.h"
 #include "model/network/login/login_manager.h"
-#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/map_types.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/messages/statistics_messages.h"
@@ -26,7 +24,6 @@
 #include "model/network/online_manager.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/network/requests_manager.h"
-#include "model/social/alliance/alliance_manager.h"
 
 namespace tidecrown {
 
@@ -102,8 +99,8 @@ void StatisticsManager::InitStatisticsData() {
     ReadFromLocalSaveStatistics();
 
     UserPropertiesData& properties = statisticsData->user_properties;
-    properties.user_name = Game().user->userData->UserName;
-    properties.alliance_tag = Game().user->userData->AllianceTag;
+    properties.user_name = Game().user->villageName();
+    properties.alliance_tag = Game().user->allianceTag();
     properties.kingdom_id = Game().user->KingdomId();
     if (const base::Ref<HeroPreset>& preset = Game().heroes->activePreset) {
         SetHeroId(*preset);
@@ -234,9 +231,7 @@ void StatisticsManager::AddPower(std::int64_t PowerStatisticsData::* part, std::
     if (!statisticsData) {
         return;
     }
-    if (Game().alliance->IsInAlliance()) {
-        Game().alliance->UserAlliance()->UpdatePower(change);
-    }
+    onPowerAdded.Raise(change);
     statisticsData->power.global_power += change;
     statisticsData->power.*part += change;
     UpdateCategoryStatistics(POWER, statisticsData->power);

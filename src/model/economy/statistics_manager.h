@@ -59,6 +59,8 @@ public:
     std::optional<StatisticsData> statisticsData;
     /// Raised after a sync with the server's record.
     base::Event<const StatisticsData&> statisticsDelegates;
+    /// By how much the player's power changes, before the statistics take it.
+    base::Event<std::int64_t> onPowerAdded;
 
 private:
     void InitStatisticsData();

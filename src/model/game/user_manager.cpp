@@ -41,6 +41,10 @@ const std::string& UserManager::serverUserId() const {
     return _record ? _record->Id() : NO_TEXT;
 }
 
+const std::string& UserManager::allianceTag() const {
+    return _record ? _record->Tag() : NO_TEXT;
+}
+
 std::string UserManager::villageName() const {
     return _record ? _record->Name() : NO_TEXT;
 }

@@ -22,6 +22,8 @@ public:
 
     [[nodiscard]] const std::string& serverUserId() const;
     [[nodiscard]] std::string villageName() const;
+    /// Empty without an alliance.
+    [[nodiscard]] const std::string& allianceTag() const;
     [[nodiscard]] int tileIndex() const;
 
     /// Empty without an alliance. Both setters raise their event even when nothing changes.

@@ -1,8 +1,10 @@
 #include "model/economy/combat_statistics.h"
 
 #include "model/economy/statistics_manager.h"
+#include "model/network/messages/alliance_data.h"
 #include "model/network/messages/report_messages.h"
 #include "model/network/messages/statistics_data.h"
+#include "model/social/alliance/alliance_manager.h"
 #include "model/social/mail/mailing_manager.h"
 #include "support/economy_fixture.h"
 
@@ -76,6 +78,18 @@ TEST_F(CombatStatistics, AScoutingThatTheMailFilesIsCounted) {
     report->type = "march:scout";
     Game().mail->onReportAdded.Raise(report);
     EXPECT_EQ(Game().statistics->statisticsData->combat.players_scouted, 1);
+}
+
+using PlayersPower = EconomyTest;
+
+TEST_F(PlayersPower, AFinishedBuildingAddsToThePlayersPowerAndToHerAlliances) {
+    Game().statistics->Init({});
+    Game().alliance->SetUserAlliance(
+        base::json::Decode<base::Ref<AllianceData>>(R"({"id": "c1", "alliance_global_power": 100})"));
+    const std::int64_t before = Game().statistics->statisticsData->power.global_power;
+    Build(2, BuildingId::BLDFARM, 1);
+    EXPECT_EQ(Game().statistics->statisticsData->power.global_power, before + 10);
+    EXPECT_EQ(Game().alliance->UserAlliance()->alliance_global_power, 110);
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ bool AllianceManager::IsInAlliance() const {
     return _userAlliance && _userAlliance->IsInAlliance();
 }
 
+void AllianceManager::AddPlayersPower(std::int64_t change) {
+    if (IsInAlliance()) {
+        _userAlliance->UpdatePower(change);
+    }
+}
+
 bool AllianceManager::IsCachedAlliance(const std::string& allianceId) const {
     return _userAlliance && _userAlliance->id == allianceId;
 }

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] AllianceRef UserAlliance() const override { return _userAlliance; }
     void SetUserAlliance(AllianceRef alliance) { _userAlliance = std::move(alliance); }
     [[nodiscard]] bool IsInAlliance() const;
+    /// The player's power changed: the alliance's follows. The statistics, made after the alliance, are wired to this.
+    void AddPlayersPower(std::int64_t change);
     /// Answers at once from the cache. Callers who come during a fetch share it.
     void GetAllianceData(OnAlliance onSucceded, OnFail onFail = {});
     /// Calls back at once for a member, and never otherwise.
