@@ -103,6 +103,12 @@ public:
     explicit operator bool() const { return _pointer != nullptr; }
     [[nodiscard]] bool IsAlive() const { return _life && !_life->destroyed; }
 
+    /// The same object as a plain `Object`. Unlike a conversion, this needs no sight of `T`'s definition, so it
+    /// gives the same handle in a file that only declares `T` as in one that defines it.
+    [[nodiscard]] Ref<Object> AsObject() const {
+        return _life && _life->object ? Ref<Object>(_life->object, _life) : Ref<Object>();
+    }
+
     /// Null when the object is of another class.
     template <class U>
     [[nodiscard]] Ref<U> As() const {

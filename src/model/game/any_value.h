@@ -10,9 +10,10 @@
 namespace tidecrown {
 
 /// A value of any type, as parameter bags and elements hold them. An object is kept by a counted
-/// handle and can be read as any class that it derives from; everything else is copied and is read
-/// as exactly its own type. A lambda without arguments becomes a `base::Action<>` and a literal a
-/// `std::string`. A null handle, an empty callback and an empty optional are "nothing".
+/// handle and can be read as any class that it derives from, also when a file that only declares its
+/// class stored it; everything else is copied and is read as exactly its own type. A lambda without
+/// arguments becomes a `base::Action<>` and a literal a `std::string`. A null handle, an empty
+/// callback and an empty optional are "nothing".
 class AnyValue {
     template <class T>
     struct Reading {
@@ -67,8 +68,6 @@ private:
     void Store(T value) {
         if constexpr (std::is_convertible_v<T, base::Ref<base::Object>>) {
             _object = value;
-        } else if constexpr (std::is_convertible_v<T, base::Object*>) {
-            _object = static_cast<base::Object*>(value);
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
             _value = std::string(value);
         } else if constexpr (std::is_invocable_v<T&>) {
@@ -89,11 +88,26 @@ private:
             Store(std::move(*value));
         }
     }
-    /// A null pointer to a registry entry or a design record is "nothing" too.
+    // A handle reaches its object through the object's lifetime, which needs no sight of the class, so that every
+    // file keeps a handle alike, whether it defines the class or only declares it. Were the form chosen by what a
+    // file sees of the class, the program would keep one file's choice for all of them.
     template <class T>
-        requires(std::is_class_v<T> && !std::derived_from<T, base::Object>)
+    void Store(base::Ref<T> handle) {
+        _object = handle.AsObject();
+    }
+    template <class T>
+    void Store(base::Weak<T> handle) {
+        _object = handle.Lock().AsObject();
+    }
+    /// A pointer to an object is kept as the object; a null pointer to a registry entry or a design record is
+    /// "nothing" too. Which of the two it is only shows where the class is defined.
+    template <class T>
+        requires std::is_class_v<T>
     void Store(T* pointer) {
-        if (pointer) {
+        static_assert(requires { sizeof(T); }, "Store a pointer where its class is defined, or hand over a base::Ref");
+        if constexpr (std::derived_from<T, base::Object>) {
+            _object = static_cast<base::Object*>(pointer);
+        } else if (pointer) {
             _value = static_cast<const T*>(pointer);
         }
     }

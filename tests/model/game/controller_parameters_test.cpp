@@ -1,8 +1,16 @@
 #include "model/game/controller_parameters.h"
 
+#include "model/game/declared_only.h"
 #include "support/test_support.h"
 
 namespace tidecrown {
+namespace declared_only {
+
+struct Landmark : base::Object {};
+struct Lighthouse : Landmark {};
+
+}  // namespace declared_only
+
 namespace {
 
 struct Ship : base::Object {};
@@ -34,6 +42,17 @@ TEST(ControllerParameters, ObjectsAreReadAsTheirOwnTypeOrABaseClass) {
     EXPECT_FALSE(bag->GetObject<Ship>("missing"));
     EXPECT_THROW((void)bag->GetObject<Ship>("ids"), std::invalid_argument);
     EXPECT_THROW((void)bag->GetObject<ControllerParameters>("ship"), std::invalid_argument);
+}
+
+// A file that stores a handle without its class's definition keeps it as the object all the same, so that it reads
+// back as its class and its bases here, however the program was linked.
+TEST(ControllerParameters, AHandleStoredWhereItsClassIsOnlyDeclaredReadsAsThatClass) {
+    const auto lighthouse = base::Make<declared_only::Lighthouse>();
+    const ParametersRef bag = declared_only::BagWithLighthouse(lighthouse);
+    for (const char* name : {"Lighthouse", "Watched"}) {
+        EXPECT_EQ(bag->GetObject<declared_only::Lighthouse>(name), lighthouse) << name;
+        EXPECT_EQ(bag->GetObject<declared_only::Landmark>(name), lighthouse) << name;
+    }
 }
 
 }  // namespace
