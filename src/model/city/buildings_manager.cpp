@@ -6,7 +6,6 @@
 #include "model/city/city_scene_listener.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
-#include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
 #include "model/network/messages/player_records.h"
 
@@ -54,13 +53,6 @@ BuildingRef FirstFromLevel(const BuildingsManager::BuildingList& buildings, int 
 
 }  // namespace
 
-BuildingsManager::BuildingsManager() {
-    TimersManager& timers = *Game().timers;
-    timers.SubscribeToTimerCancel(this, &BuildingsManager::OnTimerCancelled);
-    timers.SubscribeToTimerCreate(this, &BuildingsManager::OnTimerCreated);
-    timers.SubscribeToTimerComplete(this, &BuildingsManager::OnTimerCompleted);
-}
-
 void BuildingsManager::Init(const std::vector<UserBuildingInfo>& buildings) {
     availableBuildings.clear();
     for (const UserBuildingInfo& record : buildings) {
@@ -88,10 +80,6 @@ void BuildingsManager::GameDataLoaded() {
 }
 
 void BuildingsManager::Reset() {
-    TimersManager& timers = *Game().timers;
-    timers.UnsubscribeFromTimerCancel(this, &BuildingsManager::OnTimerCancelled);
-    timers.UnsubscribeFromTimerCreate(this, &BuildingsManager::OnTimerCreated);
-    timers.UnsubscribeFromTimerComplete(this, &BuildingsManager::OnTimerCompleted);
     TellCity(&CitySceneListener::Reset);
 }
 
@@ -189,22 +177,9 @@ bool BuildingsManager::IsBuildingUpgrading(const BuildingRef& building) const {
     return std::ranges::find(upgradingBuildings, building) != upgradingBuildings.end();
 }
 
-void BuildingsManager::OnTimerCreated(const base::Ref<TimerCalv>& timer) {
-    const BuildingRef building = timer->IsFreeTimerType() ? timer->GetBuildingInfo() : nullptr;
-    if (building && CanStand(building->codeName(), building->slot_id)) {
+void BuildingsManager::OnUpgradeTimerStarted(const BuildingRef& building) {
+    if (CanStand(building->codeName(), building->slot_id)) {
         UpgradeBuilding(building);
-    }
-}
-
-void BuildingsManager::OnTimerCompleted(const base::Ref<TimerCalv>& timer) {
-    if (timer->IsFreeTimerType()) {
-        OnCompleteUpgrading(timer->SlotID());
-    }
-}
-
-void BuildingsManager::OnTimerCancelled(const base::Ref<TimerCalv>& timer) {
-    if (timer->IsFreeTimerType()) {
-        OnCancelUpgrading(timer->SlotID());
     }
 }
 

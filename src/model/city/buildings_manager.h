@@ -12,7 +12,6 @@
 namespace tidecrown {
 
 class Slot;
-class TimerCalv;
 struct UserBuildingInfo;
 
 /// What happens to buildings. A subscription takes what `base::Event::Add` takes.
@@ -33,7 +32,6 @@ public:
     using BuildingRef = base::Ref<BuildingInfo>;
     using BuildingList = std::vector<BuildingRef>;
 
-    BuildingsManager();
     /// Raises no event. The first record of a slot counts.
     void Init(const std::vector<UserBuildingInfo>& buildings);
     void GameDataLoaded() override;
@@ -73,6 +71,8 @@ public:
 
     /// A timed construction or upgrade has begun.
     void UpgradeBuilding(BuildingRef building);
+    /// The timers tell these three of the buildings' timers, before anybody else hears of them.
+    void OnUpgradeTimerStarted(const BuildingRef& building);
     /// These two do nothing for a slot without a job.
     void OnCompleteUpgrading(int slot);
     void OnCancelUpgrading(int slot);
@@ -84,11 +84,6 @@ public:
     /// By slot. A new building enters only when it is finished.
     base::OrderedMap<int, BuildingRef> availableBuildings;
     BuildingList upgradingBuildings;
-
-private:
-    void OnTimerCreated(const base::Ref<TimerCalv>& timer);
-    void OnTimerCompleted(const base::Ref<TimerCalv>& timer);
-    void OnTimerCancelled(const base::Ref<TimerCalv>& timer);
 };
 
 }  // namespace tidecrown

@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "model/city/buildings_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/modifiers/misc_context.h"
 #include "model/game/game_manager.h"
@@ -36,7 +37,31 @@ bool BelongsToRally(const TimerCalv& timer, std::string_view rallyId) {
 
 }  // namespace
 
-TimersManager::TimersManager() : _lastUpdateTime(base::Clock::UtcNow()) {}
+TimersManager::TimersManager() : _lastUpdateTime(base::Clock::UtcNow()) {
+    // The buildings hear of their timers before anybody else does.
+    _createDelegates.Add(this, &TimersManager::TellBuildingsOfStart);
+    _completeDelegates.Add(this, &TimersManager::TellBuildingsOfEnd);
+    _cancelDelegates.Add(this, &TimersManager::TellBuildingsOfCancel);
+}
+
+void TimersManager::TellBuildingsOfStart(const base::Ref<TimerCalv>& timer) {
+    const base::Ref<BuildingInfo> building = timer->IsFreeTimerType() ? timer->GetBuildingInfo() : nullptr;
+    if (building && Game().buildings) {
+        Game().buildings->OnUpgradeTimerStarted(building);
+    }
+}
+
+void TimersManager::TellBuildingsOfEnd(const base::Ref<TimerCalv>& timer) {
+    if (timer->IsFreeTimerType() && Game().buildings) {
+        Game().buildings->OnCompleteUpgrading(timer->SlotID());
+    }
+}
+
+void TimersManager::TellBuildingsOfCancel(const base::Ref<TimerCalv>& timer) {
+    if (timer->IsFreeTimerType() && Game().buildings) {
+        Game().buildings->OnCancelUpgrading(timer->SlotID());
+    }
+}
 
 double TimersManager::ServerTime() {
     return ServerClock::Time();

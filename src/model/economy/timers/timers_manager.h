@@ -108,6 +108,9 @@ private:
     void AddTimer(const base::Ref<TimerCalv>& timer);
     void RemoveConflictingTimer(const TimerCalv& newTimer);
     void EndTimer(std::string_view id, const TimerEvent& event, std::string_view verb);
+    void TellBuildingsOfStart(const base::Ref<TimerCalv>& timer);
+    void TellBuildingsOfEnd(const base::Ref<TimerCalv>& timer);
+    void TellBuildingsOfCancel(const base::Ref<TimerCalv>& timer);
 
     /// Timers by the order of their arrival, which a removal leaves as it is without moving the others.
     using Arrivals = std::map<std::uint64_t, base::Ref<TimerCalv>>;
