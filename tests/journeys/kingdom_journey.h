@@ -71,19 +71,25 @@ inline bool TapReachesTheTile(int tile) {
     return map.GetTileIndex(tapped) == tile && !hit;
 }
 
-/// Taps the first tile of this kind at or after this one that a tap reaches, checked at the moment of the tap,
-/// and answers it.
-inline int TapClearTile(test::Player& player, int tile, TileType type) {
+/// The first tile of this kind at or after this one that a tap reaches, brought into view.
+inline int ClearTileFrom(test::Player& player, int tile, TileType type) {
     for (int tried = 0; tried < 50; ++tried, ++tile) {
         tile = FreeTileFrom(tile, type);
-        const engine::Vec3 place = ShowTile(player, tile);
+        ShowTile(player, tile);
         if (TapReachesTheTile(tile)) {
-            player.TapWorld(place);
-            player.Settle();
             return tile;
         }
     }
     ADD_FAILURE() << "no clear tile to tap";
+    return tile;
+}
+
+/// Taps the first tile of this kind at or after this one that a tap reaches, checked at the moment of the tap,
+/// and answers it.
+inline int TapClearTile(test::Player& player, int tile, TileType type) {
+    tile = ClearTileFrom(player, tile, type);
+    player.TapWorld(Game().kingdom->MapController->mapInfo.GetWorldPosition(tile));
+    player.Settle();
     return tile;
 }
 

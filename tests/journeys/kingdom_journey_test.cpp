@@ -53,20 +53,6 @@ int FreeSeaFrom(int tile) {
     return tile;
 }
 
-/// A free tile of sea, at or after this one, that a tap reaches once it is brought into view: no neighbour's picture
-/// stands over it.
-int ClearSeaFrom(test::Player& player, int tile) {
-    for (int tried = 0; tried < 50; ++tried, ++tile) {
-        tile = FreeSeaFrom(tile);
-        ShowTile(player, tile);
-        if (TapReachesTheTile(tile)) {
-            return tile;
-        }
-    }
-    ADD_FAILURE() << "no clear tile of sea";
-    return tile;
-}
-
 bool HasEffectAt(int tile) {
     const MapInfo& grid = Game().kingdom->MapController->mapInfo;
     const engine::Vec3 place = grid.GetWorldPosition(tile);
@@ -258,7 +244,7 @@ TEST_F(KingdomJourney, ATapMarksItsTileAndAsksForThePopupOfWhatStandsThere) {
         const char* popup;
         bool isFetched;
     } taps[] = {
-        {ClearSeaFrom(player, home + 2 * ROW), "EmptyTilePopupController", false},
+        {ClearTileFrom(player, home + 2 * ROW, TileType::SEA), "EmptyTilePopupController", false},
         {home, "PlayerBasePopupController", true},
         {Closest<NPCData>(1), "NPCMapPopupController", true},
         {Closest<GatherData>(1), "GatheringPopupController", true},

@@ -122,9 +122,9 @@ TEST(Formatter, AModifierTakesItsSignFromItsOperation) {
         {F::FormatModifier(0.5, BOTH), "+1"},
         {F::FormatModifier(1200, OP_SUB_VALUE, "build_time", ADD_POLARITY), "-20m"},
         {StatsData::Format(-0.25, stat, BOTH), "-25 %"},
-        {ModifiersData::FormatForBuilding(-0.05), "-5 %"},
-        {ModifiersData::FormatForBuilding(1), "+100 %"},
-        {ModifiersData::FormatForBuilding(-500), "500"},
+        {ModifiersData::FormatBuildingModifier(-0.05), "-5 %"},
+        {ModifiersData::FormatBuildingModifier(1), "+100 %"},
+        {ModifiersData::FormatBuildingModifier(-500), "500"},
     });
 }
 

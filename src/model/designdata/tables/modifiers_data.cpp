@@ -151,7 +151,7 @@ std::string ModifiersData::Format(double value, const base::Ref<ModifierData>& m
                     : Formatter::FormatModifier(value, formatOptions);
 }
 
-std::string ModifiersData::FormatForBuilding(double value, const base::Ref<ModifierData>& modifier) {
+std::string ModifiersData::FormatBuildingModifier(double value, const base::Ref<ModifierData>& modifier) {
     return Format(value, modifier, Formatter::ModifierFormatOption::CONVERT_PERCENTAGE);
 }
 

@@ -150,7 +150,8 @@ public:
     [[nodiscard]] static std::string Format(double value, const base::Ref<ModifierData>& modifier,
                                             Formatter::ModifierFormatOption formatOptions);
     /// As a building's panels show it: a fraction as a percentage.
-    [[nodiscard]] static std::string FormatForBuilding(double value, const base::Ref<ModifierData>& modifier = nullptr);
+    [[nodiscard]] static std::string FormatBuildingModifier(double value,
+                                                            const base::Ref<ModifierData>& modifier = nullptr);
 
     RawModifiers rawModfiers;
     /// Like `modifiers.at(typeid(UnitModifierData))`.

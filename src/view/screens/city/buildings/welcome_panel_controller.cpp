@@ -142,8 +142,9 @@ void WelcomePanelController::UpdateStats() {
         StatRows::AddStat(list, stat, FormatStatValue(stat, _buildingContext->GetFinalValue(stat)));
     }
     for (const auto& [modifier, value] : level->modifiers) {
-        StatRows::AddModifier(list, modifier,
-                              ModifiersData::FormatForBuilding(value, Design().modifiersData->FindModifier(modifier)));
+        StatRows::AddModifier(
+            list, modifier,
+            ModifiersData::FormatBuildingModifier(value, Design().modifiersData->FindModifier(modifier)));
     }
 }
 
