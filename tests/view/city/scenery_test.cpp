@@ -49,6 +49,33 @@ TEST_F(CityScenery, AWalkerBranchesWithoutAJumpAndReappearsAfterADeadEnd) {
     EXPECT_NEAR(glm::distance(walker->Position(), Vec3(700.3, 0, 0)), 0, 0.01);
 }
 
+TEST_F(CityScenery, AWalkerIsShownAgainOnlyOnceItHasGoneAPixelAndAtItsPointsOnTime) {
+    const auto camera = engine::Node::Create("Camera")->Add<engine::Camera>();
+    camera->isMain = true;
+    camera->size = 640;  // a world unit to a pixel
+    camera->GetNode().SetPosition({5, 0, -10});
+    const auto town = Place(R"({"CharactersPathController": {}, "children": {
+        "Road": {"CharacterPath": {"points": ["A", "B"]},
+                 "children": {"A": {}, "B": {"position": [10, 0, 0]}}},
+        "Walker": {"Character": {"speed": 15}}}})");
+    const auto walker = town->Find("Walker");
+    walker->Get<Character>()->Init(town->Find("Road")->Get<CharacterPath>(), town->Find("Road/B"));
+
+    constexpr int FRAMES = 30;  // a quarter of a pixel each
+    int moves = 0;
+    for (int frame = 1; frame <= FRAMES; ++frame) {
+        const float shown = walker->Position().x;
+        stage.Step();
+        const float walked = 15.0F * static_cast<float>(frame * engine::Loop::SIMULATED_FRAME);
+        EXPECT_GE(walker->Position().x, walked - 1.001F) << frame;
+        EXPECT_LE(walker->Position().x, walked + 0.001F) << frame;
+        moves += walker->Position().x != shown ? 1 : 0;
+    }
+    EXPECT_LE(moves, FRAMES / 4);
+    stage.Wait(10.0 / 15 - FRAMES * engine::Loop::SIMULATED_FRAME);
+    EXPECT_NEAR(walker->Position().x, 10, 0.001) << "at the end of the road when it gets there";
+}
+
 TEST_F(CityScenery, ADemolitionPassesEachMomentOnce) {
     const auto effect = Place(R"({"DestroyBuildingAnimationController": {}, "DestroyBuildingAnimationEvents": {}})");
     const auto events = effect->Get<DestroyBuildingAnimationEvents>();

@@ -16,6 +16,19 @@ using engine::Vec3;
 
 constexpr std::string_view CHARACTERS_FOLDER = "Characters/";
 constexpr float ARRIVED_DISTANCE = 0.00001F;
+/// A walker is shown again once it has gone this far on the screen: a step of a fraction of a pixel hardly changes
+/// its look, but draws it and all that it stands over once more.
+constexpr float SHOWN_STEP = 1;  // pixels
+
+/// Whether `walked` stands a shown step or more away from `shown` on the main camera's screen; always without one.
+bool ShowsElsewhere(Vec3 shown, Vec3 walked) {
+    const auto camera = engine::Camera::Main();
+    if (!camera) {
+        return true;
+    }
+    const engine::Vec2 apart = glm::abs(engine::Vec2(camera->WorldToScreen(walked) - camera->WorldToScreen(shown)));
+    return std::max(apart.x, apart.y) >= SHOWN_STEP;
+}
 
 template <class T>
 const T& AnyOf(const std::vector<T>& choices) {
@@ -67,6 +80,7 @@ void Character::DescribeFields(engine::Fields& fields) {
 void Character::Init(const base::Ref<CharacterPath>& newPath, const base::Ref<engine::Node>& point) {
     path = newPath;
     nextPoint = point;
+    _walked.reset();
     GetNode().SetName("Character");
     GetNode().SetParent(&newPath->GetNode());
 }
@@ -79,7 +93,8 @@ void Character::EachFrame() {
         TakeAnotherPath();
         return;
     }
-    const Vec3 way = nextPoint->Position() - GetNode().Position();
+    const Vec3 at = _walked.value_or(GetNode().Position());
+    const Vec3 way = nextPoint->Position() - at;
     const float distance = glm::length(way);
     if (_arrived || distance <= ARRIVED_DISTANCE) {
         _arrived = false;
@@ -88,7 +103,11 @@ void Character::EachFrame() {
     }
     const float step = static_cast<float>(speed) * base::Clock::DeltaTime();
     _arrived = step >= distance;
-    GetNode().SetPosition(GetNode().Position() + way * std::min(step / distance, 1.0F));
+    _walked = at + way * std::min(step / distance, 1.0F);
+    // At a point it is shown where it is, so that it takes the next stretch from there.
+    if (_arrived || ShowsElsewhere(GetNode().Position(), *_walked)) {
+        GetNode().SetPosition(*_walked);
+    }
     LookAtPoint(way);
 }
 

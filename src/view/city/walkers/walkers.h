@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -36,7 +37,8 @@ private:
     bool hasCharacter = false;
 };
 
-/// A walker. At a path's end it takes a way on, or else appears at the start of an active path.
+/// A walker. At a path's end it takes a way on, or else appears at the start of an active path. It is shown where it
+/// has walked once that is a pixel or more on the screen from where it is shown, and at each point of its path.
 /// Fields: speed, and figure: a cut-out that faces right, and is kept turned to the camera.
 class Character final : public engine::Behaviour {
 public:
@@ -53,8 +55,9 @@ private:
 
     base::Weak<engine::Node> figure;
     base::Weak<CharacterPath> path;
-    base::Weak<engine::Node> nextPoint;  // null at the end of a path
-    bool _arrived = false;               // far from the origin, rounding would keep a walker just short of its point
+    base::Weak<engine::Node> nextPoint;   // null at the end of a path
+    std::optional<engine::Vec3> _walked;  // where it is, when it is not shown there
+    bool _arrived = false;                // far from the origin, rounding would keep a walker just short of its point
 };
 
 /// Knows the walkers' templates and the paths on which they may appear.
