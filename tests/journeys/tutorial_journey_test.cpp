@@ -27,10 +27,11 @@
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/text/lm.h"
 #include "support/player.h"
+#include "support/screen_box.h"
 #include "view/city/camera/village_camera.h"
 #include "view/city/city_controller.h"
-#include "view/city/raiders/battle_slot.h"
 #include "view/city/raiders/city_fights_manager.h"
+#include "view/city/raiders/npc_city_object.h"
 #include "view/city/scene/slot.h"
 #include "view/screens/hud/hud_controller.h"
 #include "view/tutorial/ftue_manager.h"
@@ -314,47 +315,42 @@ TEST_F(TutorialJourney, TheFarmOnTheEmptySlotIsBuiltWithTheStepsResources) {
 TEST_F(TutorialJourney, ARaiderAppearsTheCameraFliesToItAndBeatingItEndsTheStep) {
     PassTheGreeting();
     PassTheOverview();
-    BuildTheFarm();
+    BuildTheFarm();  // the farm's panel is still open when it stands
     WaitForStep(5);
     player->Settle();
-    // The farm's panel is still open, and the mentor stands clear of its buttons.
-    const base::Ref<BaseController> panel = UI().CurrentController();
-    ASSERT_TRUE(panel);
-    const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
-    ASSERT_TRUE(mentor);
-    const auto buttons = panel->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>();
-    ASSERT_FALSE(buttons.empty());
-    for (const base::Ref<ButtonComponent>& button : buttons) {
-        for (const char* part : {CNST_FtuePopup::PATH_HERO, CNST_FtuePopup::PATH_CONTAINER}) {
-            EXPECT_FALSE(PlaceOf(mentor->Find(part)).Overlaps(PlaceOf(button)))
-                << part << " over " << button->GetNode().Name() << " of " << panel->UIObjectType();
-        }
-    }
-    ExpectTheMentorClearOfTheRows();
-    player->Screenshot("the mentor clear of the farm's buttons");
-    // Back on the farm's own panel she still says what to do, and stands clear of its buttons too.
-    const std::string raiderWords = MentorSays();
-    ASSERT_THAT(raiderWords, HasSubstr("raider"));
-    player->TapNode(&panel->Find(CNST_UpgradePanel::PATH_BUTTON_BACK)->GetNode());
-    player->WaitUntil([] { return UI().CurrentUIObject() == PaxUINames::WELCOME_PANEL; }, "the farm's panel");
-    player->Settle();
-    EXPECT_EQ(MentorSays(), raiderWords);
-    for (const base::Ref<ButtonComponent>& button :
-         UI().CurrentController()->RootComponent()->GetNode().GetAllInChildren<ButtonComponent>()) {
-        ExpectTheMentorClearOf(PlaceOf(button), button->GetNode().Name());
-    }
-    ExpectTheMentorClearOfTheRows();
-    player->Screenshot("the mentor still speaking over the farm's panel");
-    EXPECT_TRUE(Game().cityFights->HasNPCAtSlot(0));
+    ASSERT_THAT(MentorSays(), HasSubstr("tap him"));
+    // The panel has gone, so that a tap reaches the raider in the open city, under an arrow.
+    EXPECT_FALSE(UI().IsPanelOpen()) << UI().CurrentUIObject();
+    const base::Ref<NPCCityObject> raider = Game().cityFights->GetNPCAtSlot(0);
+    ASSERT_TRUE(raider);
+    const base::Ref<engine::BoxCollider> figure = raider->GetNode().GetInChildren<engine::BoxCollider>();
+    ASSERT_TRUE(figure);
+    const base::Ref<engine::Camera> camera = VillageCamera::Instance()->mainCamera;
+    const engine::Vec3 middle = camera->WorldToScreen(figure->WorldBounds().center);
+    EXPECT_NEAR(middle.x, engine::Screen::Width() / 2.0F, engine::Screen::Width() / 4.0F);
+    const base::Ref<engine::Node> arrow = CityArrow();
+    ASSERT_TRUE(arrow) << "an arrow over the raider";
+    const base::Rect body = test::ScreenRectOf(raider->GetNode());
+    const base::Rect pointer = test::ScreenRectOf(*arrow);
+    const std::string where =
+        fmt::format("the raider from {} {} to {} {}, the arrow from {} {} to {} {}", body.x, body.y, body.Max().x,
+                    body.Max().y, pointer.x, pointer.y, pointer.Max().x, pointer.Max().y);
+    EXPECT_NEAR(pointer.Center().x, body.Center().x, body.width / 10) << where;
+    EXPECT_GE(pointer.y, body.Center().y) << "the arrow points at his upper half, " << where;
+    EXPECT_LE(pointer.y, body.Max().y) << where;
+    EXPECT_LT(pointer.Max().y, engine::RectTransform::Of(*player->Find(CNST_HUD::PATH_TOP_BAR)).ScreenRect().y)
+        << "the whole arrow shows below the top bar, " << where;
+    ExpectTheMentorClearOf(body, "the raider");
+    player->Screenshot("the raider under the arrow");
     EXPECT_FALSE(Game().cityFights->HasNPCAtSlot(1));
-    const engine::Vec3 raider = CityFightsManager::SlotsNPC()[0]->GetNode().Position();
-    const engine::Vec3 seen = VillageCamera::Instance()->mainCamera->WorldToScreen(raider);
-    EXPECT_NEAR(seen.x, engine::Screen::Width() / 2.0F, engine::Screen::Width() / 4.0F);
     // The end of a fight on another slot is not this raider's.
     Game().cityRaiders->OnCityNpcBattleEnd.Raise({.city_slot = 1}, {});
     player->Settle();
     EXPECT_TRUE(IsCurrent(5));
 
+    // Tapping him asks what to do with him.
+    player->TapAt(engine::Vec2(middle));
+    player->WaitForScreen(PaxUINames::NPC_POPUP);
     BeatTheRaider();
     WaitForStep(11);
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(5)));
