@@ -8,7 +8,10 @@
 #include "engine/gui/immediate_gui.h"
 #include "engine/input/event_system.h"
 #include "engine/loop/screen.h"
+#include "engine/render/camera.h"
+#include "engine/world/box_collider.h"
 #include "layouts/HUD.h"
+#include "layouts/pax_ui_names.h"
 #include "model/city/buildings_manager.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/buildings_data.h"
@@ -32,8 +35,13 @@
 #include "platform/services/partner_services.h"
 #include "platform/services/stand_in_file.h"
 #include "support/player.h"
+#include "view/city/camera/village_camera.h"
+#include "view/city/city_controller.h"
 #include "view/city/raiders/city_fights_manager.h"
 #include "view/city/raiders/npc_city_object.h"
+#include "view/city/scene/building_visual.h"
+#include "view/city/scene/slot.h"
+#include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
 namespace {
@@ -107,6 +115,37 @@ void OpenTool(test::Player& player, std::string_view tool) {
     player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
     player.TapControl("Next >>");
     player.TapControl(tool);
+}
+
+TEST_F(DevToolsJourney, TheOpenPanelKeepsTapsFromTheCityBelowIt) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    const base::Ref<BuildingInfo> hall = Game().buildings->GetBuildingMaxLevelOfId(BuildingId::BLDTOWNHALL);
+    ASSERT_TRUE(hall);
+    const engine::Node& node = CityController::Instance()->GetSlot(hall->slot_id)->buildingVisual->GetNode();
+    const engine::Vec3 middle = node.GetInChildren<engine::BoxCollider>()->WorldBounds().center;
+    VillageCamera& camera = *VillageCamera::Instance();
+    camera.SetPosition(camera.GetCenteredCameraPosition(middle, camera.CameraZoom(), {0.5F, 0.5F}));
+    player.Step();
+    const engine::Vec2 onTheHall(engine::Camera::Main()->WorldToScreen(middle));
+
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+    ASSERT_TRUE(player.SeesControl("Close"));
+    player.TapAt(onTheHall);
+    // A tap on a building first brings the camera over it, and then opens its panel.
+    player.WaitUntil([&] { return UI().IsUIOpen() || !camera.IsBusy(); }, "the camera at rest");
+    player.Settle();
+    EXPECT_FALSE(UI().IsUIOpen()) << "a tap on the panel reached the town hall";
+    const engine::Vec3 view = camera.CameraPosition();
+    player.Drag(onTheHall, onTheHall + engine::Vec2(250, 0));
+    player.TurnWheel(onTheHall, 2);
+    player.Settle();
+    EXPECT_EQ(camera.CameraPosition(), view) << "a drag on the panel moved the city";
+    EXPECT_FALSE(camera.IsBusy()) << "the wheel on the panel zoomed the city";
+
+    player.TapControl("Close");
+    player.TapAt(onTheHall);
+    player.WaitForScreen(PaxUINames::WELCOME_PANEL);
 }
 
 TEST_F(DevToolsJourney, DbgAtStartUpSwitchesUsersAndTheEarlierIdComesBack) {

@@ -454,6 +454,11 @@ const std::vector<ImmediateGui::Shown>& ImmediateGui::ShownControls() {
     return State().lastShown;
 }
 
+bool ImmediateGui::IsPointerOver() {
+    const Vec2 point = FromTopLeft(Input::PointerPosition());
+    return std::ranges::any_of(State().lastShown, [&](const Shown& shown) { return shown.rect.Contains(point); });
+}
+
 bool ImmediateGui::Owns(const Node& node) {
     const GuiState& state = State();
     return state.root.IsAlive() && node.IsWithin(*state.root);

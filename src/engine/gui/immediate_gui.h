@@ -84,6 +84,9 @@ public:
     static bool LayoutToggle(bool value, std::string_view text);
 
     [[nodiscard]] static const std::vector<Shown>& ShownControls();
+    /// Whether the pointer is over a control of the last drawing pass. The controls lie above the
+    /// game, so a press there is not one on the world below them.
+    [[nodiscard]] static bool IsPointerOver();
     /// Whether the node is one of the layer's own.
     [[nodiscard]] static bool Owns(const Node& node);
     /// A field has the keyboard.

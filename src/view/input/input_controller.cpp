@@ -1,6 +1,7 @@
 #include "view/input/input_controller.h"
 
 #include "base/clock.h"
+#include "engine/gui/immediate_gui.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
@@ -67,7 +68,7 @@ void InputController::SetEnabled(bool enable) {
 }
 
 bool InputController::IsPointOverUI() {
-    return engine::EventSystem::IsPointerOverUI();
+    return engine::EventSystem::IsPointerOverUI() || engine::ImmediateGui::IsPointerOver();
 }
 
 bool InputController::IsZooming() {

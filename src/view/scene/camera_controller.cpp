@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/clock.h"
+#include "engine/gui/immediate_gui.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/loop/screen.h"
@@ -28,6 +29,11 @@ bool ScreensAllowZoom() {
     const ControllerType marchPopup("MarchPopupController");
     return !UI().IsUIOpen() || UI().CurrentControllerType() == marchPopup ||
            std::ranges::any_of(UI().CurrentPopUps(), [&](const auto& popup) { return popup->Type() == marchPopup; });
+}
+
+/// The developer's panel lies above the interface, and a gesture over it is not one on the scene.
+bool OverTheInterface() {
+    return engine::EventSystem::IsPointerOverUI() || engine::ImmediateGui::IsPointerOver();
 }
 
 /// In pixels, and never 0.
@@ -145,7 +151,7 @@ void CameraController::UpdateCamera() {
 
 void CameraController::DetectZoomGesture() {
     const bool twoFingers = Input::TouchCount() >= 2;
-    if ((twoFingers || Input::WheelDelta() != 0) && ScreensAllowZoom()) {
+    if ((twoFingers || Input::WheelDelta() != 0) && ScreensAllowZoom() && !engine::ImmediateGui::IsPointerOver()) {
         SetState(CameraState::Zooming);
         if (twoFingers && !_pinching) {
             StartPinch();
@@ -172,7 +178,7 @@ void CameraController::SetState(CameraState newState) {
 void CameraController::UpdateState() {
     switch (state) {
         case CameraState::Idle:
-            if (Input::PointerWentDown() && Input::TouchCount() <= 1 && !engine::EventSystem::IsPointerOverUI()) {
+            if (Input::PointerWentDown() && Input::TouchCount() <= 1 && !OverTheInterface()) {
                 onMouseDownPos = Input::PointerPosition();
                 SetState(IsFollowingTarget() ? CameraState::Idle : CameraState::CheckMove);
             }
