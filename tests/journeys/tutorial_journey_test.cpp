@@ -111,6 +111,8 @@ protected:
         player->WaitForScreen(PaxUINames::HIGHLIGHT_POPUP);
         player->Step();
         player->TapNode(SearchButton());
+        player->WaitUntil([] { return MentorSays() == TownHallWords(); }, "the town hall's words");
+        TapTheMentor();
     }
 
     void BuildTheFarm() {
@@ -163,6 +165,8 @@ protected:
         const base::Ref<BaseController> mentor = UI().TryGetPopup(PaxUINames::FTUE_POPUP);
         return mentor ? base::ToLower(mentor->Find(CNST_FtuePopup::PATH_DESC)->GetChild("Text")->GetText()) : "";
     }
+
+    [[nodiscard]] static std::string TownHallWords() { return base::ToLower(LM::_("FTUE_TOWN_HALL")); }
 
     [[nodiscard]] static base::Rect PlaceOf(const ComponentRef& component) {
         return engine::RectTransform::Of(component->GetNode()).ScreenRect();
@@ -239,9 +243,20 @@ TEST_F(TutorialJourney, TheMentorSpeaksAndOnlyTheHighlightedElementTakesTaps) {
     const std::string name = LM::_(Design().buildingData->GetBuildingData(lit->building_code)->name);
     EXPECT_THAT(MentorSays(), HasSubstr(base::ToLower(name)));
     player->TapNode(SearchButton());
-    player->WaitUntil([&] { return RestsOver(lit->slot_id); }, name);
-    WaitForStep(3);
+    player->WaitUntil([] { return MentorSays() == TownHallWords(); }, "the town hall's words");
+    // The camera has brought the Town Hall into sight, and stays there until the player has heard what it is for.
+    const engine::Vec3 still = VillageCamera::Instance()->CameraPosition();
+    player->LetTimePass(10s);
+    EXPECT_EQ(VillageCamera::Instance()->CameraPosition(), still);
+    const base::Rect hall = test::ScreenRectOf(CityController::Instance()->GetSlot(lit->slot_id)->GetNode());
+    EXPECT_LT(hall.Max().y, engine::RectTransform::Of(*player->Find(CNST_HUD::PATH_TOP_BAR)).ScreenRect().y)
+        << name << " shows whole below the top bar";
+    ExpectTheMentorClearOf(hall, name);
     EXPECT_FALSE(player->IsOpen(PaxUINames::HIGHLIGHT_POPUP));
+    EXPECT_FALSE(CityArrow());
+    player->Screenshot("the town hall");
+    TapTheMentor();
+    WaitForStep(3);
     EXPECT_TRUE(Tutorial().IsStepCompleted(Step(2)));
     player->WaitUntil([] { return RestsOver(FIELD) && CityArrow(); }, "the empty field");
 }
