@@ -5,6 +5,7 @@
 #include "app/flow/game_flow.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/loop/screen.h"
@@ -147,6 +148,17 @@ protected:
         for (const base::Ref<engine::Node>& child : camera->ChildrenView()) {
             if (child->Name() == "HighlightArrow3D") {
                 return child;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Depth first over the screens, as the tutorial looks for what it points at.
+    [[nodiscard]] static base::Ref<engine::Node> FindOnCanvas(std::string_view name,
+                                                              const engine::Node* parent = nullptr) {
+        for (const base::Ref<engine::Node>& child : (parent ? *parent : UI().Canvas()->GetNode()).ChildrenView()) {
+            if (base::Ref<engine::Node> found = child->Name() == name ? child : FindOnCanvas(name, child.Get())) {
+                return found;
             }
         }
         return nullptr;
@@ -487,8 +499,25 @@ TEST_F(TutorialJourney, AtTheEndNoLockIsHeldTheHudIsBackAndEachStepWasAnnouncedO
     BeatTheRaider();
     ChooseTheLeader();
     WaitForStep(6);
-    player->Tap(CNST_HUD::PATH_PLAYER_IMAGE);
+    // The mentor names the hall that the city's branch waits for, and an arrow stands at the button that opens it,
+    // in sight.
+    player->Settle();
+    const std::string words = MentorSays();
+    const base::Ref<engine::Node> arrow = FindOnCanvas("HighlightArrow2D");
+    ASSERT_TRUE(arrow) << "an arrow at the way into the city's branch";
+    const base::Ref<engine::Node> button = arrow->Parent();
+    const base::Rect pointer = engine::RectTransform::Of(*arrow).ScreenRect();
+    const base::Rect goal = engine::RectTransform::Of(*button).ScreenRect();
+    EXPECT_TRUE(arrow->IsActiveInScene());
+    const base::Rect screen(0, 0, engine::Screen::Width(), engine::Screen::Height());
+    EXPECT_TRUE(screen.Contains(pointer.Min()) && screen.Contains(pointer.Max())) << "in sight";
+    EXPECT_NEAR(pointer.Center().x, goal.Center().x, goal.width / 4);
+    ExpectTheMentorClearOf(pointer, "the arrow");
+    player->Screenshot("the choice of rule");
+    player->TapNode(button);
     WaitForStep(7);
+    EXPECT_EQ(Tutorial().GetStepCompletitionOutIndex(Step(6)), 0);
+    EXPECT_THAT(words, HasSubstr(base::ToLower(LM::_("ButtonHallOfHeroes"))));
     TapTheMentor();
     WaitForStep(10);
     TapTheMentor();
