@@ -21,6 +21,7 @@
 #include "model/economy/energy_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
 #include "model/economy/resources/rss.h"
+#include "model/economy/statistics_manager.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/events/game_event_instance_data.h"
 #include "model/events/game_event_manager.h"
@@ -28,6 +29,7 @@
 #include "model/game/user_manager.h"
 #include "model/network/local_config.h"
 #include "model/network/messages/city_messages.h"
+#include "model/network/messages/statistics_data.h"
 #include "model/network/preferences/player_prefs_manager.h"
 #include "model/text/localization_manager.h"
 #include "platform/http.h"
@@ -259,6 +261,9 @@ TEST_F(DevToolsJourney, GrantsOfEnergyBuildingsAndShardsShowWithoutARestart) {
     player.TapControl("GO!", 4);
     player.WaitUntil([&] { return player.SeesControl("Done!"); });
     EXPECT_EQ(levelOf(), before + 2);
+    const PowerStatisticsData& power = Game().statistics->statisticsData->power;
+    EXPECT_EQ(power.building_power, Game().buildings->GetBuildingsPower()) << "as the next start counts it";
+    EXPECT_EQ(player.TextOf(Hud::PATH_QUEUED_TEXT), std::to_string(power.global_power));
 
     const auto& [hero, heroData] = *Design().heroesData->heroes.begin();
     const int level = Game().heroes->GetHeroLevel(*heroData);
@@ -310,6 +315,31 @@ TEST_F(DevToolsJourney, FiveOfEachMaterialAtEveryLevel) {
         EXPECT_GE(owned(code, 1), 5) << code;
     }
     EXPECT_EQ(owned(material, 3), before + 5);
+}
+
+TEST_F(DevToolsJourney, AnAmountTypedIntoAFreshFieldTakesThePlaceOfWhatItShowed) {
+    test::Sandbox& sandbox = Sandbox();
+    test::Player player(sandbox);
+    player.Hold(Hud::PATH_MENU_EXTEND_ICON, 1.2s);
+    player.TapFieldAfter("Get some free money (HC): ");
+    player.Type("25");
+    player.PressEnter();
+    EXPECT_TRUE(player.SeesControl("25")) << "the field held 0";
+    player.TapControl("Close");
+
+    const auto owned = [](const std::string& code) {
+        const auto& inventory = Game().craftingMechanic->MaterialsInventory();
+        return inventory.contains(code) && inventory.at(code).contains(1) ? inventory.at(code).at(1) : 0;
+    };
+    const std::string material = Design().materialsData->materials.begin()->first;
+    const int before = owned(material);
+    OpenTool(player, "Add materials");
+    player.TapFieldAfter("All levels: ");  // which shows "-" while the levels differ
+    player.Type("5");
+    player.PressEnter();
+    player.TapControl("Request!");
+    player.Settle();
+    EXPECT_EQ(owned(material), before + 5);
 }
 
 TEST_F(DevToolsJourney, ACityNpcGoesAndComesBack) {

@@ -396,6 +396,14 @@ void Player::TypeInto(std::string_view path, std::string_view text) {
 }
 
 void Player::TypeIntoFieldAfter(std::string_view caption, std::string_view text, int skip) {
+    TapFieldAfter(caption, skip);
+    Input::PressKey(engine::Key::A, false, true);
+    Input::PressKey(engine::Key::Backspace);
+    Type(text);
+    PressEnter();
+}
+
+void Player::TapFieldAfter(std::string_view caption, int skip) {
     const auto field = [&]() -> std::optional<engine::Rect> {
         using Shown = engine::ImmediateGui::Shown;
         const std::vector<Shown>& shown = engine::ImmediateGui::ShownControls();
@@ -413,10 +421,6 @@ void Player::TypeIntoFieldAfter(std::string_view caption, std::string_view text,
     WaitUntil([&] { return field().has_value(); }, fmt::format("a field after \"{}\"", caption));
     const engine::Vec2 center = field()->Center();
     TapAt({center.x, static_cast<float>(engine::Screen::Height()) - center.y});
-    Input::PressKey(engine::Key::A, false, true);
-    Input::PressKey(engine::Key::Backspace);
-    Type(text);
-    PressEnter();
 }
 
 void Player::TapControl(std::string_view caption, int nth) {

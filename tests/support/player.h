@@ -101,6 +101,8 @@ public:
     void TypeInto(std::string_view path, std::string_view text);
     /// Into a field of the developer panel: the first (or `skip` more) after the control captioned so.
     void TypeIntoFieldAfter(std::string_view caption, std::string_view text, int skip = 0);
+    /// Gives that field the keyboard, as a player taps it before typing.
+    void TapFieldAfter(std::string_view caption, int skip = 0);
     /// The `nth` control of the developer panel that reads exactly so.
     void TapControl(std::string_view caption, int nth = 0);
     [[nodiscard]] bool SeesControl(std::string_view caption) const;

@@ -16,6 +16,7 @@
 #include "model/designdata/tables/settings_data.h"
 #include "model/economy/energy_manager.h"
 #include "model/economy/resources/resources_manager.h"
+#include "model/economy/statistics_manager.h"
 #include "model/events/game_event_instance_data.h"
 #include "model/events/game_event_manager.h"
 #include "model/game/game_manager.h"
@@ -418,6 +419,9 @@ void DebugMenu::RequestBuilding() {
                 OnlineConstants::BUILDING_DATA(), Guarded([this] {
                     if (Game().buildings) {
                         Game().buildings->Init(LoginManager::LoginData().buildings);
+                    }
+                    if (Game().statistics) {
+                        Game().statistics->OnBuildingsReloaded();
                     }
                     _message = "Done!";
                     _isRequesting = false;

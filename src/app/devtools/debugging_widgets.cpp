@@ -65,7 +65,8 @@ DebuggingDropdownItem& DebuggingDropdownItem::SetOptions(std::vector<std::string
 }
 
 void DebuggingInputItem::Draw(int x, int y, int width, int height) {
-    std::string typed = ImmediateGui::TextField(Pixels(x, y, width, height), Text);
+    // The fields hold amounts that start at "0" or "-", which the first key typed replaces.
+    std::string typed = ImmediateGui::ReplacingTextField(Pixels(x, y, width, height), Text);
     if (typed != Text) {
         Text = std::move(typed);
         OnValueChanged.Raise(Text);

@@ -190,7 +190,7 @@ void Type(bool multiLine) {
     state.keys.clear();
 }
 
-std::string Field(Rect rect, const std::string& text, bool multiLine) {
+std::string Field(Rect rect, const std::string& text, bool multiLine, bool selectOnFocus = false) {
     GuiState& state = State();
     const int id = state.nextId++;
     const std::optional<Rect> placed = Placed(rect);
@@ -201,7 +201,7 @@ std::string Field(Rect rect, const std::string& text, bool multiLine) {
         if (state.focusId != id) {
             state.focusId = id;
             state.focusText = text;
-            state.selectAll = false;
+            state.selectAll = selectOnFocus;
             state.keys.clear();
             Screen::StartTextInput(*placed);
         }
@@ -360,6 +360,10 @@ bool ImmediateGui::Button(Rect rect, std::string_view text) {
 
 std::string ImmediateGui::TextField(Rect rect, const std::string& text) {
     return Field(rect, text, false);
+}
+
+std::string ImmediateGui::ReplacingTextField(Rect rect, const std::string& text) {
+    return Field(rect, text, false, true);
 }
 
 std::string ImmediateGui::TextArea(Rect rect, const std::string& text) {

@@ -64,6 +64,8 @@ public:
     static bool Button(Rect rect, std::string_view text);
     /// Gives what the field holds after this frame's typing.
     static std::string TextField(Rect rect, const std::string& text);
+    /// The same, but the text stands selected when the field takes the keyboard, so that typing replaces it.
+    static std::string ReplacingTextField(Rect rect, const std::string& text);
     static std::string TextArea(Rect rect, const std::string& text);
     static bool Toggle(Rect rect, bool value, std::string_view text);
 

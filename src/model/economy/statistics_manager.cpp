@@ -248,6 +248,10 @@ void StatisticsManager::OnTroopsChange() {
     SetPower(&PowerStatisticsData::troop_power, Game().troops->GetPowerTroops());
 }
 
+void StatisticsManager::OnBuildingsReloaded() {
+    SetPower(&PowerStatisticsData::building_power, Game().buildings->GetBuildingsPower());
+}
+
 void StatisticsManager::OnBuildingUpdated(const base::Ref<BuildingInfo>& building, BuildAction action,
                                           BuildEvent event) {
     if (event != BuildEvent::End && event != BuildEvent::Instant) {

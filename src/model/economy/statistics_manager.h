@@ -46,6 +46,9 @@ public:
     void OnLanguageChange(const std::string& language);
     void OnMottoChange(const std::string& motto);
     void OnResourceSend(const base::OrderedMap<std::string, std::int64_t>& resourcesSent);
+    /// The buildings were taken whole from the server, as the developer's grants take them, without an event of
+    /// their own: their power is counted again.
+    void OnBuildingsReloaded();
     /// The mail, made before the statistics, is wired to this by the program.
     void UpdateStatisticFromReport(const base::Ref<ReportResponseData>& report);
 
