@@ -242,6 +242,9 @@ TEST_F(TutorialJourney, TheMentorSpeaksAndOnlyTheHighlightedElementTakesTaps) {
     player->WaitForScreen(PaxUINames::HIGHLIGHT_POPUP);
     player->Step();
     player->WaitForText("Tap the lit button");  // the mentor says what the lit button is for
+    // The list fills the screen, and ends above her, so that she stands over none of its rows.
+    player->Settle();
+    ExpectTheMentorClearOfTheRows();
     player->Screenshot("the overview");
     const base::Ref<engine::Node> back =
         &UI().CurrentController()->Find(CNST_BuildingsListPanel::PATH_BUTTON_BACK)->GetNode();

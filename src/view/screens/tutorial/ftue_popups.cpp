@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls/scroll_rect.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/layout/layout.h"
@@ -219,6 +220,7 @@ void FtuePopupController::SetBackdrop(bool hidden, bool enabled) {
 void FtuePopupController::Init(const ParametersRef& parameters) {
     constexpr int LINES = 2;
     const ControllerParameters& bag = *parameters;
+    RestoreLists();  // her new words may need less room
 
     ShowMessage(bag.GetString(PARAM_MESSAGE));
 
@@ -292,19 +294,18 @@ base::Task FtuePopupController::PositionTextBoxCoroutine(engine::Vec2 offset) {
 
 base::Task FtuePopupController::StandClearCoroutine() {
     while (true) {
-        Lift(LiftClear());
+        if (!_shortened.empty() && _shortenedPanel.Lock() != UI().CurrentController()) {
+            RestoreLists();
+        }
+        // Clear of all that the player reads; or else of the buttons at least, with the lists ending above her.
+        if (const std::optional<float> lift = LiftClearOf(PlacesToKeepInSight(true))) {
+            Lift(*lift);
+        } else {
+            Lift(LiftClearOf(PlacesToKeepInSight(false)).value_or(0));
+            EndListsAbove();
+        }
         co_await base::NextFrame();
     }
-}
-
-float FtuePopupController::LiftClear() const {
-    // Clear of all that the player reads, or else of the buttons at least.
-    for (const bool readable : {true, false}) {
-        if (const std::optional<float> lift = LiftClearOf(PlacesToKeepInSight(readable))) {
-            return *lift;
-        }
-    }
-    return 0;
 }
 
 std::optional<float> FtuePopupController::LiftClearOf(const std::vector<base::Rect>& taken) const {
@@ -356,7 +357,61 @@ void FtuePopupController::Lift(float lift) {
     Find(CNST_FtuePopup::PATH_CONTAINER)->GetRect().SetAnchoredPosition(_wordsPlace + engine::Vec2(0, lift));
 }
 
+void FtuePopupController::EndListsAbove() {
+    constexpr float GAP = 8;  // canvas units between her and the end of a list
+    const base::Ref<BaseController> panel = UI().CurrentController();
+    if (!panel || !panel->RootComponent()) {
+        return;
+    }
+    std::optional<float> top;
+    for (engine::Node* part : {&Find(CNST_FtuePopup::PATH_HERO)->GetNode(), &_desc->GetNode()}) {
+        if (part->IsActiveInScene()) {
+            top = std::max(top.value_or(0), engine::RectTransform::Of(*part).ScreenRect().Max().y);
+        }
+    }
+    if (!top) {
+        return;
+    }
+    const float scale = RootComponent()->GetNode().WorldScale().y;
+    const float end = *top + GAP * scale;
+    for (const base::Ref<engine::ScrollRect>& scroll :
+         panel->RootComponent()->GetNode().GetAllInChildren<engine::ScrollRect>()) {
+        const base::Ref<engine::RectTransform> content = scroll->Content();
+        engine::Node* view = content ? content->GetNode().RawParent() : nullptr;
+        if (!view || !view->GetRaw<engine::Mask>() || !view->IsActiveInScene() || !view->RawParent()) {
+            continue;
+        }
+        engine::RectTransform& rect = engine::RectTransform::Of(*view);
+        const base::Rect place = rect.ScreenRect();
+        if (place.y >= end || place.Max().y <= end) {
+            continue;  // she stands below it, or over all of it
+        }
+        if (std::ranges::none_of(_shortened, [&](const ShortenedList& list) { return list.view.Lock() == &rect; })) {
+            engine::RectTransform& viewport = scroll->Viewport();
+            _shortened.push_back(
+                {scroll, &rect, &viewport == &scroll->GetRect() ? nullptr : &viewport, rect.OffsetMin()});
+        }
+        const float raise = (end - place.y) / view->RawParent()->WorldScale().y;
+        rect.SetOffsetMin(rect.OffsetMin() + engine::Vec2(0, raise));
+        scroll->SetViewport(&rect);
+    }
+    _shortenedPanel = panel;
+}
+
+void FtuePopupController::RestoreLists() {
+    for (const ShortenedList& list : _shortened) {
+        if (const base::Ref<engine::RectTransform> view = list.view.Lock()) {
+            view->SetOffsetMin(list.offsetMin);
+        }
+        if (const base::Ref<engine::ScrollRect> scroll = list.scroll.Lock()) {
+            scroll->SetViewport(list.formerViewport.Lock());
+        }
+    }
+    _shortened.clear();
+}
+
 void FtuePopupController::Destroy() {
+    RestoreLists();
     BaseFtuePopupController::Destroy();
     for (const base::TaskHandle& task : {_coroutine, _standingClear}) {
         if (task) {

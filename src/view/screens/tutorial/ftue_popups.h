@@ -15,6 +15,7 @@ namespace engine {
 class Material;
 class Node;
 class RectTransform;
+class ScrollRect;
 class Sprite;
 }  // namespace engine
 
@@ -66,13 +67,24 @@ private:
     void SetBackdrop(bool hidden, bool enabled);
     base::Task PositionTextBoxCoroutine(engine::Vec2 offset);
     /// Raises the mentor and her words above the rows, texts and buttons of the panel below and the HUD's quest bar,
-    /// whenever they would cover one.
+    /// whenever they would cover one. Where the rows fill the screen, the lists end above her instead.
     base::Task StandClearCoroutine();
-    /// In canvas units, from her own low place; 0 when she covers nothing there or has nowhere clear to go.
-    [[nodiscard]] float LiftClear() const;
-    /// The least lift that clears all those places; none when no lift does.
+    /// The least lift, in canvas units from her own low place, that clears all those places; none when no lift does.
     [[nodiscard]] std::optional<float> LiftClearOf(const std::vector<base::Rect>& taken) const;
     void Lift(float lift);
+    /// Ends the views of the open panel's lists above her where she stands over their lower rows; the rows there
+    /// scroll up into sight.
+    void EndListsAbove();
+    /// Gives the lists back the views that they had.
+    void RestoreLists();
+
+    /// A list whose view ends above her, and what its view was.
+    struct ShortenedList {
+        base::Weak<engine::ScrollRect> scroll;
+        base::Weak<engine::RectTransform> view;
+        base::Weak<engine::RectTransform> formerViewport;  // none where it scrolled within its own rectangle
+        engine::Vec2 offsetMin;
+    };
 
     base::TaskHandle _coroutine;
     base::TaskHandle _standingClear;
@@ -81,6 +93,8 @@ private:
     engine::Vec2 _heroPlace;              // the layout's, as are the words'
     engine::Vec2 _wordsPlace;
     float _lift = 0;
+    std::vector<ShortenedList> _shortened;
+    base::Weak<BaseController> _shortenedPanel;
 };
 
 /// A close-up picture with a line of text; a tap anywhere closes it.
