@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
@@ -509,13 +510,15 @@ TEST_F(TutorialJourney, AtTheEndNoLockIsHeldTheHudIsBackAndEachStepWasAnnouncedO
     const base::Ref<engine::Node> arrow = FindOnCanvas("HighlightArrow2D");
     ASSERT_TRUE(arrow) << "an arrow at the way into the city's branch";
     const base::Ref<engine::Node> button = arrow->Parent();
-    const base::Rect pointer = engine::RectTransform::Of(*arrow).ScreenRect();
+    const base::Rect pointer = engine::RectTransform::Of(arrow->GetInChildren<engine::Image>()->GetNode()).ScreenRect();
     const base::Rect goal = engine::RectTransform::Of(*button).ScreenRect();
     EXPECT_TRUE(arrow->IsActiveInScene());
     const base::Rect screen(0, 0, engine::Screen::Width(), engine::Screen::Height());
     EXPECT_TRUE(screen.Contains(pointer.Min()) && screen.Contains(pointer.Max())) << "in sight";
     EXPECT_NEAR(pointer.Center().x, goal.Center().x, goal.width / 4);
     ExpectTheMentorClearOf(pointer, "the arrow");
+    const base::Rect bar = engine::RectTransform::Of(*player->Find(CNST_HUD::PATH_TOP_BAR)).ScreenRect();
+    EXPECT_LE(pointer.Max().y, bar.y) << "the arrow stands clear of the top bar";
     player->Screenshot("the choice of rule");
     player->TapNode(button);
     WaitForStep(7);
