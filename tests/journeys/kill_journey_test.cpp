@@ -1,4 +1,6 @@
 #include "app/flow/game_flow.h"
+#include "layouts/HUD.h"
+#include "layouts/PushNotificationsPanel.h"
 #include "model/game/game_manager.h"
 #include "model/game/user_manager.h"
 #include "model/network/login/login_manager.h"
@@ -12,7 +14,9 @@
 #include "platform/preferences.h"
 #include "support/player.h"
 #include "view/screens/mail/mail_panel_model.h"
+#include "view/ui/screens/base_controller.h"
 #include "view/ui/screens/pax_ui_manager.h"
+#include "view/ui/widgets.h"
 
 namespace tidecrown {
 namespace {
@@ -78,6 +82,28 @@ TEST_F(KillJourney, APrivateMessageTwoSecondsBeforeAKillIsStillThere) {
 
     player.RelaunchAfterKill();
     ASSERT_TRUE(Game().chat->PrivateChatMessages.contains(friendId));
+}
+
+TEST_F(KillJourney, APushOptionSwitchedWhileItsPanelIsOpenIsOnTheServerTwoSecondsLater) {
+    using Push = CNST_PushNotificationsPanel;
+    player.Tap(CNST_HUD::PATH_MENU_EXTEND_ICON);
+    player.WaitForScreen(PaxUINames::EXTENDED_MENU_POPUP);
+    player.TapText("Notifications");
+    player.WaitForScreen(PaxUINames::PUSH_NOTIFICATIONS_PANEL);
+    const auto firstOfTheCity = UI().CurrentController()
+                                    ->Find<ListComponent>(Push::PATH_CATEGORIES_LIST)
+                                    ->GetRow(0)
+                                    ->Find<ListComponent>(Push::PATH_NOTIFICATIONS_LIST)
+                                    ->GetRow(0);
+    ASSERT_EQ(firstOfTheCity->Find(Push::PATH_NOTIFICATION_TEXT)->GetText(), "Construction finished");
+    player.TapNode(&firstOfTheCity->Find(Push::PATH_SOUND_CHECK_BOX)->GetNode());
+    player.Wait(2s);
+
+    // A kill would close the panel without a word to the server.
+    const base::json::Value options = sandbox.StoredPlayer().At("account").At("push_options");
+    const base::json::Value* construction = options.Find("CONSTRUCTION");
+    ASSERT_NE(construction, nullptr) << "nothing sent yet";
+    EXPECT_EQ(construction->AsInt64(), 1) << "the text without its sound";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "layouts/PushNotificationsPanel.h"
 #include "model/designdata/design_data_manager.h"
 #include "model/designdata/tables/notifications_data.h"
+#include "model/game/coroutine_manager.h"
 #include "model/game/game_flow.h"
 #include "model/network/login/login_manager.h"
 #include "model/network/messages/account_messages.h"
@@ -19,6 +20,7 @@ using Layout = CNST_PushNotificationsPanel;
 
 constexpr int TEXT_FLAG = static_cast<int>(NotificationOption::Text);
 constexpr int SOUND_FLAG = static_cast<int>(NotificationOption::Sound);
+constexpr double SAVE_DELAY = 1;  // real seconds from the last switch to the request
 
 bool IsEmoji(char32_t c) {
     return std::ranges::any_of(PushNotificationsPanelController::EmojiPattern,
@@ -74,6 +76,7 @@ void PushNotificationsPanelController::InitObjects() {
 void PushNotificationsPanelController::Destroy() {
     BreadcrumbsController::Destroy();
     Flow().applicationFocusChangeEvent.Remove(this, &PushNotificationsPanelController::OnApplicationFocus);
+    CoroutineManager::Instance().StopCoroutine(_saving);
     SaveNotificationOptions();
 }
 
@@ -125,6 +128,7 @@ void PushNotificationsPanelController::OnSoundToggle(const Switch& sound) {
         sound->GetCustomParameter<SpoilerComponent>(TOGGLE_TEXT)->SetShown(true);
     }
     sound->SetShown(HasFlag(option, SOUND_FLAG));
+    SaveSoon();
 }
 
 void PushNotificationsPanelController::OnTextToggle(const Switch& text) {
@@ -136,6 +140,7 @@ void PushNotificationsPanelController::OnTextToggle(const Switch& text) {
         text->GetCustomParameter<SpoilerComponent>(TOGGLE_SOUND)->SetShown(false);
     }
     text->SetShown(HasFlag(option, TEXT_FLAG));
+    SaveSoon();
 }
 
 void PushNotificationsPanelController::SaveNotificationOptions() {
@@ -145,6 +150,16 @@ void PushNotificationsPanelController::SaveNotificationOptions() {
         request.push_notifications_options[subcategory] = static_cast<int>(option);
     }
     Requests().SavePushNotificationOptions(request);
+}
+
+void PushNotificationsPanelController::SaveSoon() {
+    CoroutineManager::Instance().StopCoroutine(_saving);
+    _saving = CoroutineManager::Instance().StartCoroutine(SaveAfterAPause());
+}
+
+base::Task PushNotificationsPanelController::SaveAfterAPause() {
+    co_await base::RealSeconds(SAVE_DELAY);
+    SaveNotificationOptions();
 }
 
 void PushNotificationsPanelController::OnApplicationFocus(bool hasFocus) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/ordered_map.h"
+#include "base/task.h"
 #include "model/network/messages/player_records.h"
 #include "view/ui/screens/breadcrumbs_controller.h"
 
@@ -13,8 +14,9 @@ class ListComponent;
 class SpoilerComponent;
 struct PushNotificationPanelDesignData;
 
-/// Which push notifications the player gets, each as a text and a sound. The choices go to the server
-/// when the panel closes and whenever the game loses the focus.
+/// Which push notifications the player gets, each as a text and a sound. The choices go to the server a second
+/// after the last switch, since a desktop game may be killed with the panel open, and again when the panel closes
+/// and whenever the game loses the focus.
 class PushNotificationsPanelController final : public BreadcrumbsController {
 public:
     // The switches' custom parameters.
@@ -49,6 +51,8 @@ private:
     void OnSoundToggle(const Switch& sound);
     void OnTextToggle(const Switch& text);
     void SaveNotificationOptions();
+    void SaveSoon();
+    base::Task SaveAfterAPause();
     void OnApplicationFocus(bool hasFocus);
     void OnInfoButton();
 
@@ -56,6 +60,7 @@ private:
     const PushNotificationPanelDesignData* pushNotificationPanelDesignData = nullptr;
     base::OrderedMap<std::string, base::Ref<ListComponent>> notificationCategories;
     base::Ref<ListComponent> categoryList;
+    base::TaskHandle _saving;
 };
 
 }  // namespace tidecrown
