@@ -43,6 +43,9 @@ base::Ref<engine::Mesh> Strip(float width, float length, float shift) {
 /// from the edge's ends taken in one order, so that two pieces that share an edge are cut at the same place.
 void Cut(std::vector<engine::Vec2>& polygon, int axis, float bound, bool below) {
     const auto inside = [&](engine::Vec2 place) { return below ? place[axis] <= bound : place[axis] >= bound; };
+    if (std::ranges::all_of(polygon, inside)) {
+        return;  // as nearly every arrow lies, short of the two at the ends
+    }
     std::vector<engine::Vec2> kept;
     for (size_t index = 0; index < polygon.size(); ++index) {
         const engine::Vec2 place = polygon[index];
@@ -67,10 +70,14 @@ void Cut(std::vector<engine::Vec2>& polygon, int axis, float bound, bool below) 
 base::Ref<engine::Mesh> Arrows(const ArrowPieces& pieces, float width, float length, float size, float shift) {
     std::vector<engine::Vertex> corners;
     std::vector<std::uint32_t> triangles;
+    const size_t arrows = static_cast<size_t>(length / size) + 2;
+    corners.reserve(arrows * pieces.size() * pieces.front().size());
+    triangles.reserve(corners.capacity() * 3);
+    std::vector<engine::Vec2> places;
     for (int arrow = -1; shift + float(arrow) * size < length; ++arrow) {
         const float start = shift + float(arrow) * size;
         for (const std::vector<engine::Vec2>& piece : pieces) {
-            std::vector<engine::Vec2> places;
+            places.clear();
             for (const engine::Vec2 corner : piece) {
                 places.emplace_back((corner.x - 0.5F) * size, start + corner.y * size);
             }
