@@ -1,4 +1,5 @@
 #include "app/flow/game_flow.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "journeys/social_journey.h"
@@ -12,10 +13,12 @@
 #include "model/game/user_manager.h"
 #include "model/kingdom/kingdom_manager.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
+#include "model/registry/sprites.h"
 #include "model/social/chat/chat_room.h"
 #include "model/text/lm.h"
 #include "platform/xmpp.h"
 #include "support/analytics.h"
+#include "view/content/sprite_assets.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/ui/components/controls/button_component.h"
 #include "view/ui/components/lists/list_component.h"
@@ -124,6 +127,12 @@ TEST_F(ChatJourney, AnAvatarLeadsToAPrivateConversationThatIsReadAnsweredAndDele
     UI().ShowPanel(PaxUINames::CHAT_PANEL, ControllerParameters::Empty()->AddParameter("selected_tap", 0));
     player.WaitForText("Ahoy");
     const auto rows = UI().CurrentController()->Find<ListComponent>(Layout::PATH_LIST_MESSAGE);
+    const auto avatar = [&](int row) {
+        return rows->GetRow(row)->Find("Icon")->FindComponent<engine::Image>()->GetSprite();
+    };
+    const base::Ref<engine::Sprite> theGames = SpriteAssets::GetSprite(Sprites::CHAT_AVATAR->Path());
+    EXPECT_EQ(avatar(0), theGames) << "the room's welcome, which nobody wrote";
+    EXPECT_NE(avatar(rows->Count() - 1), theGames) << "Circe, who has no hero, shows as the game itself";
     player.TapNode(&rows->GetRow(rows->Count() - 1)->Find("Icon")->GetNode());
     player.WaitForScreen(PaxUINames::PUBLIC_PROFILE_PANEL);
     player.TapText("Contact");

@@ -155,7 +155,11 @@ void ChatMessageComponent::OnMessageParametersChanged() {
 }
 
 void ChatMessageComponent::UpdateAvatarIcon() {
-    _icon->SetImage(_chatMessageData->FromUserId.empty() ? Sprites::CHAT_AVATAR : PortraitOf(_chatMessageData->HeroId));
+    // The game's own lines show its avatar; a player who leads no hero yet is shown as a sailor, not as the game.
+    const SpriteConfig* portrait = HeroPortraitOrNull(_chatMessageData->HeroId);
+    _icon->SetImage(_chatMessageData->FromUserId.empty() ? Sprites::CHAT_AVATAR
+                    : portrait                           ? portrait
+                                                         : Sprites::CHAT_PLAYER_AVATAR);
 }
 
 void ChatMessageComponent::UpdateSenderText() {
