@@ -73,6 +73,21 @@ TEST_F(AnimatorTest, AClipDrivesNodesAndFieldsInGameTimeAndHoldsItsEnd) {
     EXPECT_FLOAT_EQ(crane->load, 4);
 }
 
+TEST_F(AnimatorTest, AClipInStepsPosesAtEachStepButReachesItsEndAndCallsItsEventsOnTime) {
+    Build(R"({"states": {"Bob": {"step": 0.3, "tracks": {"Hook:position": [[0, [0, 0, 0]], [1, [0, 8, 0]]]},
+                                 "events": [[0.1, "Creak", 1]]}}})");
+    const auto hook = crane->GetNode().Find("Hook");
+    loop.Step(0.2);
+    EXPECT_THAT(hook->Position(), test::IsNear(Vec3(0)));
+    EXPECT_THAT(crane->creaks, ElementsAre(1));
+    loop.Step(0.3);
+    EXPECT_THAT(hook->Position(), test::IsNear(Vec3(0, 2.4F, 0)));
+    loop.Step(0.49);
+    EXPECT_THAT(hook->Position(), test::IsNear(Vec3(0, 7.2F, 0)));
+    loop.Step(0.02);
+    EXPECT_THAT(hook->Position(), test::IsNear(Vec3(0, 8, 0)));
+}
+
 TEST_F(AnimatorTest, TriggersOfOneFrameAreTakenInOrderAndUnusedOnesWait) {
     Build(R"({"on": {"stop": "Idle"}, "states": {
         "Idle": {"on": {"start": "Start"}, "when": {"busy": "Busy"}},
@@ -124,6 +139,7 @@ TEST_F(AnimatorTest, FaultsNameTheFileAndTheField) {
         {R"({"states": {}})", "states"},
         {R"({"states": {"A": {"next": "B"}}})", "states.A.next"},
         {R"({"states": {"A": {"lenght": 1}}})", "states.A.lenght"},
+        {R"({"states": {"A": {"step": -0.1}}})", "states.A.step"},
         {R"({"states": {"A": {"tracks": {"Crane.weight": []}}}})", "Crane.weight"},
         {R"({"states": {"A": {"tracks": {"scale": [[1, 1], [0, 2]]}}}})", "scale[1]"},
     };

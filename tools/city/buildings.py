@@ -8,7 +8,7 @@ from City import layout
 from City.catalog import DEFAULT_CODE, KINDS, LEVELS_OF_A_TIER
 from City.iso import between, spread
 from City.outskirts import WALL_SECTION
-from nodes import MARKINGS, ON_THE_GROUND, TO_CAMERA
+from nodes import MARKINGS, ON_THE_GROUND, SLOW_STEP, TO_CAMERA
 from nodes import animated, collider, held, in_picture, keys, machine, over_picture, part, sizes
 from nodes import sprite, upright, world
 
@@ -79,7 +79,9 @@ def add_ramparts(_library, node, tier):
 
 def set_afloat(library, node):
     _built(node).update(
-        library.loop("Afloat", {"position": keys(3.6, *(world(0, 0, z) for z in (0, 0.45, 0)), ease="InOut")})
+        library.loop(
+            "Afloat", {"position": keys(3.6, *(world(0, 0, z) for z in (0, 0.45, 0)), ease="InOut")}, step=SLOW_STEP
+        )
     )
 
 

@@ -2,7 +2,7 @@
 
 from Character.puppet import parts
 from effects import flash, hidden
-from nodes import MARKINGS, ON_THE_GROUND, TO_CAMERA, held, in_picture, keys, looping, machine, part, tilts
+from nodes import MARKINGS, ON_THE_GROUND, SLOW_STEP, TO_CAMERA, held, in_picture, keys, looping, machine, part, tilts
 from UI.hero_figures import FIGURES
 
 VARIANTS = ("LOD0", "LOD1", "LOD2", "LOD3")
@@ -11,7 +11,7 @@ LEFT, RIGHT = 1, -1  # a hero is drawn with the weapon on the left
 SHADE, LIGHT = "#7a35c0", "#ffd95a"
 
 
-def pose(facing, position=None, lean=None, breath=None, weapon=None, shield=None):
+def pose(facing, position=None, lean=None, breath=None, weapon=None, shield=None, step=None):
     """Every state sets every joint, so that none keeps what an earlier state left."""
     rest = held([0, 0, 0])
     tracks = {
@@ -21,7 +21,7 @@ def pose(facing, position=None, lean=None, breath=None, weapon=None, shield=None
         f"{BODY}/Weapon:rotation": weapon or rest,
         f"{BODY}/Shield:rotation": shield or rest,
     }
-    return looping(tracks | ({"Figure:scale": held([facing, 1])} if facing else {}))
+    return looping(tracks | ({"Figure:scale": held([facing, 1])} if facing else {}), step)
 
 
 def attack(facing, *beats):
@@ -36,7 +36,12 @@ def attack(facing, *beats):
 
 
 def puppet_states():
-    breathing = pose(LEFT, breath=keys(2.4, [1, 1], [1.01, 1.03], [1, 1], ease="InOut"), weapon=tilts(2.4, 0, 5, 0))
+    breathing = pose(
+        LEFT,
+        breath=keys(2.4, [1, 1], [1.01, 1.03], [1, 1], ease="InOut"),
+        weapon=tilts(2.4, 0, 5, 0),
+        step=SLOW_STEP,
+    )
     jump = keys(0.6, [0, 0, 0], [0, 1.8, 0], [0, 0, 0], ease="InOut")
     return {
         "idle": breathing,

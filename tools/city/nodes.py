@@ -7,6 +7,9 @@ ON_THE_GROUND = [90, 0, 0]
 
 # Drawing orders. Whatever stands up has order 0 and is sorted by its distance.
 SEA, ISLAND, MARKINGS, SKY = -30, -20, -10, 10
+# Seconds from one pose to the next of a slow motion (a ship's bob, a hero's breath), which moves it a pixel at most
+# even at the closest zoom: in every frame it would be drawn again for a fraction of a pixel.
+SLOW_STEP = 0.2
 
 
 def world(x, y, z=0):
@@ -65,8 +68,9 @@ def tilts(length, *degrees, ease="InOut"):
     return keys(length, *([0, 0, angle] for angle in degrees), ease=ease)
 
 
-def looping(tracks):
-    return {"loop": True, "tracks": tracks}
+def looping(tracks, step=None):
+    """`step`: seconds from one pose to the next, for motion slow enough to look the same in steps."""
+    return {"loop": True, "tracks": tracks} | ({"step": step} if step else {})
 
 
 def machine(states, first="Idle"):
@@ -88,5 +92,5 @@ class Library:
         self.files[f"City/Machines/{name}.animator.json"] = description
         return animated(name, speed)
 
-    def loop(self, name, tracks):
-        return self.machine(name, {"states": {"Loop": looping(tracks)}})
+    def loop(self, name, tracks, step=None):
+        return self.machine(name, {"states": {"Loop": looping(tracks, step)}})

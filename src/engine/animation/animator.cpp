@@ -223,7 +223,10 @@ void Animator::Bind() {
 
 void Animator::Pose() {
     const StateMachine::State& state = _machine->States()[_state];
-    const auto time = static_cast<float>(Repeats(state) ? std::fmod(_time, state.clip->Length()) : _time);
+    auto time = static_cast<float>(Repeats(state) ? std::fmod(_time, state.clip->Length()) : _time);
+    if (const float step = state.clip->Step(); step > 0 && time < state.clip->Length()) {
+        time = std::floor(time / step) * step;
+    }
     const unsigned visit = _visit;
     for (size_t index = 0; visit == _visit && index < _bindings.size(); ++index) {
         const Binding& binding = _bindings[index];

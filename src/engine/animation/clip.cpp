@@ -70,6 +70,11 @@ bool Clip::ReadMember(std::string_view key, json::Node value) {
         _length = std::max(_length, static_cast<float>(value.AsDouble()));
     } else if (key == "loop") {
         _loops = value.AsBool();
+    } else if (key == "step") {
+        _step = static_cast<float>(value.AsDouble());
+        if (!(_step >= 0)) {
+            throw json::Error("a step is seconds, 0 or more");
+        }
     } else if (key == "tracks") {
         value.ForEachMember([this](std::string_view target, json::Node keys) { AddTrack(target, keys); });
     } else if (key == "events") {

@@ -24,6 +24,10 @@ public:
     /// Seconds.
     [[nodiscard]] float Length() const { return _length; }
     [[nodiscard]] bool Loops() const { return _loops; }
+    /// Seconds from one pose to the next, 0 for a pose in every frame. Slow motion looks the same in steps, and so is
+    /// drawn again a few times a second rather than in every frame. The end is posed when it is reached, and events
+    /// come at their own times.
+    [[nodiscard]] float Step() const { return _step; }
     [[nodiscard]] const std::vector<Track>& Tracks() const { return _tracks; }
     /// In order of time.
     [[nodiscard]] const std::vector<ClipEvent>& Events() const { return _events; }
@@ -37,6 +41,7 @@ private:
 
     float _length = 0;
     bool _loops = false;
+    float _step = 0;
     std::vector<Track> _tracks;
     std::vector<ClipEvent> _events;
 };
