@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/loop/screen.h"
 #include "journeys/social_journey.h"
 #include "layouts/AcceptMembersApplications.h"
@@ -152,6 +153,8 @@ TEST_F(AllianceJourney, FoundingChecksTheTagAndTheWordsThenOpensTheProfileAndThe
     const auto visible = [&](const char* path) { return player.Find(path) != nullptr; };
     EXPECT_TRUE(visible(Create::PATH_ROOT_SCROLLVIEW_ALLIANCETAGBLOCK_ALLIANCEBARCHECKED_CROSSICON));
     EXPECT_FALSE(visible(Create::PATH_ROOT_SCROLLVIEW_ALLIANCETAGBLOCK_ALLIANCEBARCHECKED_CHECKICON));
+    const auto place = [&](const char* path) { return engine::RectTransform::Of(*player.Find(path)).ScreenRect(); };
+    EXPECT_FALSE(place(Create::PATH_RANDOM_BUTTON).Overlaps(place(Create::PATH_CUSTOMIZE_BUTTON)));
     player.Screenshot("AllianceCreate");
 
     player.TypeInto(Create::PATH_ALLIANCE_TAG, "ARG");
