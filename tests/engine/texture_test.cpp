@@ -105,6 +105,32 @@ TEST(TextureLevels, MultipliesEveryChannelByItsOpacityRoundedToTheNearest) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(TextureLevels, InSixteenBitsAPixelKeepsItsOwnColourInFiveBitsAndIsOpaqueFromHalfOpacity) {
+    struct Case {
+        const char* what;
+        Color32 pixel;  // as the file has it
+        std::uint16_t word;
+    };
+    const std::vector<Case> cases = {
+        {"opaque white", {255, 255, 255, 255}, 0xFFFF},
+        {"each channel rounded to the nearest of 31", {8, 132, 255, 255}, 1 << 11 | 16 << 6 | 31 << 1 | 1},
+        {"clear", {200, 10, 10, 0}, 0},
+        {"just under half opaque", {255, 255, 255, 127}, 0},
+        // Its colour as the file has it, not darkened by its opacity, or the edges of the art would show a dark rim.
+        {"half opaque", {255, 0, 128, 128}, 31 << 11 | 0 << 6 | 16 << 1 | 1},
+        {"mostly opaque", {100, 100, 100, 200}, 12 << 11 | 12 << 6 | 12 << 1 | 1},
+    };
+    Bitmap picture{{int(cases.size()), 1}, {}};
+    for (const Case& each : cases) {
+        picture.pixels.push_back(each.pixel);
+    }
+    const std::vector<std::uint16_t> words = Texture::SixteenBits(Texture::Levels(picture).front());
+    ASSERT_EQ(words.size(), cases.size());
+    for (size_t at = 0; at < cases.size(); ++at) {
+        EXPECT_EQ(words[at], cases[at].word) << cases[at].what;
+    }
+}
+
 TEST(TextureOpacity, FollowsRunsOfOpaqueClearAndPartlyOpaquePixelsOfAnyLength) {
     // Runs from one pixel to many, beginning anywhere: wholly clear, in part opaque and opaque.
     constexpr IVec2 SIZE{45, 9};

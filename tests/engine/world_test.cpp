@@ -321,6 +321,29 @@ TEST_F(Pixels, BlocksWrittenAllOverAPaintedPageReachTheScreenAndLeaveTheRestAsIt
     }
 }
 
+TEST_F(Pixels, AnAtlasInSixteenBitsShowsEachColourInFiveBitsAndEachPixelOpaqueOrClear) {
+    camera->background = BLUE;
+    // Grey, and a red half opaque.
+    const std::string png = Bitmap{{2, 1}, {{100, 100, 100, 255}, {255, 0, 128, 128}}}.ToPng();
+    const auto atlas = [](const char* texture, bool sixteenBits) {
+        return fmt::format(R"({{"texture": "{}", "sixteenBits": {}, "sprites": {{"{}": {{"rect": [0, 0, 2, 1]}}}}}})",
+                           texture, sixteenBits, texture);
+    };
+    test::MountFiles({{"short.atlas.json", atlas("Short", true)},
+                      {"Short.png", png},
+                      {"whole.atlas.json", atlas("Whole", false)},
+                      {"Whole.png", png}});
+    AddSprite(Resources::Load<Sprite>("Short"), {0, 15, 0}, 20);
+    AddSprite(Resources::Load<Sprite>("Whole"), {0, -15, 0}, 20);
+    const Bitmap shot = loop.Screenshot();
+    const auto bytes = [](Color32 pixel) { return std::vector<int>{pixel.r, pixel.g, pixel.b}; };
+    // A colour's five bits are 12 and 16 of 31; the red, opaque now, hides the blue.
+    EXPECT_EQ(bytes(shot.At(11, 45)), std::vector<int>({99, 99, 99}));
+    EXPECT_EQ(bytes(shot.At(29, 45)), std::vector<int>({255, 0, 132}));
+    EXPECT_EQ(bytes(shot.At(11, 15)), std::vector<int>({100, 100, 100}));
+    EXPECT_EQ(bytes(shot.At(29, 15)), std::vector<int>({128, 0, 191}));
+}
+
 TEST_F(Pixels, ABrokenShaderOrPictureIsReportedOnceAndTheRestIsDrawn) {
     test::ExpectLoggedError("Broken.glsl");
     test::ExpectLoggedError("Torn.png");

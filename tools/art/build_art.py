@@ -120,7 +120,10 @@ class ArtBuild:
                 path: describe(shown, page.places[shown]) for path, shown in pictures.items() if shown in page.places
             }
             self.outputs.write(file, self.renderer.png_of(picture).read_bytes())
-            self.outputs.write_json(file.with_suffix(".atlas.json"), {"texture": file.name, "sprites": sprites})
+            atlas_file = {"texture": file.name, "sprites": sprites}
+            if all(shown.sixteen_bits for shown in page.places):
+                atlas_file["sixteenBits"] = True
+            self.outputs.write_json(file.with_suffix(".atlas.json"), atlas_file)
 
     def write_resolvers(self):
         """Lists the packed sprites of the interface: folder by folder, and which list holds which sprite."""

@@ -18,6 +18,9 @@ class Picture:
     pivot: tuple = (0.5, 0.5)  # from the bottom left
     pixels_per_unit: float = 100  # canvas units to a world unit
     bleed: bool = True  # False spares the packer some work when the edges are transparent
+    # Opaque but at the edges: its page goes to the graphics device in 16 bits a pixel, five for each colour and one
+    # for opacity, where it takes 32 otherwise.
+    sixteen_bits: bool = False
 
     @property
     def pixels(self):

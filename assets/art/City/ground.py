@@ -2,6 +2,7 @@
 
 import math
 import random
+from dataclasses import replace
 
 from City import layout
 from City import pieces as p
@@ -185,7 +186,8 @@ def island():
     left, top, width, height = land.bounds(4)
     headroom = max(0, top - relief.bounds()[1])
     body = land.svg() + meadows() + roads() + relief.svg()
-    return sprite(body, left, top - headroom, width, height + headroom, DETAIL)
+    # The ground is the largest picture of the city, and flat colours lose nothing that shows in five bits.
+    return replace(sprite(body, left, top - headroom, width, height + headroom, DETAIL), sixteen_bits=True)
 
 
 def sea_chart():

@@ -170,18 +170,24 @@ void Device::Fill(Buffer& buffer, std::span<const std::byte> bytes) {
 /// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
 /// when the texture is first drawn. The pixels are not copied: the call holds them, and they are freed on the drawing
 /// thread once it has run, before the freed memory is given back after the frame.
-void Device::UploadPicture(DecodedPicture picture, bool roomMade) {
-    _gl.Record([picture = std::move(picture), roomMade] {
+void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits) {
+    _gl.Record([picture = std::move(picture), roomMade, sixteenBits] {
         const std::vector<Bitmap>& levels = picture.levels;
         const IVec2 size = levels.front().size;
         const int count = LevelsKept(size, levels.size());
         if (!roomMade) {
-            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+            glTexStorage2D(GL_TEXTURE_2D, count, sixteenBits ? GL_RGB5_A1 : GL_RGBA8, size.x, size.y);
         }
         for (int level = 0; level < count; ++level) {
             const Bitmap& pixels = levels[level];
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels.pixels.data());
+            if (sixteenBits) {
+                const std::vector<std::uint16_t> packed = Texture::SixteenBits(pixels);
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA,
+                                GL_UNSIGNED_SHORT_5_5_5_1, packed.data());
+            } else {
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                                pixels.pixels.data());
+            }
         }
         if (!roomMade) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
@@ -674,16 +680,16 @@ void Device::MakeRoom(Texture& texture) {
     // The driver clears new storage, and so faults in every page of it on the thread that asks: the drawing thread
     // does that while the frame is made, and the pictures are decoded on the workers meanwhile.
     const IVec2 size = texture.Size();
-    _gl.RecordAhead(
-        [name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1)](DriverNames& names) {
-            glGenTextures(1, &names[name]);
-            glBindTexture(GL_TEXTURE_2D, names[name]);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        });
+    _gl.RecordAhead([name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1),
+                     form = texture.HeldInSixteenBits() ? GL_RGB5_A1 : GL_RGBA8](DriverNames& names) {
+        glGenTextures(1, &names[name]);
+        glBindTexture(GL_TEXTURE_2D, names[name]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexStorage2D(GL_TEXTURE_2D, count, form, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    });
 }
 
 void Device::FillRoom(Texture& texture, Stored& stored) {
@@ -709,7 +715,7 @@ void Device::HandOver(Texture& texture, DecodedPicture picture, bool roomMade) {
     if (!texture._opacity.IsKnown()) {
         texture._opacity = std::move(picture.opacity);
     }
-    UploadPicture(std::move(picture), roomMade);
+    UploadPicture(std::move(picture), roomMade, texture.HeldInSixteenBits());
     texture.LetGoOfFile();
     texture._held = true;
 }

@@ -108,7 +108,7 @@ private:
     void Select(const Surface& surface);
     void Scissor(Rect area);
     void Fill(Buffer& buffer, std::span<const std::byte> bytes);
-    void UploadPicture(DecodedPicture picture, bool roomMade);
+    void UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits);
     void Upload(const DrawList& list);
     void ClearSelected(Color color, bool opaque);
     /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the

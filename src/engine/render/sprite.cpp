@@ -19,9 +19,10 @@ struct AtlasFile {
     std::string texture;
     float scale = 1;
     float pixelsPerUnit = 100;
+    bool sixteenBits = false;  // see `Texture::HoldInSixteenBits`
     base::OrderedMap<std::string, SpriteEntry> sprites;
 };
-JSON_FIELDS(AtlasFile, texture, scale, pixelsPerUnit, sprites);
+JSON_FIELDS(AtlasFile, texture, scale, pixelsPerUnit, sixteenBits, sprites);
 
 Rect WholeOf(const Texture& texture) {
     return Rect::FromCorners(Vec2(0), texture.Size());
@@ -65,6 +66,9 @@ base::Ref<Atlas> Atlas::Read(AssetSource& source, const std::string& path) {
     const base::Ref<Texture> texture = source.Load<Texture>(folder + content.texture);
     if (!texture) {
         throw AssetError(file->name, fmt::format("texture: there is no picture \"{}\"", content.texture));
+    }
+    if (content.sixteenBits) {
+        texture->HoldInSixteenBits();
     }
 
     base::Ref<Atlas> atlas = base::Make<Atlas>();

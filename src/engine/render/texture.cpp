@@ -335,6 +335,24 @@ std::vector<Bitmap> Texture::Levels(Bitmap picture) {
     return levels;
 }
 
+std::vector<std::uint16_t> Texture::SixteenBits(const Bitmap& level) {
+    std::vector<std::uint16_t> packed(level.pixels.size());
+    for (size_t at = 0; at < packed.size(); ++at) {
+        const Color32 pixel = level.pixels[at];
+        if (pixel.a < 128) {
+            continue;  // clear
+        }
+        // The levels' colours are multiplied by their opacity: a pixel that becomes opaque has its own back.
+        const auto channel = [&](std::uint8_t premultiplied) {
+            const unsigned own = std::min(255U, (premultiplied * 255U + pixel.a / 2U) / pixel.a);
+            return static_cast<std::uint16_t>((own * 31 + 127) / 255);
+        };
+        packed[at] =
+            static_cast<std::uint16_t>(channel(pixel.r) << 11 | channel(pixel.g) << 6 | channel(pixel.b) << 1 | 1);
+    }
+    return packed;
+}
+
 bool Texture::CanReadAgain() const {
     return _kind == Kind::File && _source;
 }

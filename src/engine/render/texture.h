@@ -89,6 +89,15 @@ public:
     [[nodiscard]] bool IsOpaque(Rect pixels) const { return _opacity.Covers(pixels); }
     [[nodiscard]] bool IsOpacityKnown() const { return _opacity.IsKnown(); }
 
+    /// For a picture of a file that is opaque or clear all but at its edges: the device holds it in 16 bits a pixel,
+    /// half of what it takes otherwise, from when it is next handed over. See `SixteenBits`.
+    void HoldInSixteenBits() { _sixteenBits = true; }
+    [[nodiscard]] bool HeldInSixteenBits() const { return _sixteenBits; }
+    /// A level of `Levels` as such a picture is handed over: red, green and blue in five bits each from the highest,
+    /// then one of opacity. A pixel at least half opaque keeps its own colour, rounded to five bits, and becomes
+    /// opaque; a pixel less than half opaque becomes clear.
+    [[nodiscard]] static std::vector<std::uint16_t> SixteenBits(const Bitmap& level);
+
     /// Whether the device may let go of the pixels and have them again from the file that they came from.
     [[nodiscard]] bool CanReadAgain() const;
 
@@ -132,6 +141,7 @@ private:
     std::string _data;                // the PNG until the device holds it, or the pixels of a bitmap
     Blank _pixels;                    // of a coverage or painted texture
     bool _held = false;               // by the device, of a file
+    bool _sixteenBits = false;
     /// A block of pixels that the device has not seen.
     struct Stale {
         IVec2 corner;
