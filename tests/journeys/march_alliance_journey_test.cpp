@@ -1,10 +1,12 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/canvas/text.h"
 #include "journeys/argonauts.h"
 #include "layouts/AttackRallyPanel.h"
 #include "layouts/HUD.h"
 #include "layouts/IncomingMarches.h"
+#include "layouts/MapPopup.h"
 #include "layouts/NpcPopup.h"
 #include "layouts/Rallies.h"
 #include "layouts/SendMarch.h"
@@ -290,6 +292,8 @@ TEST_F(MarchAllianceJourney, AnAllysPortShipsResourcesToHerAndAStrangersPortJoin
     player.Settle();
     ASSERT_FALSE(Game().alliance->IsInAlliance());
     TapTile(static_cast<int>(sandbox.StoredPlayer(medea).At("tile").AsDouble()));
+    player.WaitForText("Join this player's alliance");
+    EXPECT_EQ(player.Find(CNST_MapPopup::PATH_BUTTON)->GetInChildren<engine::Text>()->LineCount(), 1);
     player.TapText("Join this player's alliance");
     player.WaitUntil([] { return Game().alliance->IsInAlliance(); }, "the alliance");
     EXPECT_EQ(fmt::format("\"{}\"", Game().alliance->UserAlliance()->id), colchians);
