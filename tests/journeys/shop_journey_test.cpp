@@ -348,7 +348,8 @@ TEST_F(ShopJourney, AnAllyWithoutAnAdvancedTeleportBuysOneToMoveThePortToAnEmpty
     GameFlow::Instance().ChangeGameState();
     player.WaitUntil([] { return Game().kingdom->IsSectorPreloaded; }, "the home sector");
     const double gold = RSS::CurHC();
-    const int sea = FreeTileFrom(Game().user->tileIndex() + 3 * 512, TileType::SEA);
+    // A tile that no neighbour's picture stands over, so that the tap opens the empty sea's popup.
+    const int sea = ClearTileFrom(player, Game().user->tileIndex() + 3 * 512, TileType::SEA);
     const auto askForTheItem = [&] {
         TapTile(player, sea);
         player.TapText("Teleport");
