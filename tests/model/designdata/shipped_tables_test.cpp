@@ -120,6 +120,10 @@ TEST_F(ShippedTables, BuildingsHaveSlotsTextsAndTheSameColumnsAtEveryLevel) {
         for (const base::Ref<BuildingLevel>& level : building->levels) {
             ExpectKeysIn(level->resource_requirements, RESOURCES);
             ExpectKeysIn(level->extradata, Design().stats->items);
+            for (const BuildingGlobalAttribute figure : level->display_info) {
+                EXPECT_TRUE(Design().stats->items.contains(base::EnumName(figure)))
+                    << "an icon for " << base::EnumName(figure);
+            }
             ExpectModifiers(level->modifiers);
             EXPECT_EQ(level->extradata.Keys(), building->GetLevel(1)->extradata.Keys());
             EXPECT_EQ(level->modifiers.Keys(), building->GetLevel(1)->modifiers.Keys());
