@@ -85,9 +85,8 @@ void Application::Start(const ApplicationOptions& options) {
     GameManager::UseRecipe(GameManagerRecipe());
     Folders::UseDataDir(options.dataDir);
     // Before the log, which is one of the files: without them the game would end at its first write, unheard.
-    for (const std::filesystem::path& folder : {Folders::Data(), Folders::Cache(), Folders::Logs()}) {
-        platform::RequireWritable(folder);
-    }
+    const std::filesystem::path folders[] = {Folders::Data(), Folders::Cache(), Folders::Logs()};
+    platform::RequireWritable(folders);
     GameSettings::Use(GameSettings::Load(SettingsFile(options)));
     platform::Http::SetTrustedCertificate(GameSettings::Current().trusted_certificate);
 

@@ -1,5 +1,8 @@
 #include "platform/disk.h"
 
+#include <future>
+#include <vector>
+
 #include "base/files.h"
 #include "base/globals.h"
 #include "base/log.h"
@@ -25,6 +28,16 @@ void RequireWritable(const std::filesystem::path& folder) {
     }
     std::error_code ignored;
     std::filesystem::remove(probe, ignored);
+}
+
+void RequireWritable(std::span<const std::filesystem::path> folders) {
+    std::vector<std::future<void>> probes;
+    for (const std::filesystem::path& folder : folders) {
+        probes.push_back(std::async(std::launch::async, [&folder] { RequireWritable(folder); }));
+    }
+    for (std::future<void>& probe : probes) {
+        probe.get();  // the others are joined as they go
+    }
 }
 
 void ReportFailedWrite(const std::exception& error) {
