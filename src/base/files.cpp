@@ -49,13 +49,32 @@ public:
             }
         };
         refusePastLimit(_size);
-        std::string content;
-        std::array<char, 65536> buffer;
-        while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
-            Check(count > 0 || errno == EINTR);
-            content.append(buffer.data(), std::max<ssize_t>(count, 0));
-            refusePastLimit(content.size());
+        // Straight into room of the size that the file had when opened; it may have shrunk or grown since.
+        std::string content = ReadStart(_size);
+        if (content.size() == _size) {
+            std::array<char, 65536> buffer;
+            while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
+                Check(count > 0 || errno == EINTR);
+                content.append(buffer.data(), std::max<ssize_t>(count, 0));
+                refusePastLimit(content.size());
+            }
         }
+        return content;
+    }
+
+    /// At most the first `bytes` of the file.
+    std::string ReadStart(size_t bytes) {
+        std::string content(bytes, '\0');
+        size_t filled = 0;
+        while (filled < bytes) {
+            const ssize_t count = read(_descriptor, content.data() + filled, bytes - filled);
+            if (count == 0) {
+                break;
+            }
+            Check(count > 0 || errno == EINTR);
+            filled += static_cast<size_t>(std::max<ssize_t>(count, 0));
+        }
+        content.resize(filled);
         return content;
     }
 
@@ -94,6 +113,10 @@ private:
 
 std::string ReadFile(const std::filesystem::path& path) {
     return File(path, O_RDONLY, "read " + path.string()).ReadAll();
+}
+
+std::string ReadFileStart(const std::filesystem::path& path, size_t bytes) {
+    return File(path, O_RDONLY, "read " + path.string()).ReadStart(bytes);
 }
 
 std::optional<std::string> TryReadFile(const std::filesystem::path& path) {

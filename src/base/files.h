@@ -17,6 +17,8 @@ public:
 /// Reads a regular file only, and none larger than the largest that the game writes. Throws `FileError`.
 [[nodiscard]] std::string ReadFile(const std::filesystem::path& path);
 [[nodiscard]] std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+/// At most the first `bytes` of a regular file, for what its head says. Throws `FileError`.
+[[nodiscard]] std::string ReadFileStart(const std::filesystem::path& path, size_t bytes);
 
 /// The one way to write a file: aside, synced, then renamed, so that it is always either old or
 /// new. Makes missing folders. Only the user can read it. Never writes through a link. Throws `FileError`.

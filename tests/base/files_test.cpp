@@ -49,6 +49,21 @@ TEST(Files, AWriterKilledHalfWayOrAFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
+TEST(Files, AFileIsReadWholeWhateverItsSizeOrByItsStart) {
+    const auto file = test::TempDir() / "pages";
+    std::string pages;
+    for (int page = 0; pages.size() < 300'000; ++page) {
+        pages += std::to_string(page) + '\n';
+    }
+    for (const std::string& content : {pages, std::string("x"), std::string()}) {
+        WriteFile(file, content);
+        // Compared whole, since a difference of so many bytes would take a long time to tell.
+        EXPECT_TRUE(ReadFile(file) == content) << content.size() << " bytes";
+        EXPECT_EQ(ReadFileStart(file, 10), content.substr(0, 10));
+        EXPECT_TRUE(ReadFileStart(file, content.size() + 10) == content) << content.size() << " bytes";
+    }
+}
+
 TEST(Files, NeitherALinkNorADeviceNorAPipeIsWrittenThroughOrReadWithoutBound) {
     const auto folder = test::TempDir();
     const auto outside = folder / "outside";

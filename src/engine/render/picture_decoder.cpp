@@ -92,6 +92,10 @@ bool PictureDecoder::IsBusy() {
     return !current->_jobs.empty() || !current->_neededJobs.empty() || !current->_underWay.empty();
 }
 
+bool PictureDecoder::Expects(const std::string& file) {
+    return current && current->_expected.contains(file);
+}
+
 void PictureDecoder::Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture) {
     if (!current || !current->_expected.contains(file)) {
         return;

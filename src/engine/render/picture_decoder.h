@@ -41,6 +41,8 @@ public:
     /// Some picture waits for a worker or is being decoded.
     [[nodiscard]] static bool IsBusy();
 
+    /// Whether `file` is one of the files to decode.
+    [[nodiscard]] static bool Expects(const std::string& file);
     /// For textures: starts decoding `png` when `file` is expected and not decoded or under way already.
     static void Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture = nullptr);
     /// For the device, before it draws, and for textures about to be drawn: `file`, a picture of `size`, is drawn

@@ -25,9 +25,12 @@ std::uint64_t NextVersion() {
     return ++last;
 }
 
-/// From the header, which comes first in every PNG. The pixels are decoded when they are first drawn.
+/// The signature and the header's size, which come first in every PNG.
+constexpr size_t PNG_HEADER_BYTES = 24;
+
+/// From the header. The pixels are decoded when they are first drawn.
 IVec2 PngSize(std::string_view png, std::string_view file) {
-    if (png.size() < 24 || !png.starts_with("\x89PNG\r\n\x1A\n") || png.substr(12, 4) != "IHDR") {
+    if (png.size() < PNG_HEADER_BYTES || !png.starts_with("\x89PNG\r\n\x1A\n") || png.substr(12, 4) != "IHDR") {
         throw AssetError(file, "it is not a PNG");
     }
     const auto side = [&](size_t at) {
@@ -141,13 +144,17 @@ Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)),
 Texture::~Texture() = default;
 
 base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
-    std::optional<AssetSource::File> file = source.Open(path, {".png"});
+    // Many pictures are loaded with what shows them and never drawn: only the header is read, and the file when one
+    // is drawn, unless the decoder expects the picture and has not been given it yet.
+    const std::optional<std::string> name = source.FindFile(path, {".png"});
+    const bool whole = name && PictureDecoder::Expects(*name) && !PictureDecoder::HasBegun(*name);
+    std::optional<AssetSource::File> file =
+        whole ? source.Open(path, {".png"}) : source.OpenStart(path, {".png"}, PNG_HEADER_BYTES);
     if (!file) {
         return nullptr;
     }
     base::Ref<Texture> texture = FromPng(std::move(file->content), std::move(file->name));
     texture->_source = &source;
-    // Many pictures are loaded with what shows them and never drawn: the file is read again when one is.
     texture->LetGoOfFile();
     return texture;
 }

@@ -112,16 +112,40 @@ std::optional<std::string> AssetSource::FindFile(std::string_view path,
     return std::nullopt;
 }
 
+std::optional<std::string> AssetSource::FindToRead(std::string_view path,
+                                                   std::initializer_list<std::string_view> extensions) {
+    std::optional<std::string> name = FindFile(path, extensions);
+    if (name && !_reading.empty() && _reading.back().empty()) {
+        _reading.back() = *name;
+    }
+    return name;
+}
+
 std::optional<AssetSource::File> AssetSource::Open(std::string_view path,
                                                    std::initializer_list<std::string_view> extensions) {
-    const std::optional<std::string> name = FindFile(path, extensions);
+    std::optional<std::string> name = FindToRead(path, extensions);
     if (!name) {
         return std::nullopt;
     }
-    if (!_reading.empty() && _reading.back().empty()) {
-        _reading.back() = *name;
+    std::string content = ReadFile(*name);
+    return File{std::move(*name), std::move(content)};
+}
+
+std::optional<AssetSource::File> AssetSource::OpenStart(std::string_view path,
+                                                        std::initializer_list<std::string_view> extensions,
+                                                        size_t bytes) {
+    std::optional<std::string> name = FindToRead(path, extensions);
+    if (!name) {
+        return std::nullopt;
     }
-    return File{*name, ReadFile(*name)};
+    std::string content = ReadFileStart(*name, bytes);
+    return File{std::move(*name), std::move(content)};
+}
+
+std::string AssetSource::ReadFileStart(const std::string& name, size_t bytes) {
+    std::string content = ReadFile(name);
+    content.resize(std::min(content.size(), bytes));
+    return content;
 }
 
 std::optional<std::string> AssetSource::FindAtlasOf(std::string_view spritePath) {

@@ -80,6 +80,9 @@ public:
     [[nodiscard]] std::optional<std::string> FindFile(std::string_view path,
                                                       std::initializer_list<std::string_view> extensions) const;
     [[nodiscard]] std::optional<File> Open(std::string_view path, std::initializer_list<std::string_view> extensions);
+    /// Like `Open`, with at most the first `bytes` of the file: for what its head says.
+    [[nodiscard]] std::optional<File> OpenStart(std::string_view path,
+                                                std::initializer_list<std::string_view> extensions, size_t bytes);
     /// The path of the atlas that holds a sprite.
     [[nodiscard]] std::optional<std::string> FindAtlasOf(std::string_view spritePath);
     /// Parses strictly, and turns a JSON error from `read` into an `AssetError`.
@@ -95,6 +98,8 @@ protected:
     void AddFile(std::string name);
     /// Throws `AssetError`.
     virtual std::string ReadFile(const std::string& name) = 0;
+    /// At most the first `bytes`; a source that cannot read less reads it all. Throws `AssetError`.
+    virtual std::string ReadFileStart(const std::string& name, size_t bytes);
 
 private:
     using Reader = base::Ref<Asset> (*)(AssetSource&, const std::string&);
@@ -102,6 +107,8 @@ private:
     base::Ref<Asset> LoadAsset(std::string_view path, std::type_index kind, Reader read);
     base::Ref<Asset> ReadAsset(const std::string& path, std::type_index kind, Reader read);
     base::Ref<Node> LoadTemplateRoot(std::string_view path);
+    /// The file's name, noted as the one that the asset being read comes from.
+    std::optional<std::string> FindToRead(std::string_view path, std::initializer_list<std::string_view> extensions);
     const std::map<std::string, std::string>& SpriteIndex();
 
     std::map<std::string, std::string> _files;                         // by lower-case name

@@ -28,6 +28,13 @@ private:
             throw AssetError(name, error.what());
         }
     }
+    std::string ReadFileStart(const std::string& name, size_t bytes) override {
+        try {
+            return base::ReadFileStart(_paths.at(name), bytes);
+        } catch (const base::FileError& error) {
+            throw AssetError(name, error.what());
+        }
+    }
 
     std::map<std::string, std::string> _paths;
 };
