@@ -3,6 +3,7 @@
 #include "app/flow/game_flow.h"
 #include "model/game/coroutine_manager.h"
 #include "view/content/bundles/brackwell_cmd.h"
+#include "view/content/bundles/bundle_cache.h"
 #include "view/content/bundles/bundles.h"
 #include "view/content/bundles/settings.h"
 #include "view/ui/popups/message_popups.h"
@@ -69,6 +70,7 @@ void LoadBundlesState::RunCommand(const std::string& url, const Step& step, base
 }
 
 void LoadBundlesState::ConnectAndLoadBundles() {
+    AssetBundles::BundleCache::CheckAhead();  // while the content service is asked what to load
     const std::string url = Settings::Instance().Brackwell().BuildEnvironmentUrl(Bundles::SettingsItem());
     RunCommand<EnvironmentResponse>(url, {"Getting brackwell environment", 0, 0.4F}, [this](const auto& environment) {
         Log("Success DlcCheck = " + environment.dlc_check);

@@ -14,6 +14,7 @@
 #include "support/sandbox_fixture.h"
 #include "support/test_support.h"
 #include "view/content/bundles/brackwell_cmd.h"
+#include "view/content/bundles/bundle_cache.h"
 #include "view/content/bundles/bundles.h"
 #include "view/content/project_resources.h"
 #include "view/content/sound_assets.h"
@@ -181,6 +182,31 @@ TEST_F(Delivery, ADamagedCacheEntryIsDownloadedAgain) {
     Relaunch();
     EXPECT_TRUE(Load());
     EXPECT_THAT(Fetched(), ElementsAre("manifest.json", "Default", "required_icons"));
+}
+
+TEST_F(Delivery, ACacheCheckedAheadOpensWhatTheFileHoldsWhenItIsOpened) {
+    ASSERT_TRUE(Load());
+    const auto cachedVersion = [](const char* bundle) {
+        return *std::filesystem::directory_iterator(platform::Folders::Cache() / "bundles" / bundle);
+    };
+    const std::filesystem::path icons = cachedVersion("required_icons");
+    const std::string audioHash = cachedVersion("required_audio").path().filename().string();
+    const std::string hash = icons.filename().string();
+    const std::string whole = base::ReadFile(icons);
+    const std::tuple<const char*, std::string, std::function<void()>, bool> cases[] = {
+        {"whole when checked", whole, [] {}, true},
+        {"damaged when checked", "PK", [] {}, false},
+        {"damaged when checked, then stored whole", "PK",
+         [&] { ASSERT_TRUE(BundleCache::Store("required_icons", hash, whole)); }, true},
+    };
+    for (const auto& [story, content, meanwhile, opens] : cases) {
+        Relaunch();
+        base::WriteFile(icons, content);
+        BundleCache::CheckAhead();
+        EXPECT_TRUE(BundleCache::Open("required_audio", audioHash)) << "which waits for the whole check";
+        meanwhile();
+        EXPECT_EQ(bool(BundleCache::Open("required_icons", hash)), opens) << story;
+    }
 }
 
 TEST_F(Delivery, NewAddressesStartOverWhileTheIndexIsOnItsWay) {

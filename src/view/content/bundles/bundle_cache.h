@@ -17,6 +17,9 @@ namespace tidecrown::AssetBundles {
 class BundleCache {
 public:
     [[nodiscard]] static bool IsVersionCached(std::string_view name, std::string_view hash);
+    /// Starts reading and checking every cached version on a worker, so that opening one waits at most for the rest
+    /// of its check. Each check serves the next opening of its file.
+    static void CheckAhead();
     /// Null when that version is absent or damaged.
     [[nodiscard]] static base::Ref<engine::Bundle> Open(std::string_view name, std::string_view hash);
     /// Replaces the bundle's older versions. Gives the file written, if it could be.

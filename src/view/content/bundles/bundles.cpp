@@ -55,6 +55,7 @@ bool Bundles::IsBundleRequired(std::string_view name) {
 }
 
 void Bundles::StartLoading(const std::string& baseUrl, const std::string& manifestPath) {
+    BundleCache::CheckAhead();  // while the manifests come
     if (!IsCompleted() && (baseUrl != _brackwellBaseUrl || manifestPath != _brackwellManifestLocalPath)) {
         ResetForAddresses(baseUrl, manifestPath);
     }
