@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "base/files.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -64,14 +65,20 @@ void PictureDecoder::Expect(const std::vector<std::string>& files) {
     }
     std::erase_if(current->_textures, [](const auto& entry) { return !current->_expected.contains(entry.first); });
     for (const std::string& file : files) {
-        // One that cannot be read now is offered when its texture reads it, or reports its fault then.
-        std::optional<AssetSource::File> read;
-        try {
-            read = Resources::Source().Open(file, {""});
-        } catch (const AssetError&) {
-        }
-        if (read && read->name == file) {
-            Offer(file, read->content);
+        // One that is not on disk is offered when its texture reads it.
+        const AssetSource& source = Resources::Source();
+        if (const std::optional<std::string> name = source.FindFile(file, {""}); name && *name == file) {
+            if (std::optional<std::filesystem::path> disk = source.PathOnDisk(file)) {
+                current->StartWorkers();
+                {
+                    const std::scoped_lock lock(current->_mutex);
+                    if (current->Knows(file)) {
+                        continue;
+                    }
+                    current->_jobs.push_back({.file = file, .disk = std::move(*disk)});
+                }
+                current->_changed.notify_one();
+            }
         }
     }
 }
@@ -125,7 +132,8 @@ void PictureDecoder::Need(const std::string& file, const std::function<std::stri
         current->_needed.insert(file);
         const auto expected = std::ranges::find(current->_jobs, file, &Job::file);
         if (expected != current->_jobs.end()) {
-            current->AddNeeded({file, std::move(expected->png), pixels});
+            current->AddNeeded(
+                {.file = file, .png = std::move(expected->png), .pixels = pixels, .disk = std::move(expected->disk)});
             current->_jobs.erase(expected);
             current->_changed.notify_one();
             return;
@@ -317,6 +325,13 @@ void PictureDecoder::Run() {
 
         Result result{.pixels = job.pixels};
         try {
+            if (!job.disk.empty()) {
+                try {
+                    job.png = base::ReadFile(job.disk);
+                } catch (const base::FileError& error) {
+                    throw AssetError(job.file, error.what());
+                }
+            }
             result.picture = DecodedPicture::FromPng(job.png, job.file);
         } catch (...) {
             result.error = std::current_exception();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -30,9 +31,9 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     ~PictureDecoder();
 
-    /// The files, as a texture names them, to decode: those of the built-in resources at once, the others once
-    /// they are read. Pictures of files that are no longer expected and have not been taken are dropped. Nothing
-    /// happens while no loop draws.
+    /// The files, as a texture names them, to decode: those of the built-in resources at once, read by the workers,
+    /// the others once they are read. Pictures of files that are no longer expected and have not been taken are
+    /// dropped. Nothing happens while no loop draws.
     static void Expect(const std::vector<std::string>& files);
     /// The files whose pictures the device has taken, in order, each once.
     [[nodiscard]] static std::vector<std::string> Taken();
@@ -71,7 +72,8 @@ private:
     struct Job {
         std::string file;
         std::string png;
-        std::int64_t pixels = 0;  // of a needed one
+        std::int64_t pixels = 0;     // of a needed one
+        std::filesystem::path disk;  // where the worker reads the file itself, when `png` is not given
     };
     /// A picture, or why there is none.
     struct Result {

@@ -142,6 +142,10 @@ std::optional<AssetSource::File> AssetSource::OpenStart(std::string_view path,
     return File{std::move(*name), std::move(content)};
 }
 
+std::optional<std::filesystem::path> AssetSource::PathOnDisk(const std::string& /*name*/) const {
+    return std::nullopt;
+}
+
 std::string AssetSource::ReadFileStart(const std::string& name, size_t bytes) {
     std::string content = ReadFile(name);
     content.resize(std::min(content.size(), bytes));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -83,6 +84,9 @@ public:
     /// Like `Open`, with at most the first `bytes` of the file: for what its head says.
     [[nodiscard]] std::optional<File> OpenStart(std::string_view path,
                                                 std::initializer_list<std::string_view> extensions, size_t bytes);
+    /// Where a file of this source lies on its own on disk, for a thread that reads it itself; none where it does
+    /// not.
+    [[nodiscard]] virtual std::optional<std::filesystem::path> PathOnDisk(const std::string& name) const;
     /// The path of the atlas that holds a sprite.
     [[nodiscard]] std::optional<std::string> FindAtlasOf(std::string_view spritePath);
     /// Parses strictly, and turns a JSON error from `read` into an `AssetError`.

@@ -20,6 +20,11 @@ public:
         }
     }
 
+    [[nodiscard]] std::optional<std::filesystem::path> PathOnDisk(const std::string& name) const override {
+        const auto found = _paths.find(name);
+        return found == _paths.end() ? std::nullopt : std::optional<std::filesystem::path>(found->second);
+    }
+
 private:
     std::string ReadFile(const std::string& name) override {
         try {
