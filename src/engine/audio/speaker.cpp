@@ -38,20 +38,38 @@ Speaker* Speaker::Open() {
     return openSpeaker;
 }
 
+std::future<std::unique_ptr<Speaker>> Speaker::OpenMeanwhile() {
+    return std::async(std::launch::async, [] {
+        auto speaker = std::make_unique<Speaker>();
+        SDL_TLSCleanup();  // the library's error texts, kept for each thread
+        return speaker;
+    });
+}
+
 Speaker::Speaker() {
     QuietSoundLibrary();
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES, nullptr, 0) != 0) {
-        base::Log::Info("Playing without sound: {}", SDL_GetError());
+        _failure = SDL_GetError();  // kept for each thread
         return;
     }
     _channels.resize(Mix_AllocateChannels(CHANNEL_COUNT));
-    openSpeaker = this;
 }
 
 Speaker::~Speaker() {
-    if (std::exchange(openSpeaker, nullptr)) {
+    if (openSpeaker == this) {
+        openSpeaker = nullptr;
+    }
+    if (!_failure) {
         std::ranges::for_each(_channels, &Mix_FreeChunk);
         Mix_CloseAudio();
+    }
+}
+
+void Speaker::Serve() {
+    if (_failure) {
+        base::Log::Info("Playing without sound: {}", *_failure);
+    } else {
+        openSpeaker = this;
     }
 }
 

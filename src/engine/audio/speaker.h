@@ -1,5 +1,9 @@
 #pragma once
 
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/ref.h"
@@ -15,8 +19,10 @@ class Speaker {
 public:
     /// Null while no device is open.
     static Speaker* Open();
+    /// One opened on a thread of its own, which ends once it is open.
+    static std::future<std::unique_ptr<Speaker>> OpenMeanwhile();
 
-    /// A machine without sound is no error.
+    /// Opens the device, on any thread. A machine without sound is no error.
     Speaker();
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
@@ -26,9 +32,12 @@ public:
     int Play(const AudioClip& clip, float volume, bool loop);
     void SetVolume(int channel, float volume);
     void Stop(int channel);
+    /// On the main thread: plays from now on, or says why it cannot.
+    void Serve();
 
 private:
     std::vector<Mix_Chunk*> _channels;  // null when free
+    std::optional<std::string> _failure;
 };
 
 }  // namespace engine

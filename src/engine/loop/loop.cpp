@@ -162,8 +162,9 @@ struct Loop::State {
     std::future<std::unique_ptr<Window>> opening;
     std::optional<Device> device;
     std::optional<PictureDecoder> decoder;
-    std::optional<Speaker> speaker;
-    std::vector<std::unique_ptr<DrawList>> lists;  // one a pass, kept for their memory
+    std::unique_ptr<Speaker> speaker;
+    std::future<std::unique_ptr<Speaker>> speaking;  // opened while the window is
+    std::vector<std::unique_ptr<DrawList>> lists;    // one a pass, kept for their memory
     Damage damage;
     Damage measured;  // of `MeasureDrawing`, which must not change what the next frame draws
     DrawStats lastDrawn;
@@ -195,6 +196,7 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
         // the servers that they begin, need not wait for.
         Window::Opening opening = Window::OpenMeanwhile(options);
         _state->opening = std::move(opening.window);
+        _state->speaking = Speaker::OpenMeanwhile();
         size = opening.size;
     } else if (options.mode == LoopMode::OffScreen) {
         _state->window = std::make_unique<Window>(options);
@@ -220,7 +222,8 @@ bool Loop::State::TakeOpenedWindow(bool wait) {
     window = opening.get();
     window->Show();
     MakeDevice();
-    speaker.emplace();
+    speaker = speaking.get();
+    speaker->Serve();
     Screen::Follow(window->PixelSize());
     Screen::ApplyToWindow();
     return true;
