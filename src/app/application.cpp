@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <cstdlib>
+#include <future>
 
 #include <malloc.h>
 
@@ -84,11 +85,18 @@ void Application::Start(const ApplicationOptions& options) {
     KeepLargeBlocksOutOfTheHeap();
     GameManager::UseRecipe(GameManagerRecipe());
     Folders::UseDataDir(options.dataDir);
-    // Before the log, which is one of the files: without them the game would end at its first write, unheard.
+    // Before the log, which is one of the files: without them the game would end at its first write, unheard. They
+    // wait for the disk while the window begins to open.
     const std::filesystem::path folders[] = {Folders::Data(), Folders::Cache(), Folders::Logs()};
-    platform::RequireWritable(folders);
+    std::future<void> writable = std::async(std::launch::async, [&folders] { platform::RequireWritable(folders); });
     GameSettings::Use(GameSettings::Load(SettingsFile(options)));
     platform::Http::SetTrustedCertificate(GameSettings::Current().trusted_certificate);
+    _loop.emplace(engine::LoopOptions{.mode = options.mode,
+                                      .size = options.size,
+                                      .title = "Tidecrown",
+                                      .resources = {Folders::Installation() / "assets" / "resources"},
+                                      .pictures = StartPictures::Expected()});
+    writable.get();
 
     // Subscribed before the flow is, so that an error is written down before it ends the game.
     _log = base::Make<GameLog>(Folders::Logs(), options.echo);
@@ -102,11 +110,6 @@ void Application::Start(const ApplicationOptions& options) {
         WebViewManager::Instance().ShowWebview(url, urlSchemes);
     });
     SeaMapPopups::Serve();
-    _loop.emplace(engine::LoopOptions{.mode = options.mode,
-                                      .size = options.size,
-                                      .title = "Tidecrown",
-                                      .resources = {Folders::Installation() / "assets" / "resources"},
-                                      .pictures = StartPictures::Expected()});
     SetFlow([]() -> IGameFlow& { return GameFlow::Instance(); });
     AddGameBehaviours();
     engine::Scenes::Load(START_SCENE);
