@@ -294,8 +294,21 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
             }
         }
         const size_t portsShown = shown.size();
+        // A ship's name also keeps off the ports' pictures, which it would hide.
+        std::vector<engine::Rect> pictures;
+        for (const auto& port : sea.GetAllInChildren<VillageMapObject>()) {
+            if (const std::optional<engine::Rect> picture = DrawnRect(port->GetNode(), camera);
+                InSight(picture, camera)) {
+                pictures.push_back(*picture);
+            }
+        }
         for (const auto& label : sea.GetAllInChildren<KingdomMarchHUD>()) {
             expectFree(label->GetNode());
+            if (const std::optional<engine::Rect> name = DrawnRect(label->GetNode(), camera); InSight(name, camera)) {
+                for (const engine::Rect& picture : pictures) {
+                    EXPECT_FALSE(name->Overlaps(picture)) << label->GetNode().Name() << " covers a port";
+                }
+            }
         }
         return std::pair(ports, portsShown);
     };

@@ -36,6 +36,19 @@ void ScreenSized::DescribeFields(engine::Fields& fields) {
     fields.Add("share", _share);
 }
 
+engine::Rect ProjectedRect(const engine::Node& node, const engine::Bounds& box, const engine::Camera& camera) {
+    engine::Vec2 low(std::numeric_limits<float>::max());
+    engine::Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 local =
+            box.Min() + box.size * engine::Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const engine::Vec2 seen(camera.WorldToScreen(node.ToWorld(local)));
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+    }
+    return engine::Rect::FromCorners(low, high);
+}
+
 std::span<MapBadge* const> MapBadge::Live() {
     return engine::LiveList<MapBadge>::Members();
 }

@@ -11,6 +11,10 @@ class WorldText;
 
 namespace tidecrown {
 
+/// Where a box in a node's own units is seen on the screen, in pixels.
+[[nodiscard]] engine::Rect ProjectedRect(const engine::Node& node, const engine::Bounds& box,
+                                         const engine::Camera& camera);
+
 /// A pooled object with one renderer. Fields: meshRenderer.
 class KingdomVisualRenderer : public VisualObject {
 public:

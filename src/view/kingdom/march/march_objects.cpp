@@ -10,6 +10,7 @@
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_design.h"
 #include "view/kingdom/camera/kingdom_zoom_controller.h"
+#include "view/kingdom/map_objects.h"
 
 namespace tidecrown {
 
@@ -185,17 +186,7 @@ std::optional<engine::Rect> KingdomMarchHUD::ScreenRect(const engine::Camera& ca
     if (!GetNode().IsActiveInScene() || !villageName || villageName->GetText().empty()) {
         return std::nullopt;
     }
-    const engine::Bounds bounds = villageName->LocalBounds();
-    engine::Vec2 low(std::numeric_limits<float>::max());
-    engine::Vec2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 local =
-            bounds.Min() + bounds.size * engine::Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-        const engine::Vec2 seen(camera.WorldToScreen(villageName->GetNode().ToWorld(local)));
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
-    }
-    return engine::Rect::FromCorners(low, high);
+    return ProjectedRect(villageName->GetNode(), villageName->LocalBounds(), camera);
 }
 
 void KingdomMarchHUD::OnNameState(bool shown) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/live_list.h"
 #include "engine/text/world_text.h"
 #include "engine/world/box_collider.h"
 #include "model/kingdom/tiles/village_data.h"
@@ -44,6 +46,26 @@ void VillageMapObject::SetActive(bool active) {
         RemoveBattleEffect();
     }
     VisualObject::SetActive(active);
+}
+
+std::span<VillageMapObject* const> VillageMapObject::Live() {
+    return engine::LiveList<VillageMapObject>::Members();
+}
+
+void VillageMapObject::WhenEnabled() {
+    engine::LiveList<VillageMapObject>::Add(this, _slot);
+}
+
+void VillageMapObject::WhenDisabled() {
+    engine::LiveList<VillageMapObject>::Remove(_slot);
+}
+
+std::optional<engine::Rect> VillageMapObject::ScreenRect(const engine::Camera& camera) const {
+    const base::Ref<engine::Renderer> picture = cityMaterialSetup.renderer.Lock();
+    if (!picture || !picture->IsEnabled() || !picture->GetNode().IsActiveInScene()) {
+        return std::nullopt;
+    }
+    return ProjectedRect(picture->GetNode(), picture->LocalBounds(), camera);
 }
 
 void VillageMapObject::SetColor(UserStatus status) {
@@ -129,7 +151,14 @@ void KingdomVillageHUD::Declutter(const engine::Camera& camera) {
         badge->SetShown(takesPlace(badge->ScreenRect(camera), badges));
     }
     shown.insert(shown.end(), badges.begin(), badges.end());
-    // A ship's name gives way to the ports' names and the badges, which stay put, and to the ships' before it.
+    // A ship's name gives way to the ports' names and the badges, which stay put, to the ships' before it, and to the
+    // ports' pictures, which it would hide.
+    for (VillageMapObject* port : VillageMapObject::Live()) {
+        if (const std::optional<engine::Rect> picture = port->ScreenRect(camera);
+            picture && picture->Overlaps(screen)) {
+            shown.push_back(*picture);
+        }
+    }
     for (KingdomMarchHUD* label : KingdomMarchHUD::Live()) {
         label->OnNameState(takesPlace(label->ScreenRect(camera), shown));
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "model/network/messages/map_types.h"
 #include "view/kingdom/asset_references.h"
 #include "view/kingdom/map_objects.h"
@@ -26,7 +29,14 @@ public:
 
     void DescribeFields(engine::Fields& fields) override;
 
+    /// Those on the map now, in no order.
+    [[nodiscard]] static std::span<VillageMapObject* const> Live();
+    /// What its picture takes on the screen, in pixels; none while it is not drawn.
+    [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     void RemoveBattleEffect();
 
     Livery cityMaterialSetup;  // on the fields villageRenderer and shieldFX
@@ -34,6 +44,7 @@ private:
     BattleState currentState = BattleState::EMPTY;
     base::Weak<VillageVisualData> villageVisualData;
     base::Weak<VisualObject> activeFX;
+    size_t _slot = 0;
 };
 
 /// A port's name and level. Fields: villageName, background, baseLevel (on a badge, its parent).
