@@ -175,15 +175,17 @@ void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBi
         const std::vector<Bitmap>& levels = picture.levels;
         const IVec2 size = levels.front().size;
         const int count = LevelsKept(size, levels.size());
-        if (!roomMade) {
-            glTexStorage2D(GL_TEXTURE_2D, count, sixteenBits ? GL_RGB5_A1 : GL_RGBA8, size.x, size.y);
+        if (!roomMade && !sixteenBits) {
+            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
         }
         for (int level = 0; level < count; ++level) {
             const Bitmap& pixels = levels[level];
             if (sixteenBits) {
+                // Unsized, so that the driver keeps the words as they come: the storage that it makes for RGB5_A1
+                // orders the channels otherwise, and converting every pixel to it took several times as long.
                 const std::vector<std::uint16_t> packed = Texture::SixteenBits(pixels);
-                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA,
-                                GL_UNSIGNED_SHORT_5_5_5_1, packed.data());
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, pixels.size.x, pixels.size.y, 0, GL_RGBA,
+                             GL_UNSIGNED_SHORT_5_5_5_1, packed.data());
             } else {
                 glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                                 pixels.pixels.data());
@@ -670,6 +672,9 @@ void Device::MakeRoomSoon(Texture& texture) {
 }
 
 void Device::MakeRoom(Texture& texture) {
+    if (texture.HeldInSixteenBits()) {
+        return;  // its levels are handed over one by one, each making its own room
+    }
     Stored& stored = _stored[&texture];
     if (stored.owner.Get() == &texture) {
         return;  // held, or its room made already
@@ -680,16 +685,16 @@ void Device::MakeRoom(Texture& texture) {
     // The driver clears new storage, and so faults in every page of it on the thread that asks: the drawing thread
     // does that while the frame is made, and the pictures are decoded on the workers meanwhile.
     const IVec2 size = texture.Size();
-    _gl.RecordAhead([name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1),
-                     form = texture.HeldInSixteenBits() ? GL_RGB5_A1 : GL_RGBA8](DriverNames& names) {
-        glGenTextures(1, &names[name]);
-        glBindTexture(GL_TEXTURE_2D, names[name]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexStorage2D(GL_TEXTURE_2D, count, form, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    });
+    _gl.RecordAhead(
+        [name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1)](DriverNames& names) {
+            glGenTextures(1, &names[name]);
+            glBindTexture(GL_TEXTURE_2D, names[name]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        });
 }
 
 void Device::FillRoom(Texture& texture, Stored& stored) {

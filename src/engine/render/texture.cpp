@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -343,19 +344,28 @@ std::vector<Bitmap> Texture::Levels(Bitmap picture) {
 }
 
 std::vector<std::uint16_t> Texture::SixteenBits(const Bitmap& level) {
+    // A channel of eight bits to five, rounded to the nearest.
+    static const std::array<std::uint16_t, 256> FIVE = [] {
+        std::array<std::uint16_t, 256> five{};
+        for (unsigned channel = 0; channel < five.size(); ++channel) {
+            five[channel] = static_cast<std::uint16_t>((channel * 31 + 127) / 255);
+        }
+        return five;
+    }();
     std::vector<std::uint16_t> packed(level.pixels.size());
     for (size_t at = 0; at < packed.size(); ++at) {
-        const Color32 pixel = level.pixels[at];
+        Color32 pixel = level.pixels[at];
         if (pixel.a < 128) {
             continue;  // clear
         }
-        // The levels' colours are multiplied by their opacity: a pixel that becomes opaque has its own back.
-        const auto channel = [&](std::uint8_t premultiplied) {
-            const unsigned own = std::min(255U, (premultiplied * 255U + pixel.a / 2U) / pixel.a);
-            return static_cast<std::uint16_t>((own * 31 + 127) / 255);
-        };
-        packed[at] =
-            static_cast<std::uint16_t>(channel(pixel.r) << 11 | channel(pixel.g) << 6 | channel(pixel.b) << 1 | 1);
+        if (pixel.a < 255) {
+            // The levels' colours are multiplied by their opacity: a pixel that becomes opaque has its own back.
+            const auto own = [&](std::uint8_t premultiplied) {
+                return static_cast<std::uint8_t>(std::min(255U, (premultiplied * 255U + pixel.a / 2U) / pixel.a));
+            };
+            pixel = {own(pixel.r), own(pixel.g), own(pixel.b), 255};
+        }
+        packed[at] = static_cast<std::uint16_t>(FIVE[pixel.r] << 11 | FIVE[pixel.g] << 6 | FIVE[pixel.b] << 1 | 1);
     }
     return packed;
 }
