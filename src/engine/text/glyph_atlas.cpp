@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr IVec2 PAGE_SIZE{2048, 1024};
+/// The graphics device holds all of a page, written or not: the city and the sea write about 60 rows. A new page holds
+/// two rows of the largest glyphs, more than a text as wide as the screen needs.
+constexpr IVec2 PAGE_SIZE{2048, 512};
 constexpr int GAP = 2;
 /// Larger glyphs are drawn magnified.
 constexpr float MAX_PIXEL_SIZE = 192;

@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr IVec2 PAGE_SIZE{1024, 1024};
+/// The graphics device holds all of a page, written or not: the city and the sea write about a hundred rows of it.
+constexpr IVec2 PAGE_SIZE{1024, 512};
 /// Shelves on a page are made in steps of this many pixels of height, so that pictures of about one height
 /// share them.
 constexpr int SHELF_STEP = 4;
