@@ -71,6 +71,14 @@ TEST_F(InputTest, AClickBubblesAndNeedsBothEndsOnAUsableButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputTest, AClickInAFieldEndsThereAndNotInWhatHoldsIt) {
+    Button& button = CountingButton({0, 0, 100, 100});
+    auto& field = Add<InputField>(Panel(button.GetRect(), {0, 0, 50, 50}).GetRect());
+    Click({10, 10});
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(clicks, 0) << "a popup that closes at a click on its body would close as its field is chosen";
+}
+
 TEST_F(InputTest, WhatIsOnTopTakesTheTouch) {
     const Button& button = CountingButton({0, 0, 100, 100});
     const auto hit = [](float x) { return CanvasSystem::HitTest({x, 10}); };

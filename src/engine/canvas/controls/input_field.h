@@ -24,7 +24,7 @@ enum class KeyboardStatus { Visible, Done, Canceled, LostFocus };
 /// characters; the limit counts UTF-16 units. Escape ends the editing and keeps the text.
 /// A derived class may use `EachFrame`.
 /// Fields: textGraphic, placeholder, text, characterLimit, lineType, keyboardType, readOnly.
-class InputField : public Control, public IFocusHandler, public IDragHandler {
+class InputField : public Control, public IFocusHandler, public IDragHandler, public IPointerClickHandler {
 public:
     /// Gets the text so far, the position and the character to insert; gives the one to use, or 0 for none.
     using Validator = std::function<char32_t(const std::string& text, int position, char32_t added)>;
@@ -72,6 +72,8 @@ public:
     void OnDeselect() override;
     void OnKeyboard(const WindowEvent& event) override;
     void OnPointerDown(const PointerEvent& event) override;
+    /// A click ends in the field, as one on a button does: what holds the field hears nothing of it.
+    void OnPointerClick(const PointerEvent& /*event*/) override {}
     void OnDrag(const PointerEvent& event) override;
     [[nodiscard]] bool WantsDrag(Vec2 travel) const override;
     void DescribeFields(Fields& fields) override;
