@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
-#include "base/clock.h"
 #include "base/files.h"
 #include "engine/animation/animator.h"
 #include "engine/loop/loop.h"
@@ -459,7 +458,7 @@ protected:
     test::Player player{sandbox, {.drawn = true}};
 };
 
-TEST_F(RouteJourney, ARouteDrawsOnlyItsArrowsAndShowsWhatAWholeWiderStripShowed) {
+TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
     const base::Ref<VillageData> home = Game().user->userData->village;
     const auto enemy = AddPort(SeaNear(6, 5), "Idomeneus", UserStatus::Enemy, 31);
     AddMarch(*home, enemy->TileIndex(), MarchType::ATTACK);
@@ -469,51 +468,25 @@ TEST_F(RouteJourney, ARouteDrawsOnlyItsArrowsAndShowsWhatAWholeWiderStripShowed)
         SCOPED_TRACE(zoom);
         KingdomCamera::Instance()->SetZoom(zoom);
         player.Wait(500ms);
-        const engine::Bitmap arrows = engine::Loop::Current().Screenshot();
+        const engine::Bitmap narrow = engine::Loop::Current().Screenshot();
         const auto lines = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>();
         ASSERT_EQ(lines.size(), 3U);
-        // The arrows sail on an arrow's length a second.
-        const float size = RouteArrowsWidth(zoom);
-        const float shift = float(base::Clock::Time() - std::floor(base::Clock::Time())) * size;
-        int pieced = 0;
         for (const auto& line : lines) {
+            // The strip as it was drawn at every zoom: as wide as the arrows may ever be.
             const base::Ref<engine::MeshRenderer> strip =
                 line->GetNode().GetAllInChildren<engine::MeshRenderer>().at(0);
-            const float length = strip->GetNode().LocalScale().y;
-            const std::vector<engine::Vertex>& corners = strip->GetMesh()->Vertices();
-            const std::vector<std::uint32_t>& triangles = strip->GetMesh()->Triangles();
-            float area = 0;
-            float widest = 0;
-            for (size_t corner = 0; corner < triangles.size(); corner += 3) {
-                const auto at = [&](size_t index) {
-                    const engine::Vec3 place = corners[triangles[corner + index]].position;
-                    return engine::Vec2(place.x, place.y * length);
-                };
-                const engine::Vec2 a = at(1) - at(0);
-                const engine::Vec2 b = at(2) - at(0);
-                area += std::abs(a.x * b.y - a.y * b.x) / 2;
+            std::vector<engine::Vertex> corners = strip->GetMesh()->Vertices();
+            const float width = 2 * std::abs(corners.front().position.x);
+            EXPECT_FLOAT_EQ(width, RouteArrowsWidth(zoom));
+            for (engine::Vertex& corner : corners) {
+                corner.position.x *= 30 / width;
+                corner.uv2.x *= 30 / width;
             }
-            for (const engine::Vertex& corner : corners) {
-                widest = std::max(widest, 2 * std::abs(corner.position.x));
-            }
-            EXPECT_FLOAT_EQ(widest, size) << "as wide as the arrows may ever be";
-            // A fleet's chevrons leave half of their row clear; a rally's two fill it, and its strip is drawn whole.
-            EXPECT_LE(area, size * length * (corners.size() == 4 ? 1.0F : 0.5F));
-            pieced += corners.size() > 4 ? 1 : 0;
-            // In its place, the strip drawn whole and wider, its pattern moved on as far.
-            std::vector<engine::Vertex> whole;
-            for (const engine::Vec2 corner : {engine::Vec2(-0.5F, 0), {-0.5F, 1}, {0.5F, 1}, {0.5F, 0}}) {
-                whole.push_back({.position = {corner.x * 30, corner.y - 0.5F, 0},
-                                 .uv = corner,
-                                 .uv2 = {corner.x * 30, corner.y * length - shift}});
-            }
-            strip->SetMesh(base::Make<engine::Mesh>(
-                std::move(whole), std::vector(engine::QUAD_TRIANGLES.begin(), engine::QUAD_TRIANGLES.end())));
+            strip->SetMesh(base::Make<engine::Mesh>(std::move(corners), strip->GetMesh()->Triangles()));
         }
-        EXPECT_EQ(pieced, 2) << "the fleets' routes";
         const engine::Bitmap wide = engine::Loop::Current().Screenshot();
         // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip.
-        EXPECT_LE(test::Compare(arrows, wide).largest, 4);
+        EXPECT_LE(test::Compare(narrow, wide).largest, 4);
     }
 }
 

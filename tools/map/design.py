@@ -1,6 +1,5 @@
 """The sea map's scene, and the design assets that say what shows at which zoom."""
 
-import markers
 import terrain
 from Map import islands, ships, sites
 from nodes import TO_CAMERA
@@ -53,9 +52,6 @@ KINDS_OF_DATA = {
         "marchObjectZoomMask": VISUAL,
         "marchTexure": "Map/Textures/march",
         "rallyTexure": "Map/Textures/rally",
-        # The rally's two chevrons reach over the whole of its picture, so its strips are drawn whole.
-        "marchArrow": markers.arrow_pieces(*markers.MARCH_ARROW),
-        "rallyArrow": [],
     },
     ("gatheringVisualData", "GatherVisualData"): {
         "visualZoomMask": VISUAL,

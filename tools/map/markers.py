@@ -18,64 +18,6 @@ def pin(sign):
     return Picture(64, 64, body + tag("path", d=SIGNS[sign], fill="#fff", fill_rule="evenodd"), 1.5)
 
 
-# Map/Route reads its picture's second level, halved twice over and filtered, so a pixel of the strip can show what
-# lies this far from it in the picture.
-ARROW_REACH = 5
-MARCH_ARROW = ([(10, 20), (32, 42), (54, 20)], 14)
-
-
-def course_of(points):
-    return "M" + "L".join(f"{x} {y}" for x, y in points)
-
-
-def arrow_pieces(points, width, side=64):
-    """Convex pieces, none over another, that hold all that the route's shader can draw of a chevron of two strokes:
-    each stroke as a band as wide as it reaches, squared off beyond its free end and cut where it meets the other along
-    the middle of their corner. Corners are fractions of the picture from its top left, within it."""
-    reach = width / 2 + ARROW_REACH
-
-    def unit(a, b):
-        length = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
-        return ((b[0] - a[0]) / length, (b[1] - a[1]) / length)
-
-    def at(point, *steps):
-        return tuple(point[axis] + sum(step[axis] * times for step, times in steps) for axis in (0, 1))
-
-    def meet(a, along_a, b, along_b):
-        cross = along_a[0] * along_b[1] - along_a[1] * along_b[0]
-        times = ((b[0] - a[0]) * along_b[1] - (b[1] - a[1]) * along_b[0]) / cross
-        return at(a, (along_a, times))
-
-    start, corner, end = points
-    first, second = unit(start, corner), unit(corner, end)
-    across_first, across_second = (-first[1], first[0]), (-second[1], second[0])
-    outer = meet(at(start, (across_first, reach)), first, at(corner, (across_second, reach)), second)
-    inner = meet(at(start, (across_first, -reach)), first, at(corner, (across_second, -reach)), second)
-    pieces = [
-        [at(start, (first, -reach), (across_first, reach)), outer, inner, at(start, (first, -reach), (across_first, -reach))],
-        [outer, at(end, (second, reach), (across_second, reach)), at(end, (second, reach), (across_second, -reach)), inner],
-    ]
-    return [[[x / side, y / side] for x, y in within_picture(piece, side)] for piece in pieces]
-
-
-def within_picture(polygon, side):
-    """The part of a convex polygon inside the picture."""
-    for axis in (0, 1):
-        for bound, inside in ((0, lambda value: value >= 0), (side, lambda value: value <= side)):
-            kept = []
-            for index, point in enumerate(polygon):
-                following = polygon[(index + 1) % len(polygon)]
-                if inside(point[axis]):
-                    kept.append(point)
-                if inside(point[axis]) != inside(following[axis]):
-                    share = (bound - point[axis]) / (following[axis] - point[axis])
-                    crossing = [point[other] + share * (following[other] - point[other]) for other in (0, 1)]
-                    crossing[axis] = bound
-                    kept.append(tuple(crossing))
-            polygon = kept
-    return polygon
-
-
 def white(course, width):
     line = tag("path", d=course, fill="none", stroke="#fff", stroke_width=width, stroke_linecap="round", stroke_linejoin="round")
     return Picture(64, 64, line)
@@ -91,7 +33,7 @@ RING = "M32 34c32 0 32 28 0 28s-32-28 0-28"
 TEXTURES = {name: pin(name) for name in SIGNS} | {
     "source": white(RING, 4),
     "destination": white(RING + "M22 43l20 10M42 43L22 53", 4),
-    "march": white(course_of(MARCH_ARROW[0]), MARCH_ARROW[1]),
+    "march": white("M10 20l22 22 22-22", 14),
     "rally": white("M10 8l22 18L54 8M10 34l22 18 22-18", 11),
     "Locked": lock("#ff8a70", "M24 30v-6a8 8 0 0 1 16 0v6"),
     "Unlocked": lock("#8fe07a", "M24 30v-9a8 8 0 0 1 16 0"),

@@ -1,10 +1,12 @@
-// A row of arrows along a strip, about as large at every zoom. v_uv2 is the place on the strip in world units, along it
-// from where an arrow begins, which moves as the arrows sail on.
+// A row of arrows along a strip, about as large at every zoom. v_uv2 is the place on the strip in world units.
 uniform float _RouteArrows;  // their width in world units
 
 vec4 Shade() {
     float size = _RouteArrows;
     vec2 uv = v_uv2 / size + vec2(0.5, 0.0);
+#ifdef _MOVE_ON
+    uv.y -= _Time;
+#endif
     float arrow = textureLod(_MainTex, vec2(uv.x, fract(uv.y)), 1.0).a * step(abs(uv.x - 0.5), 0.5);
 #ifdef _TYPE_FULL
     return v_color * arrow * 0.95;

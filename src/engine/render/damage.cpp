@@ -234,79 +234,70 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
     }
 }
 
-/// The columns of cells, row by row from `first` to `last`, that a drawing lying askew may touch: its box takes in many
-/// cells that it never reaches, as a long route across the sea does, or the row of arrows along it. None for a quad
-/// that keeps to its box, or for a drawing whose corners a shader moves.
+/// The columns of cells, row by row from `first` to `last`, that a quad lying askew may touch: its box takes in many
+/// cells that it never reaches, as a long route across the sea does. None for a quad that keeps to its box, or whose
+/// corners a shader moves.
 std::optional<std::vector<IVec2>> ColumnsCrossed(const DrawList& list, const DrawList::Record& record, IVec2 first,
                                                  IVec2 last) {
     constexpr int FEWEST_CELLS = 3;  // along each side, below which the box is as good
     constexpr size_t CORNERS = 4;
-    if (record.indexCount == 0 || record.indexCount % 3 != 0 || record.cover ||
+    if (record.vertexCount != CORNERS || record.indexCount != QUAD_TRIANGLES.size() || record.cover ||
         glm::any(glm::lessThan(last - first + 1, IVec2(FEWEST_CELLS))) ||
         (record.material && record.material->GetShader() && !record.material->GetShader()->VertexCode().empty())) {
         return std::nullopt;
     }
     const Vec2 half = Vec2(list.TargetSize()) / 2.0F;
-    std::vector<Vec2> corners(record.vertexCount);
+    std::array<Vec2, CORNERS> corners;
     for (size_t corner = 0; corner < corners.size(); ++corner) {
         const Vec2 clip(TransformPoint(list.ToClip(), list.Vertices()[record.firstVertex + corner].position));
         corners[corner] = (clip + 1.0F) * half;
     }
-    const bool upright = corners.size() == CORNERS && ((corners[0].x == corners[1].x && corners[2].x == corners[3].x) ||
-                                                       (corners[0].y == corners[1].y && corners[2].y == corners[3].y));
+    const bool upright = (corners[0].x == corners[1].x && corners[2].x == corners[3].x) ||
+                         (corners[0].y == corners[1].y && corners[2].y == corners[3].y);
     if (upright) {
         return std::nullopt;
     }
-    const std::span<const std::uint32_t> indices =
-        std::span(list.Batches()[record.batch].indices).subspan(record.firstIndex, record.indexCount);
-    if (std::ranges::any_of(indices, [&](std::uint32_t index) {
-            return index < record.firstVertex || index - record.firstVertex >= corners.size();
-        })) {
-        return std::nullopt;
-    }
-    // A pixel is drawn when its centre lies within a triangle; a pixel's breadth more allows for rounding.
-    constexpr float SLACK = 1;
-    std::vector<Vec2> spans(last.y - first.y + 1,
-                            Vec2(std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()));
-    for (size_t triangle = 0; triangle < indices.size(); triangle += 3) {
-        const std::array<Vec2, 3> points = {corners[indices[triangle] - record.firstVertex],
-                                            corners[indices[triangle + 1] - record.firstVertex],
-                                            corners[indices[triangle + 2] - record.firstVertex]};
-        const float bottom = std::min({points[0].y, points[1].y, points[2].y});
-        const float top = std::max({points[0].y, points[1].y, points[2].y});
-        const int from = std::max(first.y, int(std::floor((bottom - SLACK) / Damage::CELL)));
-        const int to = std::min(last.y, int(std::floor((top + SLACK) / Damage::CELL)));
-        for (int row = from; row <= to; ++row) {
-            const float low = float(row * Damage::CELL) - SLACK;
-            const float high = float((row + 1) * Damage::CELL) + SLACK;
-            Vec2& span = spans[row - first.y];
-            const auto take = [&span](float x) {
-                span.x = std::min(span.x, x);
-                span.y = std::max(span.y, x);
-            };
-            // Where the triangle's edges lie within the row, and where they cross its top and bottom.
-            for (size_t edge = 0; edge < points.size(); ++edge) {
-                const Vec2 a = points[edge];
-                const Vec2 b = points[(edge + 1) % points.size()];
-                if (a.y >= low && a.y <= high) {
-                    take(a.x);
-                }
-                for (const float y : {low, high}) {
-                    if ((a.y - y) * (b.y - y) < 0) {
-                        take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
-                    }
-                }
+    std::array<std::uint32_t, QUAD_TRIANGLES.size()> triangles = QUAD_TRIANGLES;
+    if (!record.quads) {
+        const std::vector<std::uint32_t>& indices = list.Batches()[record.batch].indices;
+        for (size_t index = 0; index < triangles.size(); ++index) {
+            triangles[index] = indices[record.firstIndex + index] - record.firstVertex;
+            if (triangles[index] >= CORNERS) {
+                return std::nullopt;
             }
         }
     }
+    // A pixel is drawn when its centre lies within a triangle; a pixel's breadth more allows for rounding.
+    constexpr float SLACK = 1;
     std::vector<IVec2> columns;
-    for (const Vec2 span : spans) {
-        if (span.x > span.y) {
+    for (int row = first.y; row <= last.y; ++row) {
+        const float low = float(row * Damage::CELL) - SLACK;
+        const float high = float((row + 1) * Damage::CELL) + SLACK;
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        const auto take = [&](float x) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        };
+        // Where the triangles' edges lie within the row, and where they cross its top and bottom.
+        for (size_t edge = 0; edge < triangles.size(); ++edge) {
+            const Vec2 a = corners[triangles[edge]];
+            const Vec2 b = corners[triangles[edge % 3 == 2 ? edge - 2 : edge + 1]];
+            if (a.y >= low && a.y <= high) {
+                take(a.x);
+            }
+            for (const float y : {low, high}) {
+                if ((a.y - y) * (b.y - y) < 0) {
+                    take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+                }
+            }
+        }
+        if (left > right) {
             columns.emplace_back(1, 0);  // none in this row
             continue;
         }
-        columns.emplace_back(std::max(first.x, int(std::floor((span.x - SLACK) / Damage::CELL))),
-                             std::min(last.x, int(std::floor((span.y + SLACK) / Damage::CELL))));
+        columns.emplace_back(std::max(first.x, int(std::floor((left - SLACK) / Damage::CELL))),
+                             std::min(last.x, int(std::floor((right + SLACK) / Damage::CELL))));
     }
     return columns;
 }

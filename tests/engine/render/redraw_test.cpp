@@ -186,53 +186,26 @@ TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
 
 TEST_F(RedrawTest, AStripAskewThatChangesIsDrawnAgainAlongItselfAndNotAllOverItsBox) {
     Square({1.5F, 1.5F}, {0, 255, 0, 255});  // within the strip's box, away from the strip
-    // The strip whole, and as a row of pieces along it with gaps between them, as a route's arrows are: a mesh of its
-    // own, with its triangles listed, as a route's is.
-    const auto whole = [] {
-        return std::vector<std::vector<Vec2>>{{{-0.5F, -0.5F}, {-0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, -0.5F}}};
-    };
-    const auto pieces = [] {
-        std::vector<std::vector<Vec2>> row;
-        for (float start = -0.5F; start < 0.45F; start += 0.1F) {
-            row.push_back({{-0.5F, start},
-                           {0.5F, start + 0.02F},
-                           {0.5F, start + 0.06F},
-                           {0, start + 0.07F},
-                           {-0.5F, start + 0.04F}});
-        }
-        return row;
-    };
-    for (const auto& [what, shape] : {std::pair("whole", whole()), std::pair("in pieces", pieces())}) {
-        SCOPED_TRACE(what);
-        const base::Ref<Node> node = Node::Create("Strip");
-        node->SetRotation(base::FromEuler({0, 0, 40}));
-        node->SetLocalScale({0.15F, 6, 1});
-        const base::Ref<MeshRenderer> strip = node->Add<MeshRenderer>();
-        std::vector<Vertex> corners;
-        std::vector<std::uint32_t> triangles;
-        for (const std::vector<Vec2>& piece : shape) {
-            const auto first = static_cast<std::uint32_t>(corners.size());
-            for (const Vec2 corner : piece) {
-                corners.push_back({.position = {corner, 0}, .uv = corner + 0.5F, .color = {255, 0, 0, 255}});
-            }
-            for (std::uint32_t corner = 2; corner < piece.size(); ++corner) {
-                triangles.insert(triangles.end(), {first, first + corner - 1, first + corner});
-            }
-        }
-        strip->SetMesh(base::Make<Mesh>(std::move(corners), std::move(triangles)));
-        strip->SetMaterial(Pulsing());
-        loop.Step();
-        loop.Step();
-        EXPECT_EQ(Differences(), 0);
-        // Its box is more than a third of the screen; cells 16 pixels a side along its 15 pixels are a tenth.
-        EXPECT_GT(RedrawnShare(), 0);
-        EXPECT_LT(RedrawnShare(), 0.15F);
-        node->SetPosition({0.2F, 0.1F, 0});
-        EXPECT_EQ(Differences(), 0) << "where it was and where it is";
-        EXPECT_LT(RedrawnShare(), 0.3F);
-        node->Destroy();
-        EXPECT_EQ(Differences(), 0) << "gone";
+    // A mesh of its own, with its triangles listed, as a route's is.
+    const base::Ref<Node> node = Node::Create("Strip");
+    node->SetRotation(base::FromEuler({0, 0, 40}));
+    node->SetLocalScale({0.15F, 6, 1});
+    const base::Ref<MeshRenderer> strip = node->Add<MeshRenderer>();
+    std::vector<Vertex> corners;
+    for (const Vec2 corner : {Vec2(-0.5F, -0.5F), {-0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, -0.5F}}) {
+        corners.push_back({.position = {corner, 0}, .uv = corner + 0.5F, .color = {255, 0, 0, 255}});
     }
+    strip->SetMesh(base::Make<Mesh>(std::move(corners), std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+    strip->SetMaterial(Pulsing());
+    loop.Step();
+    loop.Step();
+    EXPECT_EQ(Differences(), 0);
+    // Its box is more than a third of the screen; cells 16 pixels a side along its 15 pixels are a tenth.
+    EXPECT_GT(RedrawnShare(), 0);
+    EXPECT_LT(RedrawnShare(), 0.15F);
+    node->SetPosition({0.2F, 0.1F, 0});
+    EXPECT_EQ(Differences(), 0) << "where it was and where it is";
+    EXPECT_LT(RedrawnShare(), 0.3F);
 }
 
 TEST_F(RedrawTest, ManyChangesAlongADiagonalAreDrawnAgainInBandsAroundThemAndNotInTheirBox) {

@@ -6,20 +6,14 @@ namespace tidecrown {
 
 class MarchData;
 
-/// Convex pieces, none over another, that hold all that the route's shader can draw of one arrow: their corners, in
-/// fractions of the arrow's picture from its top left. None when the arrows fill their row, and the strip is drawn
-/// whole.
-using ArrowPieces = std::vector<std::vector<engine::Vec2>>;
-
 /// A route: a strip of unit length along its y axis, laid on the sea, as wide as the row of arrows that its shader
-/// draws at the camera's zoom, of which only the arrows' pieces are drawn. Its arrows sail on, an arrow's length a
-/// second, unless the fleet waits. Fields: meshRenderer, width.
+/// draws at the camera's zoom. Fields: meshRenderer, width.
 class MarchLineObject final : public KingdomVisualRenderer {
 public:
     /// Material flags, beside the `TINTED` ones.
-    enum Flag { FULL = 8, FAINT = 16, MARCH_TEXTURE = 128, RALLY_TEXTURE = 256 };
+    enum Flag { FULL = 8, FAINT = 16, MOVING = 32, STILL = 64, MARCH_TEXTURE = 128, RALLY_TEXTURE = 256 };
 
-    void Init(base::Ref<MaterialBuilder> builder, ArrowPieces marchArrow, ArrowPieces rallyArrow);
+    void Init(base::Ref<MaterialBuilder> builder);
     void UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination);
     void SetColor(UserStatus status) { meshRenderer.Show(TINTED.Of(status)); }
     void SetType(const MarchData& march, bool fullLine);
@@ -27,17 +21,12 @@ public:
     void DescribeFields(engine::Fields& fields) override;
 
 private:
-    void EachFrame() override;
     void OnCameraZoom(float zoom);
     void MakeStrip();
 
     float width = 1;  // the most that the shader may fill
     float _shownWidth = 1;
     float _length = 0;
-    bool _moving = true;
-    bool _rally = false;
-    ArrowPieces _marchArrow;
-    ArrowPieces _rallyArrow;
 };
 
 /// The name that sails with a ship. Fields: villageName.

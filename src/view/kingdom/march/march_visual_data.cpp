@@ -107,6 +107,7 @@ void MarchVisualData::CreateMaterialVariations() {
     using enum MarchLineObject::Flag;
     lineMaterialBuilder = Liveries::Tinted();
     Liveries::AddKeyword(*lineMaterialBuilder, "_TYPE_FULL", FULL, FAINT);
+    Liveries::AddKeyword(*lineMaterialBuilder, "_MOVE_ON", MOVING, STILL);
     lineMaterialBuilder->AddOperation(MARCH_TEXTURE, Liveries::SetTexture("_MainTex", marchTexure));
     lineMaterialBuilder->AddOperation(RALLY_TEXTURE, Liveries::SetTexture("_MainTex", rallyTexure));
     lineMaterialBuilder->AddExclusiveFlag(MARCH_TEXTURE | RALLY_TEXTURE);
@@ -133,8 +134,6 @@ void MarchVisualData::DescribeFields(engine::Fields& fields) {
     fields.Add("ShipHeight", ShipHeight);
     fields.Add("marchTexure", marchTexure);
     fields.Add("rallyTexure", rallyTexure);
-    fields.Add("marchArrow", marchArrow);
-    fields.Add("rallyArrow", rallyArrow);
 }
 
 }  // namespace tidecrown

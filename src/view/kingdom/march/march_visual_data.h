@@ -44,8 +44,6 @@ public:
     float ShipHeight = 0;
     base::Ref<engine::Texture> marchTexure;
     base::Ref<engine::Texture> rallyTexure;
-    ArrowPieces marchArrow;
-    ArrowPieces rallyArrow;
 
     base::Ref<MaterialBuilder> lineMaterialBuilder;
     base::Ref<MaterialBuilder> bookmarkMaterialBuilder;

@@ -77,7 +77,7 @@ void MarchVisualInfo::OnZoomChanged(ZoomLevelMask zoom) {
     _currentZoom = zoom;
     const MarchVisualData& looks = *_visualData->marchVisualData;
     if (looks.marchLinePref.GetIfNeeded(_marchLine, Has(zoom, _marchLineZoomLayer))) {
-        _marchLine->Init(looks.lineMaterialBuilder, looks.marchArrow, looks.rallyArrow);
+        _marchLine->Init(looks.lineMaterialBuilder);
         _marchLine->UpdateTrajectory(_source, _destination);
         _marchLine->SetColor(StatusOf(*_marchData));
         _marchLine->SetType(*_marchData, _highImportance);
