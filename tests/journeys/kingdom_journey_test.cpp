@@ -301,6 +301,9 @@ TEST_F(KingdomJourney, ATapOnTheTopOfAPictureOpensThePopupOfItsElementNotOfTheTi
         {Closest<GatherData>(1), [](int tile) { return PictureOn<GatherMapObject>(tile, "View/Spot"); },
          "GatheringPopupController"},
     };
+    // A spot's picture is small, and in some worlds the nearest one keeps within its own tile: then it has nothing
+    // to show here, but the port's and the raider's always reach over the next tile.
+    int overTheNextTile = 0;
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.popup);
         ShowTile(player, tap.tile);
@@ -312,13 +315,17 @@ TEST_F(KingdomJourney, ATapOnTheTopOfAPictureOpensThePopupOfItsElementNotOfTheTi
         const engine::Vec2 top{picture.Center().x, picture.y + picture.height * far};
         const int under =
             Map().GetTileIndex(MathUtils::GetXOZPanePointAtHeight(top, camera, Map().mapInfo.cellsHeight));
-        ASSERT_NE(under, tap.tile) << "the top of the picture stands over its own tile";
+        if (under == tap.tile) {
+            continue;
+        }
+        ++overTheNextTile;
         player.TapAt(top);
         player.Settle();
         EXPECT_TRUE(AskedFor(tap.popup));
         EXPECT_FALSE(AskedFor("EmptyTilePopupController"));
         UI().HideAllPopUps();
     }
+    EXPECT_GE(overTheNextTile, 2) << "pictures whose top stands over the next tile";
 
     // Open water beside the port still opens the sea's own popup.
     TapClearTile(player, home + 3 * ROW, TileType::SEA);
