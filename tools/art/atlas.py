@@ -64,6 +64,15 @@ class Page:
     def height(self):
         return sum(row[2] for row in self._rows)
 
+    @property
+    def size(self):
+        return max(row[0] for row in self._rows), self.height
+
+    def take(self, pictures):
+        """The places of those of `pictures` that it holds, which it lets go of. The others keep theirs, and the page
+        its size."""
+        return {picture: self.places.pop(picture) for picture in list(self.places) if picture in pictures}
+
     def try_add(self, picture):
         width, height = (-(-side // 4) * 4 + 2 * GUTTER for side in picture.pixels)
         if self._rows and width > self._side:
@@ -79,8 +88,26 @@ class Page:
         return True
 
     def as_picture(self, renderer):
-        body = "".join(_paste(renderer.png_of(picture).name, picture, *place) for picture, place in self.places.items())
-        return Picture(max(row[0] for row in self._rows), self.height, body)
+        return Picture(*self.size, _body(renderer, self.places))
+
+
+class Gathered:
+    """Pictures taken out of pages of one size, each in the place that it had there. A picture's texture coordinates
+    are its place over its page's size, which the rasteriser rounds, so that a drawing of it keeps every pixel only
+    where both stay the same."""
+
+    def __init__(self, size):
+        self.size = size
+        self.places = {}
+
+    def try_add(self, picture, place):
+        if any(_overlap(_box(picture, place), _box(other, at)) for other, at in self.places.items()):
+            return False
+        self.places[picture] = place
+        return True
+
+    def as_picture(self, renderer):
+        return Picture(*self.size, _body(renderer, self.places))
 
 
 def pack(pictures):
@@ -107,6 +134,36 @@ def pack_by_folder(pictures):
                 pages.append(Page(SMALL_PAGE_SIDE))
                 pages[-1].try_add(picture)
     return pages
+
+
+def gather(pages, pictures):
+    """Takes `pictures` out of `pages` onto as few pages of their own as keep each where it was on a page of the size
+    that it had, the first of them first. Gives the pages that still hold something, then those of `pictures`."""
+    held = {}
+    for page in pages:
+        size = page.size
+        held |= {picture: (size, place) for picture, place in page.take(set(pictures)).items()}
+    gathered = []
+    for picture in filter(held.__contains__, pictures):
+        size, place = held[picture]
+        if not any(other.size == size and other.try_add(picture, place) for other in gathered):
+            gathered.append(Gathered(size))
+            gathered[-1].try_add(picture, place)
+    return [page for page in pages if page.places], gathered
+
+
+def _box(picture, place):
+    """What a picture takes of a page with its gutter: left, top, right, bottom."""
+    width, height = (-(-side // 4) * 4 for side in picture.pixels)
+    return place[0] - GUTTER, place[1] - GUTTER, place[0] + width + GUTTER, place[1] + height + GUTTER
+
+
+def _overlap(box, other):
+    return box[0] < other[2] and other[0] < box[2] and box[1] < other[3] and other[1] < box[3]
+
+
+def _body(renderer, places):
+    return "".join(_paste(renderer.png_of(picture).name, picture, *place) for picture, place in places.items())
 
 
 def _paste(file, picture, x, y):

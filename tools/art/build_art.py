@@ -21,6 +21,7 @@ from picture import Picture
 ART = Path("assets/art")
 UI_SPRITES = "UI/Sprites/"
 LARGE = 350 * 350  # pixels; a larger picture of the interface is a texture of its own, loaded only when shown
+HUD_PAGES = Path("assets/sprites/hud_pages.txt")
 
 
 class Source(NamedTuple):
@@ -68,6 +69,21 @@ def collect():
     return sources
 
 
+def hud_paths(sources):
+    """The paths that `HUD_PAGES` lists, in its order."""
+    paths = {}
+    for number, line in enumerate(HUD_PAGES.read_text().splitlines(), 1):
+        if line.strip() and not line.startswith("#"):
+            path = UI_SPRITES + line.strip()
+            listed = [
+                source for name, source in sources.items() if name == path or path.endswith("/") and name.startswith(path)
+            ]
+            if not listed:
+                raise SourceError(f"{HUD_PAGES}:{number}", f"nothing draws {line.strip()}")
+            paths |= dict.fromkeys(source.path for source in listed)
+    return list(paths)
+
+
 def is_single(source):
     width, height = source.picture.pixels
     return source.path.startswith(UI_SPRITES) and width * height > LARGE
@@ -87,6 +103,7 @@ class ArtBuild:
         self.renderer = atlas.Renderer(Path(build, "art_cache"))
         self.outputs = Outputs(Path(build, "stamps", "art.outputs"))
         self.sources = collect()
+        self.hud = hud_paths(self.sources)
 
     def run(self):
         self.renderer.render({source.picture: source.origin for source in self.sources.values()})
@@ -109,10 +126,16 @@ class ArtBuild:
         pages = []
         for (bundle, name), paths in atlases.items():
             pictures = {path: self.sources[path].picture for path in paths}
-            packed = atlas.pack_by_folder(pictures) if is_interface(paths) else atlas.pack(pictures.values())
-            for number, page in enumerate(packed):
-                file = self.delivery.folder_of(bundle) / PAGES_FOLDER / f"{name}{number}.png"
-                pages.append((file, page, page.as_picture(self.renderer), distinct(paths)))
+            if is_interface(paths):
+                shown = list(dict.fromkeys(pictures[path] for path in self.hud if path in pictures))
+                kept, gathered = atlas.gather(atlas.pack_by_folder(pictures), shown)
+                packed = {"": kept, "Hud": gathered}
+            else:
+                packed = {"": atlas.pack(pictures.values())}
+            for kind, kept in packed.items():
+                for number, page in enumerate(kept):
+                    file = self.delivery.folder_of(bundle) / PAGES_FOLDER / f"{name}{kind}{number}.png"
+                    pages.append((file, page, page.as_picture(self.renderer), distinct(paths)))
         self.renderer.render({picture: file.name for file, _, picture, _ in pages})
         for file, page, picture, paths in pages:
             pictures = {path: self.sources[path].picture for path in paths}
