@@ -155,6 +155,33 @@ TEST(Batching, ALargeDrawingKeepsACallToItsOwnTextureInItsPlace) {
     }
 }
 
+TEST(Batching, EachOfEightTexturesInOneCallShowsInItsOwnDrawingsEvenWhereTheyTouch) {
+    Loop loop({.mode = LoopMode::OffScreen, .size = IVec2(48, 64)});
+    const std::array<Color, DrawList::TEXTURES_IN_A_BATCH> colors{
+        RED, GREEN, BLUE, Color{1, 1, 0}, Color{0, 1, 1}, Color{1, 0, 1}, Color::WHITE, Color{0.5F, 0.5F, 0.5F}};
+    std::vector<base::Ref<Texture>> textures;
+    for (const Color color : colors) {
+        textures.push_back(Texture::FromBitmap({{1, 1}, {color.ToBytes()}}));
+    }
+    // Three pixels wide, so that drawings of other textures share the rasteriser's blocks of pixels; the second row
+    // takes the textures in the other order.
+    Loop::Events().OnDrawOverlay.Add([&](DrawList& list) {
+        for (size_t index = 0; index < textures.size(); ++index) {
+            const auto x = static_cast<float>(3 * index);
+            AddRect(list, {x, 0, 3, 3}, Color::WHITE, false, textures[index].Get());
+            AddRect(list, {x, 3, 3, 3}, Color::WHITE, false, textures[textures.size() - 1 - index].Get());
+        }
+    });
+    EXPECT_EQ(loop.MeasureDrawing().drawCalls, 1);
+    const Bitmap shot = loop.Screenshot();
+    for (int index = 0; index < static_cast<int>(colors.size()); ++index) {
+        for (int x = 3 * index; x < 3 * index + 3; ++x) {
+            EXPECT_THAT(shot.At(x, 1), Shows(colors.at(index))) << x;
+            EXPECT_THAT(shot.At(x, 4), Shows(colors.at(colors.size() - 1 - index))) << x;
+        }
+    }
+}
+
 TEST(Loop, ASecondOffScreenLoopDrawsToo) {
     for (const Color color : {RED, GREEN}) {
         Loop loop({.mode = LoopMode::OffScreen, .size = IVec2(4, 8)});

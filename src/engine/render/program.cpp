@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* PRELUDE = R"(#version 300 es
+// Without its version line, which `Build` chooses.
+constexpr const char* PRELUDE = R"(
 precision highp float;
 uniform float _Time;
 uniform vec3 _CameraRight;
@@ -60,11 +61,16 @@ in vec2 v_uv2;
 in vec4 v_color;
 in vec3 v_world;
 out vec4 o_color;
+#if TEXTURES == 1
+vec4 Sample(vec2 uv) { return texture(_MainTex, uv, -0.5) * v_color; }
+#elif defined(SLOT_BY_INDEX)
+vec4 Sample(vec2 uv) {
+    return texture(_Textures[v_slot > 0 && v_slot < TEXTURES ? v_slot : 0], uv, -0.5) * v_color;
+}
+#else
 #define SLOT(n) if (v_slot == n) return texture(_Textures[n], uv, -0.5) * v_color;
 vec4 Sample(vec2 uv) {
-#if TEXTURES > 1
     SLOT(1)
-#endif
 #if TEXTURES > 2
     SLOT(2) SLOT(3)
 #endif
@@ -73,6 +79,7 @@ vec4 Sample(vec2 uv) {
 #endif
     return texture(_MainTex, uv, -0.5) * v_color;
 }
+#endif
 vec4 Sample() { return Sample(v_uv); }
 #line 1
 )";
@@ -91,6 +98,23 @@ constexpr std::string_view ENGINE_UNIFORMS[] = {"_ToClip", "_Flip", "_Time", "_C
 
 /// `_Time` starts again every hour, so that single precision still tells one frame from the next.
 constexpr double TIME_PERIOD = 3600;
+
+/// Whether a batch's texture is sampled by its slot as an index. The chain of choices reads every texture of the
+/// batch at every pixel on Mesa's software rasteriser, which runs both sides of a choice and keeps one; it shades a
+/// block of one triangle at a time, so that a flat slot is the same all over the block, and given OpenGL ES 3.2 it
+/// reads only the texture that the index picks. The language leaves an index that differs between the triangles of
+/// one draw call undefined, so only that driver has it. On the drawing thread.
+bool SlotByIndex() {
+    static const bool byIndex = [] {
+        GLint major = 0;
+        GLint minor = 0;
+        glGetIntegerv(GL_MAJOR_VERSION, &major);
+        glGetIntegerv(GL_MINOR_VERSION, &minor);
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return major * 10 + minor >= 32 && renderer && std::string_view(renderer).starts_with("llvmpipe");
+    }();
+    return byIndex;
+}
 
 /// Gives the compiler's complaint, if it has one.
 std::string AttachStage(GLuint program, GLenum stage, const std::string& code) {
@@ -129,9 +153,10 @@ Program::Program(DrawingThread& gl, const Shader* shader, const std::string& mac
 }
 
 std::optional<std::string> Program::Build(const std::string& vertex, const std::string& fragment) {
+    const std::string version = SlotByIndex() ? "#version 320 es\n#define SLOT_BY_INDEX" : "#version 300 es";
     _program = glCreateProgram();
-    std::string complaint = AttachStage(_program, GL_VERTEX_SHADER, vertex);
-    complaint += AttachStage(_program, GL_FRAGMENT_SHADER, fragment);
+    std::string complaint = AttachStage(_program, GL_VERTEX_SHADER, version + vertex);
+    complaint += AttachStage(_program, GL_FRAGMENT_SHADER, version + fragment);
     glLinkProgram(_program);
 
     GLint linked = 0;
