@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 namespace base {
 namespace {
 
 struct FrameTimes {
     double time = 0;
+    double before = 0;  // the frame before's
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
@@ -32,6 +34,14 @@ const double START = SecondsOf<std::chrono::steady_clock>();
 
 double Clock::Time() {
     return frame.time;
+}
+
+double Clock::LastStep(double step) {
+    return step > 0 ? std::floor(frame.time / step) * step : frame.time;
+}
+
+bool Clock::Stepped(double step) {
+    return step <= 0 || std::floor(frame.time / step) != std::floor(frame.before / step);
 }
 
 float Clock::DeltaTime() {
@@ -66,6 +76,7 @@ void Clock::BeginFrame(double realDelta) {
     ++frame.count;
     frame.unscaledDelta = static_cast<float>(realDelta);
     frame.delta = frame.unscaledDelta * frame.scale;
+    frame.before = frame.time;
     frame.time += realDelta * frame.scale;
     if (simulated) {
         simulatedRealTime = simulatedRealTime + realDelta;

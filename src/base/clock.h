@@ -10,6 +10,11 @@ public:
     /// Game time at the start of this frame; follows the time scale.
     static double Time();
     static float DeltaTime();
+    /// The last multiple of `step` seconds of game time that this frame has reached: what moves in steps of that
+    /// length is shown as it was then, so that all such motion changes in the same frames.
+    static double LastStep(double step);
+    /// Whether this frame reached a multiple of `step` seconds of game time that the frame before had not.
+    static bool Stepped(double step);
     static float UnscaledDeltaTime();
     /// Since the application started, read now.
     static double RealTime();

@@ -88,6 +88,24 @@ TEST_F(AnimatorTest, AClipInStepsPosesAtEachStepButReachesItsEndAndCallsItsEvent
     EXPECT_THAT(hook->Position(), test::IsNear(Vec3(0, 8, 0)));
 }
 
+TEST_F(AnimatorTest, AClipInStepsPosesOnlyAsTheGameClockReachesAMultipleOfItsStepWhateverItsSpeedAndStart) {
+    loop.Step(0.375);
+    Build(R"({"states": {"Bob": {"step": 0.5, "loop": true,
+                                 "tracks": {"Hook:position": [[0, [0, 0, 0]], [4, [0, 32, 0]]]}}}})");
+    animator->speed = 2;
+    const auto hook = crane->GetNode().Find("Hook");
+    std::vector<std::pair<double, float>> poses;  // game time, height
+    for (float shown = 0; base::Clock::Time() < 1.8;) {
+        loop.Step(0.125);
+        if (hook->Position().y != shown) {
+            shown = hook->Position().y;
+            poses.emplace_back(base::Clock::Time(), shown);
+        }
+    }
+    // Two clip seconds a second from 0.375 on: at 0.5 it is 0.25 in, at 1 it is 1.25 in, at 1.5 2.25 in.
+    EXPECT_THAT(poses, ElementsAre(std::pair(0.5, 2.0F), std::pair(1.0, 10.0F), std::pair(1.5, 18.0F)));
+}
+
 TEST_F(AnimatorTest, TriggersOfOneFrameAreTakenInOrderAndUnusedOnesWait) {
     Build(R"({"on": {"stop": "Idle"}, "states": {
         "Idle": {"on": {"start": "Start"}, "when": {"busy": "Busy"}},

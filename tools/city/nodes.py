@@ -7,8 +7,12 @@ ON_THE_GROUND = [90, 0, 0]
 
 # Drawing orders. Whatever stands up has order 0 and is sorted by its distance.
 SEA, ISLAND, MARKINGS, SKY = -30, -20, -10, 10
-# Seconds from one pose to the next of a slow motion (a ship's bob, a hero's breath), which moves it a pixel at most
-# even at the closest zoom: in every frame it would be drawn again for a fraction of a pixel.
+# Seconds of the game clock from one pose to the next of what moves by itself in the city (flags, fires, smoke, the
+# eddies, the boats and gulls, the walkers). Poses fall on the clock's multiples, so that all of it changes in the
+# same frames, one in three at 30 a second, and the frames between draw nothing.
+TICK = 0.1
+# The same for a slow motion (a ship's bob, a hero's breath), which moves it a pixel at most even at the closest
+# zoom: in every frame it would be drawn again for a fraction of a pixel. A multiple of the tick, as the sea's step is.
 SLOW_STEP = 0.2
 
 
@@ -92,5 +96,5 @@ class Library:
         self.files[f"City/Machines/{name}.animator.json"] = description
         return animated(name, speed)
 
-    def loop(self, name, tracks, step=None):
+    def loop(self, name, tracks, step=TICK):
         return self.machine(name, {"states": {"Loop": looping(tracks, step)}})

@@ -1,7 +1,7 @@
 """The small things that move by themselves. Each lies in the plane of a picture; see `Sketch.mark`."""
 
 from City.details import FLAG_COLORS, FRAMES, TOWNSFOLK
-from nodes import TO_CAMERA, animated, in_picture, keys, sprite, tilts
+from nodes import TICK, TO_CAMERA, animated, in_picture, keys, sprite, tilts
 
 SECONDS_OF_A_BOOK = {"fire": 0.45} | {f"flag_{color}": 0.6 for color in FLAG_COLORS} | dict.fromkeys(TOWNSFOLK, 0.9)
 WALKING_SPEEDS = {"hoplite": 4, "woman": 3, "elder": 2, "porter": 3}
@@ -76,7 +76,7 @@ def add(library):
 
     for name, speed in WALKING_SPEEDS.items():
         figure = {"rotation": TO_CAMERA, **flipbook(f"{name}_walking", 2 / speed)}
-        walker = {"Character": {"speed": speed, "figure": "Figure"}, "children": {"Figure": figure}}
+        walker = {"Character": {"speed": speed, "step": TICK, "figure": "Figure"}, "children": {"Figure": figure}}
         library.template(f"Characters/{name}", walker)
 
 

@@ -223,8 +223,17 @@ void Animator::Bind() {
 
 void Animator::Pose() {
     const StateMachine::State& state = _machine->States()[_state];
-    auto time = static_cast<float>(Repeats(state) ? std::fmod(_time, state.clip->Length()) : _time);
-    if (const float step = state.clip->Step(); step > 0 && time < state.clip->Length()) {
+    const float length = state.clip->Length();
+    const bool repeats = Repeats(state);
+    double shown = _time;
+    const double step = state.clip->Step();
+    if (step > 0 && !unscaledTime && (repeats || _time < length)) {
+        // As it was when the game clock last reached a multiple of the step.
+        const double since = base::Clock::Time() - base::Clock::LastStep(step);
+        shown = std::max(0.0, _time - since * speed * state.speed);
+    }
+    auto time = static_cast<float>(repeats ? std::fmod(shown, length) : shown);
+    if (step > 0 && unscaledTime && time < length) {
         time = std::floor(time / step) * step;
     }
     const unsigned visit = _visit;

@@ -71,7 +71,7 @@ bool Clip::ReadMember(std::string_view key, json::Node value) {
     } else if (key == "loop") {
         _loops = value.AsBool();
     } else if (key == "step") {
-        _step = static_cast<float>(value.AsDouble());
+        _step = value.AsDouble();
         if (!(_step >= 0)) {
             throw json::Error("a step is seconds, 0 or more");
         }

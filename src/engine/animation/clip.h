@@ -24,10 +24,13 @@ public:
     /// Seconds.
     [[nodiscard]] float Length() const { return _length; }
     [[nodiscard]] bool Loops() const { return _loops; }
-    /// Seconds from one pose to the next, 0 for a pose in every frame. Slow motion looks the same in steps, and so is
-    /// drawn again a few times a second rather than in every frame. The end is posed when it is reached, and events
-    /// come at their own times.
-    [[nodiscard]] float Step() const { return _step; }
+    /// Seconds of the game clock from one pose to the next, 0 for a pose in every frame. The poses fall on the clock's
+    /// multiples of the step, whatever the animator's speed and whenever it started, so that all that moves in
+    /// steps of one length changes in the same frames and the frames between draw nothing again. Motion that looks
+    /// the same in steps is so drawn a few times a second rather than in every frame. The end is posed when it is
+    /// reached, and events come at their own times. An animator on unscaled time counts the steps from its state's
+    /// start.
+    [[nodiscard]] double Step() const { return _step; }
     [[nodiscard]] const std::vector<Track>& Tracks() const { return _tracks; }
     /// In order of time.
     [[nodiscard]] const std::vector<ClipEvent>& Events() const { return _events; }
@@ -41,7 +44,7 @@ private:
 
     float _length = 0;
     bool _loops = false;
-    float _step = 0;
+    double _step = 0;  // as the shaders read theirs, so that equal steps fall in the same frames
     std::vector<Track> _tracks;
     std::vector<ClipEvent> _events;
 };

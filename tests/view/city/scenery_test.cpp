@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/clock.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -49,31 +50,36 @@ TEST_F(CityScenery, AWalkerBranchesWithoutAJumpAndReappearsAfterADeadEnd) {
     EXPECT_NEAR(glm::distance(walker->Position(), Vec3(700.3, 0, 0)), 0, 0.01);
 }
 
-TEST_F(CityScenery, AWalkerIsShownAgainOnlyOnceItHasGoneAPixelAndAtItsPointsOnTime) {
+TEST_F(CityScenery, AWalkerInStepsIsShownOnlyAtTheClocksStepsOnceItHasGoneAPixelAndEndsAtItsLastPoint) {
     const auto camera = engine::Node::Create("Camera")->Add<engine::Camera>();
     camera->isMain = true;
     camera->size = 640;  // a world unit to a pixel
     camera->GetNode().SetPosition({5, 0, -10});
     const auto town = Place(R"({"CharactersPathController": {}, "children": {
         "Road": {"CharacterPath": {"points": ["A", "B"]},
-                 "children": {"A": {}, "B": {"position": [10, 0, 0]}}},
-        "Walker": {"Character": {"speed": 15}}}})");
+                 "children": {"A": {}, "B": {"position": [4, 0, 0]}}},
+        "Walker": {"Character": {"speed": 5, "step": 0.1}}}})");
     const auto walker = town->Find("Walker");
+    stage.Wait(0.05);  // so that its pixels fall between the clock's steps
     walker->Get<Character>()->Init(town->Find("Road")->Get<CharacterPath>(), town->Find("Road/B"));
 
-    constexpr int FRAMES = 30;  // a quarter of a pixel each
+    const double start = base::Clock::Time();
     int moves = 0;
-    for (int frame = 1; frame <= FRAMES; ++frame) {
+    while (base::Clock::Time() - start < 0.75) {  // half a pixel a step
         const float shown = walker->Position().x;
         stage.Step();
-        const float walked = 15.0F * static_cast<float>(frame * engine::Loop::SIMULATED_FRAME);
-        EXPECT_GE(walker->Position().x, walked - 1.001F) << frame;
-        EXPECT_LE(walker->Position().x, walked + 0.001F) << frame;
-        moves += walker->Position().x != shown ? 1 : 0;
+        const auto walked = static_cast<float>(5 * (base::Clock::Time() - start));
+        EXPECT_GE(walker->Position().x, walked - 1.5F - 0.001F);
+        EXPECT_LE(walker->Position().x, walked + 0.001F);
+        if (walker->Position().x != shown) {
+            ++moves;
+            EXPECT_TRUE(base::Clock::Stepped(0.1)) << "moved at " << base::Clock::Time();
+        }
     }
-    EXPECT_LE(moves, FRAMES / 4);
-    stage.Wait(10.0 / 15 - FRAMES * engine::Loop::SIMULATED_FRAME);
-    EXPECT_NEAR(walker->Position().x, 10, 0.001) << "at the end of the road when it gets there";
+    EXPECT_GE(moves, 3);
+    EXPECT_LE(moves, 4);
+    stage.Wait(0.2);
+    EXPECT_NEAR(walker->Position().x, 4, 0.001) << "at the end of the road by the step after it gets there";
 }
 
 TEST_F(CityScenery, ADemolitionPassesEachMomentOnce) {

@@ -74,6 +74,7 @@ void CharacterPath::InstantiateChar() {
 void Character::DescribeFields(engine::Fields& fields) {
     Behaviour::DescribeFields(fields);
     fields.Add("speed", speed);
+    fields.Add("step", step);
     fields.Add("figure", figure);
 }
 
@@ -81,6 +82,7 @@ void Character::Init(const base::Ref<CharacterPath>& newPath, const base::Ref<en
     path = newPath;
     nextPoint = point;
     _walked.reset();
+    _passedPoint = false;
     GetNode().SetName("Character");
     GetNode().SetParent(&newPath->GetNode());
 }
@@ -89,8 +91,12 @@ void Character::EachFrame() {
     if (!path) {
         return;
     }
+    const bool shownNow = base::Clock::Stepped(step);
     if (!nextPoint) {
-        TakeAnotherPath();
+        if (shownNow) {
+            ShowWalked();  // so that a way on starts where this one ended
+            TakeAnotherPath();
+        }
         return;
     }
     const Vec3 at = _walked.value_or(GetNode().Position());
@@ -98,17 +104,24 @@ void Character::EachFrame() {
     const float distance = glm::length(way);
     if (_arrived || distance <= ARRIVED_DISTANCE) {
         _arrived = false;
+        _passedPoint = true;  // shown next on the new stretch, turned to it
         nextPoint = path->GetNextPoint(nextPoint);
         return;
     }
-    const float step = static_cast<float>(speed) * base::Clock::DeltaTime();
-    _arrived = step >= distance;
-    _walked = at + way * std::min(step / distance, 1.0F);
-    // At a point it is shown where it is, so that it takes the next stretch from there.
-    if (_arrived || ShowsElsewhere(GetNode().Position(), *_walked)) {
+    const float walked = static_cast<float>(speed) * base::Clock::DeltaTime();
+    _arrived = walked >= distance;
+    _walked = at + way * std::min(walked / distance, 1.0F);
+    if (shownNow && (_passedPoint || ShowsElsewhere(GetNode().Position(), *_walked))) {
+        ShowWalked();
+        LookAtPoint(way);
+    }
+}
+
+void Character::ShowWalked() {
+    if (_walked) {
         GetNode().SetPosition(*_walked);
     }
-    LookAtPoint(way);
+    _passedPoint = false;
 }
 
 /// Without any path to go to, the walker waits where it is.

@@ -38,18 +38,22 @@ private:
 };
 
 /// A walker. At a path's end it takes a way on, or else appears at the start of an active path. It is shown where it
-/// has walked once that is a pixel or more on the screen from where it is shown, and at each point of its path.
-/// Fields: speed, and figure: a cut-out that faces right, and is kept turned to the camera.
+/// has walked once that is a pixel or more on the screen from where it is shown, and once it has passed a point of its
+/// path. With a step it is shown so only as the game clock reaches a multiple of the step, as the city's other motion
+/// is, and so it moves in the same frames as they do. Fields: speed, step, and figure: a cut-out that faces right, and
+/// is kept turned to the camera.
 class Character final : public engine::Behaviour {
 public:
     void Init(const base::Ref<CharacterPath>& newPath, const base::Ref<engine::Node>& point);
 
     void DescribeFields(engine::Fields& fields) override;
 
-    int speed = 0;  // world units a second
+    int speed = 0;    // world units a second
+    double step = 0;  // seconds of the game clock, 0 for any frame
 
 private:
     void EachFrame() override;
+    void ShowWalked();
     void TakeAnotherPath();
     void LookAtPoint(engine::Vec3 way);
 
@@ -58,6 +62,7 @@ private:
     base::Weak<engine::Node> nextPoint;   // null at the end of a path
     std::optional<engine::Vec3> _walked;  // where it is, when it is not shown there
     bool _arrived = false;                // far from the origin, rounding would keep a walker just short of its point
+    bool _passedPoint = false;            // since it was last shown
 };
 
 /// Knows the walkers' templates and the paths on which they may appear.
