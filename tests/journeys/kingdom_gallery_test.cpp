@@ -39,6 +39,7 @@
 #include "view/kingdom/map_design.h"
 #include "view/kingdom/march/march_objects.h"
 #include "view/kingdom/march/march_visual_info.h"
+#include "view/kingdom/march/ship_visual_data.h"
 #include "view/kingdom/npc/npc_objects.h"
 #include "view/kingdom/sites/encampment_visuals.h"
 #include "view/kingdom/sites/gather_visual_data.h"
@@ -487,6 +488,33 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
         const engine::Bitmap wide = engine::Loop::Current().Screenshot();
         // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip.
         EXPECT_LE(test::Compare(narrow, wide).largest, 4);
+    }
+}
+
+TEST_F(RouteJourney, AShipSailsOnAtTheSeasTicksAndInEveryFrameWhileTheCameraFollowsIt) {
+    KingdomCamera::Instance()->SetZoom(90);
+    player.Wait(500ms);
+    AddVoyage(*Game().user->userData->village, SeaNear(4, 4), 20, 0);
+    const base::Ref<engine::Node> sea = engine::Node::FindInScenes("Kingdom");
+    player.WaitUntil([&] { return !sea->GetAllInChildren<ShipObject>().empty(); }, "the fleet's ship");
+    const base::Ref<engine::Node> ship = &sea->GetAllInChildren<ShipObject>().at(0)->GetNode();
+    const auto frameMoves = [&] {
+        const engine::Vec3 before = ship->Position();
+        const std::int64_t tick = SeaTick();
+        player.Step();
+        return std::pair(ship->Position() != before, SeaTick() != tick);
+    };
+    int moves = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto [moved, ticked] = frameMoves();
+        EXPECT_TRUE(ticked || !moved) << "moved between ticks, frame " << frame;
+        moves += moved ? 1 : 0;
+    }
+    // A second holds five ticks, and the ship sails several pixels a tick at this zoom.
+    EXPECT_GE(moves, 4);
+    KingdomCamera::Instance()->FollowTarget(ship);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_TRUE(frameMoves().first) << "followed, frame " << frame;
     }
 }
 

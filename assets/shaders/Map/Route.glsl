@@ -1,4 +1,7 @@
 // A row of arrows along a strip, about as large at every zoom. v_uv2 is the place on the strip in world units.
+// The arrows sail on an arrow's length a second, in steps on the open sea's ticks, so that the frames between them
+// draw no route again.
+#pragma time_step 0.2
 uniform float _RouteArrows;  // their width in world units
 
 vec4 Shade() {

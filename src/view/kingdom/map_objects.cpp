@@ -1,5 +1,6 @@
 #include "view/kingdom/map_objects.h"
 
+#include "base/clock.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -9,6 +10,10 @@
 #include "view/kingdom/camera/kingdom_design.h"
 
 namespace tidecrown {
+
+std::int64_t SeaTick() {
+    return static_cast<std::int64_t>(std::floor(base::Clock::Time() * SEA_TICKS));
+}
 
 void KingdomVisualRenderer::DescribeFields(engine::Fields& fields) {
     VisualObject::DescribeFields(fields);

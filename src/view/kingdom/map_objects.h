@@ -11,6 +11,12 @@ class WorldText;
 
 namespace tidecrown {
 
+/// The ticks a second on which the sea's slow motion takes its steps, as the open sea's and the clouds' shaders see
+/// their time. What moves on at them leaves the frames between ticks with nothing of it to draw again.
+inline constexpr int SEA_TICKS = 5;
+/// Counts those ticks on the game's clock.
+[[nodiscard]] std::int64_t SeaTick();
+
 /// Where a box in a node's own units is seen on the screen, in pixels.
 [[nodiscard]] engine::Rect ProjectedRect(const engine::Node& node, const engine::Bounds& box,
                                          const engine::Camera& camera);

@@ -1,5 +1,6 @@
 #include "view/kingdom/march/march_visual_info.h"
 
+#include "engine/render/camera.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
 #include "model/game/game_manager.h"
@@ -7,6 +8,7 @@
 #include "model/kingdom/map/grid_element.h"
 #include "model/kingdom/map/kingdom_map_controller.h"
 #include "view/kingdom/bookmarks/bookmark_controller.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/map_popups.h"
 #include "view/kingdom/kingdom_scene.h"
 #include "view/kingdom/kingdom_visual_data.h"
@@ -18,6 +20,8 @@ namespace tidecrown {
 namespace {
 
 constexpr double CLOSING_SECONDS = 3;
+/// A ship is shown again once it has sailed this far on the screen.
+constexpr float SHOWN_STEP = 1;  // pixels
 
 }  // namespace
 
@@ -29,6 +33,7 @@ void MarchVisualInfo::Init(base::Ref<MarchData> march, base::Ref<KingdomVisualDa
     _marchData->SubscribeForTileChange(this);
     _shipKind = ShipVisualData::GetMarchType(_marchData->marchType, _marchData->marchIntent, _marchData->Returning);
     _progress = 0;
+    _placedTick = -1;
     _approach = Approach::Far;
     _timer = nullptr;
     _timerKey = nullptr;
@@ -106,7 +111,9 @@ void MarchVisualInfo::UpdateShip(bool needed) {
 
 void MarchVisualInfo::UpdatePosition(const TimerCalv& timer) {
     _progress = timer.GetRelativeProgress();
-    PlaceOnRoute();
+    if (ShipShownAgain()) {
+        PlaceOnRoute();
+    }
     if (_objectZoomLayer == ZoomLevelMask{} || _marchData->Returning || timer.TimeLeft() > CLOSING_SECONDS) {
         return;
     }
@@ -123,6 +130,27 @@ void MarchVisualInfo::Announce(Approach approach) {
         approach == Approach::Closing ? view->OnMarchCloasingToDestination(_marchData)
                                       : view->OnMarchReachedDestination(_marchData);
     }
+}
+
+bool MarchVisualInfo::ShipShownAgain() {
+    const base::Ref<KingdomCamera> camera = KingdomCamera::Instance();
+    if (camera && _marchObject && camera->CurrentTarget.Get() == &_marchObject->GetNode()) {
+        return true;  // a camera that follows the ship moves with it in every frame
+    }
+    // A fleet sails a pixel in seconds: shown in every frame it would draw itself, its name and marker, and all that
+    // they lie over, again for a fraction of a pixel.
+    const std::int64_t tick = SeaTick();
+    if (std::exchange(_placedTick, tick) == tick) {
+        return false;
+    }
+    const engine::Vec3 sailed = engine::Lerp(_source, _destination, _progress);
+    const auto seen = engine::Camera::Main();
+    if (!seen) {
+        return true;
+    }
+    const engine::Vec2 apart =
+        glm::abs(engine::Vec2(seen->WorldToScreen(sailed) - seen->WorldToScreen(_marchObjPosition)));
+    return std::max(apart.x, apart.y) >= SHOWN_STEP;
 }
 
 void MarchVisualInfo::PlaceOnRoute() {

@@ -58,6 +58,9 @@ private:
     void ChooseLayers();
     void UpdateHighImportance(bool highImportance);
     void UpdateShip(bool needed);
+    /// Whether the ship's place is to follow its progress in this frame: at a tick of the sea's once it has sailed a
+    /// pixel on the screen, or always while the camera follows it.
+    bool ShipShownAgain();
     void PlaceOnRoute();
     void UpdateTrajectory();
     /// The end's place on the sea, and the cell that it watches.
@@ -93,6 +96,7 @@ private:
     base::Weak<TimerCalv> _timer;
     const TimerCalv* _timerKey = nullptr;
     float _progress = 0;
+    std::int64_t _placedTick = -1;  // the sea's tick at which the ship was last seen to where it is
     Approach _approach = Approach::Far;
 };
 
