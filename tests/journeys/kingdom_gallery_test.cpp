@@ -498,6 +498,7 @@ TEST_F(RouteJourney, AShipSailsOnAtTheSeasTicksAndInEveryFrameWhileTheCameraFoll
     const base::Ref<engine::Node> sea = engine::Node::FindInScenes("Kingdom");
     player.WaitUntil([&] { return !sea->GetAllInChildren<ShipObject>().empty(); }, "the fleet's ship");
     const base::Ref<engine::Node> ship = &sea->GetAllInChildren<ShipObject>().at(0)->GetNode();
+    player.Step();  // a new ship is placed where its timer has it at its first update, whatever the tick
     const auto frameMoves = [&] {
         const engine::Vec3 before = ship->Position();
         const std::int64_t tick = SeaTick();
