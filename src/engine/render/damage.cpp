@@ -27,8 +27,11 @@ namespace {
 
 using Block = Damage::Block;
 
-/// A rectangle costs as much as redrawing about this many cells, in the draw calls that it repeats.
-constexpr int CELLS_A_RECTANGLE = 12;
+/// A rectangle costs as much as redrawing about this many cells, in the draw calls that it repeats and its copy to
+/// the window: a cell of the city, with the ground, the sea and the buildings over one another, is about 40 µs of the
+/// rasteriser's work, a rectangle about 80 µs of the driver's and the copy's, and a join also takes in cells around
+/// what changed.
+constexpr int CELLS_A_RECTANGLE = 4;
 /// Beyond this many pieces the damage is taken in bands of this many rows of cells, each band as one block around
 /// what changed in it, which is what it nearly is.
 constexpr size_t MOST_PIECES = 200;

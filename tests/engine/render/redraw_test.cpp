@@ -184,6 +184,28 @@ TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
     EXPECT_EQ(loop.LastDrawn().drawCalls, 2) << "the batch set up once for both";
 }
 
+TEST_F(RedrawTest, ChangesAFewCellsApartKeepRectanglesOfTheirOwnAndThoseCloserShareOne) {
+    // Two sprites ten pixels a side in one row, each moved by a pixel: joining them redraws the cells between.
+    const struct {
+        float apart;  // pixels
+        size_t rectangles;
+    } cases[] = {{100, 2}, {40, 1}};
+    for (const auto& [apart, rectangles] : cases) {
+        const base::Ref<SpriteRenderer> left = Square({-apart / 200, 0.5F}, {255, 0, 0, 255});
+        const base::Ref<SpriteRenderer> right = Square({apart / 200, 0.5F}, {0, 0, 255, 255});
+        left->GetNode().SetLocalScale(Vec3(0.1F));
+        right->GetNode().SetLocalScale(Vec3(0.1F));
+        loop.Step();
+        loop.Step();
+        left->GetNode().SetPosition({-apart / 200 + 0.01F, 0.5F, 0});
+        right->GetNode().SetPosition({apart / 200 + 0.01F, 0.5F, 0});
+        EXPECT_EQ(Differences(), 0) << apart;
+        EXPECT_EQ(loop.LastDrawn().redrawn.size(), rectangles) << apart << " pixels apart";
+        left->GetNode().Destroy();
+        right->GetNode().Destroy();
+    }
+}
+
 TEST_F(RedrawTest, AStripAskewThatChangesIsDrawnAgainAlongItselfAndNotAllOverItsBox) {
     Square({1.5F, 1.5F}, {0, 255, 0, 255});  // within the strip's box, away from the strip
     // A mesh of its own, with its triangles listed, as a route's is.
