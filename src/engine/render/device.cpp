@@ -79,7 +79,9 @@ Device::Device(DrawingThread::Context context)
       _slotBuffer{GL_ARRAY_BUFFER, _gl.NewName()},
       _indexBuffer{GL_ELEMENT_ARRAY_BUFFER, _gl.NewName()},
       _repeatingSampler(_gl.NewName()),
-      _white(Texture::FromBitmap({{1, 1}, {Color32{}}})) {
+      _white(Texture::FromBitmap({{1, 1}, {Color32{}}})),
+      // The plain shader would read the white picture at every pixel for the same colour.
+      _fill(base::Make<Material>(base::Make<Shader>("The clearing shader", "vec4 Shade() { return v_color; }"))) {
     _gl.Record([vertexArray = _vertexArray, vertices = _vertexBuffer.name, slots = _slotBuffer.name,
                 indices = _indexBuffer.name, sampler = _repeatingSampler](DriverNames& names) {
         glGenVertexArrays(1, &names[vertexArray]);
@@ -271,13 +273,14 @@ void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect
     Fill(_vertexBuffer, std::as_bytes(std::span(corners)));
     Fill(_slotBuffer, std::as_bytes(std::span(slots)));
     Fill(_indexBuffer, std::as_bytes(std::span(indices)));
-    const DrawList::Batch plain;
-    const Program* program = ProgramFor(plain);
+    DrawList::Batch fill;
+    fill.material = _fill;
+    const Program* program = ProgramFor(fill);
     if (!program) {
         return;
     }
     const Vec2 scale = 2.0F / area.Size();
-    program->Use(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), false, nullptr,
+    program->Use(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), false, _fill.Get(),
                  [&](int unit, Texture* texture) {
                      _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
                      Bind(texture);

@@ -164,6 +164,7 @@ private:
     int _calls = 0;
     int _draws = 0;
     base::Ref<Texture> _white;
+    base::Ref<Material> _fill;  // of the rectangles that a frame clears
     base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
     std::vector<std::vector<std::uint32_t>> _indicesOfPiece;  // of a batch in a rectangle that is redrawn
