@@ -5,6 +5,56 @@
 #include <epoxy/glx.h>
 
 namespace engine {
+namespace {
+
+/// Each copy is a request that the display answers before the next: about 40 µs of the drawing thread's, when the
+/// display copies as many pixels as this in less.
+constexpr float PIXELS_A_COPY = 16384;
+
+Rect Around(const Rect& one, const Rect& other) {
+    return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+float Waste(const Rect& one, const Rect& other) {
+    const Rect around = Around(one, other);
+    return around.width * around.height - one.width * one.height - other.width * other.height;
+}
+
+/// Whether `box` takes in part of one of `copies` and not all of it: copies that overlap would put pixels into the
+/// window twice, and read as two pictures to whoever watches it.
+bool CutsInto(const Rect& box, std::span<const Rect> copies) {
+    return std::ranges::any_of(copies, [&](const Rect& copy) {
+        const Rect meet = box.Intersection(copy);
+        return meet.width > 0 && meet.height > 0 && meet != copy;
+    });
+}
+
+}  // namespace
+
+std::vector<Rect> WindowCopy::Copies(std::span<const Rect> areas) {
+    std::vector<Rect> copies(areas.begin(), areas.end());
+    // The pair that wastes the least goes first, while that is worth a copy; what it then takes in goes with it.
+    while (copies.size() > 1) {
+        std::pair<size_t, size_t> best{0, 0};
+        float least = PIXELS_A_COPY;
+        for (size_t one = 0; one < copies.size(); ++one) {
+            for (size_t other = one + 1; other < copies.size(); ++other) {
+                if (const float waste = Waste(copies[one], copies[other]);
+                    waste < least && !CutsInto(Around(copies[one], copies[other]), copies)) {
+                    least = waste;
+                    best = {one, other};
+                }
+            }
+        }
+        if (best.first == best.second) {
+            break;
+        }
+        const Rect joined = Around(copies[best.first], copies[best.second]);
+        std::erase_if(copies, [&](const Rect& copy) { return joined.Intersection(copy) == copy; });
+        copies.push_back(joined);
+    }
+    return copies;
+}
 
 std::optional<WindowCopy> WindowCopy::For(SDL_Window* window) {
 #ifdef SDL_VIDEO_DRIVER_X11
@@ -30,9 +80,9 @@ std::optional<WindowCopy> WindowCopy::For(SDL_Window* window) {
 
 void WindowCopy::Show(std::span<const Rect> areas) const {
 #ifdef SDL_VIDEO_DRIVER_X11
-    // A copy each: the rectangles that a frame draws again lie apart, and the pixels between them, which the back
-    // buffer holds as the window shows them, need not go to the display again.
-    for (const Rect& area : areas) {
+    // The pixels between the rectangles that a frame draws again are in the back buffer as the window shows them, so
+    // a copy may take them in, or leave them out.
+    for (const Rect& area : Copies(areas)) {
         const IVec2 min = glm::round(area.Min());
         const IVec2 size = IVec2(glm::round(area.Max())) - min;
         if (size.x > 0 && size.y > 0) {

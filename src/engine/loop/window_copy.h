@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -16,8 +17,12 @@ public:
     /// Null unless the window's current context can.
     static std::optional<WindowCopy> For(SDL_Window* window);
 
-    /// Shows `areas`, pixels from the window's bottom left, each with a copy of its own.
+    /// Shows `areas`, pixels from the window's bottom left, in the copies that `Copies` gives.
     void Show(std::span<const Rect> areas) const;
+
+    /// The rectangles to copy for `areas`, which lie apart: those whose box wastes fewer pixels than another copy
+    /// costs share one. Each area lies within one of them, and they lie apart.
+    static std::vector<Rect> Copies(std::span<const Rect> areas);
 
 private:
     void* _display = nullptr;
