@@ -371,6 +371,66 @@ TEST_F(Pixels, AnAtlasInSixteenBitsShowsEachColourInFiveBitsAndEachPixelOpaqueOr
     EXPECT_EQ(bytes(shot.At(29, 15)), std::vector<int>({128, 0, 191}));
 }
 
+/// A PNG of grey pixels, top row first, its rows stored as they are; with a grey that stands for clear if `clear` is
+/// given.
+std::string GreyPng(IVec2 size, const std::vector<std::uint8_t>& greys, std::optional<std::uint8_t> clear = {}) {
+    const auto word = [](size_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    const auto chunk = [&](const std::string& kind, const std::string& content) {
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (const char byte : kind + content) {
+            crc ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = crc >> 1 ^ (0xEDB88320 & (0 - (crc & 1)));
+            }
+        }
+        return word(content.size()) + kind + content + word(~crc);
+    };
+    std::string rows;
+    for (int y = 0; y < size.y; ++y) {
+        rows += '\0';
+        rows.append(greys.begin() + y * size.x, greys.begin() + (y + 1) * size.x);
+    }
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<std::uint8_t>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    const auto length = static_cast<std::uint16_t>(rows.size());
+    const std::string stored = std::string("\x78\x01\x01", 3) + char(length) + char(length >> 8) + char(~length) +
+                               char(~length >> 8) + rows + word(high << 16 | low);
+    const std::string header = word(size.x) + word(size.y) + std::string("\x08\0\0\0\0", 5);
+    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) +
+           (clear ? chunk("tRNS", std::string("\0", 1) + char(*clear)) : std::string()) + chunk("IDAT", stored) +
+           chunk("IEND", "");
+}
+
+TEST_F(Pixels, AGreyPictureInOneChannelIsDrawnAsItsPictureInColourIsAndItsClearGreyStaysClear) {
+    camera->background = BLUE;
+    const std::vector<std::uint8_t> greys{0, 60, 200, 255, 30, 90, 120, 250};
+    Bitmap twin{{4, 2}, {}};
+    for (const std::uint8_t grey : greys) {
+        twin.pixels.push_back({grey, grey, grey, 255});
+    }
+    test::MountFiles(
+        {{"Grey.png", GreyPng({4, 2}, greys)}, {"Twin.png", twin.ToPng()}, {"Clear.png", GreyPng({4, 2}, greys, 0)}});
+    // Drawn larger than their pixels, so that what lies between them is mixed by the filtering.
+    AddSprite(base::Make<Sprite>(Resources::Load<Texture>("Grey")), {0.3F, 20.4F, 0}, 12);
+    AddSprite(base::Make<Sprite>(Resources::Load<Texture>("Twin")), {0.3F, 0.4F, 0}, 12);
+    AddSprite(base::Make<Sprite>(Resources::Load<Texture>("Clear")), {0.3F, -19.6F, 0}, 12);
+    const Bitmap shot = loop.Screenshot();
+    for (int x = 12; x < 28; ++x) {
+        for (int y = 22; y < 38; ++y) {
+            ASSERT_EQ(shot.At(x, y + 20), shot.At(x, y)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(shot.At(25, 34), Color32(255, 255, 255, 255)) << "a grey of 255 is white";
+    EXPECT_THAT(shot.At(14, 14), Shows(BLUE)) << "the clear grey";
+    EXPECT_EQ(shot.At(25, 4), Color32(250, 250, 250, 255)) << "a grey that is not clear";
+}
+
 TEST_F(Pixels, ABrokenShaderOrPictureIsReportedOnceAndTheRestIsDrawn) {
     test::ExpectLoggedError("Broken.glsl");
     test::ExpectLoggedError("Torn.png");

@@ -1,7 +1,9 @@
 """Turns pictures into PNG files and packs those into pages. Every rendering is cached by its source."""
 
 import os
+import struct
 import subprocess
+import zlib
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
@@ -50,6 +52,33 @@ class Renderer:
                 raise SourceError(origin, result.stderr.strip())
         aside.replace(png)
         source.unlink()
+
+
+def as_grey(png):
+    """A PNG of `Renderer`'s, whose pixels are all opaque and of equal colours, as a grey one: the game holds such a
+    picture in one channel, a quarter of what four take."""
+    chunks, at = {}, 8
+    while at < len(png):
+        (length,), kind = struct.unpack(">I", png[at : at + 4]), png[at + 4 : at + 8]
+        chunks[kind] = chunks.get(kind, b"") + png[at + 8 : at + 8 + length]
+        at += 12 + length
+    width, height, depth, kind = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    channels = {2: 3, 6: 4}[kind] if depth == 8 else 0
+    rows, stride = zlib.decompress(chunks[b"IDAT"]), width * channels + 1
+    grey = bytearray()
+    for top in range(0, height * stride, stride):
+        row = rows[top + 1 : top + stride]
+        if rows[top] != 0 or row[0::channels] != row[1::channels] or row[0::channels] != row[2::channels]:
+            raise ValueError("the picture is not grey")
+        if channels == 4 and row[3::4].count(255) != width:
+            raise ValueError("the picture is not opaque")
+        grey += b"\0" + row[0::channels]
+
+    def chunk(kind, content):
+        return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", zlib.crc32(kind + content))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
+    return png[:8] + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(grey), 9)) + chunk(b"IEND", b"")
 
 
 class Page:

@@ -14,7 +14,7 @@ import effects
 import heroes
 import parts
 import scene
-from atlas import Renderer
+from atlas import Renderer, as_grey
 from City.ground import sea_chart
 from files import Outputs, run
 from nodes import Library
@@ -32,7 +32,7 @@ def main(build):
 
     renderer, chart = Renderer(Path(build, "city_cache")), sea_chart()
     renderer.render({chart: "the sea chart"})
-    outputs.write(resources / "City/SeaChart.png", renderer.png_of(chart).read_bytes())
+    outputs.write(resources / "City/SeaChart.png", as_grey(renderer.png_of(chart).read_bytes()))
     renderer.forget_unused()
     outputs.finish()
 

@@ -70,6 +70,16 @@ int LevelsKept(IVec2 size, size_t levels) {
     return std::min(int(levels), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
 }
 
+/// For the bound texture: `levels` of a picture, grey ones in one channel that is read as all three and opaque.
+void MakeStorage(int levels, IVec2 size, bool grey) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, grey ? GL_R8 : GL_RGBA8, size.x, size.y);
+    if (grey) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    }
+}
+
 }  // namespace
 
 Device::Device(DrawingThread::Context context)
@@ -173,16 +183,22 @@ void Device::Fill(Buffer& buffer, std::span<const std::byte> bytes) {
 /// when the texture is first drawn. The pixels are not copied: the call holds them, and they are freed on the drawing
 /// thread once it has run, before the freed memory is given back after the frame.
 void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits) {
+    sixteenBits = sixteenBits && !picture.grey;
     _gl.Record([picture = std::move(picture), roomMade, sixteenBits] {
         const std::vector<Bitmap>& levels = picture.levels;
         const IVec2 size = levels.front().size;
         const int count = LevelsKept(size, levels.size());
         if (!roomMade && !sixteenBits) {
-            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
+            MakeStorage(count, size, picture.grey);
         }
         for (int level = 0; level < count; ++level) {
             const Bitmap& pixels = levels[level];
-            if (sixteenBits) {
+            if (picture.grey) {
+                std::vector<std::uint8_t> red(pixels.pixels.size());
+                std::ranges::transform(pixels.pixels, red.begin(), &Color32::r);
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.size.x, pixels.size.y, GL_RED, GL_UNSIGNED_BYTE,
+                                red.data());
+            } else if (sixteenBits) {
                 // Unsized, so that the driver keeps the words as they come: the storage that it makes for RGB5_A1
                 // orders the channels otherwise, and converting every pixel to it took several times as long.
                 const std::vector<std::uint16_t> packed = Texture::SixteenBits(pixels);
@@ -688,16 +704,16 @@ void Device::MakeRoom(Texture& texture) {
     // The driver clears new storage, and so faults in every page of it on the thread that asks: the drawing thread
     // does that while the frame is made, and the pictures are decoded on the workers meanwhile.
     const IVec2 size = texture.Size();
-    _gl.RecordAhead(
-        [name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1)](DriverNames& names) {
-            glGenTextures(1, &names[name]);
-            glBindTexture(GL_TEXTURE_2D, names[name]);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, size.x, size.y);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        });
+    _gl.RecordAhead([name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1),
+                     grey = texture.IsGrey()](DriverNames& names) {
+        glGenTextures(1, &names[name]);
+        glBindTexture(GL_TEXTURE_2D, names[name]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        MakeStorage(count, size, grey);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    });
 }
 
 void Device::FillRoom(Texture& texture, Stored& stored) {
@@ -706,9 +722,10 @@ void Device::FillRoom(Texture& texture, Stored& stored) {
     base::CatchAndLog([&] { picture = texture.Decode(); });
     _decodedSinceTrim = true;
     const bool fits = picture && picture->levels.size() == Texture::MIPMAP_LEVELS + 1 &&
-                      picture->levels.front().size == texture.Size();
+                      picture->levels.front().size == texture.Size() && picture->grey == texture.IsGrey();
     if (!fits) {
-        // Made anew, as if no room had been made: without a picture, or with one of another size than its file said.
+        // Made anew, as if no room had been made: without a picture, or with one of another size or kind than its file
+        // said.
         Release(std::exchange(stored, {&texture}));
         MakeTexture(stored);
     } else {

@@ -26,8 +26,10 @@ std::uint64_t NextVersion() {
     return ++last;
 }
 
-/// The signature and the header's size, which come first in every PNG.
-constexpr size_t PNG_HEADER_BYTES = 24;
+/// The signature and the header up to the kind of its pixels, which come first in every PNG.
+constexpr size_t PNG_HEADER_BYTES = 26;
+constexpr size_t PNG_COLOUR_TYPE = 25;
+constexpr char PNG_GREY = 0;  // without opacity
 
 /// From the header. The pixels are decoded when they are first drawn.
 IVec2 PngSize(std::string_view png, std::string_view file) {
@@ -139,6 +141,22 @@ Bitmap HalfOf(const Bitmap& picture) {
     return half;
 }
 
+/// Whether a grey PNG names a grey that stands for clear, before its pixels.
+bool HasClearGrey(std::string_view png) {
+    for (size_t at = 8; at + 8 <= png.size();) {
+        std::uint32_t length = 0;
+        for (const char byte : png.substr(at, 4)) {
+            length = length << 8 | static_cast<std::uint8_t>(byte);
+        }
+        const std::string_view kind = png.substr(at + 4, 4);
+        if (kind == "tRNS" || kind == "IDAT") {
+            return kind == "tRNS";
+        }
+        at += 12 + size_t(length);
+    }
+    return false;
+}
+
 }  // namespace
 
 Texture::Texture(Kind kind, IVec2 size) : _kind(kind), _size(glm::max(size, 1)), _version(NextVersion()) {}
@@ -162,6 +180,7 @@ base::Ref<Texture> Texture::Read(AssetSource& source, const std::string& path) {
 
 base::Ref<Texture> Texture::FromPng(std::string bytes, std::string file) {
     base::Ref<Texture> texture = base::Make<Texture>(Kind::File, PngSize(bytes, file));
+    texture->_grey = bytes[PNG_COLOUR_TYPE] == PNG_GREY;
     PictureDecoder::Offer(file, bytes, texture);
     texture->_data = std::move(bytes);
     texture->_file = std::move(file);
@@ -329,7 +348,8 @@ bool Opacity::Covers(Rect pixels) const {
 DecodedPicture DecodedPicture::FromPng(std::string_view png, std::string_view file) {
     Bitmap picture = Bitmap::FromPng(png, file);
     Opacity opacity(picture);
-    return {Texture::Levels(std::move(picture)), std::move(opacity)};
+    const bool grey = png.size() > PNG_COLOUR_TYPE && png[PNG_COLOUR_TYPE] == PNG_GREY && !HasClearGrey(png);
+    return {Texture::Levels(std::move(picture)), std::move(opacity), grey};
 }
 
 std::vector<Bitmap> Texture::Levels(Bitmap picture) {

@@ -39,6 +39,8 @@ private:
 struct DecodedPicture {
     std::vector<Bitmap> levels;
     Opacity opacity;
+    /// Of a grey PNG with no grey that stands for clear: every pixel opaque, its three colours alike.
+    bool grey = false;
 
     /// Throws `AssetError`, which names `file`.
     static DecodedPicture FromPng(std::string_view png, std::string_view file);
@@ -98,6 +100,10 @@ public:
     /// opaque; a pixel less than half opaque becomes clear.
     [[nodiscard]] static std::vector<std::uint16_t> SixteenBits(const Bitmap& level);
 
+    /// Of a grey PNG, as its header says: the device holds one channel, a quarter of what it takes otherwise, and
+    /// draws it in all three colours and opaque.
+    [[nodiscard]] bool IsGrey() const { return _grey; }
+
     /// Whether the device may let go of the pixels and have them again from the file that they came from.
     [[nodiscard]] bool CanReadAgain() const;
 
@@ -142,6 +148,7 @@ private:
     Blank _pixels;                    // of a coverage or painted texture
     bool _held = false;               // by the device, of a file
     bool _sixteenBits = false;
+    bool _grey = false;
     /// A block of pixels that the device has not seen.
     struct Stale {
         IVec2 corner;
