@@ -355,6 +355,45 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
     }
 }
 
+TEST_F(KingdomGallery, NamesGiveWayAnewAsAPanTakesThemIntoSightAndOutOfIt) {
+    // A crowded strait, which a pan takes across the screen and beyond its edge, a step a frame: a name that comes into
+    // sight, or whose neighbour leaves it, gives way or shows in that frame.
+    AddPort(SeaNear(2, 1), "Polyxena of the Long Oars", UserStatus::Enemy, 9);
+    AddPort(SeaNear(2, 2), "Hermione the Far-Sailing", UserStatus::Allied, 4);
+    AddPort(SeaNear(3, 1), "Andromache of Thebes", UserStatus::Enemy, 15);
+    AddPort(SeaNear(1, 2), "Penelope", UserStatus::Enemy, 3);
+    AddPort(SeaNear(-1, 0), "Nikandros", UserStatus::Allied, 8);
+    const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+    const engine::Node& sea = *engine::Node::FindInScenes("Kingdom");
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(500ms);
+    const engine::Vec3 start = Map().mapInfo.GetWorldPosition(home->TileIndex());
+    size_t hidden = 0;
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        KingdomCamera::Instance()->GoTo(start + engine::Vec3(8.0F * static_cast<float>(step), 0, 0));
+        player.Step();
+        std::vector<engine::Rect> shownNames;
+        std::vector<engine::Rect> hiddenNames;
+        for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
+            if (const std::optional<engine::Rect> rect = label->ScreenRect(camera); InSight(rect, camera)) {
+                (label->IsShown() ? shownNames : hiddenNames).push_back(*rect);
+            }
+        }
+        const auto overlapsAShownOne = [&](const engine::Rect& rect) {
+            return std::ranges::count_if(shownNames, [&](const engine::Rect& other) { return rect.Overlaps(other); });
+        };
+        for (const engine::Rect& name : shownNames) {
+            EXPECT_EQ(overlapsAShownOne(name), 1) << "a name covers another";
+        }
+        for (const engine::Rect& name : hiddenNames) {
+            EXPECT_GT(overlapsAShownOne(name), 0) << "a name gives way to nothing in sight";
+        }
+        hidden += hiddenNames.size();
+    }
+    EXPECT_GT(hidden, 0U) << "some give way";
+}
+
 /// The badges of raiders, spots and encampments on the map.
 std::vector<base::Ref<engine::Node>> Badges(const engine::Node& sea) {
     std::vector<base::Ref<engine::Node>> badges;

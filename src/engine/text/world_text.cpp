@@ -37,6 +37,7 @@ void WorldText::SetFont(base::Ref<Font> font, FontStyle style) {
 
 void WorldText::SetSize(float size) {
     _size = size;
+    _localSize.reset();
     InvalidateBounds();
 }
 
@@ -110,6 +111,7 @@ void WorldText::WhenFieldsChanged() {
         _shaped.reset();
     }
     _quadsEm = 0;
+    _localSize.reset();
     InvalidateBounds();
 }
 
@@ -121,7 +123,10 @@ const ShapedText& WorldText::Shaped() const {
 }
 
 Vec2 WorldText::LocalSize() const {
-    return _text.empty() ? Vec2(0) : MeasureText(Shaped(), _size);
+    if (!_localSize) {
+        _localSize = _text.empty() ? Vec2(0) : MeasureText(Shaped(), _size);
+    }
+    return *_localSize;
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ private:
     Color _shadowColor = Color::CLEAR;
 
     mutable std::optional<ShapedText> _shaped;
-    std::vector<Vertex> _quads;  // in pixels of `_quadsEm`
+    mutable std::optional<Vec2> _localSize;  // measured once for each text, font and size
+    std::vector<Vertex> _quads;              // in pixels of `_quadsEm`
     float _quadsEm = 0;
     base::Ref<Texture> _glyphPage;
     base::Ref<TextPicture> _picture;  // of `_quads`, when it can stand for them

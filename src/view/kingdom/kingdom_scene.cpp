@@ -21,6 +21,7 @@
 #include "view/kingdom/kingdom_visual_data.h"
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/map_design.h"
+#include "view/kingdom/map_labels.h"
 #include "view/kingdom/march/march_visual_data.h"
 #include "view/kingdom/village/village_objects.h"
 #include "view/kingdom/village/village_visual_info.h"
@@ -43,7 +44,7 @@ std::optional<MapView> ViewOf(const base::Weak<engine::Camera>& camera) {
 
 }  // namespace
 
-KingdomScene::KingdomScene() : zoomController(base::Make<KingdomZoomController>()) {
+KingdomScene::KingdomScene() : zoomController(base::Make<KingdomZoomController>()), _labels(base::Make<MapLabels>()) {
     Register(base::Weak<KingdomScene>(this));
 }
 
@@ -115,7 +116,7 @@ void KingdomScene::Update() {
     Game().kingdom->Update();
     VisualObjects->Update();
     if (kingdomCamera->mainCamera) {
-        KingdomVillageHUD::Declutter(*kingdomCamera->mainCamera);
+        _labels->GiveWay(*kingdomCamera->mainCamera);
     }
 }
 

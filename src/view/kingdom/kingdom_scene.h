@@ -18,6 +18,7 @@ class KingdomInputEvents;
 class KingdomVisualData;
 class KingdomVisualObjects;
 class KingdomZoomController;
+class MapLabels;
 class MarchData;
 enum class ZoomLevelMask;
 
@@ -56,6 +57,7 @@ private:
     base::Ref<KingdomVisualData> _looks;  // of the design that the map was last loaded from, until it is built
     base::Ref<KingdomZoomController> zoomController;
     base::Ref<KingdomInputEvents> kingdomInputEvents;
+    base::Ref<MapLabels> _labels;
     base::Weak<engine::Node> kingdomContainer;
     base::Weak<KingdomMapController> _map;
 };

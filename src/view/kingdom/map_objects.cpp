@@ -41,17 +41,27 @@ void ScreenSized::DescribeFields(engine::Fields& fields) {
     fields.Add("share", _share);
 }
 
-engine::Rect ProjectedRect(const engine::Node& node, const engine::Bounds& box, const engine::Camera& camera) {
-    engine::Vec2 low(std::numeric_limits<float>::max());
-    engine::Vec2 high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec3 local =
-            box.Min() + box.size * engine::Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-        const engine::Vec2 seen(camera.WorldToScreen(node.ToWorld(local)));
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
+MapProjection::MapProjection(const engine::Camera& camera) {
+    const engine::Vec2 pixels(camera.PixelSize());
+    // Both axes take the same pixels per unit: the view's width follows the screen's aspect.
+    const float pixelsPerUnit = pixels.y / (2 * camera.size);
+    const engine::Node& eye = camera.GetNode();
+    _x = eye.Right() * pixelsPerUnit;
+    _y = eye.Up() * pixelsPerUnit;
+    const engine::Vec2 low = Of(eye.Position()) - pixels / 2.0F;
+    _screen = {low.x, low.y, pixels.x, pixels.y};
+}
+
+engine::Rect MapProjection::Of(const engine::Node& node, const engine::Bounds& box) const {
+    const engine::Mat4& toWorld = node.LocalToWorld();
+    const engine::Vec2 middle = Of(engine::TransformPoint(toWorld, box.center));
+    const engine::Vec3 half = box.Extents();
+    engine::Vec2 reach(0);
+    for (int axis = 0; axis < 3; ++axis) {
+        const engine::Vec3 along(toWorld[axis]);
+        reach += glm::abs(Of(along)) * half[axis];
     }
-    return engine::Rect::FromCorners(low, high);
+    return engine::Rect::FromCorners(middle - reach, middle + reach);
 }
 
 std::span<MapBadge* const> MapBadge::Live() {
@@ -86,8 +96,16 @@ void MapBadge::SetShown(bool shown) {
 }
 
 std::optional<engine::Rect> MapBadge::ScreenRect(const engine::Camera& camera) const {
-    const engine::Node& node = GetNode();
-    const base::Ref<ScreenSized> sized = node.Get<ScreenSized>();
+    const MapProjection map(camera);
+    const std::optional<engine::Rect> rect = MapRect(map);
+    return rect ? std::optional(map.ToScreen(*rect)) : std::nullopt;
+}
+
+std::optional<engine::Rect> MapBadge::MapRect(const MapProjection& map) const {
+    if (!_sized) {
+        _sized = GetNode().Get<ScreenSized>();
+    }
+    const base::Ref<ScreenSized> sized = _sized.Lock();
     if (!sized) {
         return std::nullopt;
     }
@@ -98,7 +116,7 @@ std::optional<engine::Rect> MapBadge::ScreenRect(const engine::Camera& camera) c
     // In the badge's own units, which face the camera, the box is right from the first frame of a new zoom, before
     // the node has been scaled for it.
     const float pixelsPerUnit = sized->PixelsPerUnit();
-    const engine::Vec2 middle(camera.WorldToScreen(node.Position()));
+    const engine::Vec2 middle = map.Of(GetNode().Position());
     return engine::Rect::FromCorners(middle + _low * pixelsPerUnit, middle + _high * pixelsPerUnit);
 }
 

@@ -17,9 +17,29 @@ inline constexpr int SEA_TICKS = 5;
 /// Counts those ticks on the game's clock.
 [[nodiscard]] std::int64_t SeaTick();
 
-/// Where a box in a node's own units is seen on the screen, in pixels.
-[[nodiscard]] engine::Rect ProjectedRect(const engine::Node& node, const engine::Bounds& box,
-                                         const engine::Camera& camera);
+/// The camera's view of the map, in pixels: the screen's axes and scale, but fixed to the map, so that a pan moves
+/// the screen over it and nothing else. What stands still on the map keeps its place here until the zoom, the
+/// camera's turn or the screen's size changes.
+class MapProjection {
+public:
+    explicit MapProjection(const engine::Camera& camera);
+
+    [[nodiscard]] engine::Vec2 Of(engine::Vec3 world) const { return {glm::dot(_x, world), glm::dot(_y, world)}; }
+    /// The smallest rectangle around a box in a node's own units.
+    [[nodiscard]] engine::Rect Of(const engine::Node& node, const engine::Bounds& box) const;
+    /// Where the screen stands now.
+    [[nodiscard]] const engine::Rect& Screen() const { return _screen; }
+    [[nodiscard]] engine::Rect ToScreen(engine::Rect rect) const {
+        rect.x -= _screen.x;
+        rect.y -= _screen.y;
+        return rect;
+    }
+
+private:
+    engine::Vec3 _x{0};  // a world point's dot product with these gives its place
+    engine::Vec3 _y{0};
+    engine::Rect _screen;
+};
 
 /// A pooled object with one renderer. Fields: meshRenderer.
 class KingdomVisualRenderer : public VisualObject {
@@ -74,6 +94,8 @@ public:
     /// What its pictures and texts take on the screen, or would while it gives way, in pixels; none while it has
     /// nothing to show.
     [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// The same on the map.
+    [[nodiscard]] std::optional<engine::Rect> MapRect(const MapProjection& map) const;
     /// False while it gives way.
     [[nodiscard]] bool IsShown() const { return _shown; }
     void SetShown(bool shown);
@@ -91,6 +113,7 @@ private:
     /// Measures the badge anew in its own units when a part has come, gone or changed its size.
     void Measure() const;
 
+    mutable base::Weak<ScreenSized> _sized;  // on its node
     mutable std::vector<Part> _parts;
     mutable bool _placed = false;  // the parts' `toBadge`
     mutable engine::Vec2 _low{0};

@@ -95,14 +95,22 @@ void KingdomMarchHUD::WhenDisabled() {
 }
 
 std::optional<engine::Rect> KingdomMarchHUD::ScreenRect(const engine::Camera& camera) const {
+    const MapProjection map(camera);
+    const std::optional<engine::Rect> rect = MapRect(map);
+    return rect ? std::optional(map.ToScreen(*rect)) : std::nullopt;
+}
+
+std::optional<engine::Rect> KingdomMarchHUD::MapRect(const MapProjection& map) const {
     if (!GetNode().IsActiveInScene() || !villageName || villageName->GetText().empty()) {
         return std::nullopt;
     }
-    return ProjectedRect(villageName->GetNode(), villageName->LocalBounds(), camera);
+    return map.Of(villageName->GetNode(), villageName->LocalBounds());
 }
 
 void KingdomMarchHUD::OnNameState(bool shown) {
-    villageName->SetEnabled(shown);
+    if (villageName->IsEnabled() != shown) {
+        villageName->SetEnabled(shown);
+    }
 }
 
 void KingdomMarchHUD::Init(const MarchData& march) {

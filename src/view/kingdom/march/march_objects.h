@@ -40,6 +40,8 @@ public:
     void SetMarchLineName(std::string name);
     /// Where the name is drawn, or would be, on the screen, in pixels; none while the ship is out of sight.
     [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// The same on the map.
+    [[nodiscard]] std::optional<engine::Rect> MapRect(const MapProjection& map) const;
     /// Hides the name while it gives way to another label.
     void OnNameState(bool shown);
 

@@ -61,11 +61,17 @@ void VillageMapObject::WhenDisabled() {
 }
 
 std::optional<engine::Rect> VillageMapObject::ScreenRect(const engine::Camera& camera) const {
+    const MapProjection map(camera);
+    const std::optional<engine::Rect> rect = MapRect(map);
+    return rect ? std::optional(map.ToScreen(*rect)) : std::nullopt;
+}
+
+std::optional<engine::Rect> VillageMapObject::MapRect(const MapProjection& map) const {
     const base::Ref<engine::Renderer> picture = cityMaterialSetup.renderer.Lock();
     if (!picture || !picture->IsEnabled() || !picture->GetNode().IsActiveInScene()) {
         return std::nullopt;
     }
-    return ProjectedRect(picture->GetNode(), picture->LocalBounds(), camera);
+    return map.Of(picture->GetNode(), picture->LocalBounds());
 }
 
 void VillageMapObject::SetColor(UserStatus status) {
@@ -117,51 +123,8 @@ void VillageMapObject::DescribeFields(engine::Fields& fields) {
     fields.Add("shieldFX", shieldMaterialSetup.renderer);
 }
 
-void KingdomVillageHUD::Declutter(const engine::Camera& camera) {
-    std::vector<KingdomVillageHUD*> labels = LiveLabels();
-    std::ranges::stable_sort(labels, std::greater{}, &KingdomVillageHUD::Rank);
-    std::vector<engine::Rect> shown;
-    const auto isFree = [&](const engine::Rect& rect) {
-        return std::ranges::none_of(shown, [&](const engine::Rect& other) { return rect.Overlaps(other); });
-    };
-    const engine::Rect screen = engine::Rect::FromCorners(engine::Vec2(0), engine::Vec2(camera.PixelSize()));
-    // Whether what stands there may show; if so, it takes its place among those given. Out of sight it may stand
-    // anywhere, and nothing gives way to it.
-    const auto takesPlace = [&](const std::optional<engine::Rect>& rect, std::vector<engine::Rect>& taken) {
-        if (rect && !rect->Overlaps(screen)) {
-            return true;
-        }
-        const bool free = rect && isFree(*rect);
-        if (free) {
-            taken.push_back(*rect);
-        }
-        return free;
-    };
-    for (KingdomVillageHUD* label : labels) {
-        const base::Ref<engine::Node> size = label->background ? label->background->Parent() : nullptr;
-        const std::optional<engine::Rect> rect = label->ScreenRect(camera);
-        if (size && rect) {
-            size->SetActive(takesPlace(rect, shown));
-        }
-    }
-    // A badge of a raider or a spot gives way to the ports' names, which tell whose port it is, and never to another
-    // badge; the raider itself still shows whether it is locked.
-    std::vector<engine::Rect> badges;
-    for (MapBadge* badge : MapBadge::Live()) {
-        badge->SetShown(takesPlace(badge->ScreenRect(camera), badges));
-    }
-    shown.insert(shown.end(), badges.begin(), badges.end());
-    // A ship's name gives way to the ports' names and the badges, which stay put, to the ships' before it, and to the
-    // ports' pictures, which it would hide.
-    for (VillageMapObject* port : VillageMapObject::Live()) {
-        if (const std::optional<engine::Rect> picture = port->ScreenRect(camera);
-            picture && picture->Overlaps(screen)) {
-            shown.push_back(*picture);
-        }
-    }
-    for (KingdomMarchHUD* label : KingdomMarchHUD::Live()) {
-        label->OnNameState(takesPlace(label->ScreenRect(camera), shown));
-    }
+std::span<KingdomVillageHUD* const> KingdomVillageHUD::Live() {
+    return LiveLabels();
 }
 
 void KingdomVillageHUD::WhenEnabled() {
@@ -173,18 +136,27 @@ void KingdomVillageHUD::WhenDisabled() {
 }
 
 std::optional<engine::Rect> KingdomVillageHUD::ScreenRect(const engine::Camera& camera) const {
+    const MapProjection map(camera);
+    const std::optional<engine::Rect> rect = MapRect(map);
+    return rect ? std::optional(map.ToScreen(*rect)) : std::nullopt;
+}
+
+std::optional<engine::Rect> KingdomVillageHUD::MapRect(const MapProjection& map) const {
     if (!GetNode().IsActiveInScene() || !background) {
         return std::nullopt;
     }
     // The plate keeps one size on the screen. A label that gives way keeps the scale of the zoom at which it was last
     // shown, so its size comes from the share of the screen, not from its scale.
     const engine::Node& size = *background->Parent();
-    const base::Ref<ScreenSized> sized = size.Get<ScreenSized>();
+    if (!_sized) {
+        _sized = size.Get<ScreenSized>();
+    }
+    const base::Ref<ScreenSized> sized = _sized.Lock();
     if (!sized) {
         return std::nullopt;
     }
     const float pixelsPerUnit = sized->PixelsPerUnit();
-    const engine::Vec3 middle = camera.WorldToScreen(size.Position());
+    const engine::Vec2 middle = map.Of(size.Position());
     const float height = std::max(_area.y, LABEL_HEIGHT) * (1 + LABEL_SPACING);
     const engine::Vec2 min(middle.x - (_area.x / 2 + BADGE_REACH) * pixelsPerUnit,
                            middle.y - height / 2 * pixelsPerUnit);
@@ -194,6 +166,13 @@ std::optional<engine::Rect> KingdomVillageHUD::ScreenRect(const engine::Camera& 
 
 bool KingdomVillageHUD::IsShown() const {
     return background && background->Parent()->IsActive();
+}
+
+void KingdomVillageHUD::SetShown(bool shown) {
+    if (const base::Ref<engine::Node> size = background ? background->Parent() : nullptr;
+        size && size->IsActive() != shown) {
+        size->SetActive(shown);
+    }
 }
 
 int KingdomVillageHUD::Rank() const {

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] static std::span<VillageMapObject* const> Live();
     /// What its picture takes on the screen, in pixels; none while it is not drawn.
     [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// The same on the map.
+    [[nodiscard]] std::optional<engine::Rect> MapRect(const MapProjection& map) const;
 
 private:
     void WhenEnabled() override;
@@ -50,10 +52,8 @@ private:
 /// A port's name and level. Fields: villageName, background, baseLevel (on a badge, its parent).
 class KingdomVillageHUD final : public KingdomHUD {
 public:
-    /// Hides what would cover a port's label already shown: the player's own first, then allies', then by level, then
-    /// the badges of raiders and spots (`MapBadge`), then the ships' names, which give way to the badges too.
-    /// Once a frame, after the map has placed its objects.
-    static void Declutter(const engine::Camera& camera);
+    /// Those on the map now, in the order in which they came.
+    [[nodiscard]] static std::span<KingdomVillageHUD* const> Live();
 
     void Init(const VillageData& village);
     void SetColor(UserStatus status);
@@ -63,20 +63,26 @@ public:
     void UpdateLevel(int level);
     /// Where the label stands, or would stand, on the screen, in pixels; none while it is off the map.
     [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
+    /// The same on the map.
+    [[nodiscard]] std::optional<engine::Rect> MapRect(const MapProjection& map) const;
     /// False while it gives way to another.
     [[nodiscard]] bool IsShown() const;
+    void SetShown(bool shown);
+    /// Of two labels that would cover each other, the one of the lower rank gives way: the player's own port above
+    /// allies', allies' above the rest, and then the higher level.
+    [[nodiscard]] int Rank() const;
 
     void DescribeFields(engine::Fields& fields) override;
 
 private:
     void WhenEnabled() override;
     void WhenDisabled() override;
-    [[nodiscard]] int Rank() const;
 
     base::Weak<engine::WorldText> villageName;
     base::Weak<engine::Node> background;
     base::Weak<engine::WorldText> baseLevel;
-    engine::Vec3 _area{0};  // of the plate, in the label's units
+    mutable base::Weak<ScreenSized> _sized;  // on the plate's parent, which keeps it at one size
+    engine::Vec3 _area{0};                   // of the plate, in the label's units
     UserStatus _status{};
     int _level = 0;
 };
