@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,13 +43,14 @@ public:
         }
     }
 
+    void RefusePastLimit(size_t size) const {
+        if (size > MAX_READ_BYTES) {
+            throw FileError(fmt::format("Cannot {}: it holds more than {} bytes", _purpose, MAX_READ_BYTES));
+        }
+    }
+
     std::string ReadAll() {
-        const auto refusePastLimit = [this](size_t size) {
-            if (size > MAX_READ_BYTES) {
-                throw FileError(fmt::format("Cannot {}: it holds more than {} bytes", _purpose, MAX_READ_BYTES));
-            }
-        };
-        refusePastLimit(_size);
+        RefusePastLimit(_size);
         // Straight into room of the size that the file had when opened; it may have shrunk or grown since.
         std::string content = ReadStart(_size);
         if (content.size() == _size) {
@@ -56,7 +58,7 @@ public:
             while (const ssize_t count = read(_descriptor, buffer.data(), buffer.size())) {
                 Check(count > 0 || errno == EINTR);
                 content.append(buffer.data(), std::max<ssize_t>(count, 0));
-                refusePastLimit(content.size());
+                RefusePastLimit(content.size());
             }
         }
         return content;
@@ -77,6 +79,19 @@ public:
         content.resize(filled);
         return content;
     }
+
+    /// The whole file, mapped read-only; null for an empty one.
+    void* Map() {
+        RefusePastLimit(_size);
+        if (_size == 0) {
+            return nullptr;
+        }
+        void* mapped = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, _descriptor, 0);
+        Check(mapped != MAP_FAILED);
+        return mapped;
+    }
+
+    [[nodiscard]] size_t Size() const { return _size; }
 
     /// Waits for other writers. False when one of them has renamed the file away meanwhile.
     bool LockAs(const std::filesystem::path& path) {
@@ -117,6 +132,35 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::string ReadFileStart(const std::filesystem::path& path, size_t bytes) {
     return File(path, O_RDONLY, "read " + path.string()).ReadStart(bytes);
+}
+
+FileBytes FileBytes::Map(const std::filesystem::path& path) {
+    File file(path, O_RDONLY, "map " + path.string());
+    FileBytes bytes;
+    bytes._mapped = file.Map();
+    bytes._size = bytes._mapped ? file.Size() : 0;
+    return bytes;  // the mapping outlives the descriptor
+}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : _held(std::move(other._held)),
+      _mapped(std::exchange(other._mapped, nullptr)),
+      _size(std::exchange(other._size, 0)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+    if (this != &other) {
+        FileBytes gone(std::move(*this));
+        _held = std::move(other._held);
+        _mapped = std::exchange(other._mapped, nullptr);
+        _size = std::exchange(other._size, 0);
+    }
+    return *this;
+}
+
+FileBytes::~FileBytes() {
+    if (_mapped) {
+        munmap(_mapped, _size);
+    }
 }
 
 std::optional<std::string> TryReadFile(const std::filesystem::path& path) {

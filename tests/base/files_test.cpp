@@ -61,7 +61,26 @@ TEST(Files, AFileIsReadWholeWhateverItsSizeOrByItsStart) {
         EXPECT_TRUE(ReadFile(file) == content) << content.size() << " bytes";
         EXPECT_EQ(ReadFileStart(file, 10), content.substr(0, 10));
         EXPECT_TRUE(ReadFileStart(file, content.size() + 10) == content) << content.size() << " bytes";
+        const FileBytes mapped = FileBytes::Map(file);
+        EXPECT_TRUE(mapped.View() == content) << content.size() << " bytes";
+        EXPECT_EQ(mapped.IsMapped(), !content.empty());
     }
+}
+
+TEST(Files, AMappedFileKeepsItsBytesWhenTheFileIsWrittenAgainAndWhenItIsMoved) {
+    const auto file = test::TempDir() / "font";
+    WriteFile(file, "glyphs");
+    FileBytes mapped = FileBytes::Map(file);
+    WriteFile(file, "other glyphs");
+    EXPECT_EQ(mapped.View(), "glyphs");
+
+    FileBytes moved(std::move(mapped));
+    mapped = FileBytes::Map(file);
+    EXPECT_EQ(moved.View(), "glyphs");
+    EXPECT_EQ(mapped.View(), "other glyphs");
+    moved = FileBytes("held");
+    EXPECT_FALSE(moved.IsMapped());
+    EXPECT_EQ(moved.View(), "held");
 }
 
 TEST(Files, NeitherALinkNorADeviceNorAPipeIsWrittenThroughOrReadWithoutBound) {
@@ -82,6 +101,7 @@ TEST(Files, NeitherALinkNorADeviceNorAPipeIsWrittenThroughOrReadWithoutBound) {
     std::filesystem::resize_file(folder / "save", std::uintmax_t{1} << 30);  // sparse, and too large to be ours
     for (const char* name : {"pipe", "zeros", "save"}) {
         EXPECT_THROW(std::ignore = ReadFile(folder / name), FileError) << name;
+        EXPECT_THROW(std::ignore = FileBytes::Map(folder / name), FileError) << name;
     }
     WriteFile(folder / "pipe", "ours");
     EXPECT_EQ(ReadFile(folder / "pipe"), "ours");

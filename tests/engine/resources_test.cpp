@@ -100,6 +100,24 @@ const BundleMaker BUNDLE_MAKERS[] = {
     },
 };
 
+TEST(Resources, AFileIsMappedFromDiskWhereItLiesThereOnItsOwnAndReadWholeFromABundle) {
+    test::MountFiles({{"Fonts/Sans.ttf", "outlines"}});
+    const std::optional<AssetSource::MappedFile> onDisk = Resources::Source().OpenMapped("fonts/sans", {".ttf"});
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->name, "Fonts/Sans.ttf");
+    EXPECT_TRUE(onDisk->bytes.IsMapped());
+    EXPECT_EQ(onDisk->bytes.View(), "outlines");
+
+    for (const BundleMaker make : BUNDLE_MAKERS) {
+        const auto bundle = make(Zip({{"manifest.json", "{}"}, {"Fonts/Sans.ttf", "packed outlines"}}));
+        const std::optional<AssetSource::MappedFile> packed = bundle->OpenMapped("Fonts/Sans", {".ttf"});
+        ASSERT_TRUE(packed);
+        EXPECT_FALSE(packed->bytes.IsMapped());
+        EXPECT_EQ(packed->bytes.View(), "packed outlines");
+        EXPECT_FALSE(bundle->OpenMapped("Fonts/Serif", {".ttf"}));
+    }
+}
+
 TEST(Bundle, DamageIsAnError) {
     for (const BundleMaker make : BUNDLE_MAKERS) {
         std::string sound = Zip({{"manifest.json", "{}"}, {"log.txt", "calm seas"}});

@@ -131,6 +131,24 @@ std::optional<AssetSource::File> AssetSource::Open(std::string_view path,
     return File{std::move(*name), std::move(content)};
 }
 
+std::optional<AssetSource::MappedFile> AssetSource::OpenMapped(std::string_view path,
+                                                               std::initializer_list<std::string_view> extensions) {
+    std::optional<std::string> name = FindToRead(path, extensions);
+    if (!name) {
+        return std::nullopt;
+    }
+    const std::optional<std::filesystem::path> disk = PathOnDisk(*name);
+    if (!disk) {
+        std::string content = ReadFile(*name);
+        return MappedFile{std::move(*name), base::FileBytes(std::move(content))};
+    }
+    try {
+        return MappedFile{std::move(*name), base::FileBytes::Map(*disk)};
+    } catch (const base::FileError& error) {
+        throw AssetError(*name, error.what());
+    }
+}
+
 std::optional<AssetSource::File> AssetSource::OpenStart(std::string_view path,
                                                         std::initializer_list<std::string_view> extensions,
                                                         size_t bytes) {

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "base/files.h"
 #include "base/ref.h"
 
 namespace base::json {
@@ -63,6 +64,10 @@ public:
         std::string name;
         std::string content;
     };
+    struct MappedFile {
+        std::string name;
+        base::FileBytes bytes;
+    };
 
     /// Null when there is none; the same object every time. `T` is a kind of asset, or `Node` or a
     /// behaviour for the root of a template. Throws `AssetError` for a malformed file.
@@ -81,6 +86,10 @@ public:
     [[nodiscard]] std::optional<std::string> FindFile(std::string_view path,
                                                       std::initializer_list<std::string_view> extensions) const;
     [[nodiscard]] std::optional<File> Open(std::string_view path, std::initializer_list<std::string_view> extensions);
+    /// Like `Open`, with the bytes mapped from the file where it lies on disk on its own: for a large file of which
+    /// little is read, such as a font.
+    [[nodiscard]] std::optional<MappedFile> OpenMapped(std::string_view path,
+                                                       std::initializer_list<std::string_view> extensions);
     /// Like `Open`, with at most the first `bytes` of the file: for what its head says.
     [[nodiscard]] std::optional<File> OpenStart(std::string_view path,
                                                 std::initializer_list<std::string_view> extensions, size_t bytes);

@@ -57,22 +57,23 @@ struct Typeface::Handles {
 };
 
 base::Ref<Typeface> Typeface::Read(AssetSource& source, const std::string& path) {
-    std::optional<AssetSource::File> file = source.Open(path, {".ttf", ".otf", ".ttc"});
-    return file ? base::Make<Typeface>(std::move(file->content), file->name) : nullptr;
+    std::optional<AssetSource::MappedFile> file = source.OpenMapped(path, {".ttf", ".otf", ".ttc"});
+    return file ? base::Make<Typeface>(std::move(file->bytes), file->name) : nullptr;
 }
 
-Typeface::Typeface(std::string bytes, const std::string& origin)
+Typeface::Typeface(base::FileBytes bytes, const std::string& origin)
     : _id(NextId()), _bytes(std::move(bytes)), _handles(std::make_unique<Handles>()) {
-    const auto* data = reinterpret_cast<const FT_Byte*>(_bytes.data());
+    const std::string_view font = _bytes.View();
+    const auto* data = reinterpret_cast<const FT_Byte*>(font.data());
     if (FT_Init_FreeType(&_handles->library) != 0 ||
-        FT_New_Memory_Face(_handles->library, data, static_cast<FT_Long>(_bytes.size()), 0, &_handles->face) != 0) {
+        FT_New_Memory_Face(_handles->library, data, static_cast<FT_Long>(font.size()), 0, &_handles->face) != 0) {
         throw AssetError(origin, "not a font file");
     }
     if (!FT_IS_SCALABLE(_handles->face) || _handles->face->units_per_EM == 0 || Ascent() + Descent() <= 0) {
         throw AssetError(origin, "the font has no outlines or no line height");
     }
     hb_blob_t* blob =
-        hb_blob_create(_bytes.data(), static_cast<unsigned>(_bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_blob_create(font.data(), static_cast<unsigned>(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     _handles->shaper = hb_font_create(face);
     hb_face_destroy(face);

@@ -34,8 +34,9 @@ public:
     /// A ".ttf" or ".otf", or the first font of a ".ttc".
     static base::Ref<Typeface> Read(AssetSource& source, const std::string& path);
 
-    /// Throws `AssetError`, naming `origin`, when the bytes are no scalable font.
-    Typeface(std::string bytes, const std::string& origin);
+    /// Throws `AssetError`, naming `origin`, when the bytes are no scalable font. The font reads them as it needs
+    /// them, so a font mapped from its file takes memory only for the glyphs and tables that it reads.
+    Typeface(base::FileBytes bytes, const std::string& origin);
     ~Typeface() override;
 
     /// Never used twice in a process.
@@ -58,7 +59,7 @@ private:
     struct Handles;
 
     int _id;
-    std::string _bytes;
+    base::FileBytes _bytes;
     std::unique_ptr<Handles> _handles;
 };
 
