@@ -29,11 +29,13 @@ std::string Zip(const std::map<std::string, std::string>& files) {
     return base::ReadFile(path);
 }
 
-/// One second of 8-bit silence.
-std::string SilentWav() {
+/// Seconds of 8-bit silence at 8,000 samples a second.
+std::string SilentWav(std::uint32_t seconds = 1) {
+    const std::uint32_t samples = seconds * 8000;
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     using namespace std::string_literals;
-    return "RIFF\x64\x1F\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x40\x1F\0\0"s +
-           std::string(8000, '\x80');
+    return "RIFF"s + word(samples + 36) + "WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data"s +
+           word(samples) + std::string(samples, '\x80');
 }
 
 TEST(Resources, APathFindsItsFileAndNeverLeavesTheRoot) {
@@ -139,6 +141,26 @@ TEST(Bundle, OneFromAFileReadsItsAssetsFromTheFileItOpenedThoughItIsReplacedOrRe
     EXPECT_EQ(bundle->Load<TextAsset>("log")->Text(), "calm seas");
     std::filesystem::remove(file);
     EXPECT_EQ(bundle->Load<TextAsset>("old")->Text(), "fair wind");
+}
+
+TEST(Audio, AClipReadsItsFileEachTimeItIsPlayedFromItsFolderOrFromItsBundleOnceTheBundleIsGone) {
+    const std::string second = SilentWav();
+    const std::string twoSeconds = SilentWav(2);
+
+    test::MountFiles({{"Horn.wav", second}});
+    const auto horn = Resources::Load<AudioClip>("Horn");
+    EXPECT_NEAR(horn->Length(), 1, 1e-6);
+    base::WriteFile(test::TempDir() / "resources" / "Horn.wav", twoSeconds);
+    EXPECT_TRUE(horn->ReadWav() == twoSeconds);
+    std::filesystem::remove(test::TempDir() / "resources" / "Horn.wav");
+    EXPECT_THAT(AssetFault([&] { return horn->ReadWav(); }), HasSubstr("Horn.wav"));
+
+    const std::filesystem::path file = test::TempDir() / "sounds.zip";
+    base::WriteFile(file, Zip({{"manifest.json", "{}"}, {"Bell.wav", twoSeconds}}));
+    base::Ref<AudioClip> bell = Bundle::FromFile(file)->Load<AudioClip>("Bell");
+    std::filesystem::remove(file);
+    EXPECT_NEAR(bell->Length(), 2, 1e-6);
+    EXPECT_TRUE(bell->ReadWav() == twoSeconds);
 }
 
 TEST(Audio, ASourceKeepsTimeWithoutADeviceAndFollowsItsMixer) {

@@ -11,16 +11,17 @@
 namespace engine {
 
 base::Ref<AudioClip> AudioClip::Read(AssetSource& source, const std::string& path) {
-    std::optional<AssetSource::File> file = source.Open(path, {".wav"});
-    return file ? base::Make<AudioClip>(std::move(*file)) : nullptr;
+    const std::optional<std::string> file = source.FindFile(path, {".wav"});
+    return file ? base::Make<AudioClip>(*file, source.ReaderOf(*file)) : nullptr;
 }
 
-AudioClip::AudioClip(AssetSource::File wav) : _wav(std::move(wav.content)) {
+AudioClip::AudioClip(const std::string& file, std::function<std::string()> read) : _read(std::move(read)) {
+    const std::string wav = _read();
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(_wav.data(), static_cast<int>(_wav.size())), 1, &format, &samples, &bytes)) {
-        throw AssetError(wav.name, fmt::format("it is not a WAV sound ({})", SDL_GetError()));
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &samples, &bytes)) {
+        throw AssetError(file, fmt::format("it is not a WAV sound ({})", SDL_GetError()));
     }
     SDL_FreeWAV(samples);
     const double bytesPerSecond = SDL_AUDIO_BITSIZE(format.format) / 8.0 * format.channels * format.freq;

@@ -8,21 +8,23 @@
 
 namespace engine {
 
-/// A sound.
+/// A sound. It keeps no samples between plays: its file is read again each time it is played, since a clip is
+/// loaded with its template long before it is heard, if ever, and the speaker decodes its own copy to play.
 class AudioClip final : public Asset {
 public:
     /// A ".wav", whatever extension the path has.
     static base::Ref<AudioClip> Read(AssetSource& source, const std::string& path);
 
-    /// Throws `AssetError`.
-    explicit AudioClip(AssetSource::File wav);
+    /// Reads the file once, to learn its length. Throws `AssetError`.
+    AudioClip(const std::string& file, std::function<std::string()> read);
 
     /// Seconds.
     [[nodiscard]] float Length() const { return _length; }
-    [[nodiscard]] const std::string& Wav() const { return _wav; }
+    /// The file's bytes, read again. Throws `AssetError`.
+    [[nodiscard]] std::string ReadWav() const { return _read(); }
 
 private:
-    std::string _wav;
+    std::function<std::string()> _read;
     float _length = 0;
 };
 

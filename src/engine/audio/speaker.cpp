@@ -78,7 +78,15 @@ int Speaker::Play(const AudioClip& clip, float volume, bool loop) {
     if (free == _channels.end()) {
         return -1;
     }
-    *free = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.Wav().data(), static_cast<int>(clip.Wav().size())), 1);
+    std::string wav;
+    try {
+        wav = clip.ReadWav();
+    } catch (const AssetError& error) {
+        base::Log::Warning("{}", error.what());
+        return -1;
+    }
+    // The chunk keeps samples of its own.
+    *free = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!*free) {
         return -1;
     }

@@ -160,6 +160,10 @@ std::optional<AssetSource::File> AssetSource::OpenStart(std::string_view path,
     return File{std::move(*name), std::move(content)};
 }
 
+std::function<std::string()> AssetSource::ReaderOf(const std::string& name) {
+    return [bytes = ReadFile(name)] { return bytes; };
+}
+
 std::optional<std::filesystem::path> AssetSource::PathOnDisk(const std::string& /*name*/) const {
     return std::nullopt;
 }

@@ -93,6 +93,10 @@ public:
     /// Like `Open`, with at most the first `bytes` of the file: for what its head says.
     [[nodiscard]] std::optional<File> OpenStart(std::string_view path,
                                                 std::initializer_list<std::string_view> extensions, size_t bytes);
+    /// Reads the file named `name` (as `FindFile` gives it) whenever it is called, for an asset that lets go of its
+    /// bytes between uses, such as a sound, which is read when it is played: it works on after this source is gone.
+    /// Throws `AssetError`. A source that cannot read a file again holds its bytes in it.
+    [[nodiscard]] virtual std::function<std::string()> ReaderOf(const std::string& name);
     /// Where a file of this source lies on its own on disk, for a thread that reads it itself; none where it does
     /// not.
     [[nodiscard]] virtual std::optional<std::filesystem::path> PathOnDisk(const std::string& name) const;

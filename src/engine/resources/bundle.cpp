@@ -36,9 +36,30 @@ struct Bundle::Archive {
             throw AssetError(label, problem);
         }
     }
+
+    std::string Read(const std::string& name) const {
+        const std::string where = label + '/' + name;
+        zip_stat_t facts;
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(zip.get(), name.c_str(), 0),
+                                                                      &zip_fclose);
+        if (!file || zip_stat(zip.get(), name.c_str(), 0, &facts) != 0) {
+            throw AssetError(where, zip_strerror(zip.get()));
+        }
+        if (facts.size > MAX_FILE_SIZE) {
+            throw AssetError(where, "it is too large");
+        }
+        // The checksum is only compared on reading past the end.
+        std::string content(facts.size, '\0');
+        char beyond = 0;
+        if (zip_fread(file.get(), content.data(), facts.size) != static_cast<zip_int64_t>(facts.size) ||
+            zip_fread(file.get(), &beyond, 1) != 0) {
+            throw AssetError(where, "it is damaged");
+        }
+        return content;
+    }
 };
 
-Bundle::Bundle() : _archive(std::make_unique<Archive>()) {}
+Bundle::Bundle() : _archive(std::make_shared<Archive>()) {}
 Bundle::~Bundle() = default;
 
 base::Ref<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
@@ -82,24 +103,11 @@ void Bundle::ReadManifest() {
 }
 
 std::string Bundle::ReadFile(const std::string& name) {
-    const std::string label = _archive->label + '/' + name;
-    zip_t* zip = _archive->zip.get();
-    zip_stat_t facts;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(zip, name.c_str(), 0), &zip_fclose);
-    if (!file || zip_stat(zip, name.c_str(), 0, &facts) != 0) {
-        throw AssetError(label, zip_strerror(zip));
-    }
-    if (facts.size > MAX_FILE_SIZE) {
-        throw AssetError(label, "it is too large");
-    }
-    // The checksum is only compared on reading past the end.
-    std::string content(facts.size, '\0');
-    char beyond = 0;
-    if (zip_fread(file.get(), content.data(), facts.size) != static_cast<zip_int64_t>(facts.size) ||
-        zip_fread(file.get(), &beyond, 1) != 0) {
-        throw AssetError(label, "it is damaged");
-    }
-    return content;
+    return _archive->Read(name);
+}
+
+std::function<std::string()> Bundle::ReaderOf(const std::string& name) {
+    return [archive = _archive, name] { return archive->Read(name); };
 }
 
 }  // namespace engine

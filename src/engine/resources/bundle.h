@@ -24,6 +24,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& AssetPaths() const { return _assetPaths; }
     [[nodiscard]] const std::vector<std::string>& Dependencies() const { return _dependencies; }
 
+    /// Reads from the archive, which the reader keeps open.
+    [[nodiscard]] std::function<std::string()> ReaderOf(const std::string& name) override;
+
 private:
     struct Archive;
 
@@ -31,7 +34,7 @@ private:
     void ListFiles();
     void ReadManifest();
 
-    std::unique_ptr<Archive> _archive;
+    std::shared_ptr<Archive> _archive;
     std::string _name;
     std::vector<std::string> _assetPaths;
     std::vector<std::string> _dependencies;

@@ -25,14 +25,20 @@ public:
         return found == _paths.end() ? std::nullopt : std::optional<std::filesystem::path>(found->second);
     }
 
+    [[nodiscard]] std::function<std::string()> ReaderOf(const std::string& name) override {
+        return [name, path = _paths.at(name)] { return Read(name, path); };
+    }
+
 private:
-    std::string ReadFile(const std::string& name) override {
+    static std::string Read(const std::string& name, const std::filesystem::path& path) {
         try {
-            return base::ReadFile(_paths.at(name));
+            return base::ReadFile(path);
         } catch (const base::FileError& error) {
             throw AssetError(name, error.what());
         }
     }
+
+    std::string ReadFile(const std::string& name) override { return Read(name, _paths.at(name)); }
     std::string ReadFileStart(const std::string& name, size_t bytes) override {
         try {
             return base::ReadFileStart(_paths.at(name), bytes);
