@@ -6,6 +6,7 @@
 #include "engine/loop/loop.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/text/world_text.h"
@@ -527,6 +528,32 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
         const engine::Bitmap wide = engine::Loop::Current().Screenshot();
         // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip.
         EXPECT_LE(test::Compare(narrow, wide).largest, 4);
+    }
+}
+
+/// The ocean reads its chart of the land only where the zoom shows the land, and each pixel is still what the shader
+/// that reads it everywhere gives.
+class OceanJourney : public RouteJourney {
+protected:
+    static engine::Bitmap DrawnReadingTheChartEverywhere() {
+        const auto ocean = engine::Resources::Require<engine::Material>("Map/Materials/Ocean");
+        const bool land = ocean->HasKeyword("_LAND");
+        ocean->EnableKeyword("_LAND");
+        engine::Bitmap drawn = engine::Loop::Current().Screenshot();
+        ocean->SetKeyword("_LAND", land);
+        return drawn;
+    }
+};
+
+TEST_F(OceanJourney, DrawsWhatTheShaderThatReadsTheChartEverywhereDrawsAndTheLandFromTheFirstFrameThatShowsIt) {
+    for (const float zoom : {90.0F, 170.0F, 1200.0F, 2600.0F, 420.0F}) {
+        KingdomCamera::Instance()->SetZoom(zoom);
+        for (const auto wait : {0ms, 500ms}) {
+            player.Wait(wait);
+            player.Step();
+            EXPECT_EQ(test::Compare(engine::Loop::Current().Screenshot(), DrawnReadingTheChartEverywhere()).pixels, 0)
+                << "zoom " << zoom << ", after " << wait.count() << " ms";
+        }
     }
 }
 

@@ -114,7 +114,7 @@ def scene():
         "MeshRenderer": {"material": "Map/Materials/Clouds", "order": CLOUDS},
         "CloudMeshGenerator": sky | {"sprites": [f"Map/Clouds/cloud_{index}" for index in range(3)]},
     }
-    ocean = {"OceanLevelColor": "#27b4d0", "OceanMidColor": "#1b96c8", "OceanFloorColor": "#1678b8", "PlanarWorldUV_Scale": [0.004, 0.004]}
+    ocean = {"OceanMaterial": "Map/Materials/Ocean", "OceanLevelColor": "#27b4d0", "OceanMidColor": "#1b96c8", "OceanFloorColor": "#1678b8", "PlanarWorldUV_Scale": [0.004, 0.004]}
     container = {"active": False, "WorldViewGlobals": ocean, "children": {"Camera": camera(), "Clouds": clouds}}
     design = {
         "kingdomCamera": "KingdomContainer/Camera",

@@ -47,8 +47,11 @@ vec4 Shade() {
 
     vec2 chart = v_world.xz / MAP_SIDE;
     float inside = step(max(abs(chart.x - 0.5), abs(chart.y - 0.5)), 0.5);
+#ifdef _LAND
+    // Only the variant with the land reads the chart: nearer, every pixel would read it to learn that it is sea.
     float land = texture(_Chart, chart).r * inside * step(ZoomLevelMask[3], _MapZoom);
     color = mix(color, vec3(0.55, 0.9, 0.85), smoothstep(0.0, 0.3, land));
     color = mix(color, vec3(0.61, 0.76, 0.34), smoothstep(0.3, 0.6, land));
+#endif
     return vec4(color * mix(0.78, 1.0, inside), 1.0);
 }

@@ -1,6 +1,8 @@
 #include "view/kingdom/sea_layers.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,6 +21,8 @@ namespace {
 using base::Vec2;
 using base::Vec3;
 using base::Vec4;
+
+constexpr std::string_view LAND = "_LAND";
 
 base::Mat4 TurnedToCamera() {
     return glm::mat4_cast(base::FromEuler({30, -135, 0}));
@@ -117,8 +121,23 @@ void WorldViewGlobals::EachFrame() {
     values.SetVector("_PlanarWorldUV_Scale", {PlanarWorldUV_Scale, 0, 0});
 }
 
+void WorldViewGlobals::AfterFrame() {
+    if (!OceanMaterial) {
+        return;
+    }
+    // The shader draws the land from the end of the fourth layer of the zoom on (an end never set reads as 0),
+    // and only its variant with "_LAND" reads the chart. Chosen after the frame's work, with the zoom that it drew.
+    const engine::ShaderValues& values = engine::ShaderValues::Global();
+    const std::span<const float> ends = values.GetFloats("ZoomLevelMask");
+    const bool land = values.GetFloat("_MapZoom") >= (ends.size() > 3 ? ends[3] : 0.0F);
+    if (OceanMaterial->HasKeyword(LAND) != land) {
+        OceanMaterial->SetKeyword(LAND, land);
+    }
+}
+
 void WorldViewGlobals::DescribeFields(engine::Fields& fields) {
     Behaviour::DescribeFields(fields);
+    fields.Add("OceanMaterial", OceanMaterial);
     fields.Add("OceanLevel", OceanLevel);
     fields.Add("OceanMid", OceanMid);
     fields.Add("OceanFloor", OceanFloor);

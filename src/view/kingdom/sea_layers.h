@@ -47,13 +47,17 @@ private:
     std::vector<base::Ref<engine::Sprite>> sprites;
 };
 
-/// Hands the ocean's depths and colours to the shaders. Its fields are those values.
+/// Hands the ocean's depths and colours to the shaders, and chooses the ocean's variant that draws the land where
+/// the zoom shows it. Its fields are those values and the ocean's material.
 class WorldViewGlobals final : public engine::Behaviour {
 public:
     void DescribeFields(engine::Fields& fields) override;
 
 private:
     void EachFrame() override;
+    void AfterFrame() override;
+
+    base::Ref<engine::Material> OceanMaterial;
 
     float OceanLevel = 0;
     float OceanMid = -5;
