@@ -388,6 +388,7 @@ void Loop::Draw() {
     }
     device.TakeCallCount();
     device.TakeDrawCount();
+    device.TakeCopyCount();
     _state->lastDrawn = {.redrawn = FindDamage(_state->damage, passes, &device)};
     if (inWindow && moved) {
         device.ClearWindow();
@@ -397,6 +398,7 @@ void Loop::Draw() {
     AfterDrawing();
     _state->lastDrawn.drawCalls = device.TakeCallCount();
     _state->lastDrawn.draws = device.TakeDrawCount();
+    _state->lastDrawn.copied = device.TakeCopyCount();
     for (const Drawn& pass : passes) {
         _state->lastDrawn.vertices += static_cast<int>(pass.list->Vertices().size());
     }

@@ -67,6 +67,7 @@ struct LoopEvents {
 struct DrawStats {
     int drawCalls = 0;  // a batch drawn again in several rectangles once, as `Device::TakeCallCount` counts them
     int draws = 0;      // each that the driver is given
+    int copied = 0;     // rectangles copied from a drawing kept from an earlier frame, as `Device::TakeCopyCount`
     int vertices = 0;
     /// Of the screen, drawn again because something in them changed.
     std::vector<Rect> redrawn{};

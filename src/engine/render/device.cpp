@@ -1,5 +1,6 @@
 #include "engine/render/device.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -332,19 +333,25 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     // of it, cut to that rectangle: the rasteriser's work follows the pixels drawn again.
     // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
+    std::vector<const Covering*> hiders(within.size());
     // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black.
     std::vector<Rect> black;
     FindCovers(passes);
     for (size_t index = 0; index < within.size(); ++index) {
         LearnWhatHides(within[index], passes);
-        hiddenBefore[index] = LastToHide(within[index]);
+        hiders[index] = LastToHide(within[index]);
+        if (hiders[index]) {
+            hiddenBefore[index] = {hiders[index]->pass, hiders[index]->record};
+        }
         if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
             black.push_back(within[index]);
         }
     }
     _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
+    const std::vector<char> copied = CopiesOfKeptCover(within, hiders, passes, screen, area);
     ClearRectangles(black, Color::BLACK, area);
     std::vector<Rect> cleared;
+    std::vector<Rect> copies;
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes[passIndex];
         const DrawList& list = *pass.list;
@@ -358,7 +365,14 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         if (pass.clear) {
             ClearRectangles(cleared, *pass.clear, area);
         }
-        const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, area);
+        copies.clear();
+        for (size_t index = 0; index < within.size(); ++index) {
+            if (copied[index] && hiddenBefore[index].first == passIndex) {
+                copies.push_back(within[index]);
+            }
+        }
+        CopyKeptCover(copies, area);
+        const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, copied, area);
         Fill(_vertexBuffer, std::as_bytes(std::span(_shownVertices)));
         Fill(_slotBuffer, std::as_bytes(std::span(_shownSlots)));
         Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
@@ -378,7 +392,8 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
 }
 
 std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
-                                               std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area) {
+                                               std::span<const std::pair<size_t, size_t>> hiddenBefore,
+                                               std::span<const char> copied, Rect area) {
     const std::span<const DrawList::Batch> batches = list.Batches();
     _indices.clear();
     _shownVertices.clear();
@@ -408,7 +423,8 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
                 continue;
             }
             const auto [hidingPass, hidingRecord] = hiddenBefore[index];
-            if (passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test)) {
+            if (passIndex < hidingPass || (passIndex == hidingPass && at < hidingRecord && test) ||
+                (passIndex == hidingPass && at == hidingRecord && copied[index])) {
                 continue;
             }
             const size_t piece = record.batch * within.size() + index;
@@ -477,14 +493,127 @@ void Device::LearnWhatHides(Rect rectangle, std::span<const Pass> passes) {
     }
 }
 
-std::pair<size_t, size_t> Device::LastToHide(Rect rectangle) const {
+const Device::Covering* Device::LastToHide(Rect rectangle) const {
     for (size_t index = _covers.size(); index-- > 0;) {
         const DrawList::Cover& cover = *_covers[index].cover;
         if (cover.pixels.Intersection(rectangle) == rectangle && cover.Hides(rectangle)) {
-            return {_covers[index].pass, _covers[index].record};
+            return &_covers[index];
         }
     }
-    return {0, 0};
+    return nullptr;
+}
+
+std::vector<char> Device::CopiesOfKeptCover(std::span<const Rect> within, std::span<const Covering* const> hiders,
+                                            std::span<const Pass> passes, const Surface& screen, Rect area) {
+    std::vector<char> copied(within.size(), 0);
+    if (screen.target) {
+        return copied;
+    }
+    // The drawing that hides the most of what is drawn again, and how much of the area.
+    const Covering* largest = nullptr;
+    float largestHidden = 0;
+    for (const Covering* hider : hiders) {
+        float hidden = 0;
+        for (size_t index = 0; index < within.size(); ++index) {
+            hidden += hiders[index] == hider ? within[index].width * within[index].height : 0;
+        }
+        if (hider && hidden > largestHidden) {
+            largest = hider;
+            largestHidden = hidden;
+        }
+    }
+    if (!largest) {
+        return copied;
+    }
+    const size_t look = ScreenLookOf(*largest, passes, area);
+    const IVec2 size = glm::ceil(area.Max());
+    const bool kept = look == _keptCover.look && _keptCover.picture && _keptCover.picture->Size() == size;
+    if (!kept) {
+        if (largestHidden < area.width * area.height / 2) {
+            return copied;
+        }
+        if (look != _keptCover.look) {
+            _keptCover = {look};  // once is not yet a habit
+            return copied;
+        }
+        if (!_keptCover.picture || _keptCover.picture->Size() != size) {
+            _keptCover.picture = Texture::Target(size);
+        }
+        KeepCover(*largest, passes, screen);
+    }
+    _keptCover.used = true;
+    for (size_t index = 0; index < within.size(); ++index) {
+        copied[index] = hiders[index] == largest ? 1 : 0;
+    }
+    return copied;
+}
+
+size_t Device::ScreenLookOf(const Covering& covering, std::span<const Pass> passes, Rect area) {
+    const DrawList& list = *passes[covering.pass].list;
+    const DrawList::Record& record = list.Records()[covering.record];
+    size_t look = list.LookOf(record);
+    const auto mix = [&look](size_t part) { look = (look ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (look >> 29); };
+    const Mat4& toClip = list.ToClip();
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            mix(std::hash<float>()(toClip[column][row]));
+        }
+    }
+    for (const float part :
+         {area.x, area.y, area.width, area.height, float(list.TargetSize().x), float(list.TargetSize().y)}) {
+        mix(std::hash<float>()(part));
+    }
+    // The program, which takes so many textures.
+    mix(std::bit_ceil(list.Batches()[record.batch].textures.size()));
+    return look;
+}
+
+void Device::KeepCover(const Covering& covering, std::span<const Pass> passes, const Surface& screen) {
+    const DrawList& list = *passes[covering.pass].list;
+    const DrawList::Record& record = list.Records()[covering.record];
+    const DrawList::Batch& batch = list.Batches()[record.batch];
+    Fill(_vertexBuffer, std::as_bytes(list.Vertices().subspan(record.firstVertex, record.vertexCount)));
+    Fill(_slotBuffer, std::as_bytes(list.TextureSlots().subspan(record.firstVertex, record.vertexCount)));
+    _indices.clear();
+    for (const std::uint32_t index : std::span(batch.indices).subspan(record.firstIndex, record.indexCount)) {
+        _indices.push_back(index - record.firstVertex);
+    }
+    Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
+    // Not cleared first: it is opaque wherever it is copied from.
+    const std::uint32_t framebuffer = Bind(_keptCover.picture.Get()).framebuffer;
+    _gl.Record([framebuffer](DriverNames& names) { glBindFramebuffer(GL_FRAMEBUFFER, names[framebuffer]); });
+    const Piece whole{record.batch, 0, record.indexCount, std::nullopt};
+    base::CatchAndLog([&] { DrawBatch(batch, screen, list, {&whole, 1}); });
+    Select(screen);
+}
+
+void Device::CopyKeptCover(std::span<const Rect> rectangles, Rect area) {
+    if (rectangles.empty()) {
+        return;
+    }
+    std::vector<std::array<GLint, 4>> corners;  // least and greatest
+    for (const Rect& rectangle : rectangles) {
+        const IVec2 min = glm::round(rectangle.Min() + area.Min());
+        const IVec2 max = glm::round(rectangle.Max() + area.Min());
+        corners.push_back({min.x, min.y, max.x, max.y});
+    }
+    const std::uint32_t from = Bind(_keptCover.picture.Get()).framebuffer;
+    const std::uint32_t to = _kept ? Bind(_kept.Get()).framebuffer : 0;
+    _gl.Record([from, to, corners = std::move(corners)](DriverNames& names) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, names[from]);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, names[to]);
+        // Of the same size and with no scissor, the driver copies the pixels as they are and shades nothing.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(true, true, true, true);
+        for (const auto& [minX, minY, maxX, maxY] : corners) {
+            glBlitFramebuffer(minX, minY, maxX, maxY, minX, minY, maxX, maxY, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, names[to]);
+    });
+    Scissor(area);
+    _copies += static_cast<int>(rectangles.size());
+    ++_calls;
+    ++_draws;
 }
 
 void Device::Present(Rect area, IVec2 windowPixels) {
@@ -807,6 +936,7 @@ void Device::ReleaseUnowned() {
 }
 
 void Device::ForgetWhatWasDrawn() {
+    _keptCover.used = false;
     for (auto& [texture, stored] : _stored) {
         stored.drawn = false;
     }
@@ -816,6 +946,9 @@ void Device::ForgetWhatWasDrawn() {
 }
 
 void Device::ReleaseUndrawnPictures() {
+    if (!_keptCover.used) {
+        _keptCover = {};  // its picture goes with the next frame's unowned ones
+    }
     const size_t before = _stored.size();
     std::erase_if(_stored, [this](const auto& entry) {
         const Stored& stored = entry.second;

@@ -80,6 +80,8 @@ public:
     int TakeCallCount() { return std::exchange(_calls, 0); }
     /// Draw calls and clears since the last call, each that the driver is given.
     int TakeDrawCount() { return std::exchange(_draws, 0); }
+    /// Rectangles since the last call that were copied from a kept drawing rather than drawn again.
+    int TakeCopyCount() { return std::exchange(_copies, 0); }
 
     /// Starts over the account of which pictures are drawn.
     void ForgetWhatWasDrawn();
@@ -126,16 +128,36 @@ private:
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
                    std::span<const Piece> pieces);
     /// Gathers into `_indices` the drawings of a pass that each of the rectangles `within` shows, less those that
-    /// the last drawing to hide it (`hiddenBefore`, a pass and a record) hides there: a piece for each batch and
-    /// rectangle, in the order of the batches.
+    /// the last drawing to hide it (`hiddenBefore`, a pass and a record) hides there, and less that drawing itself
+    /// where the rectangle is `copied` from where it was kept: a piece for each batch and rectangle, in the order of
+    /// the batches.
     std::vector<Piece> GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
-                                   std::span<const std::pair<size_t, size_t>> hiddenBefore, Rect area);
+                                   std::span<const std::pair<size_t, size_t>> hiddenBefore,
+                                   std::span<const char> copied, Rect area);
+    /// A drawing that may hide what lies under it.
+    struct Covering {
+        size_t pass;
+        size_t record;
+        const DrawList::Cover* cover;
+        bool unknown;  // its picture's opacity, when it was listed
+    };
     /// Lists the drawings of `passes` that may hide what lies under them, in the order of drawing.
     void FindCovers(std::span<const Pass> passes);
     /// Decodes the pictures of the drawings that may hide all of `rectangle`, whose opacity is not known before.
     void LearnWhatHides(Rect rectangle, std::span<const Pass> passes);
-    /// The pass and the record of the last drawing that hides all of `rectangle`; the first of all if none does.
-    [[nodiscard]] std::pair<size_t, size_t> LastToHide(Rect rectangle) const;
+    /// The last drawing that hides all of `rectangle`, if one does.
+    [[nodiscard]] const Covering* LastToHide(Rect rectangle) const;
+    /// Of the rectangles, those whose pixels are all those of a drawing kept from an earlier frame, that hides them
+    /// (`hiders`) and is drawn the same now: each is copied from the kept picture instead. A drawing that hides
+    /// half of the `area` or more is kept the second time it does.
+    std::vector<char> CopiesOfKeptCover(std::span<const Rect> within, std::span<const Covering* const> hiders,
+                                        std::span<const Pass> passes, const Surface& screen, Rect area);
+    /// Equal for two drawings that give the same pixels on the screen.
+    [[nodiscard]] static size_t ScreenLookOf(const Covering& covering, std::span<const Pass> passes, Rect area);
+    /// Draws the covering alone into the kept picture, as it would be drawn on the `screen`.
+    void KeepCover(const Covering& covering, std::span<const Pass> passes, const Surface& screen);
+    /// Copies `rectangles` of the `area`, from its bottom left, from the kept picture onto the screen.
+    void CopyKeptCover(std::span<const Rect> rectangles, Rect area);
     /// Has the pictures that `list` draws and the device does not hold decoded at once, on the decoder's workers.
     void DecodeAhead(const DrawList& list);
     [[nodiscard]] bool Holds(const Texture& texture) const;
@@ -163,6 +185,7 @@ private:
     std::uint64_t _frames = 0;  // submitted
     int _calls = 0;
     int _draws = 0;
+    int _copies = 0;
     base::Ref<Texture> _white;
     base::Ref<Material> _fill;  // of the rectangles that a frame clears
     base::Ref<Texture> _kept;
@@ -171,14 +194,16 @@ private:
     std::vector<Vertex> _shownVertices;                       // of the drawings that they show
     std::vector<std::uint8_t> _shownSlots;
     std::vector<std::pair<Vec2, Vec2>> _corners;  // of the rectangles, their least and their greatest
-    /// A drawing that may hide what lies under it.
-    struct Covering {
-        size_t pass;
-        size_t record;
-        const DrawList::Cover* cover;
-        bool unknown;  // its picture's opacity, when it was listed
+    std::vector<Covering> _covers;                // of the passes drawn again
+    /// A drawing that hid most of the screen, as a screen's backdrop does, which opening the screen again draws the
+    /// same: it is drawn once more into a picture of its own, and then copied from there, which costs the rasteriser
+    /// far less than reading its texture through the levels at every pixel.
+    struct KeptCover {
+        size_t look = 0;
+        base::Ref<Texture> picture;  // none until the drawing hides most of the screen a second time
+        bool used = false;           // since `ForgetWhatWasDrawn`
     };
-    std::vector<Covering> _covers;  // of the passes drawn again
+    KeptCover _keptCover;
     std::unordered_map<const Texture*, Stored> _stored;
     /// A shader's program, which a scene that is left lets go of, as it does its pictures.
     struct Linked {

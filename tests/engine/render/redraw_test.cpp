@@ -334,6 +334,39 @@ TEST_F(RedrawTest, APanelOverTheWholeScreenHidesTheWorldFromItsFirstFrame) {
     EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
 }
 
+TEST_F(RedrawTest, APanelOpenedAgainIsCopiedFromItsKeptPictureOnlyWhileItIsDrawnTheSame) {
+    Square({0, 0}, {255, 255, 255, 255})->SetMaterial(Pulsing());
+    loop.Step();
+    std::vector<Color32> pixels(64, Color32{0, 0, 0, 0});
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 7; ++x) {
+            pixels[static_cast<size_t>(y) * 8 + x] = {static_cast<std::uint8_t>(40 * x), 180,
+                                                      static_cast<std::uint8_t>(30 * y), 255};
+        }
+    }
+    const auto picture = Texture::FromPng(Bitmap{{8, 8}, pixels}.ToPng(), "Backdrop.png");
+    const auto backdrop = base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}});
+    // Each opened over the world and closed again, as a screen is; the first twice more, then others.
+    const std::pair<std::string_view, std::pair<Rect, Color>> opens[] = {
+        {"the first", {{0, 0, 600, 800}, Color::WHITE}},
+        {"the first again, now kept", {{0, 0, 600, 800}, Color::WHITE}},
+        {"the first once more", {{0, 0, 600, 800}, Color::WHITE}},
+        {"tinted", {{0, 0, 600, 800}, {1, 0.8F, 0.8F, 1}}},
+        {"moved by a pixel", {{1, 0, 600, 800}, Color::WHITE}},
+        {"the first after the others", {{0, 0, 600, 800}, Color::WHITE}},
+    };
+    const int copies[] = {0, 1, 1, 0, 0, 0};
+    for (size_t open = 0; open < std::size(opens); ++open) {
+        const auto& [what, panel] = opens[open];
+        Image& image = Panel(root, panel.first, panel.second);
+        image.SetSprite(backdrop);
+        EXPECT_EQ(Differences(), 0) << what;
+        EXPECT_EQ(loop.LastDrawn().copied, copies[open]) << what;
+        image.GetNode().Destroy();
+        EXPECT_EQ(Differences(), 0) << "after " << what;
+    }
+}
+
 TEST_F(RedrawTest, PicturesThatAFrameDrawsFirstAreDecodedBeforeItAndLookTheSame) {
     const auto picture = [](const std::string& file, Color32 color) {
         return base::Make<Sprite>(Texture::FromPng(test::PlainPng({4, 4}, color), file),
