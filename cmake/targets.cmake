@@ -35,5 +35,6 @@ endfunction()
 
 function(add_program name)
     add_executable(${name} ${ARGN})
-    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)  # names in stack traces
+    # A program exports none of its names, which the loader would map and search at every start: a stack trace reads
+    # them from its file (base/program_symbols.h).
 endfunction()

@@ -9,6 +9,8 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include "base/program_symbols.h"
+
 namespace base {
 namespace {
 
@@ -49,6 +51,19 @@ std::string Demangle(const char* name) {
     const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(name, nullptr, nullptr, nullptr),
                                                             &std::free);
     return plain ? plain.get() : name;
+}
+
+/// The program's own functions from its file, a library's from what it exports.
+std::string NameOf(void* address) {
+    if (const std::optional<std::string> own = ProgramSymbols::NameAt(address)) {
+        return Demangle(own->c_str());
+    }
+    Dl_info info{};
+    if (dladdr(address, &info) == 0) {
+        return "";
+    }
+    const auto offset = static_cast<char*>(address) - static_cast<char*>(info.dli_fbase);
+    return info.dli_sname ? Demangle(info.dli_sname) : fmt::format("{}+{:#x}", info.dli_fname, offset);
 }
 
 std::string Describe(const std::exception& exception) {
@@ -194,14 +209,13 @@ std::string StackTrace() {
     std::array<void*, 32> addresses{};
     const int count = backtrace(addresses.data(), static_cast<int>(addresses.size()));
 
-    // Looking a name up walks the whole symbol table, and the same callers log again and again.
+    // Looking a name up searches a whole symbol table, and the same callers log again and again.
     thread_local std::unordered_map<void*, std::string> names;
     std::string trace;
     for (void* address : std::span(addresses).first(count).subspan(std::min(count, 1))) {
         auto [entry, isNew] = names.try_emplace(address);
-        if (Dl_info info{}; isNew && dladdr(address, &info) != 0) {
-            const auto offset = static_cast<char*>(address) - static_cast<char*>(info.dli_fbase);
-            entry->second = info.dli_sname ? Demangle(info.dli_sname) : fmt::format("{}+{:#x}", info.dli_fname, offset);
+        if (isNew) {
+            entry->second = NameOf(address);
         }
         trace += entry->second + "\n";
     }
