@@ -171,45 +171,60 @@ void Node::PackTexts(TextPacker& packer) const {
     Expect(Kind::Object);
     const tape_ref object = NodeAccess::Tape(*this);
     const std::uint64_t* const tape = object.doc->tape.get();
-    // Each text after its length in four bytes; the parser leaves more than `packed::SLACK` bytes after the last.
+    // The parser keeps the texts in the order in which they came, each as `packed_texts.h` says: the keys and values
+    // of members that follow one another lie one after another, and are copied in one piece.
     const char* const texts = reinterpret_cast<const char*>(object.doc->string_buf.get());
-    const auto text = [texts](std::uint64_t word, std::uint32_t& size) {
-        const char* const at = texts + (word & JSON_VALUE_MASK);
-        std::memcpy(&size, at, sizeof(size));
-        return at + sizeof(size);
+    const auto copy = [&packer](const char* from, size_t size) {
+        if (static_cast<size_t>(packer.end - packer.at) < size) [[unlikely]] {
+            packer.MakeRoom(size);
+        }
+        std::memcpy(packer.at, from, size);
+        packer.at += size;
     };
 
+    const size_t first = object.json_index + 1;
     const size_t end = object.matching_brace_index() - 1;  // where the object closes
-    char* at = packer.at;
-    const char* roomEnd =
-        packer.end;  // read once: the bytes written could be the packer's, as far as the compiler knows
-    for (size_t member = object.json_index + 1; member < end; member += 2) {
-        const std::uint64_t valueWord = tape[member + 1];
-        if (const auto type = static_cast<tape_type>(valueWord >> TYPE_SHIFT); type != tape_type::STRING) [[unlikely]] {
-            if (type == tape_type::NULL_VALUE) {
-                continue;
+    bool skipped = false;
+    for (size_t member = first; member < end; member += 2) {
+        if (const auto type = static_cast<tape_type>(tape[member + 1] >> TYPE_SHIFT); type != tape_type::STRING)
+            [[unlikely]] {
+            if (type != tape_type::NULL_VALUE) {
+                NodeAccess::ThrowNotText(object, member, _strictness);
             }
-            packer.at = at;
-            NodeAccess::ThrowNotText(object, member, _strictness);
-        }
-        std::uint32_t keySize = 0;
-        std::uint32_t valueSize = 0;
-        const char* const key = text(tape[member], keySize);
-        const char* const value = text(valueWord, valueSize);
-        if (const size_t most = packed::MostRoomFor(keySize) + packed::MostRoomFor(valueSize);
-            static_cast<size_t>(roomEnd - at) < most) [[unlikely]] {
-            packer.at = at;
-            packer.MakeRoom(most);
-            at = packer.at;
-            roomEnd = packer.end;
-        }
-        if ((keySize | valueSize) <= packed::SLACK) [[likely]] {
-            at = packed::PackShortPair(at, key, keySize, value, valueSize);
-        } else {
-            at = packed::PackReadingOn(packed::PackReadingOn(at, key, keySize), value, valueSize);
+            skipped = true;
         }
     }
-    packer.at = at;
+    if (first == end) {
+        return;
+    }
+    const auto endOf = [texts](std::uint64_t word) {
+        const size_t at = word & JSON_VALUE_MASK;
+        return at + packed::RoomFor(packed::LengthAt(texts + at));
+    };
+    if (!skipped) [[likely]] {
+        const size_t from = tape[first] & JSON_VALUE_MASK;
+        copy(texts + from, endOf(tape[end - 1]) - from);
+        return;
+    }
+    // A null value is left out with its key: the members between two of them are copied in one piece.
+    size_t from = 0;
+    size_t to = 0;  // the piece in hand, empty to begin with
+    for (size_t member = first; member < end; member += 2) {
+        const size_t key = tape[member] & JSON_VALUE_MASK;
+        if (static_cast<tape_type>(tape[member + 1] >> TYPE_SHIFT) != tape_type::STRING) {
+            continue;
+        }
+        if (key != to) {
+            if (to > from) {
+                copy(texts + from, to - from);
+            }
+            from = key;
+        }
+        to = endOf(tape[member + 1]);
+    }
+    if (to > from) {
+        copy(texts + from, to - from);
+    }
 }
 
 struct Document::Storage {

@@ -129,8 +129,8 @@ TEST(WorldItems, KeepTheirTextsAfterTheirListAndTheThreadThatReadThem) {
     // Enough tiles to fill several rooms, texts of every length, and one tile larger than a room.
     std::string answer = "[";
     for (int tile = 0; tile < 3000; ++tile) {
-        answer +=
-            fmt::format(R"({{"maptile_id":"{}","code":"{}","lair_id":null}},)", tile, std::string(tile % 300, 'x'));
+        answer += fmt::format(R"({{"lair_id":null,"maptile_id":"{}","a":null,"b":null,"code":"{}","c":null}},)", tile,
+                              std::string(tile % 300, 'x'));
     }
     answer += fmt::format(R"({{"user_info":"{}","type":"4"}}])", std::string(100'000, 'u'));
     std::vector<RawTile> kept;
@@ -142,7 +142,7 @@ TEST(WorldItems, KeepTheirTextsAfterTheirListAndTheThreadThatReadThem) {
         kept.push_back(Decode<RawTile>(R"({"type":"2"})"));
     }).join();
 
-    EXPECT_EQ(kept[0].ValueOr("maptile_id"), "0");
+    EXPECT_EQ(Encode(kept[0]), R"({"maptile_id":"0","code":""})");
     EXPECT_EQ(kept[0].ValueOr("code", "none"), "");
     EXPECT_EQ(kept[1].ValueOr("code"), std::string(299, 'x'));
     EXPECT_EQ(kept[2].ValueOr("maptile_id"), "2999");

@@ -8,72 +8,57 @@
 #include "base/json/packed_texts.h"
 
 namespace tidecrown {
-namespace {
 
 namespace packed = base::json::packed;
-
-/// A copy of a few bytes without a call: most keys and values of a tile are shorter than 16 bytes.
-[[gnu::always_inline]] inline void CopyShort(char* to, const char* from, size_t size) {
-    if (size <= packed::SLACK) {
-        for (size_t at = 0; at < size; ++at) {
-            to[at] = from[at];
-        }
-    } else {
-        std::memcpy(to, from, size);
-    }
-}
-
-/// Writes the text after its length and returns the end; the room was made before.
-char* Pack(char* at, std::string_view text) {
-    char* const bytes = packed::PackLength(at, text.size());
-    CopyShort(bytes, text.data(), text.size());
-    return bytes + text.size();
-}
-
-}  // namespace
 
 /// Bytes that tiles pack their texts in, counted by the tiles that point into them and by the thread that still
 /// packs into the rest. Tiles go from the thread that read them to another, so the count is atomic; the bytes that a
 /// tile points at are written before it is handed over and never after.
 struct RawTile::Room {
-    static Room* Make(size_t capacity) { return new (::operator new(sizeof(Room) + capacity)) Room(capacity); }
+    /// Counted for `users` to begin with.
+    static Room* Make(size_t capacity, int users) {
+        return new (::operator new(sizeof(Room) + capacity)) Room(capacity, users);
+    }
     static void Share(Room* room) {
         if (room) {
             room->users.fetch_add(1, std::memory_order_relaxed);
         }
     }
-    static void Leave(Room* room) {
-        if (room && room->users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    /// For `count` users at once.
+    static void Leave(Room* room, int count = 1) {
+        if (room && room->users.fetch_sub(count, std::memory_order_acq_rel) == count) {
             room->~Room();
             ::operator delete(room);
         }
     }
 
-    explicit Room(size_t size) : capacity(size) {}
+    Room(size_t size, int count) : users(count), capacity(size) {}
     char* Bytes() { return reinterpret_cast<char*>(this + 1); }
 
-    std::atomic<int> users = 1;
+    std::atomic<int> users;
     const size_t capacity;
 };
 
-/// Packs one tile after another into the room of its thread, and starts a new room when one is full.
+/// Packs one tile after another into the room of its thread, and starts a new room when one is full. The thread
+/// holds more shares of its room than it can ever hand out, and hands one to each tile that it packs without an
+/// atomic step, which would wait for the tile's bytes to be written; it gives back the rest when it leaves the room.
 class RawTile::Packing final : public base::json::TextPacker {
 public:
-    ~Packing() { Room::Leave(_room); }
+    ~Packing() { LeaveRoom(); }
 
     void Begin() { _start = at; }
     void Add(std::string_view key, std::string_view value) {
-        if (const size_t most = packed::MostRoomFor(key.size()) + packed::MostRoomFor(value.size());
+        if (const size_t most = packed::RoomFor(key.size()) + packed::RoomFor(value.size());
             static_cast<size_t>(end - at) < most) {
             MakeRoom(most);
         }
-        at = Pack(Pack(at, key), value);
+        at = packed::Pack(packed::Pack(at, key), value);
     }
     /// Hands the texts packed since `Begin` to the tile.
     void Finish(RawTile& tile) {
         RawTile packed;
         if (at > _start) {
-            Room::Share(_room);
+            ++_handedOut;
             packed._room = _room;
             packed._offset = static_cast<std::uint32_t>(_start - _room->Bytes());
             packed._size = static_cast<std::uint32_t>(at - _start);
@@ -86,11 +71,11 @@ public:
     /// Moves to a new room, with the tile in hand and room for `more` bytes after it.
     void MakeRoom(size_t more) override {
         const auto inHand = static_cast<size_t>(at - _start);
-        Room* const room = Room::Make(std::max(ROOM_SIZE, 2 * (inHand + more)));
+        Room* const room = Room::Make(std::max(ROOM_SIZE, 2 * (inHand + more)), SHARES);
         if (inHand > 0) {
             std::memcpy(room->Bytes(), _start, inHand);
         }
-        Room::Leave(_room);
+        LeaveRoom();
         _room = room;
         _start = room->Bytes();
         at = _start + inHand;
@@ -98,10 +83,18 @@ public:
     }
 
 private:
-    /// A room of 32 KB takes about 500 tiles of the sea.
+    /// A room of 32 KB takes about 270 tiles of the sea.
     static constexpr size_t ROOM_SIZE = size_t{32} << 10;
+    /// More than the tiles that a room can take: each takes ten bytes or more, and its place in the room is 32 bits.
+    static constexpr int SHARES = 1 << 30;
+
+    void LeaveRoom() {
+        Room::Leave(_room, SHARES - _handedOut);
+        _handedOut = 0;
+    }
 
     Room* _room = nullptr;
+    int _handedOut = 0;      // of the room's shares that this holds
     char* _start = nullptr;  // of the tile in hand
 };
 
