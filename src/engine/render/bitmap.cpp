@@ -7,8 +7,6 @@
 #include <optional>
 #include <span>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <libdeflate.h>
 #include <png.h>
 
@@ -17,32 +15,27 @@
 namespace engine {
 namespace {
 
-using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using StreamPointer = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
-
-/// A stream that appends to a text.
-StreamPointer WriterInto(std::string& text) {
-    StreamPointer stream(SDL_AllocRW(), &SDL_FreeRW);
-    stream->hidden.unknown.data1 = &text;
-    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    return stream;
-}
-
-/// What the PNG reader reads from, and why it stopped.
-struct Reading {
-    std::string_view bytes;
-    std::vector<png_bytep> rows;
+/// Why the PNG reader or writer stopped, and where it jumps back to.
+struct Stopping {
     char problem[200] = "";
     std::jmp_buf stop{};
 };
 
+/// What the PNG reader reads from.
+struct Reading : Stopping {
+    std::string_view bytes;
+    std::vector<png_bytep> rows;
+};
+
+/// What the PNG writer writes to.
+struct Writing : Stopping {
+    std::string png;
+};
+
 [[noreturn]] void Stop(png_structp png, png_const_charp problem) {
-    auto* reading = static_cast<Reading*>(png_get_error_ptr(png));
-    std::strncpy(reading->problem, problem, sizeof(reading->problem) - 1);
-    std::longjmp(reading->stop, 1);
+    auto* stopping = static_cast<Stopping*>(png_get_error_ptr(png));
+    std::strncpy(stopping->problem, problem, sizeof(stopping->problem) - 1);
+    std::longjmp(stopping->stop, 1);
 }
 
 void Read(png_structp png, png_bytep into, size_t size) {
@@ -57,8 +50,8 @@ void Read(png_structp png, png_bytep into, size_t size) {
 /// Into `pixels`, sized for them once the header is read. Gives why it could not, or nothing. A fault jumps back
 /// over the reader's own frames alone, and what changes after the jump's target lives outside this frame.
 const char* ReadPng(Reading& reading, std::vector<Color32>& pixels, IVec2& size) {
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, Stop, [](png_structp, png_const_charp) {});
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, static_cast<Stopping*>(&reading), Stop,
+                                             [](png_structp, png_const_charp) {});
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -89,6 +82,36 @@ const char* ReadPng(Reading& reading, std::vector<Color32>& pixels, IVec2& size)
     png_read_image(png, reading.rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
+    return nullptr;
+}
+
+void Write(png_structp png, png_bytep bytes, size_t size) {
+    static_cast<Writing*>(png_get_io_ptr(png))->png.append(reinterpret_cast<const char*>(bytes), size);
+}
+
+/// `pixels` of `size`, the top row first, as a PNG of eight bits of red, green, blue and opacity. Gives why it could
+/// not, or nothing; a fault jumps back as in `ReadPng`.
+const char* WritePng(Writing& writing, const std::vector<Color32>& pixels, IVec2 size) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, static_cast<Stopping*>(&writing), Stop,
+                                              [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return "out of memory";
+    }
+    if (setjmp(writing.stop) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return writing.problem;
+    }
+    png_set_write_fn(png, &writing, Write, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(size.x), static_cast<png_uint_32>(size.y), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int row = 0; row < size.y; ++row) {
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<size_t>(row) * size.x]));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return nullptr;
 }
 
@@ -275,15 +298,15 @@ Bitmap Bitmap::FromPng(std::string_view bytes, std::string_view file) {
 }
 
 std::string Bitmap::ToPng() const {
-    auto* data = const_cast<Color32*>(pixels.data());
-    const SurfacePointer picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(data, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
-    std::string png;
-    if (!picture || IMG_SavePNG_RW(picture.get(), WriterInto(png).get(), 0) != 0) {
-        throw std::runtime_error(fmt::format("A PNG could not be written: {}", SDL_GetError()));
+    if (size.x <= 0 || size.y <= 0 || pixels.size() != static_cast<size_t>(size.x) * size.y) {
+        throw std::runtime_error(
+            fmt::format("A PNG could not be written: {} pixels for {} x {}", pixels.size(), size.x, size.y));
     }
-    return png;
+    Writing writing;
+    if (const char* problem = WritePng(writing, pixels, size)) {
+        throw std::runtime_error(fmt::format("A PNG could not be written: {}", problem));
+    }
+    return std::move(writing.png);
 }
 
 Color32 Bitmap::At(int x, int y) const {

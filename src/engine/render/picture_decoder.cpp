@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -280,8 +277,6 @@ void PictureDecoder::StartWorkers() {
     if (!_workers.empty()) {
         return;
     }
-    // Its first call readies the PNG reader, which is not safe from two threads at once.
-    IMG_Init(IMG_INIT_PNG);
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MOST_WORKERS);
     for (unsigned worker = 0; worker < count; ++worker) {
         _workers.emplace_back(&PictureDecoder::Run, this);
@@ -295,7 +290,6 @@ void PictureDecoder::Run() {
             return _stopping || MayBeginNeeded() || !_jobs.empty() || !_discarded.empty() || _returnFreed;
         });
         if (_stopping) {
-            SDL_TLSCleanup();  // the reader's error texts, kept for each thread
             return;
         }
         if (!MayBeginNeeded() && _jobs.empty() && !_discarded.empty()) {
