@@ -1,6 +1,5 @@
 #include "engine/render/device.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -92,7 +91,10 @@ Device::Device(DrawingThread::Context context)
       _repeatingSampler(_gl.NewName()),
       _white(Texture::FromBitmap({{1, 1}, {Color32{}}})),
       // The plain shader would read the white picture at every pixel for the same colour.
-      _fill(base::Make<Material>(base::Make<Shader>("The clearing shader", "vec4 Shade() { return v_color; }"))) {
+      _fill(base::Make<Material>(base::Make<Shader>("The clearing shader", "vec4 Shade() { return v_color; }"))),
+      // Each pixel as it is, with no filter to work out.
+      _copy(base::Make<Material>(base::Make<Shader>(
+          "The copying shader", "vec4 Shade() { return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }"))) {
     _gl.Record([vertexArray = _vertexArray, vertices = _vertexBuffer.name, slots = _slotBuffer.name,
                 indices = _indexBuffer.name, sampler = _repeatingSampler](DriverNames& names) {
         glGenVertexArrays(1, &names[vertexArray]);
@@ -269,7 +271,8 @@ bool Device::KeepPicture(IVec2 size) {
     return true;
 }
 
-void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area) {
+void Device::FillRectangles(std::span<const Rect> rectangles, Color color, Rect area, Material& material,
+                            Texture* texture) {
     if (rectangles.empty()) {
         return;
     }
@@ -291,19 +294,19 @@ void Device::ClearRectangles(std::span<const Rect> rectangles, Color color, Rect
     Fill(_slotBuffer, std::as_bytes(std::span(slots)));
     Fill(_indexBuffer, std::as_bytes(std::span(indices)));
     DrawList::Batch fill;
-    fill.material = _fill;
+    fill.material = &material;
     const Program* program = ProgramFor(fill);
     if (!program) {
         return;
     }
     const Vec2 scale = 2.0F / area.Size();
-    program->Use(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), false, _fill.Get(),
-                 [&](int unit, Texture* texture) {
+    program->Use(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), false, &material,
+                 [&](int unit, Texture* given) {
                      _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
-                     Bind(texture);
+                     Bind(given);
                  });
     _gl.Record([] { glActiveTexture(GL_TEXTURE0); });
-    Bind(nullptr);
+    Bind(texture);
     Scissor(area);
     _gl.Record([count = GLsizei(indices.size())] {
         glDisable(GL_BLEND);
@@ -588,32 +591,10 @@ void Device::KeepCover(const Covering& covering, std::span<const Pass> passes, c
 }
 
 void Device::CopyKeptCover(std::span<const Rect> rectangles, Rect area) {
-    if (rectangles.empty()) {
-        return;
-    }
-    std::vector<std::array<GLint, 4>> corners;  // least and greatest
-    for (const Rect& rectangle : rectangles) {
-        const IVec2 min = glm::round(rectangle.Min() + area.Min());
-        const IVec2 max = glm::round(rectangle.Max() + area.Min());
-        corners.push_back({min.x, min.y, max.x, max.y});
-    }
-    const std::uint32_t from = Bind(_keptCover.picture.Get()).framebuffer;
-    const std::uint32_t to = _kept ? Bind(_kept.Get()).framebuffer : 0;
-    _gl.Record([from, to, corners = std::move(corners)](DriverNames& names) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, names[from]);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, names[to]);
-        // Of the same size and with no scissor, the driver copies the pixels as they are and shades nothing.
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(true, true, true, true);
-        for (const auto& [minX, minY, maxX, maxY] : corners) {
-            glBlitFramebuffer(minX, minY, maxX, maxY, minX, minY, maxX, maxY, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, names[to]);
-    });
-    Scissor(area);
+    // Drawn among the frame's calls: a copy from framebuffer to framebuffer has the software rasteriser finish all
+    // that was drawn before it first, and costs more than this.
+    FillRectangles(rectangles, Color::WHITE, area, *_copy, _keptCover.picture.Get());
     _copies += static_cast<int>(rectangles.size());
-    ++_calls;
-    ++_draws;
 }
 
 void Device::Present(Rect area, IVec2 windowPixels) {

@@ -115,7 +115,11 @@ private:
     void ClearSelected(Color color, bool opaque);
     /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the
     /// stencil with 0, all in one draw call.
-    void ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area);
+    void ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area) {
+        FillRectangles(rectangles, color, area, *_fill, nullptr);
+    }
+    /// Likewise with what `material` shades, from `texture`, and without blending.
+    void FillRectangles(std::span<const Rect> rectangles, Color color, Rect area, Material& material, Texture* texture);
     /// What of a batch a draw call draws: its indices in `_indices`, and the part of the window around them, to
     /// which it is cut, besides the batch's clip; none for all of it.
     struct Piece {
@@ -188,6 +192,7 @@ private:
     int _copies = 0;
     base::Ref<Texture> _white;
     base::Ref<Material> _fill;  // of the rectangles that a frame clears
+    base::Ref<Material> _copy;  // of those that it copies from a picture of the screen's size
     base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
     std::vector<std::vector<std::uint32_t>> _indicesOfPiece;  // of a batch in a rectangle that is redrawn
@@ -197,7 +202,7 @@ private:
     std::vector<Covering> _covers;                // of the passes drawn again
     /// A drawing that hid most of the screen, as a screen's backdrop does, which opening the screen again draws the
     /// same: it is drawn once more into a picture of its own, and then copied from there, which costs the rasteriser
-    /// far less than reading its texture through the levels at every pixel.
+    /// less than reading its texture through the levels at every pixel.
     struct KeptCover {
         size_t look = 0;
         base::Ref<Texture> picture;  // none until the drawing hides most of the screen a second time
