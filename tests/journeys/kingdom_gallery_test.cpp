@@ -557,6 +557,22 @@ TEST_F(OceanJourney, DrawsWhatTheShaderThatReadsTheChartEverywhereDrawsAndTheLan
     }
 }
 
+TEST_F(OceanJourney, HomeWatersAtRestChangeOnlyAtTheSeasFiveTicksASecond) {
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(500ms);
+    engine::Bitmap shown = engine::Loop::Current().Screenshot();
+    int changes = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        player.Step();
+        engine::Bitmap next = engine::Loop::Current().Screenshot();
+        changes += test::Compare(shown, next).pixels > 0 ? 1 : 0;
+        shown = std::move(next);
+    }
+    // A second's frames hold five ticks, give or take one at its ends.
+    EXPECT_GE(changes, 4);
+    EXPECT_LE(changes, 6);
+}
+
 TEST_F(RouteJourney, AShipSailsOnAtTheSeasTicksAndInEveryFrameWhileTheCameraFollowsIt) {
     KingdomCamera::Instance()->SetZoom(90);
     player.Wait(500ms);
