@@ -120,13 +120,15 @@ void DrawWhole(Device& device, std::span<const Drawn> passes, const Surface& scr
 std::vector<Rect> FindDamage(Damage& damage, std::span<const Drawn> passes, Device* device) {
     std::vector<const Drawn*> onScreen;
     std::vector<size_t> keys;
+    std::vector<bool> clearing;
     for (const Drawn& pass : passes) {
         if (!pass.camera || !pass.camera->target) {
             onScreen.push_back(&pass);
             keys.push_back(pass.Key());
+            clearing.push_back(pass.Clear().has_value());
         }
     }
-    if (damage.Begin(Screen::Size(), keys)) {
+    if (damage.Begin(Screen::Size(), keys, std::move(clearing))) {
         for (size_t index = 0; index < onScreen.size(); ++index) {
             damage.Add(keys[index], *onScreen[index]->list,
                        [device](const DrawList::Batch& batch) { return device ? device->TimeOf(batch) : 0; });
@@ -135,9 +137,10 @@ std::vector<Rect> FindDamage(Damage& damage, std::span<const Drawn> passes, Devi
     return damage.End();
 }
 
-/// Cameras that draw into textures draw all of it; the rest draw what changed on the screen.
+/// Cameras that draw into textures draw all of it; the rest draw what changed on the screen, each rectangle from
+/// where it may begin over the kept picture.
 void DrawChanges(Device& device, std::span<const Drawn> passes, std::span<const Rect> rectangles,
-                 const Surface& screen) {
+                 std::span<const std::optional<KeptStart>> kept, const Surface& screen) {
     std::vector<Pass> onScreen;
     for (const Drawn& pass : passes) {
         if (pass.camera && pass.camera->target) {
@@ -146,7 +149,7 @@ void DrawChanges(Device& device, std::span<const Drawn> passes, std::span<const 
             onScreen.push_back({pass.list, pass.Clear()});
         }
     }
-    device.Redraw(screen, rectangles, onScreen);
+    device.Redraw(screen, rectangles, onScreen, kept);
 }
 
 }  // namespace
@@ -394,7 +397,7 @@ void Loop::Draw() {
         device.ClearWindow();
     }
     const Rect screen = inWindow ? *area : Rect::FromCorners(Vec2(0), Screen::Size());
-    DrawChanges(device, passes, _state->lastDrawn.redrawn, {.area = screen});
+    DrawChanges(device, passes, _state->lastDrawn.redrawn, _state->damage.KeptStarts(), {.area = screen});
     AfterDrawing();
     _state->lastDrawn.drawCalls = device.TakeCallCount();
     _state->lastDrawn.draws = device.TakeDrawCount();

@@ -307,7 +307,7 @@ std::optional<std::vector<IVec2>> ColumnsCrossed(const DrawList& list, const Dra
 
 }  // namespace
 
-bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
+bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys, std::vector<bool> clearing) {
     if (pixels != _pixels) {
         _pixels = pixels;
         _cells = (pixels + CELL - 1) / CELL;
@@ -320,10 +320,25 @@ bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys) {
     _hidingCellsUsed = 0;
     _moved = !_keys.empty() && keys != _keys;
     _keys = std::move(keys);
+    _clearing = std::move(clearing);
+    _clearing.resize(_keys.size(), true);
+    _passStarts.clear();
+    _position = 0;
+    _keptStarts.clear();
     if (!_moved) {
-        _now.assign(static_cast<size_t>(_cells.x) * _cells.y, 1);
+        const size_t count = static_cast<size_t>(_cells.x) * _cells.y;
+        _now.assign(count, 1);
         _metNow.clear();
         _metHidesNow.clear();
+        if (_paintedBefore.size() != count) {
+            _paintedBefore.assign(count, 0);
+        }
+        _paintedNow.assign(count, 1);
+        _matchUntil.assign(count, NO_MATCH);
+        _matchFrom.resize(count);
+        for (size_t cell = 0; cell < count; ++cell) {
+            _matchFrom[cell] = _paintedBefore[cell] == 1 ? 0 : NO_MATCH;  // nothing was drawn there
+        }
     }
     return !_moved;
 }
@@ -332,9 +347,17 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
     if (_moved) {
         return;
     }
-    for (size_t& cell : _now) {
-        cell = Mix(cell, key);
+    // A pass that clears draws over every cell; one that does not changes what its drawings give, and nothing else.
+    const bool clears = _clearing[_passStarts.size()];
+    _passStarts.push_back(_position);
+    const Painter painted = Painted();
+    for (size_t cell = 0; cell < _now.size(); ++cell) {
+        _now[cell] = Mix(_now[cell], key);
+        if (clears) {
+            painted(cell, _position, _now[cell]);
+        }
     }
+    ++_position;
     const std::span<const DrawList::Batch> batches = list.Batches();
     std::vector<size_t> times(batches.size());
     std::ranges::transform(batches, times.begin(), timeOf);
@@ -342,10 +365,14 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
     // The pixels of a cell, along one axis: the last cells may end at the screen's edge.
     const auto start = [](int cell) { return float(cell * CELL); };
     const auto end = [](int cell, int pixels) { return float(std::min((cell + 1) * CELL, pixels)); };
-    for (const DrawList::Record& record : list.Records()) {
+    const std::span<const DrawList::Record> records = list.Records();
+    const std::uint32_t firstPosition = _position;
+    _position += static_cast<std::uint32_t>(records.size());
+    for (const DrawList::Record& record : records) {
         if (record.area.IsEmpty()) {
             continue;
         }
+        const std::uint32_t position = firstPosition + static_cast<std::uint32_t>(&record - records.data());
         const size_t drawn = list.LookOf(record);
         const size_t look = Mix(drawn, times[record.batch]);
         const IVec2 first = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_CELLS)), IVec2(0), _cells - 1);
@@ -394,33 +421,44 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         }
         // A cell that the drawing hides no longer shows anything drawn before it.
         const size_t hidden = Mix(Mix(HIDDEN, key), look);
-        const auto over = [look](size_t* cells, int from, int to) {
-            for (int column = from; column < to; ++column) {
-                cells[column] = Mix(cells[column], look);
-            }
-        };
         const std::optional<std::vector<IVec2>> crossed = ColumnsCrossed(list, record, first, last);
+        // A mask's shape writes the stencil alone: it changes what the drawings after it give, and no pixel.
+        const bool paints = batches[record.batch].state.stencil == DrawList::Stencil::Test;
         for (int row = first.y; row <= last.y; ++row) {
-            size_t* cells = &_now[static_cast<size_t>(row) * _cells.x];
+            const size_t rowStart = static_cast<size_t>(row) * _cells.x;
+            size_t* cells = &_now[rowStart];
+            const auto set = [&](int column, size_t state) {
+                cells[column] = state;
+                if (paints) {
+                    painted(rowStart + column, position, state);
+                }
+            };
+            const auto over = [&](int from, int to) {
+                for (int column = from; column < to; ++column) {
+                    set(column, Mix(cells[column], look));
+                }
+            };
             if (crossed) {
                 const IVec2 columns = (*crossed)[row - first.y];
-                over(cells, columns.x, columns.y + 1);
+                over(columns.x, columns.y + 1);
                 continue;
             }
             if (row < held.y || row >= heldEnd.y || held.x >= heldEnd.x) {
-                over(cells, first.x, last.x + 1);
+                over(first.x, last.x + 1);
                 continue;
             }
-            over(cells, first.x, held.x);
+            over(first.x, held.x);
             if (hidesAll) {
-                std::fill(cells + held.x, cells + heldEnd.x, hidden);
+                for (int column = held.x; column < heldEnd.x; ++column) {
+                    set(column, hidden);
+                }
             } else {
                 const std::uint8_t* hides = &hiding[(row - held.y) * (heldEnd.x - held.x)];
                 for (int column = held.x; column < heldEnd.x; ++column) {
-                    cells[column] = hides[column - held.x] != 0 ? hidden : Mix(cells[column], look);
+                    set(column, hides[column - held.x] != 0 ? hidden : Mix(cells[column], look));
                 }
             }
-            over(cells, heldEnd.x, last.x + 1);
+            over(heldEnd.x, last.x + 1);
         }
     }
 }
@@ -494,12 +532,86 @@ std::vector<Rect> Damage::End() {
         }
         Merge(blocks);
         rectangles = Finer(changed, blocks, screen);
+        FindKeptStarts(rectangles);
     }
     std::swap(_before, _now);
+    std::swap(_paintedBefore, _paintedNow);
     std::swap(_metBefore, _metNow);
     std::swap(_metHidesBefore, _metHidesNow);
     ForgetUnusedHiding();
     return rectangles;
+}
+
+void Damage::FindKeptStarts(std::vector<Rect>& rectangles) {
+    // Drawings over a rectangle's edges, as a bar over the end of a list, are drawn after what it gains, where the
+    // frame before drew them last; a rectangle so loses the rows of cells along its top and bottom that cannot begin
+    // over the kept picture to rectangles of their own.
+    constexpr int MOST_ROWS_LEFT_OUT = 4;
+    _keptStarts.clear();
+    std::vector<Rect> split;
+    split.reserve(rectangles.size());
+    const auto start = [this](std::uint32_t from) -> std::optional<KeptStart> {
+        // A start on a pass's own position is that pass's first record, its clearing left out: only a pass that
+        // does not clear is begun so.
+        const auto pass = static_cast<size_t>(std::ranges::upper_bound(_passStarts, from) - _passStarts.begin());
+        if (pass == 0) {
+            return KeptStart{0, 0};  // no passes
+        }
+        if (from != _passStarts[pass - 1]) {
+            return KeptStart{pass - 1, from - _passStarts[pass - 1] - 1};
+        }
+        return _clearing[pass - 1] ? std::nullopt : std::optional(KeptStart{pass - 1, 0});
+    };
+    for (const Rect& rectangle : rectangles) {
+        const IVec2 first = glm::clamp(IVec2(glm::floor(rectangle.Min() / float(CELL))), IVec2(0), _cells - 1);
+        const IVec2 last = glm::clamp(IVec2(glm::ceil(rectangle.Max() / float(CELL))) - 1, IVec2(0), _cells - 1);
+        // For each row of cells, the latest start of its cells' drawing over what they kept, and the first drawing of
+        // any of them that the frame before did not draw, before which that start must lie.
+        const auto rows = static_cast<size_t>(last.y - first.y + 1);
+        std::vector<std::uint32_t> from(rows, 0);
+        std::vector<std::uint32_t> until(rows, NO_MATCH);
+        for (size_t row = 0; row < rows; ++row) {
+            const size_t rowStart = static_cast<size_t>(first.y + static_cast<int>(row)) * _cells.x;
+            for (int column = first.x; column <= last.x; ++column) {
+                from[row] = std::max(from[row], _matchFrom[rowStart + column]);
+                until[row] = std::min(until[row], _matchUntil[rowStart + column]);
+            }
+        }
+        const auto fits = [&](size_t row) { return from[row] != NO_MATCH && from[row] <= until[row]; };
+        size_t low = 0;
+        size_t high = rows;
+        while (low < high && low < MOST_ROWS_LEFT_OUT && !fits(low)) {
+            ++low;
+        }
+        while (high > low && rows - high < MOST_ROWS_LEFT_OUT && !fits(high - 1)) {
+            --high;
+        }
+        std::optional<KeptStart> kept;
+        if (low < high) {
+            const std::uint32_t latest = *std::max_element(from.begin() + low, from.begin() + high);
+            const std::uint32_t earliest = *std::min_element(until.begin() + low, until.begin() + high);
+            kept = latest != NO_MATCH && latest <= earliest ? start(latest) : std::nullopt;
+        }
+        if (!kept) {
+            split.push_back(rectangle);
+            _keptStarts.emplace_back();
+            continue;
+        }
+        // In pixels, the rows of cells from `low` up to `high`, and those below and above.
+        const auto edge = [&](size_t row) {
+            return std::clamp(float((first.y + static_cast<int>(row)) * CELL), rectangle.Min().y, rectangle.Max().y);
+        };
+        const auto band = [&](float bottom, float top, std::optional<KeptStart> from) {
+            if (top > bottom) {
+                split.push_back(Rect::FromCorners({rectangle.Min().x, bottom}, {rectangle.Max().x, top}));
+                _keptStarts.push_back(from);
+            }
+        };
+        band(rectangle.Min().y, edge(low), std::nullopt);
+        band(edge(low), edge(high), kept);
+        band(edge(high), rectangle.Max().y, std::nullopt);
+    }
+    rectangles = std::move(split);
 }
 
 std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<const Block> blocks, Rect screen) {

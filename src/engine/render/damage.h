@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +11,16 @@
 #include "engine/render/draw_list.h"
 
 namespace engine {
+
+/// Where drawing a rectangle again may begin over the picture that the frame before left: at that record of that
+/// pass (its count of records when none), leaving out what comes before it, but for the masks' shapes of that pass,
+/// and the pass's clearing.
+struct KeptStart {
+    size_t pass = 0;
+    size_t record = 0;
+
+    auto operator<=>(const KeptStart&) const = default;
+};
 
 /// What a frame changes on the screen against the frame drawn before it. The screen is cut into cells, and
 /// each cell keeps a hash of all that is drawn over it, in order: a drawing that comes, goes, moves, changes
@@ -30,13 +42,18 @@ public:
     /// the passes: not when a key differs from the frame before (short of the first frame), as when a camera moves,
     /// which damages all of the screen. The frame after such a frame is damaged all over as well, and learns the cells
     /// again.
-    bool Begin(IVec2 pixels, std::vector<size_t> keys);
+    /// `clearing` tells, for each pass, whether it clears all of the screen first (a pass not told of does).
+    bool Begin(IVec2 pixels, std::vector<size_t> keys, std::vector<bool> clearing = {});
     /// The next of the passes, in the order of their keys. `timeOf` gives what the time does to the pixels of a
     /// batch, 0 when nothing.
     void Add(size_t key, const DrawList& list, const std::function<size_t(const DrawList::Batch&)>& timeOf);
     /// The rectangles of pixels, apart from one another, that differ from the last frame that ended. All of the
     /// screen at first, after `Forget` and after a change of its size.
     std::vector<Rect> End();
+    /// For each rectangle of the last `End`, where its drawing may begin over the picture kept from the frame before,
+    /// when what the frame draws there starts as all that the frame before drew there did: rows that come over a
+    /// panel need the panel drawn no more.
+    [[nodiscard]] std::span<const std::optional<KeptStart>> KeptStarts() const { return _keptStarts; }
     /// The next frame to end is damaged all over.
     void Forget() { _whole = true; }
 
@@ -59,6 +76,29 @@ private:
     /// in pixels of the `screen`, leaving out those that end empty; the larger blocks stay whole. Forgets that the
     /// cells of the larger blocks changed.
     std::vector<Rect> Finer(std::vector<std::uint8_t>& changed, std::span<const Block> blocks, Rect screen);
+    /// Follows, for the cells, a drawing (or a clearing) at `position` that leaves the one at `index` at `state`.
+    struct Painter {
+        size_t* painted;
+        const size_t* before;
+        std::uint32_t* from;
+        std::uint32_t* until;
+
+        void operator()(size_t index, std::uint32_t position, size_t state) const {
+            painted[index] = state;
+            // Positions only grow, so the first drawing after a match stays; a cell without one has none to keep.
+            until[index] = std::min(until[index], position);
+            if (state == before[index]) [[unlikely]] {
+                from[index] = position + 1;
+                until[index] = NO_MATCH;
+            }
+        }
+    };
+    [[nodiscard]] Painter Painted() {
+        return {_paintedNow.data(), _paintedBefore.data(), _matchFrom.data(), _matchUntil.data()};
+    }
+    /// Where each rectangle may begin over the kept picture; a rectangle may give up rows of cells along its top and
+    /// bottom for that, as rectangles of their own.
+    void FindKeptStarts(std::vector<Rect>& rectangles);
 
 public:
     /// A drawing as the finer cells see it: those that it meets, from `min` up to and including `max`.
@@ -86,6 +126,18 @@ private:
     std::vector<Met> _metBefore;
     std::vector<std::uint8_t> _metHidesNow;  // whether each drawing hides each cell that it holds
     std::vector<std::uint8_t> _metHidesBefore;
+    // Of each cell: what had been drawn over it by the frame's last drawing or clearing there, without the passes
+    // that draw nothing there after it; since when the frame's drawing there is as far as the frame before went
+    // (the position after a drawing's, in `_passStarts`' count), and the first drawing to go further.
+    static constexpr std::uint32_t NO_MATCH = ~std::uint32_t(0);
+    std::vector<size_t> _paintedNow;
+    std::vector<size_t> _paintedBefore;
+    std::vector<std::uint32_t> _matchFrom;
+    std::vector<std::uint32_t> _matchUntil;
+    std::vector<bool> _clearing;
+    std::vector<std::uint32_t> _passStarts;  // the position of each pass's own, its records' following it
+    std::uint32_t _position = 0;
+    std::vector<std::optional<KeptStart>> _keptStarts;
     std::vector<size_t> _fineNow;  // kept for their memory
     std::vector<size_t> _fineBefore;
     bool _whole = true;

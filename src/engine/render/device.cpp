@@ -271,12 +271,13 @@ bool Device::KeepPicture(IVec2 size) {
     return true;
 }
 
-void Device::FillRectangles(std::span<const Rect> rectangles, Color color, Rect area, Material& material,
+void Device::FillRectangles(std::span<const Rect> rectangles, std::optional<Color> color, Rect area, Material& material,
                             Texture* texture) {
     if (rectangles.empty()) {
         return;
     }
-    const Color32 bytes{ClearedByte(color.r), ClearedByte(color.g), ClearedByte(color.b), 255};
+    const Color shade = color.value_or(Color::BLACK);
+    const Color32 bytes{ClearedByte(shade.r), ClearedByte(shade.g), ClearedByte(shade.b), 255};
     std::vector<Vertex> corners;
     std::vector<std::uint32_t> indices;
     for (const Rect& rectangle : rectangles) {
@@ -308,21 +309,23 @@ void Device::FillRectangles(std::span<const Rect> rectangles, Color color, Rect 
     _gl.Record([] { glActiveTexture(GL_TEXTURE0); });
     Bind(texture);
     Scissor(area);
-    _gl.Record([count = GLsizei(indices.size())] {
+    _gl.Record([count = GLsizei(indices.size()), colored = color.has_value()] {
         glDisable(GL_BLEND);
-        glColorMask(true, true, true, true);
+        glColorMask(colored, colored, colored, colored);
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xFF);
         glStencilFunc(GL_ALWAYS, 0, 0xFF);
         glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        glColorMask(true, true, true, true);
         glEnable(GL_BLEND);
     });
     ++_calls;
     ++_draws;
 }
 
-void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::span<const Pass> passes) {
+void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::span<const Pass> passes,
+                    std::span<const std::optional<KeptStart>> kept) {
     if (within.empty()) {
         return;
     }
@@ -334,11 +337,15 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     const Rect area = AreaOf(screen).value();
     // Only the rectangles are cleared, stencil and all, and each batch is drawn in each rectangle that shows some
     // of it, cut to that rectangle: the rasteriser's work follows the pixels drawn again.
-    // In each rectangle, what comes before the last drawing that hides all of it need not be drawn.
+    // In each rectangle, what comes before the last drawing that hides all of it need not be drawn, nor what comes
+    // before where it may begin over the kept picture, which holds that already.
     std::vector<std::pair<size_t, size_t>> hiddenBefore(within.size());  // a pass, a record in it
     std::vector<const Covering*> hiders(within.size());
-    // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black.
+    std::vector<std::uint8_t> overKept(within.size(), 0);
+    // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black, but for
+    // those drawn over the kept picture, which are marked alone.
     std::vector<Rect> black;
+    std::vector<Rect> marked;
     FindCovers(passes);
     for (size_t index = 0; index < within.size(); ++index) {
         LearnWhatHides(within[index], passes);
@@ -346,13 +353,20 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         if (hiders[index]) {
             hiddenBefore[index] = {hiders[index]->pass, hiders[index]->record};
         }
-        if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
+        if (index < kept.size() && kept[index] &&
+            std::pair(kept[index]->pass, kept[index]->record) > hiddenBefore[index]) {
+            hiddenBefore[index] = {kept[index]->pass, kept[index]->record};
+            hiders[index] = nullptr;  // what it hid is kept already
+            overKept[index] = 1;
+            marked.push_back(within[index]);
+        } else if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
             black.push_back(within[index]);
         }
     }
     _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
     const std::vector<char> copied = CopiesOfKeptCover(within, hiders, passes, screen, area);
     ClearRectangles(black, Color::BLACK, area);
+    ClearRectangles(marked, std::nullopt, area);
     std::vector<Rect> cleared;
     std::vector<Rect> copies;
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
@@ -361,7 +375,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         const std::span<const DrawList::Batch> batches = list.Batches();
         cleared.clear();
         for (size_t index = 0; index < within.size(); ++index) {
-            if (pass.clear && passIndex >= hiddenBefore[index].first) {
+            if (pass.clear && passIndex >= hiddenBefore[index].first + overKept[index]) {
                 cleared.push_back(within[index]);
             }
         }

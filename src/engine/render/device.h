@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing_thread.h"
 
@@ -56,8 +57,10 @@ public:
     bool KeepPicture(IVec2 size);
     /// Draws again what lies within `rectangles` of the `screen`, which must not overlap: cleared to black and
     /// then each pass, with only the drawings that meet each rectangle. The pixels come out as drawing it all
-    /// would give them. The rectangles are from the bottom left of the screen's area.
-    void Redraw(const Surface& screen, std::span<const Rect> rectangles, std::span<const Pass> passes);
+    /// would give them. The rectangles are from the bottom left of the screen's area. A rectangle with a start in
+    /// `kept` is drawn over the kept picture from there on, uncleared.
+    void Redraw(const Surface& screen, std::span<const Rect> rectangles, std::span<const Pass> passes,
+                std::span<const std::optional<KeptStart>> kept = {});
     /// Copies the kept picture to `area` of the window's own framebuffer, black around it.
     void Present(Rect area, IVec2 windowPixels);
     /// Clears all of the window's own framebuffer.
@@ -114,12 +117,13 @@ private:
     void Upload(const DrawList& list);
     void ClearSelected(Color color, bool opaque);
     /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the
-    /// stencil with 0, all in one draw call.
-    void ClearRectangles(std::span<const Rect> rectangles, Color color, Rect area) {
+    /// stencil with 0, all in one draw call; without `color`, only marks them.
+    void ClearRectangles(std::span<const Rect> rectangles, std::optional<Color> color, Rect area) {
         FillRectangles(rectangles, color, area, *_fill, nullptr);
     }
     /// Likewise with what `material` shades, from `texture`, and without blending.
-    void FillRectangles(std::span<const Rect> rectangles, Color color, Rect area, Material& material, Texture* texture);
+    void FillRectangles(std::span<const Rect> rectangles, std::optional<Color> color, Rect area, Material& material,
+                        Texture* texture);
     /// What of a batch a draw call draws: its indices in `_indices`, and the part of the window around them, to
     /// which it is cut, besides the batch's clip; none for all of it.
     struct Piece {

@@ -367,6 +367,47 @@ TEST_F(RedrawTest, APanelOpenedAgainIsCopiedFromItsKeptPictureOnlyWhileItIsDrawn
     }
 }
 
+TEST_F(RedrawTest, RowsThatComeOverAPanelAreDrawnOverWhatTheFrameBeforeLeftAndLookAsIfDrawnWhole) {
+    Square({0, 0}, {255, 255, 255, 255});
+    Image& panel = Panel(root, {50, 100, 500, 600}, {0.8F, 0.7F, 0.5F, 0.9F});
+    // The rows lie in a window cut by a shape with clear corners, in the stencil, which is drawn again under them.
+    std::vector<Color32> pixels(16, Color32{255, 255, 255, 255});
+    for (const int corner : {0, 3, 12, 15}) {
+        pixels[corner] = {0, 0, 0, 0};
+    }
+    Image& shape = Panel(root, {60, 110, 480, 580});
+    shape.SetSprite(base::Make<Sprite>(Texture::FromBitmap({{4, 4}, pixels}), Sprite::Shape{.rect = {0, 0, 4, 4}}));
+    Add<Mask>(shape.GetRect()).SetShowGraphic(false);
+    const auto addRows = [&](int count, Color color) {
+        for (int row = 0; row < count; ++row) {
+            Panel(shape.GetRect(), {-20, 20.0F + 75.0F * static_cast<float>(row), 520, 60}, color);
+        }
+    };
+    loop.Step();
+    EXPECT_EQ(Differences(), 0);
+    addRows(8, {0.2F, 0.3F, 0.6F, 0.8F});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 4) << "the stencil marked, the shape raised, the rows, the shape lowered";
+    addRows(2, {0.6F, 0.3F, 0.2F, 0.8F});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 4);
+
+    // What lies under the rows changes too: all of it is drawn again.
+    panel.SetColor({0.7F, 0.8F, 0.5F, 0.9F});
+    addRows(1, {0.3F, 0.6F, 0.2F, 0.8F});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_GT(loop.LastDrawn().drawCalls, 4);
+
+    // One rectangle over cells apart, one of which gains a drawing before one that the frame before drew last in the
+    // other, which gains one after it: it begins where both can.
+    RectTransform& later = Panel(root, {290, 610, 110, 60}, {0.1F, 0.5F, 0.1F, 1}).GetRect();
+    EXPECT_EQ(Differences(), 0);
+    Panel(shape.GetRect(), {132, 500, 78, 60}, {0.9F, 0.1F, 0.1F, 1});
+    Panel(later, {0, 0, 110, 60}, {0.1F, 0.1F, 0.9F, 0.5F});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().redrawn.size(), 1);
+}
+
 TEST_F(RedrawTest, PicturesThatAFrameDrawsFirstAreDecodedBeforeItAndLookTheSame) {
     const auto picture = [](const std::string& file, Color32 color) {
         return base::Make<Sprite>(Texture::FromPng(test::PlainPng({4, 4}, color), file),
