@@ -40,6 +40,9 @@ constexpr int BAND_ROWS = 4;
 /// for the drawings over it that the finer cells take again.
 constexpr int MOST_REFINED_CELLS = 48;
 
+/// The finer cells of a cell.
+constexpr size_t FINE_CELLS = size_t(Damage::CELL / Damage::FINE) * (Damage::CELL / Damage::FINE);
+
 /// Where a cell starts again under a drawing that hides it.
 constexpr size_t HIDDEN = 0x5EED;
 
@@ -185,29 +188,56 @@ void Merge(std::vector<Block>& blocks) {
     blocks.resize(kept);
 }
 
-/// The hash of every finer cell within the changed cells (`changed`, also listed in `changedCells`), of all that
-/// `met` draws over it in order, starting again under a drawing that hides all of its cell (`hides`): a finer cell
-/// whose hash stays as it was shows what it showed.
+/// The hash of every finer cell within the changed cells (`changedCells`, row by row from the left, those of each row
+/// from `rowStarts` at the row to `rowStarts` at the next), of all that `met` draws over it in order, starting again
+/// under a drawing that hides all of its cell (`hides`): a finer cell whose hash stays as it was shows what it showed.
+/// `hashes` holds the finer cells of each changed cell together, row by row, at its place in the list times
+/// `FINE_CELLS`: a frame reaches few cells of the screen, and scattered over all of it they would each wait for memory.
 void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> hides,
-               const std::vector<std::uint8_t>& changed, std::span<const IVec2> changedCells,
+               std::span<const IVec2> changedCells, std::span<const std::uint32_t> rowStarts,
                const std::vector<int>& changedBefore, IVec2 cells, IVec2 fine, std::vector<size_t>& hashes) {
     constexpr int SIDE = Damage::CELL / Damage::FINE;
+    // Most drawings cover the cells that they meet whole, and give each of a cell's finer cells the same hash: a cell
+    // keeps one hash for all of them until a drawing covers only some.
+    struct Cell {
+        size_t hash = 1;
+        bool split = false;
+    };
+    std::vector<Cell> states(changedCells.size());
     const auto changedWithin = [&](IVec2 min, IVec2 max) {  // cells, both included
         const auto at = [&](int column, int row) { return changedBefore[row * (cells.x + 1) + column]; };
         return at(max.x + 1, max.y + 1) - at(min.x, max.y + 1) - at(max.x + 1, min.y) + at(min.x, min.y) > 0;
     };
-    const auto hash = [&](const Damage::Met& drawing, IVec2 cell) {
-        const IVec2 from = glm::max(drawing.min, cell * SIDE);
-        const IVec2 to = glm::min(drawing.max, cell * SIDE + (SIDE - 1));
+    const auto hash = [&](const Damage::Met& drawing, IVec2 cell, size_t slot) {
+        const IVec2 cellFrom = cell * SIDE;
+        const IVec2 cellTo = glm::min(cellFrom + SIDE, fine) - 1;
+        const IVec2 from = glm::max(drawing.min, cellFrom);
+        const IVec2 to = glm::min(drawing.max, cellTo);
         const IVec2 held = cell - drawing.held;
         const int heldWidth = drawing.heldEnd.x - drawing.held.x;
         const bool hidden = drawing.hides != Damage::Met::NONE && glm::all(glm::greaterThanEqual(held, IVec2(0))) &&
                             glm::all(glm::lessThan(cell, drawing.heldEnd)) &&
                             hides[drawing.hides + held.y * heldWidth + held.x] != 0;
+        Cell& state = states[slot];
+        size_t* const finer = &hashes[slot * FINE_CELLS];
+        if (from == cellFrom && to == cellTo) {
+            if (hidden) {
+                state = {Mix(HIDDEN, drawing.look), false};
+                return;
+            }
+            if (!state.split) {
+                state.hash = Mix(state.hash, drawing.look);
+                return;
+            }
+        } else if (!state.split) {
+            std::fill_n(finer, FINE_CELLS, state.hash);
+            state.split = true;
+        }
+        const size_t look = drawing.look;
         for (int y = from.y; y <= to.y; ++y) {
-            size_t* row = &hashes[static_cast<size_t>(y) * fine.x];
-            for (int x = from.x; x <= to.x; ++x) {
-                row[x] = hidden ? Mix(HIDDEN, drawing.look) : Mix(row[x], drawing.look);
+            size_t* row = finer + (y - cellFrom.y) * SIDE;
+            for (int x = from.x - cellFrom.x; x <= to.x - cellFrom.x; ++x) {
+                row[x] = hidden ? Mix(HIDDEN, look) : Mix(row[x], look);
             }
         }
     };
@@ -217,22 +247,19 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
         if (!changedWithin(first, last)) {
             continue;
         }
-        // A large drawing meets few of the changed cells: those are looked at, and not all of its own.
-        const IVec2 size = last - first + 1;
-        if (static_cast<size_t>(size.x) * size.y > changedCells.size()) {
-            for (const IVec2 cell : changedCells) {
-                if (glm::all(glm::greaterThanEqual(cell, first)) && glm::all(glm::lessThanEqual(cell, last))) {
-                    hash(drawing, cell);
-                }
-            }
-            continue;
-        }
+        // The changed cells of a row stand together in the list, from the left.
         for (int row = first.y; row <= last.y; ++row) {
-            for (int column = first.x; column <= last.x; ++column) {
-                if (changed[row * cells.x + column]) {
-                    hash(drawing, {column, row});
-                }
+            const auto end = changedCells.begin() + rowStarts[row + 1];
+            auto cell = std::lower_bound(changedCells.begin() + rowStarts[row], end, first.x,
+                                         [](IVec2 changedCell, int column) { return changedCell.x < column; });
+            for (; cell != end && cell->x <= last.x; ++cell) {
+                hash(drawing, *cell, static_cast<size_t>(cell - changedCells.begin()));
             }
+        }
+    }
+    for (size_t slot = 0; slot < changedCells.size(); ++slot) {
+        if (!states[slot].split) {
+            std::fill_n(&hashes[slot * FINE_CELLS], FINE_CELLS, states[slot].hash);
         }
     }
 }
@@ -636,25 +663,23 @@ std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<co
                 changedBefore[(row + 1) * (_cells.x + 1) + column] - changedBefore[row * (_cells.x + 1) + column];
         }
     }
-    const size_t count = static_cast<size_t>(_fine.x) * _fine.y;
-    _fineNow.resize(count);
-    _fineBefore.resize(count);
     std::vector<IVec2> changedCells;
+    std::vector<std::uint32_t> slots(changed.size());  // of each changed cell in `changedCells`
+    std::vector<std::uint32_t> rowStarts(static_cast<size_t>(_cells.y) + 1);
     for (int row = 0; row < _cells.y; ++row) {
+        rowStarts[row] = static_cast<std::uint32_t>(changedCells.size());
         for (int column = 0; column < _cells.x; ++column) {
-            if (!changed[row * _cells.x + column]) {
-                continue;
-            }
-            changedCells.emplace_back(column, row);
-            const IVec2 to = glm::min(IVec2(column + 1, row + 1) * SIDE, _fine);
-            for (int y = row * SIDE; y < to.y; ++y) {
-                std::fill_n(&_fineNow[static_cast<size_t>(y) * _fine.x + column * SIDE], to.x - column * SIDE, 1);
-                std::fill_n(&_fineBefore[static_cast<size_t>(y) * _fine.x + column * SIDE], to.x - column * SIDE, 1);
+            if (changed[row * _cells.x + column]) {
+                slots[row * _cells.x + column] = static_cast<std::uint32_t>(changedCells.size());
+                changedCells.emplace_back(column, row);
             }
         }
     }
-    HashFiner(_metNow, _metHidesNow, changed, changedCells, changedBefore, _cells, _fine, _fineNow);
-    HashFiner(_metBefore, _metHidesBefore, changed, changedCells, changedBefore, _cells, _fine, _fineBefore);
+    rowStarts[_cells.y] = static_cast<std::uint32_t>(changedCells.size());
+    _fineNow.resize(changedCells.size() * FINE_CELLS);
+    _fineBefore.resize(changedCells.size() * FINE_CELLS);
+    HashFiner(_metNow, _metHidesNow, changedCells, rowStarts, changedBefore, _cells, _fine, _fineNow);
+    HashFiner(_metBefore, _metHidesBefore, changedCells, rowStarts, changedBefore, _cells, _fine, _fineBefore);
 
     for (const Block& block : blocks) {
         if (block.Area() > MOST_REFINED_CELLS) {
@@ -667,10 +692,12 @@ std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<co
                 if (!changed[row * _cells.x + column]) {
                     continue;
                 }
-                const IVec2 to = glm::min(IVec2(column + 1, row + 1) * SIDE, _fine);
-                for (int y = row * SIDE; y < to.y; ++y) {
-                    for (int x = column * SIDE; x < to.x; ++x) {
-                        const size_t at = static_cast<size_t>(y) * _fine.x + x;
+                const IVec2 from = IVec2(column, row) * SIDE;
+                const IVec2 to = glm::min(from + SIDE, _fine);
+                const size_t first = slots[row * _cells.x + column] * FINE_CELLS;
+                for (int y = from.y; y < to.y; ++y) {
+                    for (int x = from.x; x < to.x; ++x) {
+                        const size_t at = first + (y - from.y) * SIDE + (x - from.x);
                         if (_fineNow[at] != _fineBefore[at]) {
                             min = glm::min(min, IVec2(x, y));
                             max = glm::max(max, IVec2(x, y));

@@ -427,13 +427,49 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
     for (const Rect& rectangle : within) {
         _corners.emplace_back(rectangle.Min(), rectangle.Max());
     }
+    // Which rectangles reach into each band of rows and each band of columns, a bit each, so that a drawing is
+    // compared only with those in its bands. Against a few rectangles, as when all of the screen is drawn again,
+    // comparing with each is as quick.
+    constexpr float BAND = 64;  // pixels
+    constexpr size_t FEWEST_BANDED = 8;
+    const bool banded = within.size() > FEWEST_BANDED && within.size() <= 64;
+    const IVec2 bands = IVec2(glm::ceil(area.Size() / BAND)) + 1;
+    const auto bandsOf = [&](Vec2 min, Vec2 max) {
+        return std::pair(glm::clamp(IVec2(glm::floor(min / BAND)), IVec2(0), bands - 1),
+                         glm::clamp(IVec2(glm::floor(max / BAND)), IVec2(0), bands - 1));
+    };
+    std::vector<std::uint64_t> inRows(banded ? bands.y : 0);
+    std::vector<std::uint64_t> inColumns(banded ? bands.x : 0);
+    for (size_t index = 0; banded && index < within.size(); ++index) {
+        const auto [first, last] = bandsOf(_corners[index].first, _corners[index].second);
+        for (int row = first.y; row <= last.y; ++row) {
+            inRows[row] |= std::uint64_t(1) << index;
+        }
+        for (int column = first.x; column <= last.x; ++column) {
+            inColumns[column] |= std::uint64_t(1) << index;
+        }
+    }
     for (size_t at = 0; at < records.size(); ++at) {
         const DrawList::Record& record = records[at];
         const bool test = batches[record.batch].state.stencil == DrawList::Stencil::Test;
         const Vec2 min = record.area.Min();
         const Vec2 max = record.area.Max();
+        std::uint64_t near = ~std::uint64_t(0);
+        if (banded) {
+            const auto [first, last] = bandsOf(min, max);
+            std::uint64_t rows = 0;
+            std::uint64_t columns = 0;
+            for (int row = first.y; row <= last.y; ++row) {
+                rows |= inRows[row];
+            }
+            for (int column = first.x; column <= last.x; ++column) {
+                columns |= inColumns[column];
+            }
+            near = rows & columns;
+        }
         std::optional<std::uint32_t> base;  // of its vertices among those shown
-        for (size_t index = 0; index < within.size(); ++index) {
+        for (size_t index = banded ? std::countr_zero(near) : 0; index < within.size();
+             index = banded ? std::countr_zero(near &= near - 1) : index + 1) {
             const auto& [rectangleMin, rectangleMax] = _corners[index];
             if (!(min.x < rectangleMax.x && rectangleMin.x < max.x && min.y < rectangleMax.y &&
                   rectangleMin.y < max.y)) {
