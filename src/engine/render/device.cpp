@@ -70,6 +70,38 @@ int LevelsKept(IVec2 size, size_t levels) {
     return std::min(int(levels), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
 }
 
+/// `Sample` reads a picture half a level sharper than a pixel's span asks, so that its smaller levels are read only
+/// where a pixel spans more than the square root of two of its texels. A drawing whose pixels span at most this many
+/// reads the picture alone, a little below that for the rounding of the measure.
+constexpr float MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS = 1.4F;
+
+/// Whether a shader reads its pictures only through `Sample()`, at its drawings' own texture coordinates, so that a
+/// drawing's size on the screen tells which levels it reads.
+bool ReadsAtItsCoordinates(const Shader& shader) {
+    const std::string& code = shader.FragmentCode();
+    if (!shader.VertexCode().empty() || code.find("texture") != std::string::npos) {
+        return false;
+    }
+    for (size_t at = code.find("Sample("); at != std::string::npos; at = code.find("Sample(", at + 1)) {
+        if (code.compare(at, 8, "Sample()") != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The most texels of a picture of `size` that a pixel of a triangle, at `pixels` on the screen, spans in either of the
+/// screen's directions, as the graphics library measures it.
+float TexelsAPixel(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uvs, Vec2 size) {
+    const glm::mat2 onScreen(pixels[1] - pixels[0], pixels[2] - pixels[0]);
+    if (std::abs(glm::determinant(onScreen)) < 1e-6F) {
+        return 0;  // no pixel of it is drawn
+    }
+    const glm::mat2 inTexels((uvs[1] - uvs[0]) * size, (uvs[2] - uvs[0]) * size);
+    const glm::mat2 perPixel = inTexels * glm::inverse(onScreen);
+    return std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+}
+
 /// For the bound texture: `levels` of a picture, grey ones in one channel that is read as all three and opaque.
 void MakeStorage(int levels, IVec2 size, bool grey) {
     glTexStorage2D(GL_TEXTURE_2D, levels, grey ? GL_R8 : GL_RGBA8, size.x, size.y);
@@ -185,12 +217,12 @@ void Device::Fill(Buffer& buffer, std::span<const std::byte> bytes) {
 /// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
 /// when the texture is first drawn. The pixels are not copied: the call holds them, and they are freed on the drawing
 /// thread once it has run, before the freed memory is given back after the frame.
-void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits) {
+void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits, bool withoutLevels) {
     sixteenBits = sixteenBits && !picture.grey;
-    _gl.Record([picture = std::move(picture), roomMade, sixteenBits] {
+    _gl.Record([picture = std::move(picture), roomMade, sixteenBits, withoutLevels] {
         const std::vector<Bitmap>& levels = picture.levels;
         const IVec2 size = levels.front().size;
-        const int count = LevelsKept(size, levels.size());
+        const int count = withoutLevels ? 1 : LevelsKept(size, levels.size());
         if (!roomMade && !sixteenBits) {
             MakeStorage(count, size, picture.grey);
         }
@@ -246,6 +278,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     if (list.Batches().empty()) {
         return;
     }
+    LearnWhichWantLevels(list);
     DecodeAhead(list);
     Select(surface);
     const Rect area = AreaOf(surface).value();
@@ -331,6 +364,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     ReleaseUnowned();
     for (const Pass& pass : passes) {
+        LearnWhichWantLevels(*pass.list);
         DecodeAhead(*pass.list);
     }
     Select(screen);
@@ -757,6 +791,47 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     _calls += drawn ? 1 : 0;
 }
 
+void Device::LearnWhichWantLevels(const DrawList& list) {
+    const Vec2 half = Vec2(list.TargetSize()) * 0.5F;
+    for (const DrawList::Record& record : list.Records()) {
+        if (record.vertexCount == 0) {
+            continue;
+        }
+        const DrawList::Batch& batch = list.Batches()[record.batch];
+        const size_t slot = list.TextureSlots()[record.firstVertex];
+        Texture* texture = slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr;
+        // Only a picture that can be read again from its file can have its levels handed over later.
+        if (!texture || texture->_levelsWanted || !texture->CanReadAgain()) {
+            continue;
+        }
+        const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
+        bool large =
+            !shader || _readsAtItsCoordinates.try_emplace(shader->Hash(), ReadsAtItsCoordinates(*shader)).first->second;
+        const Vec2 size(texture->Size());
+        for (size_t index = record.firstIndex; large && index + 3 <= record.firstIndex + record.indexCount;
+             index += 3) {
+            std::array<Vec2, 3> pixels;
+            std::array<Vec2, 3> uvs;
+            for (size_t corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = list.Vertices()[batch.indices[index + corner]];
+                pixels[corner] = (Vec2(TransformPoint(list.ToClip(), vertex.position)) + 1.0F) * half;
+                uvs[corner] = vertex.uv;
+            }
+            large = TexelsAPixel(pixels, uvs, size) <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS;
+        }
+        if (large) {
+            _shownLarge.insert(texture);
+        } else {
+            texture->_levelsWanted = true;
+            _shownLarge.erase(texture);
+        }
+    }
+}
+
+bool Device::WithoutLevels(const Texture& texture) const {
+    return !texture._levelsWanted && _shownLarge.contains(&texture);
+}
+
 void Device::DecodeAhead(const DrawList& list) {
     std::vector<const Texture*> asked;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -806,6 +881,10 @@ Device::Stored& Device::Bind(Texture* texture) {
         Store(*texture, stored);
     } else if (stored.roomOnly) {
         FillRoom(*texture, stored);
+    } else if (stored.withoutLevels && texture->_levelsWanted) {
+        // Shown smaller now: read again, with its levels.
+        Release(std::exchange(stored, {texture}));
+        Store(*texture, stored);
     }
     _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
     stored.drawn = true;
@@ -861,10 +940,13 @@ void Device::MakeRoom(Texture& texture) {
     Release(std::exchange(stored, {&texture}));
     stored.texture = _gl.NewNameAhead();
     stored.roomOnly = _frames;
+    // As its drawings asked the last time that it was handed over.
+    stored.withoutLevels = texture._largeLastTime && !texture._levelsWanted;
     // The driver clears new storage, and so faults in every page of it on the thread that asks: the drawing thread
     // does that while the frame is made, and the pictures are decoded on the workers meanwhile.
     const IVec2 size = texture.Size();
-    _gl.RecordAhead([name = stored.texture, size, count = LevelsKept(size, Texture::MIPMAP_LEVELS + 1),
+    _gl.RecordAhead([name = stored.texture, size,
+                     count = stored.withoutLevels ? 1 : LevelsKept(size, Texture::MIPMAP_LEVELS + 1),
                      grey = texture.IsGrey()](DriverNames& names) {
         glGenTextures(1, &names[name]);
         glBindTexture(GL_TEXTURE_2D, names[name]);
@@ -882,25 +964,30 @@ void Device::FillRoom(Texture& texture, Stored& stored) {
     base::CatchAndLog([&] { picture = texture.Decode(); });
     _decodedSinceTrim = true;
     const bool fits = picture && picture->levels.size() == Texture::MIPMAP_LEVELS + 1 &&
-                      picture->levels.front().size == texture.Size() && picture->grey == texture.IsGrey();
+                      picture->levels.front().size == texture.Size() && picture->grey == texture.IsGrey() &&
+                      (!stored.withoutLevels || WithoutLevels(texture));
     if (!fits) {
-        // Made anew, as if no room had been made: without a picture, or with one of another size or kind than its file
-        // said.
+        // Made anew, as if no room had been made: without a picture, with one of another size or kind than its file
+        // said, or without the levels that its drawings read. Room made for them is filled whole, for making it
+        // again would cost the frame what making it ahead saved; the next time, no room is made for them.
         Release(std::exchange(stored, {&texture}));
         MakeTexture(stored);
     } else {
         _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
     }
     if (picture) {
-        base::CatchAndLog([&] { HandOver(texture, *std::move(picture), fits); });
+        base::CatchAndLog([&] { HandOver(texture, stored, *std::move(picture), fits); });
     }
 }
 
-void Device::HandOver(Texture& texture, DecodedPicture picture, bool roomMade) {
+void Device::HandOver(Texture& texture, Stored& stored, DecodedPicture picture, bool roomMade) {
     if (!texture._opacity.IsKnown()) {
         texture._opacity = std::move(picture.opacity);
     }
-    UploadPicture(std::move(picture), roomMade, texture.HeldInSixteenBits());
+    texture._largeLastTime = WithoutLevels(texture);
+    stored.withoutLevels = roomMade ? stored.withoutLevels : texture._largeLastTime;
+    texture._withoutLevels = stored.withoutLevels;
+    UploadPicture(std::move(picture), roomMade, texture.HeldInSixteenBits(), stored.withoutLevels);
     texture.LetGoOfFile();
     texture._held = true;
 }
@@ -915,6 +1002,7 @@ void Device::Submit() {
         }
         return unfilled;
     });
+    _shownLarge.clear();
     _gl.Submit();
     ++_frames;
 }
@@ -952,7 +1040,7 @@ void Device::Store(Texture& texture, Stored& stored) {
             glBindFramebuffer(GL_FRAMEBUFFER, inUse);
         });
     } else {
-        base::CatchAndLog([&] { HandOver(texture, texture.Decode(), false); });
+        base::CatchAndLog([&] { HandOver(texture, stored, texture.Decode(), false); });
         _decodedSinceTrim = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/damage.h"
@@ -101,6 +102,7 @@ private:
         std::uint32_t framebuffer = 0;
         std::uint32_t stencil = 0;
         bool drawn = false;
+        bool withoutLevels = false;             // the driver's texture has room for the picture alone
         std::optional<std::uint64_t> roomOnly;  // the frame in which its room was made, while it holds no picture
     };
     /// A buffer of the driver's, which grows and is written in place.
@@ -113,7 +115,7 @@ private:
     void Select(const Surface& surface);
     void Scissor(Rect area);
     void Fill(Buffer& buffer, std::span<const std::byte> bytes);
-    void UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits);
+    void UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits, bool withoutLevels);
     void Upload(const DrawList& list);
     void ClearSelected(Color color, bool opaque);
     /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the
@@ -166,6 +168,11 @@ private:
     void KeepCover(const Covering& covering, std::span<const Pass> passes, const Surface& screen);
     /// Copies `rectangles` of the `area`, from its bottom left, from the kept picture onto the screen.
     void CopyKeptCover(std::span<const Rect> rectangles, Rect area);
+    /// Marks the pictures that a drawing of `list` shows smaller than the size at which their levels are read, and
+    /// gathers into `_shownLarge` those whose every drawing so far in this frame is known to show them larger.
+    void LearnWhichWantLevels(const DrawList& list);
+    /// Whether the device holds `texture` without its levels from now on.
+    [[nodiscard]] bool WithoutLevels(const Texture& texture) const;
     /// Has the pictures that `list` draws and the device does not hold decoded at once, on the decoder's workers.
     void DecodeAhead(const DrawList& list);
     [[nodiscard]] bool Holds(const Texture& texture) const;
@@ -177,7 +184,7 @@ private:
     void MakeRoom(Texture& texture);
     /// Puts the picture into the room made for it.
     void FillRoom(Texture& texture, Stored& stored);
-    void HandOver(Texture& texture, DecodedPicture picture, bool roomMade);
+    void HandOver(Texture& texture, Stored& stored, DecodedPicture picture, bool roomMade);
     void ReleaseUnowned();
     void Release(const Stored& stored);
     /// After a draw that decoded pictures, once they are handed to the driver.
@@ -214,6 +221,8 @@ private:
     };
     KeptCover _keptCover;
     std::unordered_map<const Texture*, Stored> _stored;
+    std::unordered_set<const Texture*> _shownLarge;           // in this frame, see `LearnWhichWantLevels`
+    std::unordered_map<size_t, bool> _readsAtItsCoordinates;  // of each shader, by its hash
     /// A shader's program, which a scene that is left lets go of, as it does its pictures.
     struct Linked {
         std::unique_ptr<Program> program;  // none for a shader that failed, which is so not tried again

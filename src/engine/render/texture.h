@@ -100,6 +100,11 @@ public:
     /// opaque; a pixel less than half opaque becomes clear.
     [[nodiscard]] static std::vector<std::uint16_t> SixteenBits(const Bitmap& level);
 
+    /// Whether the device holds only the picture and none of its smaller levels, for every drawing of it so far has
+    /// shown it at about its size or larger, where they are not read. The levels follow once a drawing shows it
+    /// smaller.
+    [[nodiscard]] bool HeldWithoutLevels() const { return _withoutLevels; }
+
     /// Of a grey PNG, as its header says: the device holds one channel, a quarter of what it takes otherwise, and
     /// draws it in all three colours and opaque.
     [[nodiscard]] bool IsGrey() const { return _grey; }
@@ -149,6 +154,9 @@ private:
     bool _held = false;               // by the device, of a file
     bool _sixteenBits = false;
     bool _grey = false;
+    bool _withoutLevels = false;  // as the device holds it
+    bool _largeLastTime = false;  // its drawings when it was last handed over, see `Device::LearnWhichWantLevels`
+    bool _levelsWanted = false;   // since a drawing showed it smaller than its size, for as long as it lasts
     /// A block of pixels that the device has not seen.
     struct Stale {
         IVec2 corner;

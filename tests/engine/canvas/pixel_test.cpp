@@ -30,6 +30,17 @@ protected:
                                   Sprite::Shape{.rect = {0, 0, 30, 30}, .border = Vec4(10)});
     }
 
+    /// The pixels of `area` of a screenshot, row by row.
+    static std::vector<Color32> Block(const Bitmap& picture, Rect area) {
+        std::vector<Color32> pixels;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.Max().x); ++x) {
+                pixels.push_back(picture.At(x, y));
+            }
+        }
+        return pixels;
+    }
+
     static int CountIn(const Bitmap& picture, Rect area, Color32 color) {
         int count = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
@@ -173,6 +184,51 @@ TEST_F(CanvasPixelTest, APictureThatAFrameLeavesOutLeavesTheDeviceAndComesBackFr
         EXPECT_EQ(loop.Screenshot().At(50, 50), shownMeanwhile ? OPAQUE_RED : OPAQUE_GREEN);
         flag.GetNode().Destroy();
     }
+}
+
+TEST_F(CanvasPixelTest, APictureShownLargerThanItsSizeIsHeldWithoutItsLevelsUntilADrawingShowsItSmaller) {
+    // White rings around black, four pixels square: their smaller levels are light grey, where the picture alone,
+    // read at a quarter of its size, is black.
+    Bitmap rings{{64, 64}, std::vector(64 * 64, OPAQUE_WHITE)};
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (x % 4 == 1 || x % 4 == 2) {
+                rings.pixels[y * 64 + x] = y % 4 == 1 || y % 4 == 2 ? NOTHING : OPAQUE_WHITE;
+            }
+        }
+    }
+    for (const char* name : {"Rings.png", "Twin.png"}) {
+        base::WriteFile(test::TempDir() / name, rings.ToPng());
+    }
+    Resources::Mount({test::TempDir()});
+    const base::Ref<Texture> texture = Resources::Require<Texture>("Rings");
+    constexpr Rect LARGE{0, 0, 128, 128};
+    constexpr Rect NEARLY{150, 0, 46, 46};  // a pixel spans 1.39 texels, where the levels are not read yet
+    constexpr Rect SMALL{200, 0, 16, 16};
+    constexpr Rect TWIN{300, 0, 16, 16};
+    Image& large = Panel(root, LARGE);
+    large.SetSprite(base::Make<Sprite>(texture));
+    Panel(large.GetRect(), NEARLY).SetSprite(base::Make<Sprite>(texture));  // from the screen's corner too
+    const Bitmap withLevels = loop.Screenshot();
+    EXPECT_FALSE(texture->HeldWithoutLevels()) << "room for its levels was made before its drawings were seen";
+
+    loop.ReleaseUndrawnPictures();
+    large.GetNode().SetActive(false);
+    static_cast<void>(loop.Screenshot());
+    large.GetNode().SetActive(true);
+    const Bitmap withoutLevels = loop.Screenshot();
+    EXPECT_TRUE(texture->HeldWithoutLevels());
+
+    Panel(root, SMALL).SetSprite(base::Make<Sprite>(texture));
+    Panel(root, TWIN).SetSprite(base::Make<Sprite>(Resources::Require<Texture>("Twin")));
+    const Bitmap both = loop.Screenshot();
+    EXPECT_FALSE(texture->HeldWithoutLevels());
+    for (const Rect area : {LARGE, NEARLY}) {
+        EXPECT_EQ(Block(withoutLevels, area), Block(withLevels, area)) << "drawn larger, the levels change no pixel";
+        EXPECT_EQ(Block(both, area), Block(withLevels, area));
+    }
+    EXPECT_EQ(Block(both, SMALL), Block(both, TWIN)) << "drawn smaller, as if it had its levels from the start";
+    EXPECT_NEAR(Block(both, SMALL)[8 * 16 + 8].r, 191, 2);
 }
 
 TEST_F(CanvasPixelTest, ABuiltInPictureIsReadFromItsFileWhenItIsFirstDrawnAndNotHeldBefore) {
