@@ -495,6 +495,14 @@ protected:
         player.WaitUntilPlaying();
     }
 
+    /// Moves the camera a hair's breadth since the last frame, or back, so that the routes show their strips, as
+    /// they do in a frame in which the camera moves.
+    static void NudgeTheCamera(float by) {
+        engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+        camera.GetNode().SetPosition(camera.GetNode().Position() + engine::Vec3(by, 0, 0));
+        MarchLineObject::FollowTheCamera(camera);
+    }
+
     test::Sandbox sandbox;
     test::Player player{sandbox, {.drawn = true}};
 };
@@ -509,6 +517,7 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
         SCOPED_TRACE(zoom);
         KingdomCamera::Instance()->SetZoom(zoom);
         player.Wait(500ms);
+        NudgeTheCamera(0.01F);
         const engine::Bitmap narrow = engine::Loop::Current().Screenshot();
         const auto lines = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>();
         ASSERT_EQ(lines.size(), 3U);
@@ -528,6 +537,64 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
         const engine::Bitmap wide = engine::Loop::Current().Screenshot();
         // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip.
         EXPECT_LE(test::Compare(narrow, wide).largest, 4);
+        NudgeTheCamera(-0.01F);
+    }
+}
+
+TEST_F(RouteJourney, ARestingCameraShowsAFleetsRouteAsItsArrowsInSight) {
+    const base::Ref<VillageData> home = Game().user->userData->village;
+    const auto enemy = AddPort(SeaNear(6, 5), "Idomeneus", UserStatus::Enemy, 31);
+    AddMarch(*home, enemy->TileIndex(), MarchType::ATTACK);
+    AddMarch(*enemy, SeaNear(-6, 4), MarchType::GATHER_OUTWARD);
+    AddMarch(*home, SeaNear(-40, -38), MarchType::ATTACK);  // on far beyond the view
+    AddMarch(*home, SeaNear(-5, -6), MarchType::RALLY_ATTACK);
+    const auto routes = [] { return engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>(); };
+    // The share of its strip that a route draws, from the place on the strip at each corner.
+    const auto drawnShare = [](const MarchLineObject& route, float width) {
+        const auto strip = route.GetNode().GetAllInChildren<engine::MeshRenderer>().at(0);
+        const std::vector<engine::Vertex>& corners = strip->GetMesh()->Vertices();
+        const std::vector<std::uint32_t>& triangles = strip->GetMesh()->Triangles();
+        float area = 0;
+        for (size_t at = 0; at < triangles.size(); at += 3) {
+            const engine::Vec2 a = corners[triangles[at]].uv2;
+            const engine::Vec2 b = corners[triangles[at + 1]].uv2 - a;
+            const engine::Vec2 c = corners[triangles[at + 2]].uv2 - a;
+            area += std::abs(b.x * c.y - b.y * c.x) / 2;
+        }
+        return area / (width * strip->GetNode().LocalScale().y);
+    };
+    for (const float zoom : {90.0F, 170.0F, 350.0F}) {
+        SCOPED_TRACE(zoom);
+        KingdomCamera::Instance()->SetZoom(zoom);
+        const float width = RouteArrowsWidth(zoom);
+        for (int tick = 0; tick < 3; ++tick) {
+            player.Wait(tick == 0 ? 1s : 200ms);  // the camera comes to rest, then the arrows sail on
+            std::vector<float> shares;
+            for (const auto& route : routes()) {
+                shares.push_back(route->Pieced() ? drawnShare(*route, width) : 1);
+            }
+            // The long route draws only what lies in sight, and the rally's two chevrons fill their picture.
+            std::ranges::sort(shares);
+            ASSERT_EQ(shares.size(), 4U);
+            EXPECT_LT(shares[0], 0.35F);
+            EXPECT_LT(shares[2], 0.6F);
+            EXPECT_EQ(shares[3], 1);
+            const engine::Bitmap pieces = engine::Loop::Current().Screenshot();
+            // Each route's whole strip, as a moving camera shows it, in place of what it shows now.
+            for (const auto& route : routes()) {
+                const auto strip = route->GetNode().GetAllInChildren<engine::MeshRenderer>().at(0);
+                const float length = strip->GetNode().LocalScale().y;
+                std::vector<engine::Vertex> corners;
+                for (const engine::Vec2 corner : {engine::Vec2(-0.5F, 0), {-0.5F, 1}, {0.5F, 1}, {0.5F, 0}}) {
+                    corners.push_back(
+                        {{corner.x * width, corner.y - 0.5F, 0}, corner, {}, corner * engine::Vec2(width, length)});
+                }
+                strip->SetMesh(base::Make<engine::Mesh>(
+                    std::move(corners), std::vector(engine::QUAD_TRIANGLES.begin(), engine::QUAD_TRIANGLES.end())));
+            }
+            // Read a hair's breadth apart, where a pixel lies on the edge of a piece.
+            EXPECT_LE(test::Compare(pieces, engine::Loop::Current().Screenshot()).largest, 6) << "tick " << tick;
+        }
     }
 }
 

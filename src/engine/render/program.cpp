@@ -205,8 +205,12 @@ std::optional<float> Program::Time() const {
     if (_time < 0) {
         return std::nullopt;
     }
+    return TimeInSteps(_timeStep);
+}
+
+float Program::TimeInSteps(double step) {
     const double time = std::fmod(base::Clock::Time(), TIME_PERIOD);
-    return static_cast<float>(_timeStep > 0 ? std::floor(time / _timeStep) * _timeStep : time);
+    return static_cast<float>(step > 0 ? std::floor(time / step) * step : time);
 }
 
 void Program::Use(const Mat4& toClip, bool flipped, const Material* material,

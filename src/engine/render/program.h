@@ -29,6 +29,8 @@ public:
              const std::function<void(int unit, Texture*)>& bind) const;
     /// What it sees as `_Time` now, if it reads it.
     [[nodiscard]] std::optional<float> Time() const;
+    /// What a shader of that `time_step` sees as `_Time` now, 0 for none.
+    [[nodiscard]] static float TimeInSteps(double step);
 
 private:
     struct Uniform {

@@ -22,6 +22,7 @@
 #include "view/kingdom/kingdom_visual_objects.h"
 #include "view/kingdom/map_design.h"
 #include "view/kingdom/map_labels.h"
+#include "view/kingdom/march/march_objects.h"
 #include "view/kingdom/march/march_visual_data.h"
 #include "view/kingdom/village/village_objects.h"
 #include "view/kingdom/village/village_visual_info.h"
@@ -117,6 +118,7 @@ void KingdomScene::Update() {
     VisualObjects->Update();
     if (kingdomCamera->mainCamera) {
         _labels->GiveWay(*kingdomCamera->mainCamera);
+        MarchLineObject::FollowTheCamera(*kingdomCamera->mainCamera);
     }
 }
 

@@ -1,6 +1,12 @@
 #include "view/kingdom/march/march_objects.h"
 
+#include <array>
+#include <cmath>
+
+#include "base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/program.h"
 #include "engine/scene/fields.h"
 #include "engine/text/world_text.h"
 #include "model/kingdom/marches/march_data.h"
@@ -28,7 +34,146 @@ base::Ref<engine::Mesh> Strip(float width, float length) {
                                     std::vector(engine::QUAD_TRIANGLES.begin(), engine::QUAD_TRIANGLES.end()));
 }
 
+/// A fleet's arrow is the march's picture, 64 pixels a side: one chevron through (10, 20), (32, 42) and (54, 20)
+/// from its top left, 14 pixels thick, read at its second level, whose filtering takes the stroke's edge to about 10
+/// pixels from its middle line. The right half of what an arrow may cover, in pixels of the picture from its middle
+/// and from its top: all within 12 pixels of the middle line. The left half is its mirror.
+constexpr float PICTURE = 64;
+constexpr std::array<engine::Vec2, 5> HALF_AN_ARROW = {{{0, 25}, {17, 8}, {32, 8}, {32, 27}, {0, 59}}};
+
+/// The part of a convex outline where `axis` is at least `limit` (`side` 1) or at most (`side` -1).
+std::vector<engine::Vec2> Cut(const std::vector<engine::Vec2>& outline, int axis, float limit, float side) {
+    std::vector<engine::Vec2> kept;
+    for (size_t corner = 0; corner < outline.size(); ++corner) {
+        const engine::Vec2 from = outline[corner];
+        const engine::Vec2 to = outline[(corner + 1) % outline.size()];
+        const float fromIn = (from[axis] - limit) * side;
+        const float toIn = (to[axis] - limit) * side;
+        if (fromIn >= 0) {
+            kept.push_back(from);
+        }
+        if ((fromIn < 0) != (toIn < 0)) {
+            kept.push_back(from + (to - from) * (fromIn / (fromIn - toIn)));
+        }
+    }
+    return kept;
+}
+
+/// What the camera saw when the routes were last followed, to tell whether it rests.
+struct Seen {
+    engine::Vec3 position{0};
+    engine::Quat rotation{};
+    float size = 0;
+    engine::IVec2 pixels{0};
+
+    bool operator==(const Seen&) const = default;
+};
+
+std::vector<MarchLineObject*>& LiveRoutes() {
+    static std::vector<MarchLineObject*> routes;
+    return routes;
+}
+
 }  // namespace
+
+void MarchLineObject::WhenEnabled() {
+    LiveRoutes().push_back(this);
+}
+
+void MarchLineObject::WhenDisabled() {
+    std::erase(LiveRoutes(), this);
+}
+
+void MarchLineObject::FollowTheCamera(const engine::Camera& camera) {
+    // Against what it saw in the frame before, however often it is asked within a frame. A drag that holds still for a
+    // few frames, as one does before it takes, keeps the strips: the pieces of every route in sight cost the main
+    // thread and the driver more than a frame of a pan may take.
+    constexpr double REST = 0.5;  // seconds
+    static Seen before;
+    static Seen latest;
+    static std::int64_t latestFrame = -1;
+    static double movedAt = 0;
+    if (std::exchange(latestFrame, base::Clock::FrameCount()) != base::Clock::FrameCount()) {
+        before = latest;
+    }
+    latest = {camera.GetNode().Position(), camera.GetNode().Rotation(), camera.size, camera.PixelSize()};
+    if (latest != before) {
+        movedAt = base::Clock::Time();
+    }
+    const bool resting = base::Clock::Time() - movedAt >= REST;
+    std::array<engine::Ray, 4> sight{};
+    for (size_t corner = 0; corner < sight.size(); ++corner) {
+        sight[corner] = camera.ViewportRay({corner == 1 || corner == 2 ? 1 : 0, corner >= 2 ? 1 : 0});
+    }
+    for (MarchLineObject* route : LiveRoutes()) {
+        if (!resting || !route->_sails || route->_length <= 0) {
+            if (route->Pieced()) {
+                route->MakeStrip();
+            }
+        } else if (route->_piecedAt != route->ArrowsTime()) {
+            route->MakePieces(sight);
+        }
+    }
+}
+
+float MarchLineObject::ArrowsTime() const {
+    const engine::Material& material = *meshRenderer.renderer->GetMaterial();
+    return engine::Program::TimeInSteps(material.GetShader() ? material.GetShader()->TimeStep() : 0);
+}
+
+void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
+    // The arrows sail on in the shader's steps of time, and each step is a place of theirs.
+    const double time = ArrowsTime();
+    _piecedAt = static_cast<float>(time);
+    const engine::Node& strip = meshRenderer.renderer->GetNode();
+    const float size = RouteArrowsWidth(KingdomCamera::Instance() ? KingdomCamera::Instance()->CameraZoom() : 0);
+    // The stretch of the route that the view's outline holds, in world units from the source.
+    std::vector<engine::Vec2> outline;
+    for (const engine::Ray& corner : sight) {
+        const engine::Vec3 local =
+            strip.ToLocal(corner.PointAt(corner.HitPlane(strip.Position(), engine::UP).value_or(0)));
+        outline.emplace_back(local.x, (local.y + 0.5F) * _length);
+    }
+    outline = Cut(Cut(outline, 0, -_shownWidth / 2, 1), 0, _shownWidth / 2, -1);
+    float seenFrom = _length;
+    float seenTo = 0;
+    for (const engine::Vec2 corner : outline) {
+        seenFrom = std::min(seenFrom, corner.y - size);
+        seenTo = std::max(seenTo, corner.y + size);
+    }
+    seenFrom = std::max(seenFrom, 0.0F);
+    seenTo = std::min(seenTo, _length);
+    std::vector<engine::Vertex> corners;
+    std::vector<std::uint32_t> triangles;
+    const float toWorld = size / PICTURE;
+    for (auto arrow = static_cast<std::int64_t>(std::floor(seenFrom / size - time)) - 1;
+         seenFrom < seenTo && float(double(arrow) + time) * size <= seenTo; ++arrow) {
+        const float top = float(double(arrow) + time) * size;  // where the arrow's picture begins along the route
+        for (const float mirror : {1.0F, -1.0F}) {
+            std::vector<engine::Vec2> piece;
+            for (const engine::Vec2 corner : HALF_AN_ARROW) {
+                piece.emplace_back(mirror * corner.x * toWorld, top + corner.y * toWorld);
+            }
+            piece = Cut(Cut(piece, 1, 0, 1), 1, _length, -1);
+            piece = Cut(Cut(piece, 0, -_shownWidth / 2, 1), 0, _shownWidth / 2, -1);
+            if (piece.size() < 3) {
+                continue;
+            }
+            const auto first = static_cast<std::uint32_t>(corners.size());
+            for (const engine::Vec2 corner : piece) {
+                corners.push_back({{corner.x, corner.y / _length - 0.5F, 0},
+                                   {corner.x / _shownWidth + 0.5F, corner.y / _length},
+                                   {},
+                                   corner});
+            }
+            for (std::uint32_t next = 1; next + 1 < piece.size(); ++next) {
+                triangles.insert(triangles.end(), {first, first + next, first + next + 1});
+            }
+        }
+    }
+    meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(
+        base::Make<engine::Mesh>(std::move(corners), std::move(triangles)));
+}
 
 void MarchLineObject::Init(base::Ref<MaterialBuilder> builder) {
     meshRenderer.Use(std::move(builder));
@@ -56,6 +201,7 @@ void MarchLineObject::OnCameraZoom(float zoom) {
 }
 
 void MarchLineObject::MakeStrip() {
+    _piecedAt.reset();
     meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(Strip(_shownWidth, _length));
 }
 
@@ -65,6 +211,10 @@ void MarchLineObject::SetType(const MarchData& march, bool fullLine) {
     meshRenderer.Show(fullLine ? FULL : FAINT);
     meshRenderer.Show(waiting ? STILL : MOVING);
     meshRenderer.Show(rally ? RALLY_TEXTURE : MARCH_TEXTURE);
+    _sails = !rally;
+    if (rally && Pieced()) {
+        MakeStrip();  // the rally's two chevrons fill their picture
+    }
     meshRenderer.renderer->SetOrder(FIRST_ROUTE_ORDER + (fullLine ? 4 : 0) + (rally ? 2 : 0) + (waiting ? 1 : 0));
 }
 

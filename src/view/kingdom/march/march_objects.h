@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "view/kingdom/map_objects.h"
 
 namespace tidecrown {
@@ -7,7 +10,8 @@ namespace tidecrown {
 class MarchData;
 
 /// A route: a strip of unit length along its y axis, laid on the sea, as wide as the row of arrows that its shader
-/// draws at the camera's zoom. Fields: meshRenderer, width.
+/// draws at the camera's zoom. While the camera rests, a fleet's route is drawn as the pieces of the strip that its
+/// arrows in sight may cover, and nothing between them. Fields: meshRenderer, width.
 class MarchLineObject final : public KingdomVisualRenderer {
 public:
     /// Material flags, beside the `TINTED` ones.
@@ -18,15 +22,29 @@ public:
     void SetColor(UserStatus status) { meshRenderer.Show(TINTED.Of(status)); }
     void SetType(const MarchData& march, bool fullLine);
 
+    /// The routes take their strips while the camera moves, and the pieces of their arrows at each step of the arrows
+    /// once it has rested a moment. Called once a frame, once the camera has moved.
+    static void FollowTheCamera(const engine::Camera& camera);
+    /// Whether it is drawn as the pieces of its arrows.
+    [[nodiscard]] bool Pieced() const { return _piecedAt.has_value(); }
+
     void DescribeFields(engine::Fields& fields) override;
 
 private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     void OnCameraZoom(float zoom);
     void MakeStrip();
+    /// The pieces of the arrows in `sight`, the rays through the view's corners.
+    void MakePieces(std::span<const engine::Ray> sight);
+    /// The time of the arrows' place, which moves in the steps of their shader.
+    [[nodiscard]] float ArrowsTime() const;
 
     float width = 1;  // the most that the shader may fill
     float _shownWidth = 1;
     float _length = 0;
+    bool _sails = false;             // a fleet's route, whose picture is one chevron an arrow
+    std::optional<float> _piecedAt;  // the arrows' time, while drawn as pieces
 };
 
 /// The name that sails with a ship. Fields: villageName.
