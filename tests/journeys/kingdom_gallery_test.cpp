@@ -580,9 +580,12 @@ TEST_F(RouteJourney, ARestingCameraShowsAFleetsRouteAsItsArrowsInSight) {
             EXPECT_LT(shares[2], 0.6F);
             EXPECT_EQ(shares[3], 1);
             const engine::Bitmap pieces = engine::Loop::Current().Screenshot();
-            // Each route's whole strip, as a moving camera shows it, in place of what it shows now.
+            // Each route's whole strip, as a moving camera shows it, in place of what it shows now; its pieces are
+            // given back after, since a route builds them again only once its arrows step.
+            std::vector<std::pair<base::Ref<engine::MeshRenderer>, base::Ref<engine::Mesh>>> shown;
             for (const auto& route : routes()) {
                 const auto strip = route->GetNode().GetAllInChildren<engine::MeshRenderer>().at(0);
+                shown.emplace_back(strip, strip->GetMesh());
                 const float length = strip->GetNode().LocalScale().y;
                 std::vector<engine::Vertex> corners;
                 for (const engine::Vec2 corner : {engine::Vec2(-0.5F, 0), {-0.5F, 1}, {0.5F, 1}, {0.5F, 0}}) {
@@ -594,6 +597,9 @@ TEST_F(RouteJourney, ARestingCameraShowsAFleetsRouteAsItsArrowsInSight) {
             }
             // Read a hair's breadth apart, where a pixel lies on the edge of a piece.
             EXPECT_LE(test::Compare(pieces, engine::Loop::Current().Screenshot()).largest, 6) << "tick " << tick;
+            for (auto& [strip, mesh] : shown) {
+                strip->SetMesh(std::move(mesh));
+            }
         }
     }
 }
