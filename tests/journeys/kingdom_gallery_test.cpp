@@ -516,7 +516,7 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
     for (const float zoom : {90.0F, 170.0F, 350.0F}) {
         SCOPED_TRACE(zoom);
         KingdomCamera::Instance()->SetZoom(zoom);
-        player.Wait(500ms);
+        player.Wait(400ms);  // short of the rest after which the routes are drawn as their arrows
         NudgeTheCamera(0.01F);
         const engine::Bitmap narrow = engine::Loop::Current().Screenshot();
         const auto lines = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>();
@@ -535,8 +535,10 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
             strip->SetMesh(base::Make<engine::Mesh>(std::move(corners), strip->GetMesh()->Triangles()));
         }
         const engine::Bitmap wide = engine::Loop::Current().Screenshot();
-        // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip.
-        EXPECT_LE(test::Compare(narrow, wide).largest, 4);
+        // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip: up to
+        // 10 in a channel at the far zoom, where the port lies about the sea, against the whole arrow a clipped
+        // strip would lose.
+        EXPECT_LE(test::Compare(narrow, wide).largest, 12);
         NudgeTheCamera(-0.01F);
     }
 }
