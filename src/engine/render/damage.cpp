@@ -374,6 +374,32 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
     if (_moved) {
         return;
     }
+    StartPass(key);
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    std::vector<size_t> times(batches.size());
+    std::ranges::transform(batches, times.begin(), timeOf);
+    const std::span<const DrawList::Record> records = list.Records();
+    const std::uint32_t firstPosition = _position;
+    _position += static_cast<std::uint32_t>(records.size());
+    for (const DrawList::Record& record : records) {
+        if (record.area.IsEmpty()) {
+            continue;
+        }
+        const std::uint32_t position = firstPosition + static_cast<std::uint32_t>(&record - records.data());
+        const size_t drawn = list.LookOf(record);
+        const size_t look = Mix(drawn, times[record.batch]);
+        const Reach reach = ReachOf(record);
+        const std::uint8_t* hiding =
+            reach.Holds() && !reach.hidesAll ? HidingCells(key, drawn, record, reach.held, reach.heldEnd) : nullptr;
+        NoteMet(record, Mix(look, key), reach, hiding);
+        // A mask's shape writes the stencil alone: it changes what the drawings after it give, and no pixel.
+        const bool paints = batches[record.batch].state.stencil == DrawList::Stencil::Test;
+        Follow(list, record, Mix(Mix(HIDDEN, key), look), look, paints ? std::optional(position) : std::nullopt, reach,
+               hiding);
+    }
+}
+
+void Damage::StartPass(size_t key) {
     // A pass that clears draws over every cell; one that does not changes what its drawings give, and nothing else.
     const bool clears = _clearing[_passStarts.size()];
     _passStarts.push_back(_position);
@@ -385,108 +411,104 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         }
     }
     ++_position;
-    const std::span<const DrawList::Batch> batches = list.Batches();
-    std::vector<size_t> times(batches.size());
-    std::ranges::transform(batches, times.begin(), timeOf);
+}
+
+Damage::Reach Damage::ReachOf(const DrawList::Record& record) const {
     constexpr float TO_CELLS = 1.0F / CELL;
     // The pixels of a cell, along one axis: the last cells may end at the screen's edge.
     const auto start = [](int cell) { return float(cell * CELL); };
     const auto end = [](int cell, int pixels) { return float(std::min((cell + 1) * CELL, pixels)); };
-    const std::span<const DrawList::Record> records = list.Records();
-    const std::uint32_t firstPosition = _position;
-    _position += static_cast<std::uint32_t>(records.size());
-    for (const DrawList::Record& record : records) {
-        if (record.area.IsEmpty()) {
+    Reach reach;
+    reach.first = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_CELLS)), IVec2(0), _cells - 1);
+    reach.last = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_CELLS)) - 1, IVec2(0), _cells - 1);
+    reach.held = reach.first;
+    reach.heldEnd = reach.first;
+    const std::optional<DrawList::Cover>& cover = record.cover;
+    if (!cover) {
+        return reach;
+    }
+    const Vec2 min = cover->pixels.Min();
+    const Vec2 max = cover->pixels.Max();
+    for (int axis = 0; axis < 2; ++axis) {
+        while (reach.held[axis] <= reach.last[axis] && start(reach.held[axis]) < min[axis]) {
+            ++reach.held[axis];
+        }
+        reach.heldEnd[axis] = reach.held[axis];
+        while (reach.heldEnd[axis] <= reach.last[axis] && end(reach.heldEnd[axis], _pixels[axis]) <= max[axis]) {
+            ++reach.heldEnd[axis];
+        }
+    }
+    // Hiding all of them hides each of them, for a cover whose picture lies within its texture.
+    const bool within =
+        !cover->texture || (glm::all(glm::greaterThanEqual(glm::min(cover->uvAtMin, cover->uvAtMax), Vec2(0))) &&
+                            glm::all(glm::lessThanEqual(glm::max(cover->uvAtMin, cover->uvAtMax), Vec2(1))));
+    reach.hidesAll =
+        within && reach.Holds() &&
+        cover->Hides(Rect::FromCorners({start(reach.held.x), start(reach.held.y)},
+                                       {end(reach.heldEnd.x - 1, _pixels.x), end(reach.heldEnd.y - 1, _pixels.y)}));
+    return reach;
+}
+
+void Damage::NoteMet(const DrawList::Record& record, size_t look, const Reach& reach, const std::uint8_t* hiding) {
+    constexpr float TO_FINE = 1.0F / FINE;
+    Met& met = _metNow.emplace_back(
+        Met{.min = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_FINE)), IVec2(0), _fine - 1),
+            .max = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_FINE)) - 1, IVec2(0), _fine - 1),
+            .look = look});
+    if (!reach.Holds()) {
+        return;
+    }
+    met.held = reach.held;
+    met.heldEnd = reach.heldEnd;
+    met.hides = static_cast<std::uint32_t>(_metHidesNow.size());
+    const size_t count = static_cast<size_t>(reach.heldEnd.x - reach.held.x) * (reach.heldEnd.y - reach.held.y);
+    if (reach.hidesAll) {
+        _metHidesNow.insert(_metHidesNow.end(), count, 1);
+    } else {
+        _metHidesNow.insert(_metHidesNow.end(), hiding, hiding + count);
+    }
+}
+
+void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t hidden, size_t look,
+                    std::optional<std::uint32_t> painting, const Reach& reach, const std::uint8_t* hiding) {
+    const auto& [first, last, held, heldEnd, hidesAll] = reach;
+    const std::optional<std::vector<IVec2>> crossed = ColumnsCrossed(list, record, first, last);
+    const Painter painted = Painted();
+    for (int row = first.y; row <= last.y; ++row) {
+        const size_t rowStart = static_cast<size_t>(row) * _cells.x;
+        size_t* cells = &_now[rowStart];
+        const auto set = [&](int column, size_t state) {
+            cells[column] = state;
+            if (painting) {
+                painted(rowStart + column, *painting, state);
+            }
+        };
+        const auto over = [&](int from, int to) {
+            for (int column = from; column < to; ++column) {
+                set(column, Mix(cells[column], look));
+            }
+        };
+        if (crossed) {
+            const IVec2 columns = (*crossed)[row - first.y];
+            over(columns.x, columns.y + 1);
             continue;
         }
-        const std::uint32_t position = firstPosition + static_cast<std::uint32_t>(&record - records.data());
-        const size_t drawn = list.LookOf(record);
-        const size_t look = Mix(drawn, times[record.batch]);
-        const IVec2 first = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_CELLS)), IVec2(0), _cells - 1);
-        const IVec2 last = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_CELLS)) - 1, IVec2(0), _cells - 1);
-        // The cells that the drawing's cover holds whole, which it may hide: from `held` up to `heldEnd`.
-        IVec2 held = first;
-        IVec2 heldEnd = first;
-        bool hidesAll = false;
-        if (const std::optional<DrawList::Cover>& cover = record.cover) {
-            const Vec2 min = cover->pixels.Min();
-            const Vec2 max = cover->pixels.Max();
-            for (int axis = 0; axis < 2; ++axis) {
-                while (held[axis] <= last[axis] && start(held[axis]) < min[axis]) {
-                    ++held[axis];
-                }
-                heldEnd[axis] = held[axis];
-                while (heldEnd[axis] <= last[axis] && end(heldEnd[axis], _pixels[axis]) <= max[axis]) {
-                    ++heldEnd[axis];
-                }
-            }
-            // Hiding all of them hides each of them, for a cover whose picture lies within its texture.
-            const bool within = !cover->texture ||
-                                (glm::all(glm::greaterThanEqual(glm::min(cover->uvAtMin, cover->uvAtMax), Vec2(0))) &&
-                                 glm::all(glm::lessThanEqual(glm::max(cover->uvAtMin, cover->uvAtMax), Vec2(1))));
-            hidesAll = within && glm::all(glm::lessThan(held, heldEnd)) &&
-                       cover->Hides(Rect::FromCorners({start(held.x), start(held.y)},
-                                                      {end(heldEnd.x - 1, _pixels.x), end(heldEnd.y - 1, _pixels.y)}));
+        if (row < held.y || row >= heldEnd.y || held.x >= heldEnd.x) {
+            over(first.x, last.x + 1);
+            continue;
         }
-        const bool holds = glm::all(glm::lessThan(held, heldEnd));
-        const std::uint8_t* hiding = holds && !hidesAll ? HidingCells(key, drawn, record, held, heldEnd) : nullptr;
-        constexpr float TO_FINE = 1.0F / FINE;
-        Met& met = _metNow.emplace_back(
-            Met{.min = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_FINE)), IVec2(0), _fine - 1),
-                .max = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_FINE)) - 1, IVec2(0), _fine - 1),
-                .look = Mix(look, key)});
-        if (holds) {
-            met.held = held;
-            met.heldEnd = heldEnd;
-            met.hides = static_cast<std::uint32_t>(_metHidesNow.size());
-            const size_t count = static_cast<size_t>(heldEnd.x - held.x) * (heldEnd.y - held.y);
-            if (hidesAll) {
-                _metHidesNow.insert(_metHidesNow.end(), count, 1);
-            } else {
-                _metHidesNow.insert(_metHidesNow.end(), hiding, hiding + count);
+        over(first.x, held.x);
+        if (hidesAll) {
+            for (int column = held.x; column < heldEnd.x; ++column) {
+                set(column, hidden);
+            }
+        } else {
+            const std::uint8_t* hides = &hiding[(row - held.y) * (heldEnd.x - held.x)];
+            for (int column = held.x; column < heldEnd.x; ++column) {
+                set(column, hides[column - held.x] != 0 ? hidden : Mix(cells[column], look));
             }
         }
-        // A cell that the drawing hides no longer shows anything drawn before it.
-        const size_t hidden = Mix(Mix(HIDDEN, key), look);
-        const std::optional<std::vector<IVec2>> crossed = ColumnsCrossed(list, record, first, last);
-        // A mask's shape writes the stencil alone: it changes what the drawings after it give, and no pixel.
-        const bool paints = batches[record.batch].state.stencil == DrawList::Stencil::Test;
-        for (int row = first.y; row <= last.y; ++row) {
-            const size_t rowStart = static_cast<size_t>(row) * _cells.x;
-            size_t* cells = &_now[rowStart];
-            const auto set = [&](int column, size_t state) {
-                cells[column] = state;
-                if (paints) {
-                    painted(rowStart + column, position, state);
-                }
-            };
-            const auto over = [&](int from, int to) {
-                for (int column = from; column < to; ++column) {
-                    set(column, Mix(cells[column], look));
-                }
-            };
-            if (crossed) {
-                const IVec2 columns = (*crossed)[row - first.y];
-                over(columns.x, columns.y + 1);
-                continue;
-            }
-            if (row < held.y || row >= heldEnd.y || held.x >= heldEnd.x) {
-                over(first.x, last.x + 1);
-                continue;
-            }
-            over(first.x, held.x);
-            if (hidesAll) {
-                for (int column = held.x; column < heldEnd.x; ++column) {
-                    set(column, hidden);
-                }
-            } else {
-                const std::uint8_t* hides = &hiding[(row - held.y) * (heldEnd.x - held.x)];
-                for (int column = held.x; column < heldEnd.x; ++column) {
-                    set(column, hides[column - held.x] != 0 ? hidden : Mix(cells[column], look));
-                }
-            }
-            over(heldEnd.x, last.x + 1);
-        }
+        over(heldEnd.x, last.x + 1);
     }
 }
 

@@ -67,6 +67,28 @@ private:
         std::uint64_t frame = 0;  // the last that drew it
     };
 
+    /// The cells that a drawing meets, from `first` to `last`, both included, and those that its cover holds whole,
+    /// which it may hide: from `held` up to `heldEnd`, all of them hidden with `hidesAll`.
+    struct Reach {
+        IVec2 first;
+        IVec2 last;
+        IVec2 held;
+        IVec2 heldEnd;
+        bool hidesAll = false;
+
+        [[nodiscard]] bool Holds() const { return glm::all(glm::lessThan(held, heldEnd)); }
+    };
+
+    /// Mixes a pass's `key` into every cell, and follows its clearing.
+    void StartPass(size_t key);
+    [[nodiscard]] Reach ReachOf(const DrawList::Record& record) const;
+    /// Keeps a drawing as the finer cells will see it, `look` with its pass's key, and whether it hides each cell that
+    /// it holds (`hiding`, unless it hides all of them).
+    void NoteMet(const DrawList::Record& record, size_t look, const Reach& reach, const std::uint8_t* hiding);
+    /// Mixes a drawing's `look` into the cells that it meets, or leaves a cell that it hides at `hidden`, and follows,
+    /// at the drawing's position `painting`, the cells that it paints: none for a mask's shape.
+    void Follow(const DrawList& list, const DrawList::Record& record, size_t hidden, size_t look,
+                std::optional<std::uint32_t> painting, const Reach& reach, const std::uint8_t* hiding);
     /// Whether the cover of `record`, drawn as `look` in the pass of `key`, hides each of its held cells, as known from
     /// an earlier frame where it was drawn alike: working it out cell by cell reads its picture's opacity many times.
     const std::uint8_t* HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
