@@ -91,7 +91,8 @@ TEST_F(SpeakerTest, SumsItsChannelsAtTheirVolumesWithinTheSamplesRangeAndLoopsOn
     std::map<Frame, int> counts;
     int longestBoth = 0;
     int run = 0;
-    for (const Frame& frame : Played()) {
+    const std::vector<Frame> played = Played();
+    for (const Frame& frame : played) {
         ++counts[frame];
         run = frame == both ? run + 1 : 0;
         longestBoth = std::max(longestBoth, run);
@@ -99,7 +100,8 @@ TEST_F(SpeakerTest, SumsItsChannelsAtTheirVolumesWithinTheSamplesRangeAndLoopsOn
     EXPECT_EQ(counts[both], LENGTH) << "both at once, the second at half its volume, the right cut short";
     EXPECT_EQ(longestBoth, LENGTH);
     EXPECT_GT(counts[loopedAlone], LENGTH) << "the loop went round";
-    EXPECT_GT(counts[silence], 4096) << "silence before the first and after the stop";
+    EXPECT_TRUE(std::all_of(played.end() - 4096, played.end(), [&](const Frame& frame) { return frame == silence; }))
+        << "silence after the stop";
     EXPECT_EQ(counts.size(), 3);
 }
 
