@@ -58,8 +58,8 @@ def badge(color):
 
 
 def marker(behaviour, material, share, position=TILE_MIDDLE):
-    """The quad is two pictures high, so that "_OffsetY" can lift the picture within it."""
-    sized = screen_sized(share, {"Pin": {"scale": [1, 2], **quad(material, order=MARKERS)}})
+    """The quad is the picture, lifted by its material's "_OffsetY"."""
+    sized = screen_sized(share, {"Pin": {"MarkerLift": {}, **quad(material, order=MARKERS)}})
     return on_tile(behaviour, {"meshRenderer": "View/Size/Pin"}, {"Size": sized}, position)
 
 

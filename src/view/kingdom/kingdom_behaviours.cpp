@@ -40,6 +40,7 @@ void AddKingdomBehaviours(engine::BehaviourTable& table) {
     table.Add<MapBadge>("MapBadge");
     table.Add<MapDesign>("MapDesign");
     table.Add<MarchLineObject>("MarchLineObject");
+    table.Add<MarkerLift>("MarkerLift");
     table.Add<MarchVisualData>("MarchVisualData");
     table.Add<NPCMapAnimation>("NPCMapAnimation");
     table.Add<NPCMapObject>("NPCMapObject");

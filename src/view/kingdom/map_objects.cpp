@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/live_list.h"
@@ -39,6 +40,15 @@ float ScreenSized::PixelsPerUnit() const {
 void ScreenSized::DescribeFields(engine::Fields& fields) {
     Behaviour::DescribeFields(fields);
     fields.Add("share", _share);
+}
+
+void MarkerLift::Lift() {
+    const engine::Renderer* renderer = GetNode().GetRaw<engine::Renderer>();
+    const engine::Material* material = renderer ? renderer->GetMaterial().Get() : nullptr;
+    const float lift = material ? material->GetFloat("_OffsetY") : 0;
+    if (const engine::Vec3 at = GetNode().LocalPosition(); at.y != lift) {
+        GetNode().SetLocalPosition({at.x, lift, at.z});
+    }
 }
 
 MapProjection::MapProjection(const engine::Camera& camera) {

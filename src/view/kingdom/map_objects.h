@@ -84,6 +84,15 @@ private:
     float _zoom = 0;  // that the node is scaled for
 };
 
+/// Lifts a marker's quad, which holds its picture and nothing more, above its tile by the "_OffsetY" of whatever
+/// material its renderer shows now, in heights of the picture.
+class MarkerLift final : public engine::Behaviour {
+private:
+    void WhenEnabled() override { Lift(); }
+    void AfterFrame() override { Lift(); }
+    void Lift();
+};
+
 /// A raider's level and lock, a spot's level or an encampment's flag, on a node that `ScreenSized` keeps at one size.
 /// It gives way to the ports' names, and the ships' names give way to it.
 class MapBadge final : public engine::Behaviour {
