@@ -33,6 +33,9 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    # Functions that compile to the same code, and whose address nothing compares, are kept once. The linker fails
+    # on the sanitizers' objects, so only the release build has it.
+    add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
 endif()
 
 find_program(CCACHE ccache)
