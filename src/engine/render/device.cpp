@@ -1,5 +1,6 @@
 #include "engine/render/device.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -64,6 +65,26 @@ Rect RoundedIntersection(Rect area, Rect within) {
 
 /// The device of the loop that draws.
 Device* current = nullptr;
+
+/// The areas of the drawings that write the stencil or are cut by it: the masks' shapes and what they mask.
+std::vector<Rect> StencilledAreas(std::span<const Pass> passes) {
+    std::vector<Rect> areas;
+    for (const Pass& pass : passes) {
+        const std::span<const DrawList::Batch> batches = pass.list->Batches();
+        const auto stencilled = [](const DrawList::Batch& batch) {
+            return batch.state.stencil != DrawList::Stencil::Test || batch.state.maskDepth != 0;
+        };
+        if (std::ranges::none_of(batches, stencilled)) {
+            continue;
+        }
+        for (const DrawList::Record& record : pass.list->Records()) {
+            if (stencilled(batches[record.batch])) {
+                areas.push_back(record.area);
+            }
+        }
+    }
+    return areas;
+}
 
 /// Of a picture's levels, those that the device keeps: a level past one pixel a side is not drawn.
 int LevelsKept(IVec2 size, size_t levels) {
@@ -377,9 +398,11 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     std::vector<const Covering*> hiders(within.size());
     std::vector<std::uint8_t> overKept(within.size(), 0);
     // A pass that clears, first of those drawn in a rectangle, marks it as well; the rest are marked black, but for
-    // those drawn over the kept picture, which are marked alone.
+    // those drawn over the kept picture, which are marked alone, and only where a mask reaches: nothing else reads
+    // the stencil, and every frame marks what it draws again before drawing there.
     std::vector<Rect> black;
     std::vector<Rect> marked;
+    const std::vector<Rect> stencilled = StencilledAreas(passes);
     FindCovers(passes);
     for (size_t index = 0; index < within.size(); ++index) {
         LearnWhatHides(within[index], passes);
@@ -392,7 +415,9 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
             hiddenBefore[index] = {kept[index]->pass, kept[index]->record};
             hiders[index] = nullptr;  // what it hid is kept already
             overKept[index] = 1;
-            marked.push_back(within[index]);
+            if (std::ranges::any_of(stencilled, [&](const Rect& area) { return area.Overlaps(within[index]); })) {
+                marked.push_back(within[index]);
+            }
         } else if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
             black.push_back(within[index]);
         }

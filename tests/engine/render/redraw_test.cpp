@@ -367,6 +367,39 @@ TEST_F(RedrawTest, APanelOpenedAgainIsCopiedFromItsKeptPictureOnlyWhileItIsDrawn
     }
 }
 
+TEST_F(RedrawTest, RowsThatNoMaskReachesAreDrawnOverTheKeptPictureWithoutMarkingTheStencil) {
+    Square({0, 0}, {255, 255, 255, 255});
+    Panel(root, {50, 100, 500, 600}, {0.8F, 0.7F, 0.5F, 0.9F});
+    // A shape with clear corners, which only the stencil can cut to.
+    std::vector<Color32> pixels(16, Color32{255, 255, 255, 255});
+    for (const int corner : {0, 3, 12, 15}) {
+        pixels[corner] = {0, 0, 0, 0};
+    }
+    const auto cut = base::Make<Sprite>(Texture::FromBitmap({{4, 4}, pixels}), Sprite::Shape{.rect = {0, 0, 4, 4}});
+    const auto masked = [&](Rect window, Rect row) -> RectTransform& {
+        Image& shape = Panel(root, window);
+        shape.SetSprite(cut);
+        Add<Mask>(shape.GetRect()).SetShowGraphic(false);
+        Panel(shape.GetRect(), row, {0.6F, 0.3F, 0.2F, 0.8F});
+        return shape.GetRect();
+    };
+    masked({10, 10, 200, 60}, {-20, 10, 240, 40});  // elsewhere, and not drawn again below
+    loop.Step();
+    for (int row = 0; row < 8; ++row) {
+        Panel(root, {70, 120.0F + 70.0F * static_cast<float>(row), 460, 60}, {0.2F, 0.3F, 0.6F, 0.8F});
+    }
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 1) << "the rows alone";
+
+    // A row that a mask cuts, coming over them, has what it reaches marked first.
+    RectTransform& window = masked({60, 110, 480, 580}, {-20, 300, 520, 60});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 4) << "the stencil marked, the shape raised, the row, the shape lowered";
+    Panel(window, {-20, 400, 520, 60}, {0.3F, 0.6F, 0.2F, 0.8F});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 4);
+}
+
 TEST_F(RedrawTest, RowsThatComeOverAPanelAreDrawnOverWhatTheFrameBeforeLeftAndLookAsIfDrawnWhole) {
     Square({0, 0}, {255, 255, 255, 255});
     Image& panel = Panel(root, {50, 100, 500, 600}, {0.8F, 0.7F, 0.5F, 0.9F});
