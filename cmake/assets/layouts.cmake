@@ -8,4 +8,5 @@ add_asset_step(layouts
     COMMAND ${Python3_EXECUTABLE} tools/layouts/build_layouts.py --project .
         --drawings ${TIDECROWN_ASSETS}/resources/PaxResearch/SVG --headers ${TIDECROWN_GENERATED}/view/layouts
     INPUTS assets/layouts/* assets/sprites/*.tsv assets/texts/en/*.tsv src/model/registry/*.inc tools/layouts/*.py
-    HEADERS ${TIDECROWN_GENERATED}/view/layouts/pax_ui_names.h ${layout_headers})
+    HEADERS ${TIDECROWN_GENERATED}/view/layouts/pax_ui_names.h ${TIDECROWN_GENERATED}/view/layouts/layout_images.h
+        ${layout_headers})

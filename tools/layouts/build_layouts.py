@@ -52,6 +52,7 @@ def build(options):
     pieces = load_pieces(folder)
     known = Registries(options.project, pieces.element_types)
     screens = set()
+    images = {}
     for file in layout_files(folder):
         if file.stem in screens:
             yield f"{file}: another layout has this name"
@@ -64,11 +65,13 @@ def build(options):
         yield from checks.problems(root, known)
         write_if_changed(options.drawings / f"{file.stem}.svg", drawing)
         write_if_changed(options.headers / f"{file.stem}.h", constants.layout_header(file.stem, root))
+        images[file.stem] = {layer.parameters["image"] for layer, _ in root.walk() if "image" in layer.parameters}
     for stale in options.drawings.glob("*.svg"):
         if stale.stem not in screens:
             stale.unlink()
     planned = [line for line in (folder / PLANNED).read_text("utf-8").splitlines() if line and line[0] != "#"]
     write_if_changed(options.headers / "pax_ui_names.h", constants.names_header(screens.union(planned)))
+    write_if_changed(options.headers / "layout_images.h", constants.images_header(images))
 
 
 def main():

@@ -34,3 +34,12 @@ def layout_header(screen, root):
 
 def names_header(screens):
     return header("PaxUINames", {constant_name(screen): screen for screen in sorted(screens, key=str.lower)})
+
+
+def images_header(images):
+    """`images` gives each screen the pictures that its layout names."""
+    ordered = sorted(images.items(), key=lambda item: item[0].lower())
+    rows = "".join(f'    "{" ".join(sorted(names))}",\n' for _, names in ordered)
+    return ("// Generated from assets/layouts by tools/layouts.\n#pragma once\n\n#include <string_view>\n\n"
+            "namespace tidecrown {\n\n/// The pictures that each layout names, a layout a row, apart by spaces.\n"
+            f"inline constexpr std::string_view LAYOUT_IMAGES[] = {{\n{rows}}};\n\n}}  // namespace tidecrown\n")

@@ -30,6 +30,7 @@
 #include "view/loading/start_pictures.h"
 #include "view/rewards/rewards_animation_manager.h"
 #include "view/scene/camera_manager.h"
+#include "view/ui/layout/shared_pages.h"
 #include "view/ui/screens/pax_ui_manager.h"
 
 namespace tidecrown {
@@ -63,6 +64,7 @@ base::Task LogFirstDrawnFrame(GameFlowState state) {
     co_await base::EndOfFrame();
     base::Log::Info("[GameFlow] {} first drawn {:.3f} s after start", base::EnumName(state), base::Clock::RealTime());
     StartPictures::Remember();
+    SharedPages::PrepareAhead();
 }
 
 }  // namespace

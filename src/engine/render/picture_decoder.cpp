@@ -51,6 +51,7 @@ void PictureDecoder::Expect(const std::vector<std::string>& files) {
     {
         const std::scoped_lock lock(current->_mutex);
         current->_expected = {files.begin(), files.end()};
+        current->_expected.insert(current->_ahead.begin(), current->_ahead.end());
         std::erase_if(current->_jobs, [](const Job& job) { return !current->_expected.contains(job.file); });
         for (auto entry = current->_finished.begin(); entry != current->_finished.end();) {
             const auto next = std::next(entry);
@@ -98,6 +99,25 @@ bool PictureDecoder::IsBusy() {
 
 bool PictureDecoder::Expects(const std::string& file) {
     return current && current->_expected.contains(file);
+}
+
+void PictureDecoder::Ahead(const std::string& file, std::filesystem::path disk, std::string png,
+                           const base::Ref<Texture>& texture) {
+    if (!current) {
+        return;
+    }
+    current->_textures[file] = texture;
+    current->StartWorkers();
+    {
+        const std::scoped_lock lock(current->_mutex);
+        current->_expected.insert(file);
+        current->_ahead.insert(file);
+        if (current->Knows(file)) {
+            return;
+        }
+        current->_jobs.push_back({.file = file, .png = std::move(png), .disk = std::move(disk)});
+    }
+    current->_changed.notify_one();
 }
 
 void PictureDecoder::Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture) {
@@ -238,6 +258,9 @@ std::optional<DecodedPicture> PictureDecoder::Take(const std::string& file) {
         current->_taken.push_back(file);
     }
     std::unique_lock lock(current->_mutex);
+    if (current->_ahead.erase(file) > 0) {
+        current->_expected.erase(file);
+    }
     // One that no worker has begun is quicker decoded here than waited for behind the others.
     std::erase_if(current->_jobs, [&](const Job& job) { return job.file == file; });
     std::erase_if(current->_neededJobs, [&](const Job& job) { return job.file == file; });

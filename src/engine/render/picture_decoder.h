@@ -44,6 +44,11 @@ public:
 
     /// Whether `file` is one of the files to decode.
     [[nodiscard]] static bool Expects(const std::string& file);
+    /// For textures: the picture of `file`, which no frame draws yet, is decoded as the expected ones are, by a worker
+    /// from `disk` or else from `png`, and `texture` is then ready for the device (`Ready`). It is expected until it
+    /// is taken, whatever `Expect` says meanwhile.
+    static void Ahead(const std::string& file, std::filesystem::path disk, std::string png,
+                      const base::Ref<Texture>& texture);
     /// For textures: starts decoding `png` when `file` is expected and not decoded or under way already.
     static void Offer(const std::string& file, const std::string& png, const base::Ref<Texture>& texture = nullptr);
     /// For the device, before it draws, and for textures about to be drawn: `file`, a picture of `size`, is drawn
@@ -92,6 +97,7 @@ private:
     void Drop(std::map<std::string, Result>::iterator finished);
 
     std::set<std::string> _expected;  // written under the lock
+    std::set<std::string> _ahead;     // of those, what `Ahead` asked for
     std::map<std::string, base::Weak<Texture>> _textures;
     std::vector<std::string> _taken;
     std::set<std::string> _takenOnce;

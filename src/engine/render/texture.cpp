@@ -394,6 +394,21 @@ bool Texture::CanReadAgain() const {
     return _kind == Kind::File && _source;
 }
 
+void Texture::PrepareAhead() {
+    AssetSource* source = _source.Get();
+    if (_kind != Kind::File || _held || !source || PictureDecoder::HasBegun(_file)) {
+        return;
+    }
+    // A worker reads the file itself where it can.
+    std::optional<std::filesystem::path> disk = _data.empty() ? source->PathOnDisk(_file) : std::nullopt;
+    try {
+        PictureDecoder::Ahead(_file, disk.value_or(std::filesystem::path()), disk ? std::string() : PngToDecode(),
+                              this);
+    } catch (const AssetError&) {
+        // Its drawing reports it.
+    }
+}
+
 void Texture::DrawnSoon() {
     if (_kind == Kind::File && !_held) {
         try {

@@ -112,6 +112,11 @@ public:
     /// Whether the device may let go of the pixels and have them again from the file that they came from.
     [[nodiscard]] bool CanReadAgain() const;
 
+    /// For a picture of a file that some drawing may soon show, though none does yet: unless the device holds it, it is
+    /// decoded on the workers now and handed to the device in a frame to come, one such picture a frame, so that the
+    /// frame that first draws it finds it held.
+    void PrepareAhead();
+
     /// For what shows it, as it is about to be drawn: a picture of a file that the device does not hold starts
     /// decoding now, so that the frame that draws it finds it ready or under way.
     void DrawnSoon();

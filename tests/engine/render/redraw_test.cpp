@@ -6,6 +6,7 @@
 #include "engine/render/picture_decoder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -472,6 +473,32 @@ TEST_F(RedrawTest, AnImageShownWithAPictureHasItDecodedFromThenOn) {
     hidden.SetEnabled(true);
     EXPECT_FALSE(PictureDecoder::HasBegun("Sand.png")) << "the device holds it";
     EXPECT_EQ(Differences(), 0);
+}
+
+TEST_F(RedrawTest, PicturesPreparedAheadAreHandedOverOneAFrameBeforeAnyDrawsThemAndLookTheSame) {
+    test::MountFiles({{"Textures/Sand.png", test::PlainPng({4, 4}, {230, 200, 140, 255})},
+                      {"Textures/Reef.png", test::PlainPng({4, 4}, {10, 90, 90, 160})}});
+    const base::Ref<Texture> sand = Resources::Load<Texture>("Textures/Sand");
+    const base::Ref<Texture> reef = Resources::Load<Texture>("Textures/Reef");
+    sand->PrepareAhead();
+    reef->PrepareAhead();
+    PictureDecoder::Expect({});  // what a start expected, which leaves what was asked ahead
+    for (int frame = 0; PictureDecoder::Taken().size() < 2; ++frame) {
+        ASSERT_LT(frame, 1000) << "never handed over";
+        const size_t before = PictureDecoder::Taken().size();
+        loop.Step();
+        ASSERT_LE(PictureDecoder::Taken().size(), before + 1) << "one a frame";
+    }
+    EXPECT_FALSE(PictureDecoder::Expects("Textures/Sand.png")) << "once taken";
+    const auto sprite = [](const base::Ref<Texture>& texture) {
+        return base::Make<Sprite>(texture, Sprite::Shape{.rect = {0, 0, 4, 4}});
+    };
+    Panel(root, {40, 40, 200, 200}).SetSprite(sprite(sand));
+    Panel(root, {100, 100, 300, 80}).SetSprite(sprite(reef));
+    EXPECT_FALSE(PictureDecoder::HasBegun("Textures/Sand.png")) << "the device holds it";
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_THAT(PictureDecoder::Taken(), testing::UnorderedElementsAre("Textures/Sand.png", "Textures/Reef.png"))
+        << "each once";
 }
 
 TEST_F(RedrawTest, APictureHiddenBeforeItsFirstFrameIsDrawnWhenShownAgain) {
