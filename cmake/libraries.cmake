@@ -15,6 +15,6 @@ find_package(simdjson REQUIRED)
 find_package(tsl-ordered-map REQUIRED)
 
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 epoxy libdeflate libpng libzip)
+pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer epoxy libdeflate libpng libzip)
 pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz icu-uc)
 pkg_check_modules(XMPP REQUIRED IMPORTED_TARGET libstrophe)

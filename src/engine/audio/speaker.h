@@ -8,11 +8,13 @@
 
 #include "base/ref.h"
 
+struct Mix_Chunk;
+
 namespace engine {
 
 class AudioClip;
 
-/// The sound device, and the mixer that sums what plays on its channels. Not for the game.
+/// The sound device. Not for the game.
 class Speaker {
 public:
     /// Null while no device is open.
@@ -34,14 +36,7 @@ public:
     void Serve();
 
 private:
-    struct Voice;
-
-    /// Asked by the device's thread for the next samples.
-    static void Fill(void* speaker, unsigned char* stream, int bytes);
-
-    unsigned _device = 0;
-    std::vector<std::unique_ptr<Voice>> _channels;  // null when free; the device's thread reads them under its lock
-    std::vector<int> _sums;                         // the device's thread's own
+    std::vector<Mix_Chunk*> _channels;  // null when free
     std::optional<std::string> _failure;
 };
 
