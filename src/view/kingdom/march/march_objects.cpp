@@ -41,9 +41,9 @@ base::Ref<engine::Mesh> Strip(float width, float length) {
 constexpr float PICTURE = 64;
 constexpr std::array<engine::Vec2, 5> HALF_AN_ARROW = {{{0, 25}, {17, 8}, {32, 8}, {32, 27}, {0, 59}}};
 
-/// The part of a convex outline where `axis` is at least `limit` (`side` 1) or at most (`side` -1).
-std::vector<engine::Vec2> Cut(const std::vector<engine::Vec2>& outline, int axis, float limit, float side) {
-    std::vector<engine::Vec2> kept;
+/// The part of a convex outline where `axis` is at least `limit` (`side` 1) or at most (`side` -1), into `kept`.
+void Cut(std::span<const engine::Vec2> outline, int axis, float limit, float side, std::vector<engine::Vec2>& kept) {
+    kept.clear();
     for (size_t corner = 0; corner < outline.size(); ++corner) {
         const engine::Vec2 from = outline[corner];
         const engine::Vec2 to = outline[(corner + 1) % outline.size()];
@@ -56,8 +56,20 @@ std::vector<engine::Vec2> Cut(const std::vector<engine::Vec2>& outline, int axis
             kept.push_back(from + (to - from) * (fromIn / (fromIn - toIn)));
         }
     }
-    return kept;
 }
+
+/// An outline cut to a band of each axis in turn, in room that is kept from one outline to the next: the pieces of
+/// every route in sight are made again at each step of the arrows.
+struct Cutter {
+    std::vector<engine::Vec2> outline;
+    std::vector<engine::Vec2> cut;
+
+    /// Cuts `outline` to where `axis` lies between `low` and `high`.
+    void Keep(int axis, float low, float high) {
+        Cut(outline, axis, low, 1, cut);
+        Cut(cut, axis, high, -1, outline);
+    }
+};
 
 /// What the camera saw when the routes were last followed, to tell whether it rests.
 struct Seen {
@@ -128,34 +140,39 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
     const engine::Node& strip = meshRenderer.renderer->GetNode();
     const float size = RouteArrowsWidth(KingdomCamera::Instance() ? KingdomCamera::Instance()->CameraZoom() : 0);
     // The stretch of the route that the view's outline holds, in world units from the source.
-    std::vector<engine::Vec2> outline;
+    static Cutter cutter;
+    cutter.outline.clear();
     for (const engine::Ray& corner : sight) {
         const engine::Vec3 local =
             strip.ToLocal(corner.PointAt(corner.HitPlane(strip.Position(), engine::UP).value_or(0)));
-        outline.emplace_back(local.x, (local.y + 0.5F) * _length);
+        cutter.outline.emplace_back(local.x, (local.y + 0.5F) * _length);
     }
-    outline = Cut(Cut(outline, 0, -_shownWidth / 2, 1), 0, _shownWidth / 2, -1);
+    cutter.Keep(0, -_shownWidth / 2, _shownWidth / 2);
     float seenFrom = _length;
     float seenTo = 0;
-    for (const engine::Vec2 corner : outline) {
+    for (const engine::Vec2 corner : cutter.outline) {
         seenFrom = std::min(seenFrom, corner.y - size);
         seenTo = std::max(seenTo, corner.y + size);
     }
     seenFrom = std::max(seenFrom, 0.0F);
     seenTo = std::min(seenTo, _length);
-    std::vector<engine::Vertex> corners;
-    std::vector<std::uint32_t> triangles;
+    // Gathered in room kept from one route to the next; the mesh takes copies of just their size.
+    static std::vector<engine::Vertex> corners;
+    static std::vector<std::uint32_t> triangles;
+    corners.clear();
+    triangles.clear();
     const float toWorld = size / PICTURE;
     for (auto arrow = static_cast<std::int64_t>(std::floor(seenFrom / size - time)) - 1;
          seenFrom < seenTo && float(double(arrow) + time) * size <= seenTo; ++arrow) {
         const float top = float(double(arrow) + time) * size;  // where the arrow's picture begins along the route
         for (const float mirror : {1.0F, -1.0F}) {
-            std::vector<engine::Vec2> piece;
+            std::vector<engine::Vec2>& piece = cutter.outline;
+            piece.clear();
             for (const engine::Vec2 corner : HALF_AN_ARROW) {
                 piece.emplace_back(mirror * corner.x * toWorld, top + corner.y * toWorld);
             }
-            piece = Cut(Cut(piece, 1, 0, 1), 1, _length, -1);
-            piece = Cut(Cut(piece, 0, -_shownWidth / 2, 1), 0, _shownWidth / 2, -1);
+            cutter.Keep(1, 0, _length);
+            cutter.Keep(0, -_shownWidth / 2, _shownWidth / 2);
             if (piece.size() < 3) {
                 continue;
             }
@@ -171,8 +188,8 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
             }
         }
     }
-    meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(
-        base::Make<engine::Mesh>(std::move(corners), std::move(triangles)));
+    meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(base::Make<engine::Mesh>(
+        std::vector(corners.begin(), corners.end()), std::vector(triangles.begin(), triangles.end())));
 }
 
 void MarchLineObject::Init(base::Ref<MaterialBuilder> builder) {
