@@ -385,6 +385,18 @@ TEST(PictureDecoder, ReadsWhatItExpectsOfTheBuiltInResourcesAtOnce) {
     EXPECT_FALSE(PictureDecoder::Take("Textures/Missing.png"));
 }
 
+TEST(PictureDecoder, KeepsWhatWasAskedForAheadOnlyWhileItsTextureLasts) {
+    test::MountFiles({{"Textures/Kit0.png", test::PlainPng({4, 4})}});
+    PictureDecoder decoder;
+    Resources::Load<Texture>("Textures/Kit0")->PrepareAhead();
+    EXPECT_TRUE(PictureDecoder::Expects("Textures/Kit0.png"));
+    AwaitWorkers();
+    test::MountFiles({});  // which forgets the texture
+    EXPECT_FALSE(PictureDecoder::Ready());
+    EXPECT_FALSE(PictureDecoder::Expects("Textures/Kit0.png"));
+    EXPECT_FALSE(PictureDecoder::HasBegun("Textures/Kit0.png")) << "its picture is let go";
+}
+
 TEST(PictureDecoder, DoesNothingWithoutALoopThatDraws) {
     PictureDecoder::Expect({"Green.png"});
     PictureDecoder::Offer("Green.png", test::PlainPng({2, 2}));

@@ -239,8 +239,17 @@ base::Ref<Texture> PictureDecoder::Ready() {
     if (!current) {
         return nullptr;
     }
-    std::erase_if(current->_textures, [](const auto& entry) { return !entry.second; });
     const std::scoped_lock lock(current->_mutex);
+    std::erase_if(current->_textures, [](const auto& entry) {
+        // What was asked for ahead is not kept for a texture that has gone.
+        if (!entry.second && current->_ahead.erase(entry.first) > 0) {
+            current->_expected.erase(entry.first);
+            if (const auto finished = current->_finished.find(entry.first); finished != current->_finished.end()) {
+                current->Drop(finished);
+            }
+        }
+        return !entry.second;
+    });
     for (const auto& [file, texture] : current->_textures) {
         if (current->_finished.contains(file)) {
             return texture.Lock();
