@@ -55,6 +55,19 @@ class Gather(unittest.TestCase):
         self.assertEqual(kept, [])
         self.assertEqual([set(other.places) for other in gathered], [{b}, {a}])
 
+    def test_a_page_is_written_halved_while_its_pictures_lie_in_the_first_half_and_its_levels_stay_whole(self):
+        cases = [
+            ((408, 408), 40, [(4, 4)], (204, 204)),  # 204 halved would leave a smaller level of half a pixel
+            ((416, 416), 40, [(4, 4)], (52, 52)),
+            ((408, 408), 100, [(4, 4), (4, 200)], (204, 408)),  # one lies across the middle
+            ((408, 408), 100, [(4, 4), (112, 4)], (408, 204)),  # its gutter does
+        ]
+        for size, side, places, written in cases:
+            with self.subTest(size=size, places=places):
+                page = atlas.Gathered(size)
+                for picture, place in zip(pictures(len(places), side), places):
+                    self.assertTrue(page.try_add(picture, place))
+                self.assertEqual(page.written_size, written)
 
 if __name__ == "__main__":
     unittest.main()

@@ -15,6 +15,7 @@ PAGE_SIDE = 2048
 # one of its pictures is drawn: small pages, each of pictures that lie in one folder, keep that to what is shown.
 SMALL_PAGE_SIDE = 512
 GUTTER = 4  # pixels around each picture, enough for two smaller levels of the texture
+LEVELS = 2  # that the game makes of a page, each half the size of the one before
 BLEED = 3  # how far its edge is repeated into them
 # Rows left unfiltered and deflated as tightly as it goes: flat-shaded art packs smaller so than with a filter chosen
 # for each row, and the game decodes it in half the time. The pixels are the same.
@@ -126,7 +127,7 @@ class Gathered:
     where both stay the same."""
 
     def __init__(self, size):
-        self.size = size
+        self.size = size  # of the pages that its pictures came from
         self.places = {}
 
     def try_add(self, picture, place):
@@ -135,8 +136,22 @@ class Gathered:
         self.places[picture] = place
         return True
 
+    @property
+    def written_size(self):
+        """The page's size halved, across and down, for as long as its pictures lie in the first half and each
+        smaller level of the half is still half of the one before. A picture's texture coordinates are then twice
+        what they were, which the rasteriser's arithmetic doubles exactly, so every pixel drawn of it stays the same,
+        and the graphics device holds a half or a quarter of the page."""
+        boxes = [_box(picture, place) for picture, place in self.places.items()]
+        size = list(self.size)
+        for axis in (0, 1):
+            end = max(box[2 + axis] for box in boxes)
+            while size[axis] % (2 << LEVELS) == 0 and end <= size[axis] // 2:
+                size[axis] //= 2
+        return tuple(size)
+
     def as_picture(self, renderer):
-        return Picture(*self.size, _body(renderer, self.places))
+        return Picture(*self.written_size, _body(renderer, self.places))
 
 
 def pack(pictures):
