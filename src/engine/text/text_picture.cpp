@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 /// The graphics device holds all of a page, written or not: the city and the sea write about a hundred rows of it.
-constexpr IVec2 PAGE_SIZE{1024, 512};
+/// A picture that would not fit a new page is drawn as its glyphs. The height is a power of two, so that a picture's
+/// texture coordinates down the page are as exact as on a page of any other such height.
+constexpr IVec2 PAGE_SIZE{1024, 256};
 /// Shelves on a page are made in steps of this many pixels of height, so that pictures of about one height
 /// share them.
 constexpr int SHELF_STEP = 4;
