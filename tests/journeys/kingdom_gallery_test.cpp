@@ -42,6 +42,7 @@
 #include "view/kingdom/march/march_visual_info.h"
 #include "view/kingdom/march/ship_visual_data.h"
 #include "view/kingdom/npc/npc_objects.h"
+#include "view/kingdom/sea_layers.h"
 #include "view/kingdom/sites/encampment_visuals.h"
 #include "view/kingdom/sites/gather_visual_data.h"
 #include "view/kingdom/village/village_objects.h"
@@ -646,6 +647,70 @@ TEST_F(OceanJourney, HomeWatersAtRestChangeOnlyAtTheSeasFiveTicksASecond) {
     // A second's frames hold five ticks, give or take one at its ends.
     EXPECT_GE(changes, 4);
     EXPECT_LE(changes, 6);
+}
+
+TEST_F(OceanJourney, FromWhereItsSwellIsGoneTheSeaDrawsWhatTheShaderWithItsSwellDraws) {
+    const auto ocean = engine::Resources::Require<engine::Material>("Map/Materials/Ocean");
+    for (const float zoom : {880.0F, 900.0F, 1200.0F, 2600.0F}) {
+        SCOPED_TRACE(zoom);
+        KingdomCamera::Instance()->SetZoom(zoom);
+        player.Wait(1s);
+        EXPECT_EQ(ocean->HasKeyword("_STILL"), zoom >= 900);
+        const engine::Bitmap still = engine::Loop::Current().Screenshot();
+        ocean->DisableKeyword("_STILL");
+        EXPECT_EQ(test::Compare(still, engine::Loop::Current().Screenshot()).pixels, 0);
+        ocean->SetKeyword("_STILL", zoom >= 900);
+    }
+}
+
+TEST_F(OceanJourney, AStepOfTheFarSeaRedrawsOnlyWhereItsCloudsDriftAndShowsAllThatChanged) {
+    engine::Loop& loop = engine::Loop::Current();
+    engine::Node& clouds =
+        engine::Node::FindInScenes("Kingdom")->GetAllInChildren<CloudMeshGenerator>().at(0)->GetNode();
+    for (const float zoom : {1200.0F, 2600.0F}) {
+        KingdomCamera::Instance()->SetZoom(zoom);
+        for (const bool clouded : {true, false}) {
+            SCOPED_TRACE(fmt::format("zoom {}{}", zoom, clouded ? "" : ", no clouds"));
+            clouds.SetActive(clouded);
+            player.Wait(1s);
+            // The first frame after the camera moved is drawn whole, and so is the next, which learns the cells again.
+            static_cast<void>(loop.MeasureDrawing());
+            static_cast<void>(loop.MeasureDrawing());
+            engine::Bitmap shown = loop.Screenshot();
+            float mostRedrawn = 0;
+            // Frames between the steps, at them, and frames that miss steps, as a busy machine's do.
+            for (const auto wait : {33ms, 200ms, 200ms, 500ms, 700ms}) {
+                player.Wait(wait);
+                const std::vector<engine::Rect> redrawn = loop.MeasureDrawing().redrawn;
+                engine::Bitmap next = loop.Screenshot();
+                int outside = 0;
+                for (int row = 0; row < next.size.y; ++row) {
+                    for (int column = 0; column < next.size.x; ++column) {
+                        const size_t at = static_cast<size_t>(row * next.size.x + column);
+                        const engine::Vec2 centre(static_cast<float>(column) + 0.5F,
+                                                  static_cast<float>(next.size.y - row) - 0.5F);
+                        const auto holds = [&](const engine::Rect& rectangle) { return rectangle.Contains(centre); };
+                        outside += next.pixels[at] != shown.pixels[at] && std::ranges::none_of(redrawn, holds) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(outside, 0) << "after " << wait.count() << " ms";
+                float area = 0;
+                for (const engine::Rect& rectangle : redrawn) {
+                    area += rectangle.width * rectangle.height;
+                }
+                mostRedrawn = std::max(mostRedrawn, area / static_cast<float>(next.pixels.size()));
+                shown = std::move(next);
+            }
+            // The sea reads no time from this zoom on. At 1200 the islands' surf steps with it, and a few clouds lie in
+            // the view; at 2600 the sea draws the islands itself, and many clouds lie in the view.
+            if (zoom == 1200) {
+                EXPECT_GT(mostRedrawn, 0);
+                EXPECT_LT(mostRedrawn, clouded ? 0.95F : 0.6F);
+            } else if (!clouded) {
+                EXPECT_EQ(mostRedrawn, 0);
+            }
+        }
+    }
 }
 
 TEST_F(RouteJourney, AShipSailsOnAtTheSeasTicksAndInEveryFrameWhileTheCameraFollowsIt) {

@@ -21,6 +21,7 @@ float Noise(vec2 place) {
                mix(Chance(cell + vec2(0, 1)), Chance(cell + 1.0), share.x), share.y);
 }
 
+#ifndef _STILL
 // One small wave in each cell of a staggered grid, each with a time of its own.
 float Crest(vec2 place) {
     const vec2 CELL = vec2(27.0, 13.0);
@@ -32,6 +33,7 @@ float Crest(vec2 place) {
     float thickness = 0.42 * life * (1.0 - local.x * local.x / 18.0);
     return max(life, 0.0) * smoothstep(-0.1, 0.15, thickness - abs(local.y - 0.6 * abs(sin(local.x * 0.9))));
 }
+#endif
 
 vec4 Shade() {
     vec2 place = vec2(v_world.z - v_world.x, (v_world.x + v_world.z) * 0.5) * 0.70711;
@@ -40,10 +42,13 @@ vec4 Shade() {
     vec3 color = mix(_OceanFloorColor.rgb, _OceanMidColor.rgb, smoothstep(_OceanFloor, _OceanMid, depth));
     color = mix(color, _OceanLevelColor.rgb, smoothstep(_OceanMid, _OceanLevel, depth));
 
+#ifndef _STILL
+    // From 900 on neither shows, and the variant for those zooms reads no time: the sea's steps redraw none of it.
     float near = 1.0 - smoothstep(300.0, 900.0, _MapZoom);
     float swell = Noise(place * vec2(0.045, 0.16) + vec2(0.06, 0.12) * _Time);
     color += near * 0.022 * smoothstep(0.52, 0.6, swell);
     color = mix(color, vec3(1.0), near * 0.5 * Crest(place));
+#endif
 
     vec2 chart = v_world.xz / MAP_SIDE;
     float inside = step(max(abs(chart.x - 0.5), abs(chart.y - 0.5)), 0.5);

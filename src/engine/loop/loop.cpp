@@ -130,8 +130,9 @@ std::vector<Rect> FindDamage(Damage& damage, std::span<const Drawn> passes, Devi
     }
     if (damage.Begin(Screen::Size(), keys, std::move(clearing))) {
         for (size_t index = 0; index < onScreen.size(); ++index) {
-            damage.Add(keys[index], *onScreen[index]->list,
-                       [device](const DrawList::Batch& batch) { return device ? device->TimeOf(batch) : 0; });
+            damage.Add(keys[index], *onScreen[index]->list, [device](const DrawList::Batch& batch) {
+                return device ? device->TimeOf(batch) : std::nullopt;
+            });
         }
     }
     return damage.End();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -193,7 +194,7 @@ void Merge(std::vector<Block>& blocks) {
 /// under a drawing that hides all of its cell (`hides`): a finer cell whose hash stays as it was shows what it showed.
 /// `hashes` holds the finer cells of each changed cell together, row by row, at its place in the list times
 /// `FINE_CELLS`: a frame reaches few cells of the screen, and scattered over all of it they would each wait for memory.
-void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> hides,
+void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> hides, std::span<const size_t> cellTimes,
                std::span<const IVec2> changedCells, std::span<const std::uint32_t> rowStarts,
                const std::vector<int>& changedBefore, IVec2 cells, IVec2 fine, std::vector<size_t>& hashes) {
     constexpr int SIDE = Damage::CELL / Damage::FINE;
@@ -220,20 +221,23 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
                             hides[drawing.hides + held.y * heldWidth + held.x] != 0;
         Cell& state = states[slot];
         size_t* const finer = &hashes[slot * FINE_CELLS];
+        const size_t look =
+            drawing.times == Damage::Met::NONE
+                ? drawing.look
+                : Mix(drawing.look, cellTimes[drawing.times + static_cast<size_t>(cell.y * cells.x + cell.x)]);
         if (from == cellFrom && to == cellTo) {
             if (hidden) {
-                state = {Mix(HIDDEN, drawing.look), false};
+                state = {Mix(HIDDEN, look), false};
                 return;
             }
             if (!state.split) {
-                state.hash = Mix(state.hash, drawing.look);
+                state.hash = Mix(state.hash, look);
                 return;
             }
         } else if (!state.split) {
             std::fill_n(finer, FINE_CELLS, state.hash);
             state.split = true;
         }
-        const size_t look = drawing.look;
         for (int y = from.y; y <= to.y; ++y) {
             size_t* row = finer + (y - cellFrom.y) * SIDE;
             for (int x = from.x - cellFrom.x; x <= to.x - cellFrom.x; ++x) {
@@ -357,6 +361,7 @@ bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys, std::vector<bool> cle
         _now.assign(count, 1);
         _metNow.clear();
         _metHidesNow.clear();
+        _cellTimesNow.clear();
         if (_paintedBefore.size() != count) {
             _paintedBefore.assign(count, 0);
         }
@@ -370,13 +375,14 @@ bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys, std::vector<bool> cle
     return !_moved;
 }
 
-void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(const DrawList::Batch&)>& timeOf) {
+void Damage::Add(size_t key, const DrawList& list,
+                 const std::function<std::optional<float>(const DrawList::Batch&)>& timeOf) {
     if (_moved) {
         return;
     }
     StartPass(key);
     const std::span<const DrawList::Batch> batches = list.Batches();
-    std::vector<size_t> times(batches.size());
+    std::vector<std::optional<float>> times(batches.size());
     std::ranges::transform(batches, times.begin(), timeOf);
     const std::span<const DrawList::Record> records = list.Records();
     const std::uint32_t firstPosition = _position;
@@ -387,15 +393,20 @@ void Damage::Add(size_t key, const DrawList& list, const std::function<size_t(co
         }
         const std::uint32_t position = firstPosition + static_cast<std::uint32_t>(&record - records.data());
         const size_t drawn = list.LookOf(record);
-        const size_t look = Mix(drawn, times[record.batch]);
+        // A drawing whose material tells where its time changes it looks different only in the cells that it marks.
+        const std::optional<float> time = times[record.batch];
+        const TimeChanges* changes = time && record.material ? record.material->GetTimeChanges().get() : nullptr;
+        const size_t look =
+            changes ? drawn : Mix(drawn, time ? std::bit_cast<std::uint32_t>(*time) | size_t(1) << 40 : 0);
+        const std::uint32_t cellTimes = changes ? TimesOfCells(key, drawn, list, record, *time, *changes) : Met::NONE;
         const Reach reach = ReachOf(record);
         const std::uint8_t* hiding =
             reach.Holds() && !reach.hidesAll ? HidingCells(key, drawn, record, reach.held, reach.heldEnd) : nullptr;
-        NoteMet(record, Mix(look, key), reach, hiding);
+        NoteMet(record, Mix(look, key), cellTimes, reach, hiding);
         // A mask's shape writes the stencil alone: it changes what the drawings after it give, and no pixel.
         const bool paints = batches[record.batch].state.stencil == DrawList::Stencil::Test;
-        Follow(list, record, Mix(Mix(HIDDEN, key), look), look, paints ? std::optional(position) : std::nullopt, reach,
-               hiding);
+        Follow(list, record, key, look, changes ? &_cellTimesNow[cellTimes] : nullptr,
+               paints ? std::optional(position) : std::nullopt, reach, hiding);
     }
 }
 
@@ -449,12 +460,14 @@ Damage::Reach Damage::ReachOf(const DrawList::Record& record) const {
     return reach;
 }
 
-void Damage::NoteMet(const DrawList::Record& record, size_t look, const Reach& reach, const std::uint8_t* hiding) {
+void Damage::NoteMet(const DrawList::Record& record, size_t look, std::uint32_t times, const Reach& reach,
+                     const std::uint8_t* hiding) {
     constexpr float TO_FINE = 1.0F / FINE;
     Met& met = _metNow.emplace_back(
         Met{.min = glm::clamp(IVec2(glm::floor(record.area.Min() * TO_FINE)), IVec2(0), _fine - 1),
             .max = glm::clamp(IVec2(glm::ceil(record.area.Max() * TO_FINE)) - 1, IVec2(0), _fine - 1),
-            .look = look});
+            .look = look,
+            .times = times});
     if (!reach.Holds()) {
         return;
     }
@@ -469,11 +482,15 @@ void Damage::NoteMet(const DrawList::Record& record, size_t look, const Reach& r
     }
 }
 
-void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t hidden, size_t look,
-                    std::optional<std::uint32_t> painting, const Reach& reach, const std::uint8_t* hiding) {
+void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t key, size_t look,
+                    const size_t* timesOfCells, std::optional<std::uint32_t> painting, const Reach& reach,
+                    const std::uint8_t* hiding) {
     const auto& [first, last, held, heldEnd, hidesAll] = reach;
     const std::optional<std::vector<IVec2>> crossed = ColumnsCrossed(list, record, first, last);
     const Painter painted = Painted();
+    const auto lookAt = [&](size_t cell) { return timesOfCells ? Mix(look, timesOfCells[cell]) : look; };
+    // A cell that the drawing hides no longer shows anything drawn before it.
+    const auto hidden = [&](size_t cell) { return Mix(Mix(HIDDEN, key), lookAt(cell)); };
     for (int row = first.y; row <= last.y; ++row) {
         const size_t rowStart = static_cast<size_t>(row) * _cells.x;
         size_t* cells = &_now[rowStart];
@@ -484,6 +501,12 @@ void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t
             }
         };
         const auto over = [&](int from, int to) {
+            if (timesOfCells) {
+                for (int column = from; column < to; ++column) {
+                    set(column, Mix(cells[column], Mix(look, timesOfCells[rowStart + column])));
+                }
+                return;
+            }
             for (int column = from; column < to; ++column) {
                 set(column, Mix(cells[column], look));
             }
@@ -500,12 +523,13 @@ void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t
         over(first.x, held.x);
         if (hidesAll) {
             for (int column = held.x; column < heldEnd.x; ++column) {
-                set(column, hidden);
+                set(column, hidden(rowStart + column));
             }
         } else {
             const std::uint8_t* hides = &hiding[(row - held.y) * (heldEnd.x - held.x)];
             for (int column = held.x; column < heldEnd.x; ++column) {
-                set(column, hides[column - held.x] != 0 ? hidden : Mix(cells[column], look));
+                set(column, hides[column - held.x] != 0 ? hidden(rowStart + column)
+                                                        : Mix(cells[column], lookAt(rowStart + column)));
             }
         }
         over(heldEnd.x, last.x + 1);
@@ -537,6 +561,29 @@ const std::uint8_t* Damage::HidingCells(size_t key, size_t look, const DrawList:
         }
     }
     return &_hidingCells[hiding.first];
+}
+
+std::uint32_t Damage::TimesOfCells(size_t key, size_t look, const DrawList& list, const DrawList::Record& record,
+                                   float time, const TimeChanges& changes) {
+    const size_t count = static_cast<size_t>(_cells.x) * _cells.y;
+    Timed& timed = _timed[Mix(look, key)];
+    // The cells are known from the frame before, if it drew the drawing and its picture stayed.
+    if (_whole || timed.frame + 1 != _frame || timed.since.size() != count) {
+        timed.since.assign(count, _frame);
+    } else if (timed.time != time) {
+        _marked.assign(count, 0);
+        changes.Mark(list, record, timed.time, time, _cells, _marked);
+        for (size_t cell = 0; cell < count; ++cell) {
+            if (_marked[cell] != 0) {
+                timed.since[cell] = _frame;
+            }
+        }
+    }
+    timed.time = time;
+    timed.frame = _frame;
+    const auto first = static_cast<std::uint32_t>(_cellTimesNow.size());
+    _cellTimesNow.insert(_cellTimesNow.end(), timed.since.begin(), timed.since.end());
+    return first;
 }
 
 void Damage::ForgetUnusedHiding() {
@@ -587,6 +634,8 @@ std::vector<Rect> Damage::End() {
     std::swap(_paintedBefore, _paintedNow);
     std::swap(_metBefore, _metNow);
     std::swap(_metHidesBefore, _metHidesNow);
+    std::swap(_cellTimesBefore, _cellTimesNow);
+    std::erase_if(_timed, [this](const auto& timed) { return timed.second.frame != _frame; });
     ForgetUnusedHiding();
     return rectangles;
 }
@@ -700,8 +749,9 @@ std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<co
     rowStarts[_cells.y] = static_cast<std::uint32_t>(changedCells.size());
     _fineNow.resize(changedCells.size() * FINE_CELLS);
     _fineBefore.resize(changedCells.size() * FINE_CELLS);
-    HashFiner(_metNow, _metHidesNow, changedCells, rowStarts, changedBefore, _cells, _fine, _fineNow);
-    HashFiner(_metBefore, _metHidesBefore, changedCells, rowStarts, changedBefore, _cells, _fine, _fineBefore);
+    HashFiner(_metNow, _metHidesNow, _cellTimesNow, changedCells, rowStarts, changedBefore, _cells, _fine, _fineNow);
+    HashFiner(_metBefore, _metHidesBefore, _cellTimesBefore, changedCells, rowStarts, changedBefore, _cells, _fine,
+              _fineBefore);
 
     for (const Block& block : blocks) {
         if (block.Area() > MOST_REFINED_CELLS) {

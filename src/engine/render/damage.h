@@ -22,6 +22,19 @@ struct KeptStart {
     auto operator<=>(const KeptStart&) const = default;
 };
 
+/// Where a drawing whose shader reads `_Time` may look different at one time than at another, for motion that reaches
+/// only part of what it draws (clouds that their shader drifts over a map, whose drawing covers all of the screen): a
+/// step of its time then redraws those cells alone. It must mark every cell where a pixel may differ.
+class TimeChanges {
+public:
+    virtual ~TimeChanges() = default;
+    /// Marks with 1, in `marked` (the screen's cells of `Damage::CELL` pixels, `cells` of them along each axis, row by
+    /// row from the bottom left), each cell where `record` of `list` drawn at `now` may differ from it drawn at
+    /// `before`.
+    virtual void Mark(const DrawList& list, const DrawList::Record& record, float before, float now, IVec2 cells,
+                      std::span<std::uint8_t> marked) const = 0;
+};
+
 /// What a frame changes on the screen against the frame drawn before it. The screen is cut into cells, and
 /// each cell keeps a hash of all that is drawn over it, in order: a drawing that comes, goes, moves, changes
 /// or changes places with another changes the hashes of the cells that it meets, and nothing else does.
@@ -44,9 +57,10 @@ public:
     /// again.
     /// `clearing` tells, for each pass, whether it clears all of the screen first (a pass not told of does).
     bool Begin(IVec2 pixels, std::vector<size_t> keys, std::vector<bool> clearing = {});
-    /// The next of the passes, in the order of their keys. `timeOf` gives what the time does to the pixels of a
-    /// batch, 0 when nothing.
-    void Add(size_t key, const DrawList& list, const std::function<size_t(const DrawList::Batch&)>& timeOf);
+    /// The next of the passes, in the order of their keys. `timeOf` gives the `_Time` that a batch's shader sees, none
+    /// when it reads none.
+    void Add(size_t key, const DrawList& list,
+             const std::function<std::optional<float>(const DrawList::Batch&)>& timeOf);
     /// The rectangles of pixels, apart from one another, that differ from the last frame that ended. All of the
     /// screen at first, after `Forget` and after a change of its size.
     std::vector<Rect> End();
@@ -82,18 +96,27 @@ private:
     /// Mixes a pass's `key` into every cell, and follows its clearing.
     void StartPass(size_t key);
     [[nodiscard]] Reach ReachOf(const DrawList::Record& record) const;
-    /// Keeps a drawing as the finer cells will see it, `look` with its pass's key, and whether it hides each cell that
-    /// it holds (`hiding`, unless it hides all of them).
-    void NoteMet(const DrawList::Record& record, size_t look, const Reach& reach, const std::uint8_t* hiding);
-    /// Mixes a drawing's `look` into the cells that it meets, or leaves a cell that it hides at `hidden`, and follows,
-    /// at the drawing's position `painting`, the cells that it paints: none for a mask's shape.
-    void Follow(const DrawList& list, const DrawList::Record& record, size_t hidden, size_t look,
-                std::optional<std::uint32_t> painting, const Reach& reach, const std::uint8_t* hiding);
+    /// Keeps a drawing as the finer cells will see it, `look` with its pass's key, where the values of its cells' times
+    /// start (`times`, for a drawing that has them), and whether it hides each cell that it holds (`hiding`, unless it
+    /// hides all of them).
+    void NoteMet(const DrawList::Record& record, size_t look, std::uint32_t times, const Reach& reach,
+                 const std::uint8_t* hiding);
+    /// Mixes a drawing's `look` in the pass of `key`, with the time of each cell where it has `timesOfCells`, into the
+    /// cells that it meets, or starts again from it a cell that it hides, and follows, at the drawing's position
+    /// `painting`, the cells that it paints: none for a mask's shape.
+    void Follow(const DrawList& list, const DrawList::Record& record, size_t key, size_t look,
+                const size_t* timesOfCells, std::optional<std::uint32_t> painting, const Reach& reach,
+                const std::uint8_t* hiding);
     /// Whether the cover of `record`, drawn as `look` in the pass of `key`, hides each of its held cells, as known from
     /// an earlier frame where it was drawn alike: working it out cell by cell reads its picture's opacity many times.
     const std::uint8_t* HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
     /// Lets go of what no drawing of the last frame uses, once that is most of it.
     void ForgetUnusedHiding();
+    /// For a drawing whose material tells where its time changes it, drawn as `look` in the pass of `key` at `time`:
+    /// for each cell of the screen, a value that stands for the time since which the drawing has looked as it does
+    /// there, among the frame's.
+    std::uint32_t TimesOfCells(size_t key, size_t look, const DrawList& list, const DrawList::Record& record,
+                               float time, const TimeChanges& changes);
     /// Cuts each small block of changed cells down to the finer cells within it over which what is drawn changed,
     /// in pixels of the `screen`, leaving out those that end empty; the larger blocks stay whole. Forgets that the
     /// cells of the larger blocks changed.
@@ -135,6 +158,8 @@ public:
         IVec2 held{0};
         IVec2 heldEnd{0};
         std::uint32_t hides = NONE;
+        /// Where the values of `TimesOfCells` start among the frame's, for a drawing that has them.
+        std::uint32_t times = NONE;
     };
 
 private:
@@ -166,6 +191,17 @@ private:
     bool _moved = false;  // this frame, which follows no cells
     std::uint64_t _frame = 0;
     std::unordered_map<size_t, Hiding> _hiding;  // by the drawing's look and pass
+    /// Of a drawing whose material tells where its time changes it: the time that it was last drawn at, and for each
+    /// cell the frame since which it has looked as it does there.
+    struct Timed {
+        float time = 0;
+        std::uint64_t frame = 0;  // the last that drew it
+        std::vector<std::uint64_t> since;
+    };
+    std::unordered_map<size_t, Timed> _timed;  // by the drawing's look and pass
+    std::vector<size_t> _cellTimesNow;         // of each such drawing, all the cells of the screen
+    std::vector<size_t> _cellTimesBefore;
+    std::vector<std::uint8_t> _marked;  // kept for its memory
     std::vector<std::uint8_t> _hidingCells;
     size_t _hidingCellsUsed = 0;  // this frame
 };

@@ -752,14 +752,14 @@ Bitmap Device::ReadScreen(Rect area) {
     return bitmap;
 }
 
-size_t Device::TimeOf(const DrawList::Batch& batch) {
+std::optional<float> Device::TimeOf(const DrawList::Batch& batch) {
     std::optional<float> time;
     base::CatchAndLog([&] {
         if (const Program* program = ProgramFor(batch)) {
             time = program->Time();
         }
     });
-    return time ? std::bit_cast<std::uint32_t>(*time) | size_t(1) << 40 : 0;
+    return time;
 }
 
 void Device::Upload(const DrawList& list) {

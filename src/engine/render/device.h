@@ -76,8 +76,8 @@ public:
     [[nodiscard]] std::vector<double> TakeDrawingTimes() { return _gl.TakeCpuTimes(); }
     /// The screen's picture, kept or in `area` of the window, top row first.
     [[nodiscard]] Bitmap ReadScreen(Rect area);
-    /// Stands for the `_Time` that a batch's shader sees now; 0 when it reads none.
-    [[nodiscard]] size_t TimeOf(const DrawList::Batch& batch);
+    /// The `_Time` that a batch's shader sees now; none when it reads none.
+    [[nodiscard]] std::optional<float> TimeOf(const DrawList::Batch& batch);
     /// Draw calls and clears since the last call, as a graphics processor pays for them: a batch's calls in the
     /// rectangles that it is drawn again in count once, for they set up its state once and differ only in their
     /// scissor.

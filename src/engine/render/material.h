@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 
@@ -8,6 +9,8 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+
+class TimeChanges;
 
 /// GLSL ES 3 that defines `vec4 Shade()`, giving a colour with its alpha multiplied in. It can use
 /// `Sample()` or `Sample(uv)` (the texture times the vertex colour), `v_uv`, `v_uv2`, `v_color`, `v_world`,
@@ -109,12 +112,18 @@ public:
 
     [[nodiscard]] const Summary& GetSummary() const;
 
+    /// Where a step of its shader's `_Time` changes what it draws, for motion that reaches only part of it: null
+    /// when a step may change all of it.
+    [[nodiscard]] const std::shared_ptr<const TimeChanges>& GetTimeChanges() const { return _timeChanges; }
+    void SetTimeChanges(std::shared_ptr<const TimeChanges> changes) { _timeChanges = std::move(changes); }
+
 private:
     [[nodiscard]] size_t StateKey() const;
 
     base::Ref<Shader> _shader;
     std::set<std::string, std::less<>> _keywords;
     Blend _blend = Blend::Alpha;
+    std::shared_ptr<const TimeChanges> _timeChanges;
     mutable Summary _summary;
 };
 

@@ -1,12 +1,15 @@
 #include "view/kingdom/sea_layers.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "base/random.h"
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -23,6 +26,9 @@ using base::Vec3;
 using base::Vec4;
 
 constexpr std::string_view LAND = "_LAND";
+constexpr std::string_view STILL = "_STILL";
+/// From this zoom on the open sea shows neither its swell nor its crests (Map/Ocean).
+constexpr float STILL_FROM = 900;
 
 base::Mat4 TurnedToCamera() {
     return glm::mat4_cast(base::FromEuler({30, -135, 0}));
@@ -32,6 +38,57 @@ float ReachOf(const base::Ref<engine::Sprite>& sprite) {
     const base::Bounds bounds = sprite ? sprite->LocalBounds() : base::Bounds();
     return glm::length(glm::abs(bounds.center) + bounds.Extents());
 }
+
+constexpr float MAP_SIDE = 12800;
+
+/// Takes a point of the world to the pixels of a list's target, from its bottom left.
+Vec2 ToPixels(const engine::DrawList& list, Vec3 world) {
+    return (Vec2(base::TransformPoint(list.ToClip(), world)) + 1.0F) * Vec2(list.TargetSize()) / 2.0F;
+}
+
+/// Marks the cells of `box` in pixels, a pixel's breadth wider each way for rounding.
+void MarkBox(Vec2 min, Vec2 max, base::IVec2 cells, std::span<std::uint8_t> marked) {
+    constexpr float SLACK = 1.5F;
+    constexpr auto CELL = static_cast<float>(engine::Damage::CELL);
+    const base::IVec2 first = glm::max(base::IVec2(glm::floor((min - SLACK) / CELL)), base::IVec2(0));
+    const base::IVec2 last = glm::min(base::IVec2(glm::floor((max + SLACK) / CELL)), cells - 1);
+    for (int row = first.y; row <= last.y && first.x <= last.x; ++row) {
+        std::fill_n(marked.begin() + row * cells.x + first.x, last.x - first.x + 1, 1);
+    }
+}
+
+/// Where the clouds may be drawn at either of two times: each cloud is a quad of four corners that the shader of
+/// Map/Clouds lays at the height of the clouds and drifts over the map.
+class CloudSteps final : public engine::TimeChanges {
+public:
+    void Mark(const engine::DrawList& list, const engine::DrawList::Record& record, float before, float now,
+              base::IVec2 cells, std::span<std::uint8_t> marked) const override {
+        const base::Mat4 rows = glm::transpose(list.ToClip());
+        const Vec3 right = glm::normalize(Vec3(rows[0]));
+        const Vec3 up = glm::normalize(Vec3(rows[1]));
+        const std::span<const engine::Vertex> corners = list.Vertices().subspan(record.firstVertex, record.vertexCount);
+        const Vec2 screen(list.TargetSize());
+        for (const float time : {before, now}) {
+            const Vec2 drift = Vec2(-1, 1) * (time * MAP_SIDE / 3600.0F);
+            for (size_t cloud = 0; cloud + 4 <= corners.size(); cloud += 4) {
+                Vec2 min(std::numeric_limits<float>::max());
+                Vec2 max(std::numeric_limits<float>::lowest());
+                for (const engine::Vertex& corner : corners.subspan(cloud, 4)) {
+                    const Vec2 moved = corner.uv2 + drift;
+                    const Vec2 ground = moved - MAP_SIDE * glm::floor(moved / MAP_SIDE);
+                    const Vec3 world =
+                        Vec3(ground.x, 60, ground.y) + right * corner.position.x + up * corner.position.y;
+                    const Vec2 pixel = ToPixels(list, world);
+                    min = glm::min(min, pixel);
+                    max = glm::max(max, pixel);
+                }
+                if (max.x >= 0 && max.y >= 0 && min.x <= screen.x && min.y <= screen.y) {
+                    MarkBox(min, max, cells, marked);
+                }
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -98,7 +155,9 @@ void CloudMeshGenerator::GenerateNewMesh() {
     }
     const auto renderer = GetNode().Get<engine::MeshRenderer>();
     renderer->SetMesh(base::Make<engine::Mesh>(std::move(vertices), std::move(triangles)));
-    renderer->OwnMaterial()->SetTexture("_MainTex", sprites.front()->GetTexture());
+    const base::Ref<engine::Material> material = renderer->OwnMaterial();
+    material->SetTexture("_MainTex", sprites.front()->GetTexture());
+    material->SetTimeChanges(std::make_shared<CloudSteps>());
 }
 
 void CloudMeshGenerator::DescribeFields(engine::Fields& fields) {
@@ -129,9 +188,15 @@ void WorldViewGlobals::AfterFrame() {
     // and only its variant with "_LAND" reads the chart. Chosen after the frame's work, with the zoom that it drew.
     const engine::ShaderValues& values = engine::ShaderValues::Global();
     const std::span<const float> ends = values.GetFloats("ZoomLevelMask");
-    const bool land = values.GetFloat("_MapZoom") >= (ends.size() > 3 ? ends[3] : 0.0F);
+    const float zoom = values.GetFloat("_MapZoom");
+    const bool land = zoom >= (ends.size() > 3 ? ends[3] : 0.0F);
     if (OceanMaterial->HasKeyword(LAND) != land) {
         OceanMaterial->SetKeyword(LAND, land);
+    }
+    // Its variant without them reads no time, so that the sea's steps draw none of it again.
+    const bool still = zoom >= STILL_FROM;
+    if (OceanMaterial->HasKeyword(STILL) != still) {
+        OceanMaterial->SetKeyword(STILL, still);
     }
 }
 

@@ -2,8 +2,10 @@
 #include "../engine_fixture.h"
 #include "base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/material.h"
 #include "engine/render/picture_decoder.h"
+#include "engine/render/program.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
@@ -527,6 +529,50 @@ TEST_F(RedrawTest, TimeThatStepsRedrawsOnlyAtEachStep) {
     }
     EXPECT_LE(redrawn, 6);  // the first frame, and one a quarter of a second
     EXPECT_GE(redrawn, 4);
+}
+
+/// Marks the cells from the screen's middle rightwards, and keeps the times between which it was asked.
+class RightOfTheMiddle final : public TimeChanges {
+public:
+    explicit RightOfTheMiddle(std::vector<std::pair<float, float>>& asked) : _asked(asked) {}
+
+    void Mark(const DrawList& /*list*/, const DrawList::Record& /*record*/, float before, float now, IVec2 cells,
+              std::span<std::uint8_t> marked) const override {
+        _asked.emplace_back(before, now);
+        for (int row = 0; row < cells.y; ++row) {
+            std::fill(marked.begin() + row * cells.x + cells.x / 2 - 1, marked.begin() + (row + 1) * cells.x, 1);
+        }
+    }
+
+private:
+    std::vector<std::pair<float, float>>& _asked;
+};
+
+TEST_F(RedrawTest, TimeThatChangesPartOfADrawingRedrawsOnlyWhatItsMaterialMarksSinceTheFrameDrawnBefore) {
+    const base::Ref<SpriteRenderer> sea = Square({0, 0}, {40, 120, 200, 255});
+    sea->GetNode().SetLocalScale(Vec3(12));
+    const auto material = base::Make<Material>(
+        base::Make<Shader>("RightPulse",
+                           "#pragma time_step 0.25\nvec4 Shade() { return v_world.x > 0.0 ? Sample() * (0.6 + 0.4 * "
+                           "sin(_Time * 7.0)) : Sample(); }"));
+    std::vector<std::pair<float, float>> asked;
+    material->SetTimeChanges(std::make_shared<RightOfTheMiddle>(asked));
+    sea->SetMaterial(material);
+    EXPECT_EQ(Differences(), 0);
+    // Frames between steps, at steps, and some that miss steps.
+    for (const double seconds : {0.1, 0.1, 0.1, 0.6, 0.25, 1.0, 0.1}) {
+        const float before = Program::TimeInSteps(0.25);
+        asked.clear();
+        EXPECT_EQ(Differences(seconds), 0);
+        const float now = Program::TimeInSteps(0.25);
+        if (now == before) {
+            EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
+            EXPECT_TRUE(asked.empty());
+        } else {
+            EXPECT_NEAR(RedrawnShare(), 312.0F / 600, 0.01F) << "after " << seconds << " s";
+            EXPECT_EQ(asked, (std::vector{std::pair(before, now)}));
+        }
+    }
 }
 
 TEST_F(RedrawTest, ACameraClearsTheRectanglesThatItRedrawsToTheColourThatClearingAllGives) {
