@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
@@ -7,6 +9,7 @@
 #include "engine/loop/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/text/world_text.h"
@@ -504,6 +507,23 @@ protected:
         MarchLineObject::FollowTheCamera(camera);
     }
 
+    /// The screen once no picture that it draws is still on its way to the device, so that two screenshots apart
+    /// differ only by what the journey changed between them.
+    static engine::Bitmap SteadyScreenshot() {
+        engine::Bitmap shown = engine::Loop::Current().Screenshot();
+        for (int tries = 0; tries < 100; ++tries) {
+            while (engine::PictureDecoder::IsBusy()) {
+                std::this_thread::sleep_for(5ms);
+            }
+            engine::Bitmap again = engine::Loop::Current().Screenshot();
+            if (test::Compare(shown, again).largest == 0) {
+                break;
+            }
+            shown = std::move(again);
+        }
+        return shown;
+    }
+
     test::Sandbox sandbox;
     test::Player player{sandbox, {.drawn = true}};
 };
@@ -519,7 +539,7 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
         KingdomCamera::Instance()->SetZoom(zoom);
         player.Wait(400ms);  // short of the rest after which the routes are drawn as their arrows
         NudgeTheCamera(0.01F);
-        const engine::Bitmap narrow = engine::Loop::Current().Screenshot();
+        const engine::Bitmap narrow = SteadyScreenshot();
         const auto lines = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>();
         ASSERT_EQ(lines.size(), 3U);
         for (const auto& line : lines) {
@@ -535,7 +555,7 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
             }
             strip->SetMesh(base::Make<engine::Mesh>(std::move(corners), strip->GetMesh()->Triangles()));
         }
-        const engine::Bitmap wide = engine::Loop::Current().Screenshot();
+        const engine::Bitmap wide = SteadyScreenshot();
         // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip: up to
         // 10 in a channel at the far zoom, where the port lies about the sea, against the whole arrow a clipped
         // strip would lose.
