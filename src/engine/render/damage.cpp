@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -268,11 +269,9 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
     }
 }
 
-/// The columns of cells, row by row from `first` to `last`, that a quad lying askew may touch: its box takes in many
-/// cells that it never reaches, as a long route across the sea does. None for a quad that keeps to its box, or whose
-/// corners a shader moves.
-std::optional<std::vector<IVec2>> ColumnsCrossed(const DrawList& list, const DrawList::Record& record, IVec2 first,
-                                                 IVec2 last) {
+/// A quad lying askew over the cells from `first` to `last`: its box takes in many cells that it never reaches, as a
+/// long route across the sea does. None for a quad that keeps to its box, or whose corners a shader moves.
+std::optional<Damage::Askew> AskewQuad(const DrawList& list, const DrawList::Record& record, IVec2 first, IVec2 last) {
     constexpr int FEWEST_CELLS = 3;  // along each side, below which the box is as good
     constexpr size_t CORNERS = 4;
     if (record.vertexCount != CORNERS || record.indexCount != QUAD_TRIANGLES.size() || record.cover ||
@@ -280,27 +279,33 @@ std::optional<std::vector<IVec2>> ColumnsCrossed(const DrawList& list, const Dra
         (record.material && record.material->GetShader() && !record.material->GetShader()->VertexCode().empty())) {
         return std::nullopt;
     }
+    Damage::Askew quad{.triangles = QUAD_TRIANGLES, .first = first, .last = last};
     const Vec2 half = Vec2(list.TargetSize()) / 2.0F;
-    std::array<Vec2, CORNERS> corners;
-    for (size_t corner = 0; corner < corners.size(); ++corner) {
+    for (size_t corner = 0; corner < quad.corners.size(); ++corner) {
         const Vec2 clip(TransformPoint(list.ToClip(), list.Vertices()[record.firstVertex + corner].position));
-        corners[corner] = (clip + 1.0F) * half;
+        quad.corners[corner] = (clip + 1.0F) * half;
     }
+    const auto& corners = quad.corners;
     const bool upright = (corners[0].x == corners[1].x && corners[2].x == corners[3].x) ||
                          (corners[0].y == corners[1].y && corners[2].y == corners[3].y);
     if (upright) {
         return std::nullopt;
     }
-    std::array<std::uint32_t, QUAD_TRIANGLES.size()> triangles = QUAD_TRIANGLES;
     if (!record.quads) {
         const std::vector<std::uint32_t>& indices = list.Batches()[record.batch].indices;
-        for (size_t index = 0; index < triangles.size(); ++index) {
-            triangles[index] = indices[record.firstIndex + index] - record.firstVertex;
-            if (triangles[index] >= CORNERS) {
+        for (size_t index = 0; index < quad.triangles.size(); ++index) {
+            quad.triangles[index] = indices[record.firstIndex + index] - record.firstVertex;
+            if (quad.triangles[index] >= CORNERS) {
                 return std::nullopt;
             }
         }
     }
+    return quad;
+}
+
+/// The columns of cells, row by row from the quad's first to its last, that it may touch.
+std::vector<IVec2> ColumnsCrossed(const Damage::Askew& quad) {
+    const auto& [corners, triangles, first, last] = quad;
     // A pixel is drawn when its centre lies within a triangle; a pixel's breadth more allows for rounding.
     constexpr float SLACK = 1;
     std::vector<IVec2> columns;
@@ -486,7 +491,7 @@ void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t
                     const size_t* timesOfCells, std::optional<std::uint32_t> painting, const Reach& reach,
                     const std::uint8_t* hiding) {
     const auto& [first, last, held, heldEnd, hidesAll] = reach;
-    const std::optional<std::vector<IVec2>> crossed = ColumnsCrossed(list, record, first, last);
+    const std::vector<IVec2>* const crossed = Crossed(list, record, first, last);
     const Painter painted = Painted();
     const auto lookAt = [&](size_t cell) { return timesOfCells ? Mix(look, timesOfCells[cell]) : look; };
     // A cell that the drawing hides no longer shows anything drawn before it.
@@ -534,6 +539,25 @@ void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t
         }
         over(heldEnd.x, last.x + 1);
     }
+}
+
+const std::vector<IVec2>* Damage::Crossed(const DrawList& list, const DrawList::Record& record, IVec2 first,
+                                          IVec2 last) {
+    const std::optional<Askew> quad = AskewQuad(list, record, first, last);
+    if (!quad) {
+        return nullptr;
+    }
+    static_assert(sizeof(Askew) == 4 * sizeof(Vec2) + QUAD_TRIANGLES.size() * sizeof(std::uint32_t) + 2 * sizeof(IVec2),
+                  "compared and hashed as bytes");
+    const std::string_view bytes(reinterpret_cast<const char*>(&*quad), sizeof(Askew));
+    const auto [entry, isNew] = _crossed.try_emplace(std::hash<std::string_view>()(bytes));
+    Crossing& crossing = entry->second;
+    if (isNew || std::memcmp(&crossing.quad, &*quad, sizeof(Askew)) != 0) {
+        crossing.quad = *quad;
+        crossing.columns = ColumnsCrossed(*quad);
+    }
+    crossing.frame = _frame;
+    return &crossing.columns;
 }
 
 const std::uint8_t* Damage::HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held,
@@ -637,6 +661,7 @@ std::vector<Rect> Damage::End() {
     std::swap(_cellTimesBefore, _cellTimesNow);
     std::erase_if(_timed, [this](const auto& timed) { return timed.second.frame != _frame; });
     ForgetUnusedHiding();
+    std::erase_if(_crossed, [this](const auto& entry) { return entry.second.frame != _frame; });
     return rectangles;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,6 +50,13 @@ public:
     static constexpr size_t MOST_RECTANGLES = 32;
     /// Cells, from `min` up to but not including `max`.
     struct Block;
+    /// A quad lying askew, in pixels, over the cells from `first` to `last`, both included.
+    struct Askew {
+        std::array<Vec2, 4> corners;
+        std::array<std::uint32_t, 6> triangles;
+        IVec2 first;
+        IVec2 last;
+    };
 
     /// Starts a frame over a screen of `pixels`, whose passes over the whole screen are `keys`, each standing for all
     /// that its pass does to every cell (its camera, its clearing). Gives whether the frame needs the drawings of
@@ -107,6 +115,9 @@ private:
     void Follow(const DrawList& list, const DrawList::Record& record, size_t key, size_t look,
                 const size_t* timesOfCells, std::optional<std::uint32_t> painting, const Reach& reach,
                 const std::uint8_t* hiding);
+    /// For a quad lying askew, the columns of the cells that it may touch, row by row from `first` to `last`, as known
+    /// from an earlier frame where it lay alike; null for any other drawing.
+    const std::vector<IVec2>* Crossed(const DrawList& list, const DrawList::Record& record, IVec2 first, IVec2 last);
     /// Whether the cover of `record`, drawn as `look` in the pass of `key`, hides each of its held cells, as known from
     /// an earlier frame where it was drawn alike: working it out cell by cell reads its picture's opacity many times.
     const std::uint8_t* HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
@@ -202,6 +213,12 @@ private:
     std::vector<size_t> _cellTimesNow;         // of each such drawing, all the cells of the screen
     std::vector<size_t> _cellTimesBefore;
     std::vector<std::uint8_t> _marked;  // kept for its memory
+    struct Crossing {
+        Askew quad;
+        std::vector<IVec2> columns;
+        std::uint64_t frame = 0;  // the last that drew it
+    };
+    std::unordered_map<size_t, Crossing> _crossed;  // by the quad's bytes
     std::vector<std::uint8_t> _hidingCells;
     size_t _hidingCellsUsed = 0;  // this frame
 };

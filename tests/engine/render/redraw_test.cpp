@@ -139,6 +139,8 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
         {"a strip askew pulses", [&] { askew->SetMaterial(Pulsing()); }},
         {"time passes", [] {}},
         {"a strip askew moves", [&] { askew->GetNode().SetPosition({0.45F, -0.4F, 0}); }},
+        {"a strip askew turns the other way within the same box",
+         [&] { askew->GetNode().SetRotation(base::FromEuler({0, 0, -40})); }},
         {"the camera moves", [&] { camera->GetNode().SetPosition({0.7F, 0.3F, -10}); }},
         {"the camera clears another colour", [&] { camera->background = Color::WHITE; }},
         {"a second camera comes", [&] { Node::Create("Above")->Add<Camera>()->clear = ClearMode::Nothing; }},
