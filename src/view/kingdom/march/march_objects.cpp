@@ -40,6 +40,16 @@ base::Ref<engine::Mesh> Strip(float width, float length) {
 /// and from its top: all within 12 pixels of the middle line. The left half is its mirror.
 constexpr float PICTURE = 64;
 constexpr std::array<engine::Vec2, 5> HALF_AN_ARROW = {{{0, 25}, {17, 8}, {32, 8}, {32, 27}, {0, 59}}};
+/// An arrow that lies whole within its strip is laid as one band on each side of its middle, from the middle to the
+/// strip's side along the stroke: (0, 25) to (32, -7) above, (0, 59) to (32, 27) below, holding all that its halves
+/// hold. The band runs up into the picture of the arrow before, where it is clear and no band of that arrow lies, so
+/// that four triangles on six corners hold what the two halves' six triangles on ten did: the rasteriser shades the
+/// clear pixels that the bands add for less than it took to set up the two triangles. An arrow that the strip's ends
+/// or sides cut is laid as its two halves, cut.
+constexpr std::array<engine::Vec2, 6> WHOLE_ARROW = {{{0, 25}, {32, -7}, {32, 27}, {0, 59}, {-32, 27}, {-32, -7}}};
+constexpr std::array<std::uint32_t, 12> WHOLE_ARROW_TRIANGLES = {0, 1, 2, 0, 2, 3, 0, 5, 4, 0, 4, 3};
+constexpr float WHOLE_ARROW_TOP = -7;  // the least and most of its corners along the route
+constexpr float WHOLE_ARROW_BOTTOM = 59;
 
 /// The part of a convex outline where `axis` is at least `limit` (`side` 1) or at most (`side` -1), into `kept`.
 void Cut(std::span<const engine::Vec2> outline, int axis, float limit, float side, std::vector<engine::Vec2>& kept) {
@@ -165,6 +175,23 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
     for (auto arrow = static_cast<std::int64_t>(std::floor(seenFrom / size - time)) - 1;
          seenFrom < seenTo && float(double(arrow) + time) * size <= seenTo; ++arrow) {
         const float top = float(double(arrow) + time) * size;  // where the arrow's picture begins along the route
+        const auto add = [&](engine::Vec2 corner) {
+            corners.push_back({{corner.x, corner.y / _length - 0.5F, 0},
+                               {corner.x / _shownWidth + 0.5F, corner.y / _length},
+                               {},
+                               corner});
+        };
+        if (top + WHOLE_ARROW_TOP * toWorld >= 0 && top + WHOLE_ARROW_BOTTOM * toWorld <= _length &&
+            PICTURE / 2 * toWorld <= _shownWidth / 2) {
+            const auto first = static_cast<std::uint32_t>(corners.size());
+            for (const engine::Vec2 corner : WHOLE_ARROW) {
+                add({corner.x * toWorld, top + corner.y * toWorld});
+            }
+            for (const std::uint32_t corner : WHOLE_ARROW_TRIANGLES) {
+                triangles.push_back(first + corner);
+            }
+            continue;
+        }
         for (const float mirror : {1.0F, -1.0F}) {
             std::vector<engine::Vec2>& piece = cutter.outline;
             piece.clear();
@@ -178,10 +205,7 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
             }
             const auto first = static_cast<std::uint32_t>(corners.size());
             for (const engine::Vec2 corner : piece) {
-                corners.push_back({{corner.x, corner.y / _length - 0.5F, 0},
-                                   {corner.x / _shownWidth + 0.5F, corner.y / _length},
-                                   {},
-                                   corner});
+                add(corner);
             }
             for (std::uint32_t next = 1; next + 1 < piece.size(); ++next) {
                 triangles.insert(triangles.end(), {first, first + next, first + next + 1});
