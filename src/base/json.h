@@ -25,6 +25,8 @@
 ///
 /// A record with a public `void OnJsonRead()` has it called after reading. A class that needs a form
 /// of its own has `void ReadJson(json::Node)` and `void WriteJson(json::Writer&) const` instead.
+/// A class that reads a list of itself faster in one pass than one by one has a static
+/// `void ReadJsonList(json::Node, std::vector<Class>&)`, which a vector of it calls on an array.
 #define JSON_FIELDS(Type, ...) BASE_JSON_DESCRIBE(Type, , __VA_ARGS__)
 
 /// The same for a derived record; the base's fields come first.
@@ -167,6 +169,10 @@ template <class T>
 void ReadContainer(const Node& node, T& target) {
     target.clear();
     if (node.IsNull()) {
+        return;
+    }
+    if constexpr (requires { T::value_type::ReadJsonList(node, target); }) {
+        T::value_type::ReadJsonList(node, target);
         return;
     }
     if constexpr (requires { target.reserve(1); }) {

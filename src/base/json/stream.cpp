@@ -85,6 +85,68 @@ struct NodeAccess {
         throw Error("expected a text");  // not reached: only a text or null is packed, and both are skipped
     }
 
+    /// What `Node::PackTexts` does for the object at `object`.
+    [[gnu::always_inline]] static void PackObject(tape_ref object, TextPacker& packer, Strictness strictness) {
+        using simdjson::internal::JSON_VALUE_MASK;
+        constexpr int TYPE_SHIFT = 56;
+
+        const std::uint64_t* const tape = object.doc->tape.get();
+        // The parser keeps the texts in the order in which they came, each as `packed_texts.h` says: the keys and
+        // values of members that follow one another lie one after another, and are copied in one piece.
+        const char* const texts = reinterpret_cast<const char*>(object.doc->string_buf.get());
+        const auto copy = [&packer](const char* from, size_t size) {
+            if (static_cast<size_t>(packer.end - packer.at) < size) [[unlikely]] {
+                packer.MakeRoom(size);
+            }
+            std::memcpy(packer.at, from, size);
+            packer.at += size;
+        };
+
+        const size_t first = object.json_index + 1;
+        const size_t end = object.matching_brace_index() - 1;  // where the object closes
+        bool skipped = false;
+        for (size_t member = first; member < end; member += 2) {
+            if (const auto type = static_cast<tape_type>(tape[member + 1] >> TYPE_SHIFT); type != tape_type::STRING)
+                [[unlikely]] {
+                if (type != tape_type::NULL_VALUE) {
+                    ThrowNotText(object, member, strictness);
+                }
+                skipped = true;
+            }
+        }
+        if (first == end) {
+            return;
+        }
+        const auto endOf = [texts](std::uint64_t word) {
+            const size_t at = word & JSON_VALUE_MASK;
+            return at + packed::RoomFor(packed::LengthAt(texts + at));
+        };
+        if (!skipped) [[likely]] {
+            const size_t from = tape[first] & JSON_VALUE_MASK;
+            copy(texts + from, endOf(tape[end - 1]) - from);
+            return;
+        }
+        // A null value is left out with its key: the members between two of them are copied in one piece.
+        size_t from = 0;
+        size_t to = 0;  // the piece in hand, empty to begin with
+        for (size_t member = first; member < end; member += 2) {
+            const size_t key = tape[member] & JSON_VALUE_MASK;
+            if (static_cast<tape_type>(tape[member + 1] >> TYPE_SHIFT) != tape_type::STRING) {
+                continue;
+            }
+            if (key != to) {
+                if (to > from) {
+                    copy(texts + from, to - from);
+                }
+                from = key;
+            }
+            to = endOf(tape[member + 1]);
+        }
+        if (to > from) {
+            copy(texts + from, to - from);
+        }
+    }
+
     template <class T>
     static T Get(const Node& node, Kind kind) {
         T value{};
@@ -165,65 +227,33 @@ void Node::VisitMembers(void (*visit)(void*, std::string_view, const Node&), voi
 }
 
 void Node::PackTexts(TextPacker& packer) const {
-    using simdjson::internal::JSON_VALUE_MASK;
-    constexpr int TYPE_SHIFT = 56;
-
     Expect(Kind::Object);
-    const tape_ref object = NodeAccess::Tape(*this);
-    const std::uint64_t* const tape = object.doc->tape.get();
-    // The parser keeps the texts in the order in which they came, each as `packed_texts.h` says: the keys and values
-    // of members that follow one another lie one after another, and are copied in one piece.
-    const char* const texts = reinterpret_cast<const char*>(object.doc->string_buf.get());
-    const auto copy = [&packer](const char* from, size_t size) {
-        if (static_cast<size_t>(packer.end - packer.at) < size) [[unlikely]] {
-            packer.MakeRoom(size);
-        }
-        std::memcpy(packer.at, from, size);
-        packer.at += size;
-    };
+    NodeAccess::PackObject(NodeAccess::Tape(*this), packer, _strictness);
+}
 
-    const size_t first = object.json_index + 1;
-    const size_t end = object.matching_brace_index() - 1;  // where the object closes
-    bool skipped = false;
-    for (size_t member = first; member < end; member += 2) {
-        if (const auto type = static_cast<tape_type>(tape[member + 1] >> TYPE_SHIFT); type != tape_type::STRING)
-            [[unlikely]] {
-            if (type != tape_type::NULL_VALUE) {
-                NodeAccess::ThrowNotText(object, member, _strictness);
+void Node::PackEachTexts(TextPacker& packer) const {
+    Expect(Kind::Array);
+    const tape_ref array = NodeAccess::Tape(*this);
+    const size_t end = array.matching_brace_index() - 1;  // where the array closes
+    size_t index = 0;
+    for (size_t at = array.json_index + 1; at < end; ++index) {
+        const tape_ref element(array.doc, at);
+        try {
+            if (element.tape_ref_type() == tape_type::START_OBJECT) [[likely]] {
+                NodeAccess::PackObject(element, packer, _strictness);
+                at = element.matching_brace_index();
+            } else if (element.tape_ref_type() == tape_type::NULL_VALUE) {
+                ++at;
+            } else {
+                Node value;
+                NodeAccess::Decode(element, _strictness, value);
+                value.Expect(Kind::Object);
             }
-            skipped = true;
+        } catch (Error& error) {
+            error.Within(index);
+            throw;
         }
-    }
-    if (first == end) {
-        return;
-    }
-    const auto endOf = [texts](std::uint64_t word) {
-        const size_t at = word & JSON_VALUE_MASK;
-        return at + packed::RoomFor(packed::LengthAt(texts + at));
-    };
-    if (!skipped) [[likely]] {
-        const size_t from = tape[first] & JSON_VALUE_MASK;
-        copy(texts + from, endOf(tape[end - 1]) - from);
-        return;
-    }
-    // A null value is left out with its key: the members between two of them are copied in one piece.
-    size_t from = 0;
-    size_t to = 0;  // the piece in hand, empty to begin with
-    for (size_t member = first; member < end; member += 2) {
-        const size_t key = tape[member] & JSON_VALUE_MASK;
-        if (static_cast<tape_type>(tape[member + 1] >> TYPE_SHIFT) != tape_type::STRING) {
-            continue;
-        }
-        if (key != to) {
-            if (to > from) {
-                copy(texts + from, to - from);
-            }
-            from = key;
-        }
-        to = endOf(tape[member + 1]);
-    }
-    if (to > from) {
-        copy(texts + from, to - from);
+        packer.ElementPacked();
     }
 }
 

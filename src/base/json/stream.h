@@ -26,6 +26,8 @@ public:
 
     /// Makes `end - at` at least `bytes`, which may move `at`.
     virtual void MakeRoom(size_t bytes) = 0;
+    /// After each element that `Node::PackEachTexts` has packed.
+    virtual void ElementPacked() {}
 
 protected:
     ~TextPacker() = default;
@@ -68,6 +70,9 @@ public:
     /// value with its key. Throws as `ForEachMember` and `AsString` would for a value of another kind. It reads
     /// the parsed texts where they lie, with no call for a member.
     void PackTexts(TextPacker& packer) const;
+    /// Of an array of such objects: packs each element in turn as `PackTexts` does, a null one as nothing, and tells
+    /// `packer` after each. Throws as `ForEachElement` over `PackTexts` would, in one loop over the parser's tape.
+    void PackEachTexts(TextPacker& packer) const;
 
     /// An `Error` from the visitor gets the index or key added to its path.
     template <class Visitor>

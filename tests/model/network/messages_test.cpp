@@ -172,8 +172,9 @@ TEST(WorldItems, NameTheMemberThatIsNoText) {
             EXPECT_EQ(error.Path(), path) << answer;
         }
     }
-    // What failed leaves nothing of itself in the tile read after it.
-    EXPECT_EQ(Encode(Decode<std::vector<RawTile>>(R"([{"type":"2","c":null}])")), R"([{"type":"2"}])");
+    // What failed leaves nothing of itself in the tile read after it, and a null tile is an empty one.
+    EXPECT_EQ(Encode(Decode<std::vector<RawTile>>(R"([{"type":"2","c":null},null,{},{"c":null}])")),
+              R"([{"type":"2"},{},{},{}])");
 }
 
 TEST(GameEvent, ReadsItsCategoryAndItsAudience) {

@@ -57,13 +57,25 @@ public:
     /// Hands the texts packed since `Begin` to the tile.
     void Finish(RawTile& tile) {
         RawTile packed;
-        if (at > _start) {
-            ++_handedOut;
-            packed._room = _room;
-            packed._offset = static_cast<std::uint32_t>(_start - _room->Bytes());
-            packed._size = static_cast<std::uint32_t>(at - _start);
-        }
+        Hand(packed);
         tile = std::move(packed);
+    }
+    /// Packs each element of `list` into a new tile at the end of `tiles`.
+    void PackEach(base::json::Node list, std::vector<RawTile>& tiles) {
+        _tiles = &tiles;
+        Begin();
+        try {
+            list.PackEachTexts(*this);
+        } catch (...) {
+            Abandon();
+            _tiles = nullptr;
+            throw;
+        }
+        _tiles = nullptr;
+    }
+    void ElementPacked() override {
+        Hand(_tiles->emplace_back());
+        Begin();
     }
     /// Drops what was packed since `Begin`.
     void Abandon() { at = _start; }
@@ -88,14 +100,25 @@ private:
     /// More than the tiles that a room can take: each takes ten bytes or more, and its place in the room is 32 bits.
     static constexpr int SHARES = 1 << 30;
 
+    /// To a tile that holds nothing.
+    void Hand(RawTile& empty) {
+        if (at > _start) {
+            ++_handedOut;
+            empty._room = _room;
+            empty._offset = static_cast<std::uint32_t>(_start - _room->Bytes());
+            empty._size = static_cast<std::uint32_t>(at - _start);
+        }
+    }
+
     void LeaveRoom() {
         Room::Leave(_room, SHARES - _handedOut);
         _handedOut = 0;
     }
 
     Room* _room = nullptr;
-    int _handedOut = 0;      // of the room's shares that this holds
-    char* _start = nullptr;  // of the tile in hand
+    int _handedOut = 0;                      // of the room's shares that this holds
+    char* _start = nullptr;                  // of the tile in hand
+    std::vector<RawTile>* _tiles = nullptr;  // that `PackEach` fills
 };
 
 RawTile::Packing& RawTile::ThreadPacking() {
@@ -163,6 +186,11 @@ void RawTile::ReadJson(base::json::Node node) {
         }
     }
     packing.Finish(*this);
+}
+
+void RawTile::ReadJsonList(base::json::Node node, std::vector<RawTile>& tiles) {
+    tiles.reserve(node.Size());
+    ThreadPacking().PackEach(node, tiles);
 }
 
 void RawTile::WriteJson(base::json::Writer& writer) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/json/stream.h"
 
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] bool empty() const { return _size == 0; }
 
     void ReadJson(base::json::Node node);
+    /// In one pass over the parsed list, with no call for a tile's members.
+    static void ReadJsonList(base::json::Node node, std::vector<RawTile>& tiles);
     void WriteJson(base::json::Writer& writer) const;
 
 private:
