@@ -69,5 +69,38 @@ class Gather(unittest.TestCase):
                     self.assertTrue(page.try_add(picture, place))
                 self.assertEqual(page.written_size, written)
 
+class Outline(unittest.TestCase):
+    PLACE, SIZE = (8, 4), (120, 60)
+
+    def page(self, shown):
+        """Opacity rows of a page with a picture at `PLACE`, whose pixels in `shown` are opaque, and opaque pixels
+        around it that the picture's outline must not take in."""
+        rows = [bytearray([255]) * 140 for _ in range(70)]
+        for y in range(self.SIZE[1]):
+            for x in range(self.SIZE[0]):
+                rows[self.PLACE[1] + y][self.PLACE[0] + x] = 255 if (x, y) in shown else 0
+        return [bytes(row) for row in rows]
+
+    def inside(self, pieces, x, y):
+        return any(piece[0][0] <= x and x + 1 <= piece[1][0] and piece[0][1] <= y and y + 1 <= piece[2][1] for piece in pieces)
+
+    def test_the_pieces_hold_what_the_filtering_reads_around_a_picture_and_little_more(self):
+        diagonal = {(x, x // 4 + 10) for x in range(4, 116)}  # a line askew, as a ship's hull lies
+        pieces = atlas.outline(self.page(diagonal), self.PLACE, self.SIZE)
+        width, height = self.SIZE
+        for x, y in diagonal:
+            for near_x in range(max(0, x - atlas.REACH), min(width, x + atlas.REACH + 1)):
+                for near_y in range(max(0, y - atlas.REACH), min(height, y + atlas.REACH + 1)):
+                    self.assertTrue(self.inside(pieces, near_x, near_y), (near_x, near_y))
+        area = sum((piece[1][0] - piece[0][0]) * (piece[2][1] - piece[0][1]) for piece in pieces)
+        self.assertLess(area, 0.6 * width * height)
+        self.assertTrue(all(0 <= x <= width and 0 <= y <= height for piece in pieces for x, y in piece))
+
+    def test_a_clear_picture_has_no_pieces_and_an_opaque_one_its_whole_box(self):
+        self.assertEqual(atlas.outline(self.page(set()), self.PLACE, self.SIZE), [])
+        whole = {(x, y) for x in range(self.SIZE[0]) for y in range(self.SIZE[1])}
+        self.assertEqual(atlas.outline(self.page(whole), self.PLACE, self.SIZE), [[[0, 0], [120, 0], [120, 60], [0, 60]]])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -17,6 +17,11 @@ SMALL_PAGE_SIDE = 512
 GUTTER = 4  # pixels around each picture, enough for two smaller levels of the texture
 LEVELS = 2  # that the game makes of a page, each half the size of the one before
 BLEED = 3  # how far its edge is repeated into them
+# How far from a pixel that is not clear the filtering of the smallest level may read a pixel that is not clear: that
+# level's pixels stand for four by four, each read within one of its own, so a little under five; and one to spare.
+REACH = 6
+BAND_STEP = 2  # pixels between the rows where an outline's bands may meet
+PIECE_COST = 400  # pixels that a band more must save: each is two more triangles for the rasteriser to set up
 # Rows left unfiltered and deflated as tightly as it goes: flat-shaded art packs smaller so than with a filter chosen
 # for each row, and the game decodes it in half the time. The pixels are the same.
 REPACK = ["optipng", "-quiet", "-force", "-nx", "-f0", "-zc9", "-zm9", "-zs0"]
@@ -55,14 +60,19 @@ class Renderer:
         source.unlink()
 
 
-def as_grey(png):
-    """A PNG of `Renderer`'s, whose pixels are all opaque and of equal colours, as a grey one: the game holds such a
-    picture in one channel, a quarter of what four take."""
+def _chunks(png):
     chunks, at = {}, 8
     while at < len(png):
         (length,), kind = struct.unpack(">I", png[at : at + 4]), png[at + 4 : at + 8]
         chunks[kind] = chunks.get(kind, b"") + png[at + 8 : at + 8 + length]
         at += 12 + length
+    return chunks
+
+
+def as_grey(png):
+    """A PNG of `Renderer`'s, whose pixels are all opaque and of equal colours, as a grey one: the game holds such a
+    picture in one channel, a quarter of what four take."""
+    chunks = _chunks(png)
     width, height, depth, kind = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
     channels = {2: 3, 6: 4}[kind] if depth == 8 else 0
     rows, stride = zlib.decompress(chunks[b"IDAT"]), width * channels + 1
@@ -80,6 +90,61 @@ def as_grey(png):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
     return png[:8] + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(grey), 9)) + chunk(b"IEND", b"")
+
+
+def opacity_rows(png):
+    """The opacity of each row of a PNG of `Renderer`'s with four channels, whose rows are left unfiltered."""
+    chunks = _chunks(png)
+    width, height, depth, kind = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    if depth != 8 or kind != 6:
+        raise ValueError("the picture has no opacity of its own")
+    rows, stride = zlib.decompress(chunks[b"IDAT"]), width * 4 + 1
+    if any(rows[top] != 0 for top in range(0, height * stride, stride)):
+        raise ValueError("the picture's rows are filtered")
+    return [rows[top + 4 : top + stride : 4] for top in range(0, height * stride, stride)]
+
+
+def outline(opacity, place, size):
+    """Rectangles, in bands from the top of a picture at `place` of a page, that hold every pixel of it that its
+    drawing may show: all within `REACH` of a pixel that is not clear. Each is its corners, in pixels from the
+    picture's top left. A band more is taken where it saves more pixels than it costs."""
+    x, y = place
+    width, height = size
+    spans = []
+    for row in opacity[y : y + height]:
+        seen = row[x : x + width]
+        shown = seen.rstrip(b"\0")
+        spans.append((len(seen) - len(seen.lstrip(b"\0")), len(shown)) if shown else None)
+    reached = []
+    for top in range(height):
+        near = [span for span in spans[max(0, top - REACH) : top + REACH + 1] if span]
+        reach = (min(span[0] for span in near) - REACH, max(span[1] for span in near) + REACH) if near else None
+        reached.append(reach and (max(0, reach[0]), min(width, reach[1])))
+
+    cuts = sorted({*range(0, height, BAND_STEP), height})
+    widths = {}  # of the band between two cuts
+    for first, start in enumerate(cuts):
+        left, right, taken = width, 0, start
+        for end in cuts[first + 1 :]:
+            for span in filter(None, reached[taken:end]):
+                left, right = min(left, span[0]), max(right, span[1])
+            widths[start, end] = left, right
+            taken = end
+
+    def cost(start, end):
+        left, right = widths[start, end]
+        return (right - left) * (end - start) + PIECE_COST if right > left else 0
+
+    best = {height: (0, [])}  # from a cut to the bottom: the pixels drawn and the cuts taken
+    for start in reversed(cuts[:-1]):
+        best[start] = min(((cost(start, end) + best[end][0], [end, *best[end][1]]) for end in cuts if end > start))
+    pieces, start = [], 0
+    for end in best[0][1]:
+        left, right = widths[start, end]
+        if right > left:
+            pieces.append([[left, start], [right, start], [right, end], [left, end]])
+        start = end
+    return pieces
 
 
 class Page:

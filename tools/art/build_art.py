@@ -139,10 +139,14 @@ class ArtBuild:
         self.renderer.render({picture: file.name for file, _, picture, _ in pages})
         for file, page, picture, paths in pages:
             pictures = {path: self.sources[path].picture for path in paths}
+            png = self.renderer.png_of(picture).read_bytes()
+            opacity = atlas.opacity_rows(png) if any(shown.outlined for shown in page.places) else None
             sprites = {
-                path: describe(shown, page.places[shown]) for path, shown in pictures.items() if shown in page.places
+                path: describe(shown, page.places[shown], opacity)
+                for path, shown in pictures.items()
+                if shown in page.places
             }
-            self.outputs.write(file, self.renderer.png_of(picture).read_bytes())
+            self.outputs.write(file, png)
             atlas_file = {"texture": file.name, "sprites": sprites}
             if all(shown.sixteen_bits for shown in page.places):
                 atlas_file["sixteenBits"] = True
@@ -166,14 +170,17 @@ class ArtBuild:
         self.outputs.write_json(self.delivery.file_of("AtlasResolverDefault.asset"), {"_data": built_in})
 
 
-def describe(picture, place):
-    return {
+def describe(picture, place, opacity):
+    described = {
         "rect": [*place, *picture.pixels],
         "pivot": picture.pivot,
         "border": picture.border,
         "scale": picture.scale,
         "pixelsPerUnit": picture.pixels_per_unit,
     }
+    if picture.outlined:
+        described["outline"] = atlas.outline(opacity, place, picture.pixels)
+    return described
 
 
 def main(build, icon_set):

@@ -21,6 +21,10 @@ class Picture:
     # Opaque but at the edges: its page goes to the graphics device in 16 bits a pixel, five for each colour and one
     # for opacity, where it takes 32 otherwise.
     sixteen_bits: bool = False
+    # Drawn on a few rectangles that hold what shows of it rather than on its whole box, so that the rasteriser leaves
+    # alone what is clear around it: for pictures that the sea map draws by the hundred, whose shader costs at every
+    # pixel.
+    outlined: bool = False
 
     @property
     def pixels(self):

@@ -1,6 +1,7 @@
 """The sprites of the sea map."""
 
 import random
+from dataclasses import replace
 
 from City import pieces
 from City.iso import blurred, sketch_of, sprite
@@ -21,20 +22,24 @@ def cloud(seed):
     return sprite(blurred(layer("#cfe4f4", 0, 1) + layer("#ffffff", 2, 0.9), 0.9), -50, -26, 100, 38, 3)
 
 
+def outlined(picture):
+    return replace(picture, outlined=True)
+
+
 def pictures():
     for kind in islands.KINDS:
         land, surf = islands.island(kind)
         yield f"Map/Islands/{kind.name}", land
         yield f"Map/Islands/{kind.name}_foam", surf
     for tier in range(sites.PORT_TIERS):
-        yield f"Map/Ports/port_{tier}", sketch_of(sites.port, tier).picture(DETAIL)
+        yield f"Map/Ports/port_{tier}", outlined(sketch_of(sites.port, tier).picture(DETAIL))
     for name, draw in sites.SPOTS.items():
-        yield f"Map/Spots/{name}", sketch_of(draw).picture(DETAIL)
+        yield f"Map/Spots/{name}", outlined(sketch_of(draw).picture(DETAIL))
     for hero, color in sites.MONUMENT_COLORS.items():
         yield f"Map/Monuments/{hero}", sketch_of(pieces.statue, 0, 0, 0, 13, color).picture(DETAIL)
     for draw in (sites.reef, sites.flag, sites.selection, sites.shield):
         yield f"Map/Details/{draw.__name__}", sketch_of(draw).picture(DETAIL)
     for name, ship in ships.SHIPS.items():
         for heading in range(ships.HEADINGS):
-            yield f"Map/Ships/{name}_{heading}", sketch_of(ships.draw, ship, heading).picture(islands.DETAIL)
+            yield f"Map/Ships/{name}_{heading}", outlined(sketch_of(ships.draw, ship, heading).picture(islands.DETAIL))
     yield from ((f"Map/Clouds/cloud_{index}", cloud(index)) for index in range(CLOUDS))

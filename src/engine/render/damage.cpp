@@ -303,9 +303,39 @@ std::optional<Damage::Askew> AskewQuad(const DrawList& list, const DrawList::Rec
     return quad;
 }
 
-/// The columns of cells, row by row from the quad's first to its last, that it may touch.
-std::vector<IVec2> ColumnsCrossed(const Damage::Askew& quad) {
-    const auto& [corners, triangles, first, last] = quad;
+/// A few triangles over the cells from `first` to `last` that hold a picture more closely than its box, as the pieces
+/// of a ship's outline do, in pixels: their corners into `corners` and their triangles into `triangles`. False for a
+/// drawing of quads, for more triangles than are worth following, for a box of few cells, or where a shader moves the
+/// corners.
+bool FewTriangles(const DrawList& list, const DrawList::Record& record, IVec2 first, IVec2 last,
+                  std::vector<Vec2>& corners, std::vector<std::uint32_t>& triangles) {
+    constexpr int FEWEST_CELLS = 3;  // along each side, below which the box is as good
+    constexpr size_t MOST_TRIANGLES = 32;
+    if (record.quads || record.vertexCount <= 4 || record.indexCount > 3 * MOST_TRIANGLES || record.cover ||
+        glm::any(glm::lessThan(last - first + 1, IVec2(FEWEST_CELLS))) ||
+        (record.material && record.material->GetShader() && !record.material->GetShader()->VertexCode().empty())) {
+        return false;
+    }
+    const Vec2 half = Vec2(list.TargetSize()) / 2.0F;
+    corners.clear();
+    for (size_t corner = 0; corner < record.vertexCount; ++corner) {
+        const Vec2 clip(TransformPoint(list.ToClip(), list.Vertices()[record.firstVertex + corner].position));
+        corners.push_back((clip + 1.0F) * half);
+    }
+    const std::vector<std::uint32_t>& indices = list.Batches()[record.batch].indices;
+    triangles.assign(indices.begin() + record.firstIndex, indices.begin() + record.firstIndex + record.indexCount);
+    for (std::uint32_t& index : triangles) {
+        index -= record.firstVertex;
+        if (index >= corners.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The columns of cells, row by row from `first` to `last`, that triangles may touch.
+std::vector<IVec2> ColumnsCrossed(std::span<const Vec2> corners, std::span<const std::uint32_t> triangles, IVec2 first,
+                                  IVec2 last) {
     // A pixel is drawn when its centre lies within a triangle; a pixel's breadth more allows for rounding.
     constexpr float SLACK = 1;
     std::vector<IVec2> columns;
@@ -545,7 +575,11 @@ const std::vector<IVec2>* Damage::Crossed(const DrawList& list, const DrawList::
                                           IVec2 last) {
     const std::optional<Askew> quad = AskewQuad(list, record, first, last);
     if (!quad) {
-        return nullptr;
+        if (!FewTriangles(list, record, first, last, _fewCorners, _fewTriangles)) {
+            return nullptr;
+        }
+        _fewColumns = ColumnsCrossed(_fewCorners, _fewTriangles, first, last);
+        return &_fewColumns;
     }
     static_assert(sizeof(Askew) == 4 * sizeof(Vec2) + QUAD_TRIANGLES.size() * sizeof(std::uint32_t) + 2 * sizeof(IVec2),
                   "compared and hashed as bytes");
@@ -554,7 +588,7 @@ const std::vector<IVec2>* Damage::Crossed(const DrawList& list, const DrawList::
     Crossing& crossing = entry->second;
     if (isNew || std::memcmp(&crossing.quad, &*quad, sizeof(Askew)) != 0) {
         crossing.quad = *quad;
-        crossing.columns = ColumnsCrossed(*quad);
+        crossing.columns = ColumnsCrossed(quad->corners, quad->triangles, quad->first, quad->last);
     }
     crossing.frame = _frame;
     return &crossing.columns;

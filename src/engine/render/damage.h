@@ -116,7 +116,8 @@ private:
                 const size_t* timesOfCells, std::optional<std::uint32_t> painting, const Reach& reach,
                 const std::uint8_t* hiding);
     /// For a quad lying askew, the columns of the cells that it may touch, row by row from `first` to `last`, as known
-    /// from an earlier frame where it lay alike; null for any other drawing.
+    /// from an earlier frame where it lay alike; for a few triangles that hold a picture more closely than its box, as
+    /// worked out now, until the next call; null for any other drawing.
     const std::vector<IVec2>* Crossed(const DrawList& list, const DrawList::Record& record, IVec2 first, IVec2 last);
     /// Whether the cover of `record`, drawn as `look` in the pass of `key`, hides each of its held cells, as known from
     /// an earlier frame where it was drawn alike: working it out cell by cell reads its picture's opacity many times.
@@ -219,6 +220,9 @@ private:
         std::uint64_t frame = 0;  // the last that drew it
     };
     std::unordered_map<size_t, Crossing> _crossed;  // by the quad's bytes
+    std::vector<Vec2> _fewCorners;                  // kept for their memory
+    std::vector<std::uint32_t> _fewTriangles;
+    std::vector<IVec2> _fewColumns;
     std::vector<std::uint8_t> _hidingCells;
     size_t _hidingCellsUsed = 0;  // this frame
 };

@@ -140,7 +140,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Vec3 stretch = Stretch();
     transform[0] *= stretch.x;
     transform[1] *= stretch.y;
-    list.Add({_sprite->Quad(), {}, transform, _sprite->GetTexture().Get(), GetMaterial().Get(), GetColor()});
+    list.Add({_sprite->Corners(), _sprite->Triangles(), transform, _sprite->GetTexture().Get(), GetMaterial().Get(),
+              GetColor()});
 }
 
 void SpriteRenderer::DescribeFields(Fields& fields) {

@@ -12,8 +12,9 @@ struct SpriteEntry {
     Vec4 border{0};
     std::optional<float> scale;
     std::optional<float> pixelsPerUnit;
+    std::vector<std::vector<Vec2>> outline;
 };
-JSON_FIELDS(SpriteEntry, rect, pivot, border, scale, pixelsPerUnit);
+JSON_FIELDS(SpriteEntry, rect, pivot, border, scale, pixelsPerUnit, outline);
 
 struct AtlasFile {
     std::string texture;
@@ -41,8 +42,29 @@ base::Ref<Sprite> Sprite::Read(AssetSource& source, const std::string& path) {
 Sprite::Sprite(base::Ref<Texture> texture, const Shape& shape) : _texture(std::move(texture)), _shape(shape) {
     constexpr std::array<Vec2, 4> CORNERS = {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
     for (size_t index = 0; index < CORNERS.size(); ++index) {
-        _quad[index] = {Vec3((CORNERS[index] - shape.pivot) * Size() / shape.pixelsPerUnit, 0), Uv(CORNERS[index])};
+        _quad[index] = CornerAt(CORNERS[index]);
     }
+    const Vec2 pixels = shape.rect.Size();
+    for (const std::vector<Vec2>& piece : shape.outline) {
+        if (piece.size() < 3 || std::ranges::any_of(piece, [&](Vec2 point) {
+                return glm::any(glm::lessThan(point, Vec2(0))) || glm::any(glm::greaterThan(point, pixels));
+            })) {
+            throw std::invalid_argument("outline: each piece needs three corners or more within the rect");
+        }
+        // A fan, as the piece is convex.
+        const auto first = static_cast<std::uint32_t>(_outline.size());
+        for (size_t corner = 0; corner < piece.size(); ++corner) {
+            _outline.push_back(CornerAt({piece[corner].x / pixels.x, 1 - piece[corner].y / pixels.y}));
+            if (corner >= 2) {
+                _triangles.insert(_triangles.end(),
+                                  {first, first + std::uint32_t(corner) - 1, first + std::uint32_t(corner)});
+            }
+        }
+    }
+}
+
+Vertex Sprite::CornerAt(Vec2 point) const {
+    return {Vec3((point - _shape.pivot) * Size() / _shape.pixelsPerUnit, 0), Uv(point)};
 }
 
 Sprite::Sprite(const base::Ref<Texture>& whole) : Sprite(whole, {.rect = WholeOf(*whole)}) {}
@@ -72,16 +94,25 @@ base::Ref<Atlas> Atlas::Read(AssetSource& source, const std::string& path) {
     }
 
     base::Ref<Atlas> atlas = base::Make<Atlas>();
-    for (const auto& [name, entry] : content.sprites) {
-        const Sprite::Shape shape{entry.rect, entry.pivot, entry.border, entry.scale.value_or(content.scale),
-                                  entry.pixelsPerUnit.value_or(content.pixelsPerUnit)};
+    for (auto& [name, entry] : content.sprites) {
+        Sprite::Shape shape{entry.rect,
+                            entry.pivot,
+                            entry.border,
+                            entry.scale.value_or(content.scale),
+                            entry.pixelsPerUnit.value_or(content.pixelsPerUnit),
+                            std::move(entry.outline)};
         if (shape.rect.IsEmpty() || shape.rect.Intersection(WholeOf(*texture)) != shape.rect) {
             throw AssetError(file->name, fmt::format("sprites.{}.rect: it must lie within the picture", name));
         }
         if (shape.scale <= 0 || shape.pixelsPerUnit <= 0) {
             throw AssetError(file->name, fmt::format("sprites.{}: scale and pixelsPerUnit must be above 0", name));
         }
-        const base::Ref<Sprite> sprite = base::Make<Sprite>(texture, shape);
+        base::Ref<Sprite> sprite;
+        try {
+            sprite = base::Make<Sprite>(texture, shape);
+        } catch (const std::invalid_argument& error) {
+            throw AssetError(file->name, fmt::format("sprites.{}.{}", name, error.what()));
+        }
         sprite->SetName(AssetSource::NameOf(name));
         atlas->_sprites[PathKey(name)] = sprite;
     }

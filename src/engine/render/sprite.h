@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "base/ordered_map.h"
 #include "engine/render/texture.h"
@@ -17,6 +19,9 @@ public:
         Vec4 border{0};             // left, bottom, right, top, in canvas units
         float scale = 1;            // texture pixels to a canvas unit
         float pixelsPerUnit = 100;  // canvas units to a world unit
+        /// Convex pieces that hold every pixel that a drawing of it may show, each its corners in texture pixels from
+        /// the rect's top left; none for the whole rect.
+        std::vector<std::vector<Vec2>> outline;
     };
 
     /// From whichever atlas lists the path, or else the whole of a ".png".
@@ -26,6 +31,7 @@ public:
     explicit Sprite(const base::Ref<Texture>& whole);
 
     [[nodiscard]] const base::Ref<Texture>& GetTexture() const { return _texture; }
+    [[nodiscard]] const Shape& GetShape() const { return _shape; }
     /// In canvas units.
     [[nodiscard]] Vec2 Size() const { return _shape.rect.Size() / _shape.scale; }
     [[nodiscard]] Vec4 Border() const { return _shape.border; }
@@ -37,11 +43,21 @@ public:
     [[nodiscard]] Bounds LocalBounds() const;
     /// The same as white corners, in the order of `QUAD_TRIANGLES`.
     [[nodiscard]] const std::array<Vertex, 4>& Quad() const { return _quad; }
+    /// What to draw of it: the corners of its outline's pieces and their triangles, or the quad's corners and no
+    /// triangles when it has no outline. Within the quad, they show what it shows.
+    [[nodiscard]] std::span<const Vertex> Corners() const {
+        return _outline.empty() ? std::span<const Vertex>(_quad) : std::span<const Vertex>(_outline);
+    }
+    [[nodiscard]] std::span<const std::uint32_t> Triangles() const { return _triangles; }
 
 private:
+    [[nodiscard]] Vertex CornerAt(Vec2 point) const;
+
     base::Ref<Texture> _texture;
     Shape _shape;
     std::array<Vertex, 4> _quad;
+    std::vector<Vertex> _outline;
+    std::vector<std::uint32_t> _triangles;
 };
 
 /// The sprites of one ".atlas.json".

@@ -235,6 +235,29 @@ TEST_F(RedrawTest, AStripAskewThatChangesIsDrawnAgainAlongItselfAndNotAllOverIts
     EXPECT_LT(RedrawnShare(), 0.3F);
 }
 
+TEST_F(RedrawTest, ASpriteOnTheOutlineOfItsPictureIsDrawnAgainWhereThePiecesLieAndNotAllOverItsBox) {
+    // An L along the left and the bottom of a box of four units, on two pieces, the picture clear elsewhere.
+    constexpr int SIDE = 80;
+    Bitmap bitmap{{SIDE, SIDE}, std::vector<Color32>(SIDE * SIDE)};
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            bitmap.pixels[y * SIDE + x] = x < 4 || y >= SIDE - 4 ? Color32{255, 160, 0, 255} : Color32{};
+        }
+    }
+    const std::vector<std::vector<Vec2>> outline = {{{0, 0}, {6, 0}, {6, 74}, {0, 74}},
+                                                    {{0, 74}, {80, 74}, {80, 80}, {0, 80}}};
+    const base::Ref<SpriteRenderer> ell = Square({0, 0}, {255, 255, 255, 255});
+    ell->SetSprite(base::Make<Sprite>(Texture::FromBitmap(bitmap),
+                                      Sprite::Shape{.rect = {0, 0, 80, 80}, .pixelsPerUnit = 20, .outline = outline}));
+    ell->SetMaterial(Pulsing());
+    loop.Step();
+    loop.Step();
+    EXPECT_EQ(Differences(), 0);
+    // Its box is a third of the screen; its pieces' cells along the two sides a tenth.
+    EXPECT_GT(RedrawnShare(), 0);
+    EXPECT_LT(RedrawnShare(), 0.15F);
+}
+
 TEST_F(RedrawTest, ManyChangesAlongADiagonalAreDrawnAgainInBandsAroundThemAndNotInTheirBox) {
     // Six dots of a few pixels in every row of cells, a cell apart, every other row a cell further right and every
     // eight rows four: more pieces of change than are joined one by one.

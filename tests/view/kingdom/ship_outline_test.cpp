@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/loop/loop.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/node.h"
+#include "support/content_folders.h"
+#include "support/pixels.h"
+
+namespace tidecrown {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int SIDE = 420;  // pixels, more than the largest picture at the largest scale below
+
+/// The sea map's pictures that are drawn on their outlines, each beside the same picture on its whole quad.
+class OutlinedPicture : public testing::Test {
+protected:
+    OutlinedPicture() {
+        for (const base::Ref<engine::Sprite>& sprite :
+             engine::Resources::Load<engine::Atlas>("Textures/Map0")->Sprites()) {
+            if (!sprite->Triangles().empty()) {
+                outlined.push_back(sprite);
+            }
+        }
+        camera->GetNode().SetPosition({0, 0, -500});
+        camera->background = {0.1F, 0.45F, 0.6F};
+        renderer->SetMaterial(engine::Resources::Load<engine::Material>("Map/Materials/Ship"));
+        renderer->SetColor({0.85F, 0.2F, 0.25F});
+    }
+
+    /// Drawn at `scale` screen pixels to a pixel of the picture, its pivot a fraction of a pixel off the middle.
+    engine::Bitmap Shot(const base::Ref<engine::Sprite>& sprite, float scale, bool flip) {
+        const engine::Sprite::Shape& shape = sprite->GetShape();
+        camera->size = SIDE / 2.0F / (scale * shape.scale * shape.pixelsPerUnit);
+        const float pixel = 1 / (scale * shape.scale * shape.pixelsPerUnit);
+        renderer->GetNode().SetPosition({0.37F * pixel, 0.21F * pixel, 0});
+        renderer->SetSprite(sprite);
+        renderer->SetFlip(flip);
+        loop.Step();
+        return loop.Screenshot();
+    }
+
+    engine::Loop loop{
+        {.mode = engine::LoopMode::OffScreen, .size = engine::IVec2(SIDE), .resources = {test::BuiltInResources()}}};
+    base::Ref<engine::Camera> camera = engine::Node::Create("Camera")->Add<engine::Camera>();
+    base::Ref<engine::SpriteRenderer> renderer = engine::Node::Create("Picture")->Add<engine::SpriteRenderer>();
+    std::vector<base::Ref<engine::Sprite>> outlined;
+};
+
+TEST_F(OutlinedPicture, ShowsEveryPixelThatItsWholeQuadShowsAtEveryScaleThatTheSeaDrawsItAt) {
+    ASSERT_GT(outlined.size(), 80U) << "the ships, the ports and the spots";
+    // Larger than the picture, at its size, and smaller down to where the filtering reads its smallest level only.
+    constexpr float SCALES[] = {1.3F, 1, 0.75F, 0.5F, 0.3F, 0.17F};
+    for (const base::Ref<engine::Sprite>& sprite : outlined) {
+        engine::Sprite::Shape whole = sprite->GetShape();
+        whole.outline.clear();
+        const auto quad = base::Make<engine::Sprite>(sprite->GetTexture(), whole);
+        for (const float scale : SCALES) {
+            const bool flip = scale == 0.75F;
+            const engine::Bitmap before = Shot(quad, scale, flip);
+            const engine::Bitmap now = Shot(sprite, scale, flip);
+            const engine::Bitmap sea{before.size, std::vector(before.pixels.size(), before.At(0, 0))};
+            ASSERT_GT(test::Compare(before, sea).pixels, 20)
+                << "nothing drawn of " << sprite->Name() << " at " << scale;
+            // The pieces' triangles read the texture a hair's breadth apart from the quad's, which shows at most in
+            // a pixel of the edge of the picture; a piece that leaves out what the filtering reads shows the sea.
+            EXPECT_LE(test::Compare(before, now).largest, 3) << sprite->Name() << " at " << scale;
+        }
+    }
+}
+
+TEST_F(OutlinedPicture, LeavesOutMuchOfTheBoxOfAShipSeenFromTheSide) {
+    const auto area = [](const std::vector<Vec2>& piece) {
+        float twice = 0;
+        for (size_t corner = 0; corner < piece.size(); ++corner) {
+            const Vec2 a = piece[corner];
+            const Vec2 b = piece[(corner + 1) % piece.size()];
+            twice += a.x * b.y - b.x * a.y;
+        }
+        return std::abs(twice) / 2;
+    };
+    float boxes = 0;
+    float pieces = 0;
+    for (const base::Ref<engine::Sprite>& sprite : outlined) {
+        if (sprite->Name().ends_with("_4")) {  // broadside
+            boxes += sprite->GetShape().rect.width * sprite->GetShape().rect.height;
+            for (const std::vector<Vec2>& piece : sprite->GetShape().outline) {
+                pieces += area(piece);
+            }
+        }
+    }
+    ASSERT_GT(boxes, 0);
+    EXPECT_LT(pieces / boxes, 0.75F);
+}
+
+}  // namespace
+}  // namespace tidecrown
