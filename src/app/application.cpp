@@ -95,7 +95,8 @@ void Application::Start(const ApplicationOptions& options) {
                                       .size = options.size,
                                       .title = "Tidecrown",
                                       .resources = {Folders::Installation() / "assets" / "resources"},
-                                      .pictures = StartPictures::Expected()});
+                                      .pictures = StartPictures::Expected(),
+                                      .programs = Folders::Cache() / "programs"});
     writable.get();
 
     // Subscribed before the flow is, so that an error is written down before it ends the game.

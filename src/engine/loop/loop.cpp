@@ -175,6 +175,7 @@ struct Loop::State {
     std::optional<Rect> shownArea;  // of the window
     std::optional<IVec2> shownWindow;
     bool keepPicture = false;
+    std::filesystem::path programs;  // kept, for the device
     double lastFrameAt = 0;
     bool hasQuit = false;
     bool releaseUndrawn = false;  // after the next drawing
@@ -185,6 +186,7 @@ Loop::Loop(const LoopOptions& options) : _state(std::make_unique<State>()) {
         throw std::logic_error("There is a loop already");
     }
     _state->mode = options.mode;
+    _state->programs = options.programs;
     _state->keepPicture =
         options.mode == LoopMode::Window || (options.mode == LoopMode::OffScreen && options.keepPicture);
     if (!options.resources.empty()) {
@@ -235,13 +237,15 @@ bool Loop::State::TakeOpenedWindow(bool wait) {
 
 void Loop::State::MakeDevice() {
     // The device draws on a thread of its own, which the window's context goes to.
-    device.emplace([shown = window.get()](DrawingThread::ContextStep step) {
-        if (step == DrawingThread::ContextStep::End) {
-            shown->EndDrawingThread();
-        } else {
-            shown->MakeContextCurrent(step == DrawingThread::ContextStep::Take);
-        }
-    });
+    device.emplace(
+        [shown = window.get()](DrawingThread::ContextStep step) {
+            if (step == DrawingThread::ContextStep::End) {
+                shown->EndDrawingThread();
+            } else {
+                shown->MakeContextCurrent(step == DrawingThread::ContextStep::Take);
+            }
+        },
+        programs);
 }
 
 Loop::~Loop() {

@@ -36,6 +36,9 @@ struct LoopOptions {
     bool realClock = false;
     /// Off screen, each frame draws what changed into a picture kept as a window's is, which `ShownPicture` reads.
     bool keepPicture = false;
+    /// Where the shaders' programs are kept as the graphics driver made them, so that later runs link them from
+    /// there without compiling; empty compiles them in every run.
+    std::filesystem::path programs{};
 };
 
 /// In the order of a frame. An exception that leaves one is logged. All are cleared when the loop goes.

@@ -135,8 +135,9 @@ void MakeStorage(int levels, IVec2 size, bool grey) {
 
 }  // namespace
 
-Device::Device(DrawingThread::Context context)
+Device::Device(DrawingThread::Context context, std::filesystem::path programs)
     : _gl(std::move(context)),
+      _keptPrograms(std::move(programs)),
       _vertexArray(_gl.NewName()),
       _vertexBuffer{GL_ARRAY_BUFFER, _gl.NewName()},
       _slotBuffer{GL_ARRAY_BUFFER, _gl.NewName()},
@@ -893,7 +894,7 @@ Program* Device::ProgramFor(const DrawList::Batch& batch) {
     const auto [entry, isNew] = _programs.try_emplace({shader ? shader->Hash() : 0, macros});
     entry->second.used = true;
     if (isNew) {
-        entry->second.program = std::make_unique<Program>(_gl, shader, macros);
+        entry->second.program = std::make_unique<Program>(_gl, shader, macros, _keptPrograms);
     }
     return entry->second.program.get();
 }

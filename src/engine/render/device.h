@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,8 +34,9 @@ struct Pass {
 /// its own. Not for the game.
 class Device {
 public:
-    /// Takes the context that `context` makes current, from the calling thread.
-    explicit Device(DrawingThread::Context context);
+    /// Takes the context that `context` makes current, from the calling thread. With a folder in `programs`, the
+    /// shaders' programs are kept there as the driver made them, and linked from there by later runs (see `Program`).
+    explicit Device(DrawingThread::Context context, std::filesystem::path programs = {});
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device();
@@ -191,6 +193,7 @@ private:
     static void ReturnFreedMemory();
 
     DrawingThread _gl;  // first made and last gone
+    std::filesystem::path _keptPrograms;
     std::uint32_t _vertexArray = 0;
     Buffer _vertexBuffer;
     Buffer _slotBuffer;

@@ -1,10 +1,14 @@
 #include "engine/render/program.h"
 
+#include <cstring>
 #include <numeric>
 
 #include <epoxy/gl.h>
 
 #include "base/clock.h"
+#include "base/encoding.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing_thread.h"
 #include "engine/render/material.h"
@@ -131,20 +135,73 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& code) {
     return compiled ? "" : log.data();
 }
 
+/// Where the driver's own form of a program of this code is kept: by the code and by the driver, whose form it is.
+std::filesystem::path KeptFile(const std::filesystem::path& folder, const std::string& code) {
+    std::string driver;
+    for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(name));
+        driver += text ? text : "";
+        driver += '\n';
+    }
+    return folder / (base::Sha256Hex(driver + code) + ".program");
+}
+
+/// Links `program` from the driver's own form of it in `file`, which starts with the form's number. False when there
+/// is none, or the driver no longer takes it (another version of it made it, or it was cut short).
+bool LinkKept(GLuint program, const std::filesystem::path& file) {
+    const std::optional<std::string> kept = base::TryReadFile(file);
+    GLenum format = 0;
+    if (!kept || kept->size() <= sizeof format) {
+        return false;
+    }
+    std::memcpy(&format, kept->data(), sizeof format);
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    std::vector<GLint> known(static_cast<size_t>(std::max(formats, 0)));
+    glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, known.data());
+    if (std::ranges::find(known, static_cast<GLint>(format)) == known.end()) {
+        return false;
+    }
+    glProgramBinary(program, format, kept->data() + sizeof format, static_cast<GLsizei>(kept->size() - sizeof format));
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked != 0;
+}
+
+/// Keeps the driver's own form of a linked `program` in `file`, for a driver that gives one.
+void Keep(GLuint program, const std::filesystem::path& file) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) {
+        return;
+    }
+    GLenum format = 0;
+    std::string kept(sizeof format + static_cast<size_t>(length), '\0');
+    glGetProgramBinary(program, length, &length, &format, kept.data() + sizeof format);
+    std::memcpy(kept.data(), &format, sizeof format);
+    kept.resize(sizeof format + static_cast<size_t>(length));
+    try {
+        base::WriteFile(file, kept);
+    } catch (const base::FileError& error) {
+        base::Log::Warning("A shader's program is not kept for the next start: {}", error.what());
+    }
+}
+
 int WidthOf(GLenum type) {
     return type == GL_FLOAT ? 1 : static_cast<int>(type - GL_FLOAT_VEC2) + 2;
 }
 
 }  // namespace
 
-Program::Program(DrawingThread& gl, const Shader* shader, const std::string& macros) : _gl(gl) {
+Program::Program(DrawingThread& gl, const Shader* shader, const std::string& macros, const std::filesystem::path& kept)
+    : _gl(gl) {
     const std::string place = shader && !shader->VertexCode().empty() ? shader->VertexCode() : PLAIN_PLACE;
     const std::string shade = shader ? shader->FragmentCode() : PLAIN_SHADE;
     const std::string vertex = PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN;
     const std::string fragment = PRELUDE + macros + FRAGMENT_HEAD + shade + FRAGMENT_MAIN;
     // What a link gives is needed at once: its complaint, and where the values go.
     std::optional<std::string> complaint;
-    _gl.Record([&] { complaint = Build(vertex, fragment); });
+    _gl.Record([&] { complaint = Build(vertex, fragment, kept); });
     _gl.Finish();
     if (complaint) {
         throw AssetError(shader ? shader->File() : "The plain shader", *complaint);
@@ -152,20 +209,35 @@ Program::Program(DrawingThread& gl, const Shader* shader, const std::string& mac
     _timeStep = shader ? shader->TimeStep() : 0;
 }
 
-std::optional<std::string> Program::Build(const std::string& vertex, const std::string& fragment) {
+std::optional<std::string> Program::Build(const std::string& vertex, const std::string& fragment,
+                                          const std::filesystem::path& kept) {
     const std::string version = SlotByIndex() ? "#version 320 es\n#define SLOT_BY_INDEX" : "#version 300 es";
+    // Linked from the driver's own form, the code is not compiled: the driver then never builds its compiler's
+    // tables, several megabytes that it holds for as long as the context lasts.
+    const std::filesystem::path file = kept.empty() ? kept : KeptFile(kept, version + vertex + '\0' + fragment);
     _program = glCreateProgram();
-    std::string complaint = AttachStage(_program, GL_VERTEX_SHADER, version + vertex);
-    complaint += AttachStage(_program, GL_FRAGMENT_SHADER, version + fragment);
-    glLinkProgram(_program);
+    const bool linkedKept = !file.empty() && LinkKept(_program, file);
+    if (!linkedKept) {
+        if (!file.empty()) {
+            glDeleteProgram(_program);  // a fresh one, whatever the failed binary left in it
+            _program = glCreateProgram();
+        }
+        std::string complaint = AttachStage(_program, GL_VERTEX_SHADER, version + vertex);
+        complaint += AttachStage(_program, GL_FRAGMENT_SHADER, version + fragment);
+        glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, file.empty() ? GL_FALSE : GL_TRUE);
+        glLinkProgram(_program);
 
-    GLint linked = 0;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, 2048> log{};
-        glGetProgramInfoLog(_program, log.size(), nullptr, log.data());
-        glDeleteProgram(_program);
-        return complaint.empty() ? log.data() : complaint;
+        GLint linked = 0;
+        glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            std::array<char, 2048> log{};
+            glGetProgramInfoLog(_program, log.size(), nullptr, log.data());
+            glDeleteProgram(_program);
+            return complaint.empty() ? log.data() : complaint;
+        }
+        if (!file.empty()) {
+            Keep(_program, file);
+        }
     }
     _toClip = glGetUniformLocation(_program, "_ToClip");
     _flip = glGetUniformLocation(_program, "_Flip");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@ class Texture;
 class Program {
 public:
     /// Without a shader it draws the tinted texture. `macros` must define TEXTURES as 1, 2, 4 or 8. Waits for the
-    /// drawing thread to compile it, and throws `AssetError` with the compiler's message.
-    Program(DrawingThread& gl, const Shader* shader, const std::string& macros);
+    /// drawing thread to compile it, and throws `AssetError` with the compiler's message. With a folder in `kept`, the
+    /// program is linked from what the driver made of the same code in an earlier run, kept there, and is compiled
+    /// only when there is none that the driver takes; what it makes then is kept there for the next run.
+    Program(DrawingThread& gl, const Shader* shader, const std::string& macros, const std::filesystem::path& kept = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();
@@ -41,7 +44,8 @@ private:
     };
 
     /// On the drawing thread; gives the compiler's complaint, if any.
-    std::optional<std::string> Build(const std::string& vertex, const std::string& fragment);
+    std::optional<std::string> Build(const std::string& vertex, const std::string& fragment,
+                                     const std::filesystem::path& kept);
     void ListUniforms();
 
     DrawingThread& _gl;
