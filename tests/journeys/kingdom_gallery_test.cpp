@@ -539,27 +539,47 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
         KingdomCamera::Instance()->SetZoom(zoom);
         player.Wait(400ms);  // short of the rest after which the routes are drawn as their arrows
         NudgeTheCamera(0.01F);
-        const engine::Bitmap narrow = SteadyScreenshot();
         const auto lines = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>();
         ASSERT_EQ(lines.size(), 3U);
+        std::vector<base::Ref<engine::MeshRenderer>> strips;
+        std::vector<base::Ref<engine::Mesh>> drawn;
         for (const auto& line : lines) {
-            // The strip as it was drawn at every zoom: as wide as the arrows may ever be.
-            const base::Ref<engine::MeshRenderer> strip =
-                line->GetNode().GetAllInChildren<engine::MeshRenderer>().at(0);
-            std::vector<engine::Vertex> corners = strip->GetMesh()->Vertices();
-            const float width = 2 * std::abs(corners.front().position.x);
-            EXPECT_FLOAT_EQ(width, RouteArrowsWidth(zoom));
-            for (engine::Vertex& corner : corners) {
-                corner.position.x *= 30 / width;
-                corner.uv2.x *= 30 / width;
-            }
-            strip->SetMesh(base::Make<engine::Mesh>(std::move(corners), strip->GetMesh()->Triangles()));
+            strips.push_back(line->GetNode().GetAllInChildren<engine::MeshRenderer>().at(0));
+            drawn.push_back(strips.back()->GetMesh());
+            EXPECT_FLOAT_EQ(2 * std::abs(drawn.back()->Vertices().front().position.x), RouteArrowsWidth(zoom));
         }
-        const engine::Bitmap wide = SteadyScreenshot();
+        // The strip as it was drawn at every zoom: as wide as the arrows may ever be.
+        const auto widen = [&] {
+            for (size_t at = 0; at < strips.size(); ++at) {
+                std::vector<engine::Vertex> corners = drawn[at]->Vertices();
+                const float width = 2 * std::abs(corners.front().position.x);
+                for (engine::Vertex& corner : corners) {
+                    corner.position.x *= 30 / width;
+                    corner.uv2.x *= 30 / width;
+                }
+                strips[at]->SetMesh(base::Make<engine::Mesh>(std::move(corners), drawn[at]->Triangles()));
+            }
+        };
+        // The two pictures are compared once the narrow strips, drawn again after the wide ones, show what they
+        // showed, so that nothing else that changed between them (a page of pictures or texts arriving on a busy
+        // machine) reads as the routes' difference.
+        std::optional<test::PixelDifference> difference;
+        for (int tries = 0; tries < 5 && !difference; ++tries) {
+            const engine::Bitmap narrow = SteadyScreenshot();
+            widen();
+            const engine::Bitmap wide = SteadyScreenshot();
+            for (size_t at = 0; at < strips.size(); ++at) {
+                strips[at]->SetMesh(drawn[at]);
+            }
+            if (test::Compare(narrow, SteadyScreenshot()).largest == 0) {
+                difference = test::Compare(narrow, wide);
+            }
+        }
+        ASSERT_TRUE(difference) << "the screen without the wide strips never showed the same twice";
         // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip: up to
         // 10 in a channel at the far zoom, where the port lies about the sea, against the whole arrow a clipped
         // strip would lose.
-        EXPECT_LE(test::Compare(narrow, wide).largest, 12);
+        EXPECT_LE(difference->largest, 12);
         NudgeTheCamera(-0.01F);
     }
 }
