@@ -190,14 +190,97 @@ void Merge(std::vector<Block>& blocks) {
     blocks.resize(kept);
 }
 
-/// The hash of every finer cell within the changed cells (`changedCells`, row by row from the left, those of each row
-/// from `rowStarts` at the row to `rowStarts` at the next), of all that `met` draws over it in order, starting again
-/// under a drawing that hides all of its cell (`hides`): a finer cell whose hash stays as it was shows what it showed.
-/// `hashes` holds the finer cells of each changed cell together, row by row, at its place in the list times
-/// `FINE_CELLS`: a frame reaches few cells of the screen, and scattered over all of it they would each wait for memory.
+/// The changed cells of a frame, row by row from the left, those of each row from `rowStarts` at the row to `rowStarts`
+/// at the next, and how many cells changed above and left of each corner of the screen's `grid` of cells
+/// (`changedBefore`), to pass over the drawings that meet none at once.
+struct ChangedCells {
+    std::span<const IVec2> cells;
+    std::span<const std::uint32_t> rowStarts;
+    const std::vector<int>& changedBefore;
+    IVec2 grid;
+
+    /// Calls `visit` with each changed cell that `drawing` meets and its place in the list.
+    template <class Visit>
+    void Meeting(const Damage::Met& drawing, const Visit& visit) const {
+        constexpr int SIDE = Damage::CELL / Damage::FINE;
+        const IVec2 first = drawing.min / SIDE;
+        const IVec2 last = drawing.max / SIDE;
+        const auto at = [&](int column, int row) { return changedBefore[row * (grid.x + 1) + column]; };
+        if (at(last.x + 1, last.y + 1) - at(first.x, last.y + 1) - at(last.x + 1, first.y) + at(first.x, first.y) ==
+            0) {
+            return;
+        }
+        // The changed cells of a row stand together in the list, from the left.
+        for (int row = first.y; row <= last.y; ++row) {
+            const auto end = cells.begin() + rowStarts[row + 1];
+            auto cell = std::lower_bound(cells.begin() + rowStarts[row], end, first.x,
+                                         [](IVec2 changedCell, int column) { return changedCell.x < column; });
+            for (; cell != end && cell->x <= last.x; ++cell) {
+                visit(*cell, static_cast<size_t>(cell - cells.begin()));
+            }
+        }
+    }
+};
+
+/// Of each changed cell, the drawings from `from` up to `until`, by their places among the frame's, over which the two
+/// frames' differ: from the first that differs and meets it in either frame to the last. Drawings at the same place in
+/// both, alike and with their cells hidden alike, do the same to a cell, so that only those between decide which of
+/// its finer cells changed; a drawing after them that hid the cell would have left it unchanged. All of them when the
+/// frames hold different counts of drawings.
+struct Differing {
+    std::vector<std::uint32_t> from;
+    std::vector<std::uint32_t> until;
+    std::uint32_t first = 0;  // of all the changed cells
+    std::uint32_t end = 0;
+
+    Differing(std::span<const Damage::Met> now, std::span<const std::uint8_t> hidesNow,
+              std::span<const Damage::Met> before, std::span<const std::uint8_t> hidesBefore,
+              const ChangedCells& changed) {
+        const size_t count = changed.cells.size();
+        if (now.size() != before.size()) {
+            from.assign(count, 0);
+            until.assign(count, std::numeric_limits<std::uint32_t>::max());
+            end = std::numeric_limits<std::uint32_t>::max();
+            return;
+        }
+        from.assign(count, std::numeric_limits<std::uint32_t>::max());
+        until.assign(count, 0);
+        first = std::numeric_limits<std::uint32_t>::max();
+        const auto alike = [&](const Damage::Met& a, const Damage::Met& b) {
+            if (a.look != b.look || a.min != b.min || a.max != b.max || a.held != b.held || a.heldEnd != b.heldEnd ||
+                a.times != Damage::Met::NONE || b.times != Damage::Met::NONE ||
+                (a.hides == Damage::Met::NONE) != (b.hides == Damage::Met::NONE)) {
+                return false;
+            }
+            const IVec2 held = a.heldEnd - a.held;
+            return a.hides == Damage::Met::NONE ||
+                   std::equal(&hidesNow[a.hides], &hidesNow[a.hides] + static_cast<ptrdiff_t>(held.x) * held.y,
+                              &hidesBefore[b.hides]);
+        };
+        for (size_t index = 0; index < now.size(); ++index) {
+            if (alike(now[index], before[index])) {
+                continue;
+            }
+            const auto place = static_cast<std::uint32_t>(index);
+            const auto take = [&](IVec2 /*cell*/, size_t slot) {
+                from[slot] = std::min(from[slot], place);
+                until[slot] = place + 1;
+            };
+            changed.Meeting(now[index], take);
+            changed.Meeting(before[index], take);
+            first = std::min(first, place);
+            end = place + 1;
+        }
+    }
+};
+
+/// The hash of every finer cell within the `changed` cells, of all that `met` draws over it in order among what
+/// `differing` leaves to it, starting again under a drawing that hides all of its cell (`hides`): a finer cell whose
+/// hash stays as it was shows what it showed. `hashes` holds the finer cells of each changed cell together, row by
+/// row, at its place in the list times `FINE_CELLS`: a frame reaches few cells of the screen, and scattered over all
+/// of it they would each wait for memory.
 void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> hides, std::span<const size_t> cellTimes,
-               std::span<const IVec2> changedCells, std::span<const std::uint32_t> rowStarts,
-               const std::vector<int>& changedBefore, IVec2 cells, IVec2 fine, std::vector<size_t>& hashes) {
+               const ChangedCells& changed, const Differing& differing, IVec2 fine, std::vector<size_t>& hashes) {
     constexpr int SIDE = Damage::CELL / Damage::FINE;
     // Most drawings cover the cells that they meet whole, and give each of a cell's finer cells the same hash: a cell
     // keeps one hash for all of them until a drawing covers only some.
@@ -205,11 +288,7 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
         size_t hash = 1;
         bool split = false;
     };
-    std::vector<Cell> states(changedCells.size());
-    const auto changedWithin = [&](IVec2 min, IVec2 max) {  // cells, both included
-        const auto at = [&](int column, int row) { return changedBefore[row * (cells.x + 1) + column]; };
-        return at(max.x + 1, max.y + 1) - at(min.x, max.y + 1) - at(max.x + 1, min.y) + at(min.x, min.y) > 0;
-    };
+    std::vector<Cell> states(changed.cells.size());
     const auto hash = [&](const Damage::Met& drawing, IVec2 cell, size_t slot) {
         const IVec2 cellFrom = cell * SIDE;
         const IVec2 cellTo = glm::min(cellFrom + SIDE, fine) - 1;
@@ -225,7 +304,7 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
         const size_t look =
             drawing.times == Damage::Met::NONE
                 ? drawing.look
-                : Mix(drawing.look, cellTimes[drawing.times + static_cast<size_t>(cell.y * cells.x + cell.x)]);
+                : Mix(drawing.look, cellTimes[drawing.times + static_cast<size_t>(cell.y * changed.grid.x + cell.x)]);
         if (from == cellFrom && to == cellTo) {
             if (hidden) {
                 state = {Mix(HIDDEN, look), false};
@@ -246,23 +325,16 @@ void HashFiner(std::span<const Damage::Met> met, std::span<const std::uint8_t> h
             }
         }
     };
-    for (const Damage::Met& drawing : met) {
-        const IVec2 first = drawing.min / SIDE;
-        const IVec2 last = drawing.max / SIDE;
-        if (!changedWithin(first, last)) {
-            continue;
-        }
-        // The changed cells of a row stand together in the list, from the left.
-        for (int row = first.y; row <= last.y; ++row) {
-            const auto end = changedCells.begin() + rowStarts[row + 1];
-            auto cell = std::lower_bound(changedCells.begin() + rowStarts[row], end, first.x,
-                                         [](IVec2 changedCell, int column) { return changedCell.x < column; });
-            for (; cell != end && cell->x <= last.x; ++cell) {
-                hash(drawing, *cell, static_cast<size_t>(cell - changedCells.begin()));
+    const size_t end = std::min<size_t>(met.size(), differing.end);
+    for (size_t index = differing.first; index < end; ++index) {
+        const Damage::Met& drawing = met[index];
+        changed.Meeting(drawing, [&](IVec2 cell, size_t slot) {
+            if (index >= differing.from[slot] && index < differing.until[slot]) {
+                hash(drawing, cell, slot);
             }
-        }
+        });
     }
-    for (size_t slot = 0; slot < changedCells.size(); ++slot) {
+    for (size_t slot = 0; slot < changed.cells.size(); ++slot) {
         if (!states[slot].split) {
             std::fill_n(&hashes[slot * FINE_CELLS], FINE_CELLS, states[slot].hash);
         }
@@ -808,9 +880,10 @@ std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<co
     rowStarts[_cells.y] = static_cast<std::uint32_t>(changedCells.size());
     _fineNow.resize(changedCells.size() * FINE_CELLS);
     _fineBefore.resize(changedCells.size() * FINE_CELLS);
-    HashFiner(_metNow, _metHidesNow, _cellTimesNow, changedCells, rowStarts, changedBefore, _cells, _fine, _fineNow);
-    HashFiner(_metBefore, _metHidesBefore, _cellTimesBefore, changedCells, rowStarts, changedBefore, _cells, _fine,
-              _fineBefore);
+    const ChangedCells changedOnes{changedCells, rowStarts, changedBefore, _cells};
+    const Differing differing(_metNow, _metHidesNow, _metBefore, _metHidesBefore, changedOnes);
+    HashFiner(_metNow, _metHidesNow, _cellTimesNow, changedOnes, differing, _fine, _fineNow);
+    HashFiner(_metBefore, _metHidesBefore, _cellTimesBefore, changedOnes, differing, _fine, _fineBefore);
 
     for (const Block& block : blocks) {
         if (block.Area() > MOST_REFINED_CELLS) {

@@ -114,6 +114,10 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     const base::Ref<SpriteRenderer> right = Square({-1.37F, -2}, {0, 250, 250, 255}, 1);
     left->GetNode().SetLocalScale(Vec3(0.1F));
     right->GetNode().SetLocalScale(Vec3(0.1F));
+    // One that lies over another and one far from both, which change places in the order across the one between.
+    const base::Ref<SpriteRenderer> under = Square({2.2F, -1.6F}, {250, 0, 120, 255}, 5);
+    const base::Ref<SpriteRenderer> over = Square({2.5F, -1.3F}, {0, 120, 250, 200}, 6);
+    const base::Ref<SpriteRenderer> away = Square({-2.2F, 1.3F}, {120, 250, 0, 255}, 4);
 
     const std::pair<std::string_view, std::function<void()>> frames[] = {
         {"the first", [] {}},
@@ -141,6 +145,11 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
         {"a strip askew moves", [&] { askew->GetNode().SetPosition({0.45F, -0.4F, 0}); }},
         {"a strip askew turns the other way within the same box",
          [&] { askew->GetNode().SetRotation(base::FromEuler({0, 0, -40})); }},
+        {"two sprites change places in the order across one that stays",
+         [&] {
+             over->SetOrder(4);
+             away->SetOrder(6);
+         }},
         {"the camera moves", [&] { camera->GetNode().SetPosition({0.7F, 0.3F, -10}); }},
         {"the camera clears another colour", [&] { camera->background = Color::WHITE; }},
         {"a second camera comes", [&] { Node::Create("Above")->Add<Camera>()->clear = ClearMode::Nothing; }},
