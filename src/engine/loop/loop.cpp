@@ -420,12 +420,14 @@ void Loop::Draw() {
         // a copy of a part by the new one would overrun.
         device.Show([window] { window->Present(); });
     } else if (inWindow) {
-        std::vector<Rect> shown = _state->lastDrawn.redrawn;
-        for (Rect& part : shown) {
-            part = {part.x + area->x, part.y + area->y, part.width, part.height};
+        if (!_state->lastDrawn.redrawn.empty()) {  // else the drawing thread is not even woken
+            std::vector<Rect> shown = _state->lastDrawn.redrawn;
+            for (Rect& part : shown) {
+                part = {part.x + area->x, part.y + area->y, part.width, part.height};
+            }
+            // The window outlives the device, and so its drawing thread.
+            device.Show([window, shown = std::move(shown)] { window->PresentParts(shown); });
         }
-        // The window outlives the device, and so its drawing thread.
-        device.Show([window, shown = std::move(shown)] { window->PresentParts(shown); });
     } else if (!_state->lastDrawn.redrawn.empty() || exposed || moved) {
         device.Present(*area, window->PixelSize());
         device.Show([window] { window->Present(); });

@@ -463,6 +463,9 @@ bool Damage::Begin(IVec2 pixels, std::vector<size_t> keys, std::vector<bool> cle
     _passStarts.clear();
     _position = 0;
     _keptStarts.clear();
+    _passes.clear();
+    _takenNow.clear();
+    _looks.clear();
     if (!_moved) {
         const size_t count = static_cast<size_t>(_cells.x) * _cells.y;
         _now.assign(count, 1);
@@ -487,33 +490,68 @@ void Damage::Add(size_t key, const DrawList& list,
     if (_moved) {
         return;
     }
-    StartPass(key);
     const std::span<const DrawList::Batch> batches = list.Batches();
-    std::vector<std::optional<float>> times(batches.size());
-    std::ranges::transform(batches, times.begin(), timeOf);
-    const std::span<const DrawList::Record> records = list.Records();
-    const std::uint32_t firstPosition = _position;
-    _position += static_cast<std::uint32_t>(records.size());
-    for (const DrawList::Record& record : records) {
+    Pass& pass =
+        _passes.emplace_back(Pass{key, &list, std::vector<std::optional<float>>(batches.size()), _takenNow.size()});
+    std::ranges::transform(batches, pass.times.begin(), timeOf);
+    for (const DrawList::Record& record : list.Records()) {
         if (record.area.IsEmpty()) {
             continue;
         }
-        const std::uint32_t position = firstPosition + static_cast<std::uint32_t>(&record - records.data());
         const size_t drawn = list.LookOf(record);
-        // A drawing whose material tells where its time changes it looks different only in the cells that it marks.
-        const std::optional<float> time = times[record.batch];
-        const TimeChanges* changes = time && record.material ? record.material->GetTimeChanges().get() : nullptr;
-        const size_t look =
-            changes ? drawn : Mix(drawn, time ? std::bit_cast<std::uint32_t>(*time) | size_t(1) << 40 : 0);
-        const std::uint32_t cellTimes = changes ? TimesOfCells(key, drawn, list, record, *time, *changes) : Met::NONE;
-        const Reach reach = ReachOf(record);
-        const std::uint8_t* hiding =
-            reach.Holds() && !reach.hidesAll ? HidingCells(key, drawn, record, reach.held, reach.heldEnd) : nullptr;
-        NoteMet(record, Mix(look, key), cellTimes, reach, hiding);
-        // A mask's shape writes the stencil alone: it changes what the drawings after it give, and no pixel.
-        const bool paints = batches[record.batch].state.stencil == DrawList::Stencil::Test;
-        Follow(list, record, key, look, changes ? &_cellTimesNow[cellTimes] : nullptr,
-               paints ? std::optional(position) : std::nullopt, reach, hiding);
+        const std::optional<float> time = pass.times[record.batch];
+        _looks.push_back(drawn);
+        _takenNow.push_back(Mix(Mix(drawn, time ? std::bit_cast<std::uint32_t>(*time) | size_t(1) << 40 : 0), key));
+    }
+}
+
+void Damage::FollowPasses() {
+    for (const Pass& pass : _passes) {
+        const size_t key = pass.key;
+        const DrawList& list = *pass.list;
+        StartPass(key);
+        const std::span<const DrawList::Batch> batches = list.Batches();
+        const std::span<const DrawList::Record> records = list.Records();
+        const std::uint32_t firstPosition = _position;
+        _position += static_cast<std::uint32_t>(records.size());
+        size_t taken = pass.firstTaken;
+        for (const DrawList::Record& record : records) {
+            if (record.area.IsEmpty()) {
+                continue;
+            }
+            const std::uint32_t position = firstPosition + static_cast<std::uint32_t>(&record - records.data());
+            const size_t drawn = _looks[taken++];
+            // A drawing whose material tells where its time changes it looks different only in the cells that it
+            // marks.
+            const std::optional<float> time = pass.times[record.batch];
+            const TimeChanges* changes = time && record.material ? record.material->GetTimeChanges().get() : nullptr;
+            const size_t look =
+                changes ? drawn : Mix(drawn, time ? std::bit_cast<std::uint32_t>(*time) | size_t(1) << 40 : 0);
+            const std::uint32_t cellTimes =
+                changes ? TimesOfCells(key, drawn, list, record, *time, *changes) : Met::NONE;
+            const Reach reach = ReachOf(record);
+            const std::uint8_t* hiding =
+                reach.Holds() && !reach.hidesAll ? HidingCells(key, drawn, record, reach.held, reach.heldEnd) : nullptr;
+            NoteMet(record, Mix(look, key), cellTimes, reach, hiding);
+            // A mask's shape writes the stencil alone: it changes what the drawings after it give, and no pixel.
+            const bool paints = batches[record.batch].state.stencil == DrawList::Stencil::Test;
+            Follow(list, record, key, look, changes ? &_cellTimesNow[cellTimes] : nullptr,
+                   paints ? std::optional(position) : std::nullopt, reach, hiding);
+        }
+    }
+}
+
+void Damage::KeepWhatWasLearned() {
+    // What the drawings' hiding and times were worked out to be stays as it is, as if they had been worked out again.
+    for (auto& [look, hiding] : _hiding) {
+        hiding.frame = hiding.frame + 1 == _frame ? _frame : hiding.frame;
+    }
+    _hidingCellsUsed = _hidingCellsUsedBefore;
+    for (auto& [look, timed] : _timed) {
+        timed.frame = timed.frame + 1 == _frame ? _frame : timed.frame;
+    }
+    for (auto& [quad, crossing] : _crossed) {
+        crossing.frame = crossing.frame + 1 == _frame ? _frame : crossing.frame;
     }
 }
 
@@ -744,8 +782,18 @@ std::vector<Rect> Damage::End() {
         _whole = true;  // for the cells of the next frame are compared with none
         return {screen};
     }
+    const bool whole = std::exchange(_whole, false) || _before.size() != _now.size();
+    if (!whole && _takenNow == _takenBefore) {
+        // Every cell is as it was.
+        _passes.clear();
+        KeepWhatWasLearned();
+        ForgetWhatNoDrawingUsed();
+        return {};
+    }
+    FollowPasses();
+    _passes.clear();
     std::vector<Rect> rectangles;
-    if (std::exchange(_whole, false) || _before.size() != _now.size()) {
+    if (whole) {
         rectangles.push_back(screen);
     } else {
         std::vector<std::uint8_t> changed(_now.size());
@@ -765,10 +813,16 @@ std::vector<Rect> Damage::End() {
     std::swap(_metBefore, _metNow);
     std::swap(_metHidesBefore, _metHidesNow);
     std::swap(_cellTimesBefore, _cellTimesNow);
+    std::swap(_takenBefore, _takenNow);
+    _hidingCellsUsedBefore = _hidingCellsUsed;
+    ForgetWhatNoDrawingUsed();
+    return rectangles;
+}
+
+void Damage::ForgetWhatNoDrawingUsed() {
     std::erase_if(_timed, [this](const auto& timed) { return timed.second.frame != _frame; });
     ForgetUnusedHiding();
     std::erase_if(_crossed, [this](const auto& entry) { return entry.second.frame != _frame; });
-    return rectangles;
 }
 
 void Damage::FindKeptStarts(std::vector<Rect>& rectangles) {

@@ -66,7 +66,7 @@ public:
     /// `clearing` tells, for each pass, whether it clears all of the screen first (a pass not told of does).
     bool Begin(IVec2 pixels, std::vector<size_t> keys, std::vector<bool> clearing = {});
     /// The next of the passes, in the order of their keys. `timeOf` gives the `_Time` that a batch's shader sees, none
-    /// when it reads none.
+    /// when it reads none. The list is read until `End`.
     void Add(size_t key, const DrawList& list,
              const std::function<std::optional<float>(const DrawList::Batch&)>& timeOf);
     /// The rectangles of pixels, apart from one another, that differ from the last frame that ended. All of the
@@ -101,6 +101,17 @@ private:
         [[nodiscard]] bool Holds() const { return glm::all(glm::lessThan(held, heldEnd)); }
     };
 
+    /// A pass as `Add` takes it, followed once the frame is known to differ from the one before.
+    struct Pass {
+        size_t key;
+        const DrawList* list;
+        std::vector<std::optional<float>> times;  // of its batches
+        size_t firstTaken;                        // its first drawing in `_looks`
+    };
+    /// Follows the drawings of the passes that `Add` took.
+    void FollowPasses();
+    /// Keeps what the frame before learned of its drawings for the next frame, when this one draws the same.
+    void KeepWhatWasLearned();
     /// Mixes a pass's `key` into every cell, and follows its clearing.
     void StartPass(size_t key);
     [[nodiscard]] Reach ReachOf(const DrawList::Record& record) const;
@@ -124,6 +135,8 @@ private:
     const std::uint8_t* HidingCells(size_t key, size_t look, const DrawList::Record& record, IVec2 held, IVec2 heldEnd);
     /// Lets go of what no drawing of the last frame uses, once that is most of it.
     void ForgetUnusedHiding();
+    /// Lets go of what was learned of drawings that the frame did not draw.
+    void ForgetWhatNoDrawingUsed();
     /// For a drawing whose material tells where its time changes it, drawn as `look` in the pass of `key` at `time`:
     /// for each cell of the screen, a value that stands for the time since which the drawing has looked as it does
     /// there, among the frame's.
@@ -225,6 +238,14 @@ private:
     std::vector<IVec2> _fewColumns;
     std::vector<std::uint8_t> _hidingCells;
     size_t _hidingCellsUsed = 0;  // this frame
+    size_t _hidingCellsUsedBefore = 0;
+    std::vector<Pass> _passes;
+    /// Of each drawing of the frame, its look with its time and its pass's key, which is all that the damage makes of
+    /// it depends on, with the passes' keys and the screen's size: a frame whose drawings are all as the frame
+    /// before's, in the same order, changes nothing.
+    std::vector<size_t> _takenNow;
+    std::vector<size_t> _takenBefore;
+    std::vector<size_t> _looks;  // of the drawings taken, as `DrawList::LookOf` gives them
 };
 
 }  // namespace engine

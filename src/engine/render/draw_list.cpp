@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <bit>
+#include <functional>
 #include <limits>
+#include <string_view>
 
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -12,6 +15,19 @@ namespace {
 constexpr IVec2 CELLS{48, 80};
 /// Pixels beyond which a drawing is not worth the reading of other textures at each of them.
 constexpr float LARGE_DRAWING = 128 * 128;
+/// Vertices from which a drawing of unchanging ones is kept for the next frame: fewer cost less to place again than
+/// to find.
+constexpr size_t FEWEST_KEPT = 16;
+
+size_t Mix(size_t hash, size_t part) {
+    return (hash ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (hash >> 29);
+}
+
+template <class T>
+size_t HashOfBytes(std::span<const T> items) {
+    const std::span<const std::byte> raw = std::as_bytes(items);
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(raw.data()), raw.size()});
+}
 
 Color32 Tinted(Color32 color, Color32 tint) {
     const auto times = [](std::uint8_t a, std::uint8_t b) { return std::uint8_t((a * b + 127) / 255); };
@@ -24,8 +40,11 @@ size_t SlotOf(const DrawList::Batch& batch, const Texture* texture) {
 }
 
 void AppendIndices(const Drawing& drawing, std::uint32_t firstVertex, std::vector<std::uint32_t>& indices) {
+    const size_t start = indices.size();
+    indices.resize(start + drawing.indices.size());
+    std::uint32_t* to = indices.data() + start;
     for (const std::uint32_t index : drawing.indices) {
-        indices.push_back(firstVertex + index);
+        *to++ = firstVertex + index;
     }
     for (std::uint32_t quad = 0; drawing.indices.empty() && quad + 4 <= drawing.vertices.size(); quad += 4) {
         for (const std::uint32_t corner : QUAD_TRIANGLES) {
@@ -56,7 +75,17 @@ DrawList::~DrawList() = default;
 void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
     _toClip = toClip;
     _pixels = glm::max(pixels, 1);
+    // The drawings that this frame kept are read in the next one from its vertices.
+    if (_kept.empty()) {
+        std::vector<Vertex>().swap(_verticesBefore);
+    } else {
+        std::swap(_vertices, _verticesBefore);
+    }
     _vertices.clear();
+    std::swap(_kept, _keptBefore);
+    _kept.clear();
+    std::swap(_keptByHash, _keptBeforeByHash);
+    _keptByHash.clear();
     _textureSlots.clear();
     _records.clear();
     for (Batch& batch : std::span(_batches.data(), std::exchange(_batchCount, 0))) {
@@ -79,7 +108,19 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
     static constexpr Material::Summary PLAIN;
     const Material::Summary& look = drawing.material ? drawing.material->GetSummary() : PLAIN;
     const size_t firstVertex = _vertices.size();
-    const Rect covered = AppendVertices(drawing, drawing.tint * look.tint);
+    const Color tint = drawing.tint * look.tint;
+    std::optional<Kept> kept;
+    if (drawing.unchanging && drawing.vertices.size() >= FEWEST_KEPT) {
+        kept = Kept{.owner = drawing.unchanging,
+                    .vertices = drawing.vertices,
+                    .indices = drawing.indices,
+                    .transform = drawing.transform,
+                    .tint = tint.ToBytes(),
+                    .toClip = _toClip,
+                    .pixels = _pixels,
+                    .firstVertex = static_cast<std::uint32_t>(firstVertex)};
+    }
+    const Rect covered = kept ? AppendKept(drawing, tint, *kept) : AppendVertices(drawing, tint);
     const Rect area = look.movesVertices ? Clip() : covered.Intersection(Clip());
     if (area.IsEmpty() || drawing.vertices.empty()) {
         _vertices.resize(firstVertex);
@@ -101,6 +142,52 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
     const size_t firstIndex = batch.indices.size();
     AppendIndices(drawing, static_cast<std::uint32_t>(firstVertex), batch.indices);
     Remember(drawing, firstVertex, batch, firstIndex, area);
+    if (kept) {
+        _records.back().kept = static_cast<std::uint32_t>(_kept.size());
+        // Of two drawings alike in one frame, the next frame finds the first.
+        _keptByHash.try_emplace(kept->hash, _records.back().kept);
+        _kept.push_back(*std::move(kept));
+    }
+}
+
+Rect DrawList::AppendKept(const Drawing& drawing, Color tint, Kept& kept) {
+    kept.hash = Mix(Mix(Mix(std::hash<const void*>()(kept.owner.Get()), std::hash<const void*>()(kept.vertices.data())),
+                        Mix(kept.vertices.size(), std::hash<const void*>()(kept.indices.data()))),
+                    Mix(Mix(kept.indices.size(), HashOfBytes(std::span<const Mat4>(&kept.transform, 1))),
+                        std::bit_cast<std::uint32_t>(kept.tint)));
+    const auto found = _keptBeforeByHash.find(kept.hash);
+    if (found == _keptBeforeByHash.end() || !_keptBefore[found->second].SameDrawing(kept)) {
+        kept.covered = AppendVertices(drawing, tint);
+        return kept.covered;
+    }
+    const Kept& before = _keptBefore[found->second];
+    const auto from = _verticesBefore.begin() + before.firstVertex;
+    _vertices.insert(_vertices.end(), from, from + static_cast<std::ptrdiff_t>(before.vertices.size()));
+    kept.vertexLook = before.vertexLook;
+    kept.covered = before.toClip == _toClip && before.pixels == _pixels ? before.covered : Covered(kept.firstVertex);
+    return kept.covered;
+}
+
+bool DrawList::Kept::SameDrawing(const Kept& other) const {
+    return owner == other.owner && vertices.data() == other.vertices.data() &&
+           vertices.size() == other.vertices.size() && indices.data() == other.indices.data() &&
+           indices.size() == other.indices.size() && transform == other.transform && tint == other.tint;
+}
+
+Rect DrawList::Covered(size_t firstVertex) const {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        const Vec2 clip = TransformPoint(_toClip, vertex.position);
+        min = glm::min(min, clip);
+        max = glm::max(max, clip);
+    }
+    return PixelsBetween(min, max);
+}
+
+Rect DrawList::PixelsBetween(Vec2 min, Vec2 max) const {
+    const Vec2 half = Vec2(_pixels) / 2.0F;
+    return Rect::FromCorners((glm::max(min, -1.0F) + 1.0F) * half, (glm::min(max, 1.0F) + 1.0F) * half);
 }
 
 void DrawList::Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area) {
@@ -120,19 +207,29 @@ void DrawList::Remember(const Drawing& drawing, size_t firstVertex, const Batch&
                         .cover = CoverOf(drawing, firstVertex, state, texture)});
 }
 
+size_t DrawList::VertexLookOf(const Record& record) const {
+    const Batch& batch = _batches[record.batch];
+    size_t look = HashOfBytes(std::span(_vertices).subspan(record.firstVertex, record.vertexCount));
+    if (!record.quads) {
+        for (const std::uint32_t index : std::span(batch.indices).subspan(record.firstIndex, record.indexCount)) {
+            look = Mix(look, index - record.firstVertex);
+        }
+    }
+    return look;
+}
+
 size_t DrawList::LookOf(const Record& record) const {
     const Batch& batch = _batches[record.batch];
     const State& state = batch.state;
     const Texture* texture = batch.textures[_textureSlots[record.firstVertex]].Get();
-    const std::span<const Vertex> vertices = std::span(_vertices).subspan(record.firstVertex, record.vertexCount);
-    const std::span<const std::byte> raw = std::as_bytes(vertices);
-    size_t look = std::hash<std::string_view>()({reinterpret_cast<const char*>(raw.data()), raw.size()});
-    const auto mix = [&look](size_t part) { look = (look ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (look >> 29); };
-    if (!record.quads) {
-        for (const std::uint32_t index : std::span(batch.indices).subspan(record.firstIndex, record.indexCount)) {
-            mix(index - record.firstVertex);
-        }
+    // The vertices of a kept drawing are as they were, and so is their share.
+    std::optional<size_t> vertexLook;
+    std::optional<size_t>& known = record.kept == NOT_KEPT ? vertexLook : _kept[record.kept].vertexLook;
+    if (!known) {
+        known = VertexLookOf(record);
     }
+    size_t look = *known;
+    const auto mix = [&look](size_t part) { look = Mix(look, part); };
     for (const size_t part : {size_t(texture ? texture->Version() : 0), state.materialKey,
                               record.material ? record.material->TexturesHash() : 0, std::hash<float>()(state.clip.x),
                               std::hash<float>()(state.clip.y), std::hash<float>()(state.clip.width),
@@ -238,8 +335,7 @@ Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {
         max = glm::max(max, clip);
         _vertices.push_back(vertex);
     }
-    const Vec2 half = Vec2(_pixels) / 2.0F;
-    return Rect::FromCorners((glm::max(min, -1.0F) + 1.0F) * half, (glm::min(max, 1.0F) + 1.0F) * half);
+    return PixelsBetween(min, max);
 }
 
 DrawList::Batch& DrawList::BatchFor(const State& state, const Texture* texture, Rect area) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "base/ref.h"
@@ -21,6 +22,9 @@ struct Drawing {
     Texture* texture = nullptr;    // null is white
     Material* material = nullptr;  // null draws the tinted texture
     Color tint{};
+    /// What holds the vertices and indices, when they never change while it lives (a mesh): drawn with the same
+    /// transform and tint as in the frame before, they are then taken as that frame placed them.
+    const base::Object* unchanging = nullptr;
 };
 
 /// What one camera, or the overlay, draws in a frame. Later drawings cover earlier ones; there is no
@@ -77,7 +81,9 @@ public:
         bool quads = false;  // its indices are those of `QUAD_TRIANGLES`
         const Material* material = nullptr;
         std::optional<Cover> cover{};
+        std::uint32_t kept = NOT_KEPT;  // among the frame's kept drawings
     };
+    static constexpr std::uint32_t NOT_KEPT = ~std::uint32_t(0);
 
     DrawList();
     ~DrawList();
@@ -109,9 +115,33 @@ public:
 
 private:
     struct Mask;
+    /// A drawing of unchanging vertices as a frame placed them, at `firstVertex` of its vertices.
+    struct Kept {
+        base::Ref<const base::Object> owner;
+        std::span<const Vertex> vertices;
+        std::span<const std::uint32_t> indices;
+        Mat4 transform{1};
+        Color32 tint;
+        Mat4 toClip{1};
+        IVec2 pixels{0};
+        Rect covered;  // by its vertices, within the target, for `toClip` and `pixels`
+        std::uint32_t firstVertex = 0;
+        size_t hash = 0;                           // of all above but `covered` and `firstVertex`
+        mutable std::optional<size_t> vertexLook;  // its share of `LookOf`, once asked for
+
+        [[nodiscard]] bool SameDrawing(const Kept& other) const;
+    };
 
     /// Copies the vertices in, and gives the pixels that they cover.
     Rect AppendVertices(const Drawing& drawing, Color tint);
+    /// Likewise for a drawing that may be kept, from the frame before where it drew the same: fills in the rest of
+    /// `kept`.
+    Rect AppendKept(const Drawing& drawing, Color tint, Kept& kept);
+    /// The pixels that the vertices from `firstVertex` on cover.
+    [[nodiscard]] Rect Covered(size_t firstVertex) const;
+    /// The pixels of the target between two corners in -1..1.
+    [[nodiscard]] Rect PixelsBetween(Vec2 min, Vec2 max) const;
+    [[nodiscard]] size_t VertexLookOf(const Record& record) const;
     void AddWith(const Drawing& drawing, Stencil stencil);
     Batch& BatchFor(const State& state, const Texture* texture, Rect area);
     void Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area);
@@ -129,6 +159,11 @@ private:
     std::vector<std::uint32_t> _topBatchOfCell;
     std::vector<Rect> _clips;
     std::vector<Mask> _masks;
+    std::vector<Kept> _kept;  // of this frame, in the order of drawing
+    std::vector<Kept> _keptBefore;
+    std::unordered_map<size_t, std::uint32_t> _keptByHash;  // in `_kept`, by their hash
+    std::unordered_map<size_t, std::uint32_t> _keptBeforeByHash;
+    std::vector<Vertex> _verticesBefore;  // of the frame before, while it kept drawings
 };
 
 }  // namespace engine

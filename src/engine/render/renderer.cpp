@@ -211,7 +211,7 @@ Bounds MeshRenderer::LocalBounds() const {
 void MeshRenderer::Draw(DrawList& list) {
     if (_mesh && !_mesh->Triangles().empty()) {
         list.Add({_mesh->Vertices(), _mesh->Triangles(), GetNode().LocalToWorld(), nullptr, GetMaterial().Get(),
-                  GetColor()});
+                  GetColor(), _mesh.Get()});
     }
 }
 

@@ -166,15 +166,73 @@ TEST_F(RedrawTest, AStillSceneDrawsNothingAndAMovingSpriteOnlyAroundItself) {
     loop.Step();
     EXPECT_GT(loop.LastDrawn().drawCalls, 0);
     EXPECT_EQ(RedrawnShare(), 1);
+    loop.WaitForDrawing();
+    static_cast<void>(loop.TakeDrawingTimes());
 
     loop.Step();
     EXPECT_EQ(loop.LastDrawn().drawCalls, 0);
     EXPECT_TRUE(loop.LastDrawn().redrawn.empty());
+    loop.WaitForDrawing();
+    EXPECT_TRUE(loop.TakeDrawingTimes().empty()) << "the drawing thread was handed a frame that draws nothing";
 
     square->GetNode().SetPosition({0.1F, 0, 0});
     EXPECT_EQ(Differences(), 0);
     EXPECT_GT(RedrawnShare(), 0);
     EXPECT_LT(RedrawnShare(), 0.1F);
+}
+
+TEST_F(RedrawTest, AMeshPlacedAsInTheFrameBeforeShowsEachChangeOfItsPlaceTintOrMaterial) {
+    // A square of one world unit in sixteen corners, enough to be kept from one frame to the next, white, so that it
+    // shows its tint. The screen is 100 pixels a unit around its middle.
+    const auto quilt = [](Vec2 at) {
+        std::vector<Vertex> corners;
+        std::vector<std::uint32_t> triangles;
+        for (const Vec2 quarter : {Vec2(-0.5F, -0.5F), {0, -0.5F}, {-0.5F, 0}, {0, 0}}) {
+            for (const std::uint32_t corner : QUAD_TRIANGLES) {
+                triangles.push_back(static_cast<std::uint32_t>(corners.size()) + corner);
+            }
+            for (const Vec2 corner : {Vec2(0, 0), {0, 0.5F}, {0.5F, 0.5F}, {0.5F, 0}}) {
+                corners.push_back({.position = {at + quarter + corner, 0}, .color = {255, 255, 255, 255}});
+            }
+        }
+        return base::Make<Mesh>(std::move(corners), std::move(triangles));
+    };
+    const base::Ref<MeshRenderer> mesh = Node::Create("Quilt")->Add<MeshRenderer>();
+    mesh->SetMesh(quilt({0, 0}));
+    mesh->SetColor({1, 0, 0, 1});
+    const base::Ref<Material> tinted = base::Make<Material>();
+    const auto colourAt = [&](Vec2 world) {
+        const Bitmap shown = loop.ShownPicture();
+        return shown.pixels[static_cast<size_t>(400 - 100 * world.y) * 600 + static_cast<size_t>(300 + 100 * world.x)];
+    };
+    loop.StepFor(0.1);
+    const Color32 sea = colourAt({-2.9F, 3.9F});
+    ASSERT_EQ(colourAt({0, 0}), (Color32{255, 0, 0, 255}));
+
+    const Color32 red{255, 0, 0, 255};
+    const Color32 yellow{255, 255, 0, 255};
+    const struct {
+        std::string_view what;
+        std::function<void()> change;
+        Vec2 at;
+        Color32 shows;
+    } frames[] = {
+        {"it moves", [&] { mesh->GetNode().SetPosition({1, 0, 0}); }, {1.2F, 0}, red},
+        {"where it was", [] {}, {-0.2F, 0}, sea},
+        {"it grows", [&] { mesh->GetNode().SetLocalScale(Vec3(2)); }, {1.8F, 0}, red},
+        {"it is tinted", [&] { mesh->SetColor({1, 1, 0, 1}); }, {1.2F, 0}, yellow},
+        {"it takes a material", [&] { mesh->SetMaterial(tinted); }, {1.2F, 0}, yellow},
+        {"its material's tint changes", [&] { tinted->SetColor("_Color", {0, 1, 1, 1}); }, {1.2F, 0}, {0, 255, 0, 255}},
+        {"another material", [&] { mesh->SetMaterial(base::Make<Material>()); }, {1.2F, 0}, yellow},
+        {"another mesh", [&] { mesh->SetMesh(quilt({-0.75F, 0})); }, {-0.2F, 0}, yellow},
+        {"where the last one was", [] {}, {1.2F, 0}, sea},
+    };
+    for (const auto& [what, change, at, shows] : frames) {
+        change();
+        loop.Step();
+        EXPECT_EQ(colourAt(at), shows) << "after " << what;
+        EXPECT_EQ(Differences(), 0) << "after " << what;
+    }
 }
 
 TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
