@@ -1,4 +1,7 @@
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
@@ -71,8 +74,60 @@ double ReadOnTheWorker(const std::string& scrambled, size_t& tiles) {
     return seconds;
 }
 
+/// simdjson's bare parse of the text on a thread of its own that sleeps between texts and is woken for each, as the
+/// pipeline's worker is, and timed as `ReadOnTheWorker` times it: how much of the line is the thread rather than the
+/// reading.
+class WokenParse {
+public:
+    explicit WokenParse(const simdjson::padded_string& text) : _text(text) {}
+
+    /// Real seconds from waking the thread until the main thread sees the text parsed.
+    double operator()() {
+        const bench::Stopwatch stopwatch;
+        int asked = 0;
+        {
+            const std::scoped_lock lock(_mutex);
+            asked = ++_asked;
+        }
+        _wake.notify_one();
+        while (_done.load(std::memory_order_acquire) < asked) {
+            std::this_thread::sleep_for(POLL);
+        }
+        const double seconds = stopwatch.Seconds();
+        EXPECT_FALSE(_failed.load());
+        return seconds;
+    }
+
+private:
+    void Serve(const std::stop_token& stop) {
+        simdjson::dom::parser parser;
+        for (int done = 0;;) {
+            {
+                std::unique_lock lock(_mutex);
+                if (!_wake.wait(lock, stop, [&] { return _asked > done; })) {
+                    return;
+                }
+            }
+            simdjson::dom::element root;
+            if (parser.parse(_text).get(root) != simdjson::SUCCESS) {
+                _failed = true;
+            }
+            _done.store(++done, std::memory_order_release);
+        }
+    }
+
+    const simdjson::padded_string& _text;
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    int _asked = 0;
+    std::atomic<int> _done = 0;
+    std::atomic<bool> _failed = false;
+    std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};  // last, so that it is joined first
+};
+
 /// Reads the answer as the game does, into its records on its worker, against the bare parse of a general library
-/// and against simdjson's own DOM parse of the text padded as it wants it, taking turns.
+/// and against simdjson's own DOM parse of the text padded as it wants it, taking turns. That parse runs on the main
+/// thread, which is busy throughout; beside it, the same parse on a thread woken for each text.
 TEST(Bench, Answers) {
     test::Sandbox sandbox;
     test::Player player(sandbox);  // for the settings, the records and the worker of a real run
@@ -84,6 +139,7 @@ TEST(Bench, Answers) {
     ASSERT_EQ(Security::Encryptor::Decrypt(scrambled), answer);
     const simdjson::padded_string padded(answer);
     simdjson::dom::parser bare;
+    WokenParse woken(padded);
     const std::vector<double> medians = bench::InterleavedMedians(
         RUNS, {[&] { return ReadOnTheWorker(scrambled, tiles); },
                [&] {
@@ -97,13 +153,15 @@ TEST(Bench, Answers) {
                        simdjson::dom::element root;
                        ASSERT_EQ(bare.parse(padded).get(root), simdjson::SUCCESS);
                    });
-               }});
+               },
+               [&] { return woken(); }});
     ASSERT_GT(tiles, 1000U);
     const double ours = medians[0];
     bench::Report("json.decode", medians[1] / ours, 3, "x", bench::Goal::AtLeast,
                   fmt::format("{:.1f} ms on the worker", 1000 * ours));
-    bench::Report("json.limit", ours / medians[2], 2, "x", bench::Goal::AtMost,
-                  fmt::format("simdjson alone {:.1f} ms", 1000 * medians[2]));
+    bench::Report(
+        "json.limit", ours / medians[2], 2, "x", bench::Goal::AtMost,
+        fmt::format("simdjson alone {:.1f} ms, {:.1f} ms on a woken thread", 1000 * medians[2], 1000 * medians[3]));
 
     const double unscrambling = bench::MedianTimeOf(RUNS, [&] {
         const std::optional<std::string> text = Security::Encryptor::Decrypt(scrambled);
