@@ -35,21 +35,17 @@ base::Ref<engine::Mesh> Strip(float width, float length) {
 }
 
 /// A fleet's arrow is the march's picture, 64 pixels a side: one chevron through (10, 20), (32, 42) and (54, 20)
-/// from its top left, 14 pixels thick, read at its second level, whose filtering takes the stroke's edge to about 10
-/// pixels from its middle line. The right half of what an arrow may cover, in pixels of the picture from its middle
-/// and from its top: all within 12 pixels of the middle line. The left half is its mirror.
+/// from its top left, 14 pixels thick, read at its second level. A read there is clear above row 11 of the picture
+/// and below the two lines at 45 degrees that meet 56 pixels down its middle, so an arrow is laid as the triangle of
+/// those three lines, half a pixel wider all round, in pixels of the picture from its middle and from its top. It
+/// reaches beyond the strip's sides, where the shader gives nothing: the rasteriser shades each triangle in blocks of
+/// 4 by 4 pixels, every block that it touches, so at the sea's own zoom, where an arrow is about 22 pixels across,
+/// the one triangle shades about 14 blocks, where two bands cut to the strip shaded 22 in four triangles and the
+/// triangle cut to the strip's sides 20 in three.
 constexpr float PICTURE = 64;
-constexpr std::array<engine::Vec2, 5> HALF_AN_ARROW = {{{0, 25}, {17, 8}, {32, 8}, {32, 27}, {0, 59}}};
-/// An arrow that lies whole within its strip is laid as one band on each side of its middle, from the middle to the
-/// strip's side along the stroke: (0, 25) to (32, -7) above, (0, 59) to (32, 27) below, holding all that its halves
-/// hold. The band runs up into the picture of the arrow before, where it is clear and no band of that arrow lies, so
-/// that four triangles on six corners hold what the two halves' six triangles on ten did: the rasteriser shades the
-/// clear pixels that the bands add for less than it took to set up the two triangles. An arrow that the strip's ends
-/// or sides cut is laid as its two halves, cut.
-constexpr std::array<engine::Vec2, 6> WHOLE_ARROW = {{{0, 25}, {32, -7}, {32, 27}, {0, 59}, {-32, 27}, {-32, -7}}};
-constexpr std::array<std::uint32_t, 12> WHOLE_ARROW_TRIANGLES = {0, 1, 2, 0, 2, 3, 0, 5, 4, 0, 4, 3};
-constexpr float WHOLE_ARROW_TOP = -7;  // the least and most of its corners along the route
-constexpr float WHOLE_ARROW_BOTTOM = 59;
+constexpr std::array<engine::Vec2, 3> ARROW = {{{-46, 10.5F}, {46, 10.5F}, {0, 56.5F}}};
+constexpr float ARROW_TOP = 10.5F;  // the least and most of its corners along the route
+constexpr float ARROW_BOTTOM = 56.5F;
 
 /// The part of a convex outline where `axis` is at least `limit` (`side` 1) or at most (`side` -1), into `kept`.
 void Cut(std::span<const engine::Vec2> outline, int axis, float limit, float side, std::vector<engine::Vec2>& kept) {
@@ -172,6 +168,7 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
     corners.clear();
     triangles.clear();
     const float toWorld = size / PICTURE;
+    const bool narrower = _shownWidth < size;
     for (auto arrow = static_cast<std::int64_t>(std::floor(seenFrom / size - time)) - 1;
          seenFrom < seenTo && float(double(arrow) + time) * size <= seenTo; ++arrow) {
         const float top = float(double(arrow) + time) * size;  // where the arrow's picture begins along the route
@@ -181,35 +178,30 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
                                {},
                                corner});
         };
-        if (top + WHOLE_ARROW_TOP * toWorld >= 0 && top + WHOLE_ARROW_BOTTOM * toWorld <= _length &&
-            PICTURE / 2 * toWorld <= _shownWidth / 2) {
-            const auto first = static_cast<std::uint32_t>(corners.size());
-            for (const engine::Vec2 corner : WHOLE_ARROW) {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        if (top + ARROW_TOP * toWorld >= 0 && top + ARROW_BOTTOM * toWorld <= _length && !narrower) {
+            for (const engine::Vec2 corner : ARROW) {
                 add({corner.x * toWorld, top + corner.y * toWorld});
             }
-            for (const std::uint32_t corner : WHOLE_ARROW_TRIANGLES) {
-                triangles.push_back(first + corner);
-            }
+            triangles.insert(triangles.end(), {first, first + 1, first + 2});
             continue;
         }
-        for (const float mirror : {1.0F, -1.0F}) {
-            std::vector<engine::Vec2>& piece = cutter.outline;
-            piece.clear();
-            for (const engine::Vec2 corner : HALF_AN_ARROW) {
-                piece.emplace_back(mirror * corner.x * toWorld, top + corner.y * toWorld);
-            }
-            cutter.Keep(1, 0, _length);
+        // Beyond its ends the strip's pattern would go on, and beyond its sides, where it is narrower than the
+        // arrows, the strip shows none of them.
+        std::vector<engine::Vec2>& piece = cutter.outline;
+        piece.clear();
+        for (const engine::Vec2 corner : ARROW) {
+            piece.emplace_back(corner.x * toWorld, top + corner.y * toWorld);
+        }
+        cutter.Keep(1, 0, _length);
+        if (narrower) {
             cutter.Keep(0, -_shownWidth / 2, _shownWidth / 2);
-            if (piece.size() < 3) {
-                continue;
-            }
-            const auto first = static_cast<std::uint32_t>(corners.size());
-            for (const engine::Vec2 corner : piece) {
-                add(corner);
-            }
-            for (std::uint32_t next = 1; next + 1 < piece.size(); ++next) {
-                triangles.insert(triangles.end(), {first, first + next, first + next + 1});
-            }
+        }
+        for (const engine::Vec2 corner : piece) {
+            add(corner);
+        }
+        for (std::uint32_t next = 1; next + 1 < piece.size(); ++next) {
+            triangles.insert(triangles.end(), {first, first + next, first + next + 1});
         }
     }
     meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(base::Make<engine::Mesh>(

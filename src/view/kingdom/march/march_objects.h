@@ -10,8 +10,8 @@ namespace tidecrown {
 class MarchData;
 
 /// A route: a strip of unit length along its y axis, laid on the sea, as wide as the row of arrows that its shader
-/// draws at the camera's zoom. While the camera rests, a fleet's route is drawn as the pieces of the strip that its
-/// arrows in sight may cover, and nothing between them. Fields: meshRenderer, width.
+/// draws at the camera's zoom. While the camera rests, a fleet's route is drawn as a triangle around each of its
+/// arrows in sight, and nothing between them. Fields: meshRenderer, width.
 class MarchLineObject final : public KingdomVisualRenderer {
 public:
     /// Material flags, beside the `TINTED` ones.
