@@ -126,8 +126,8 @@ private:
 };
 
 /// Reads the answer as the game does, into its records on its worker, against the bare parse of a general library
-/// and against simdjson's own DOM parse of the text padded as it wants it, taking turns. That parse runs on the main
-/// thread, which is busy throughout; beside it, the same parse on a thread woken for each text.
+/// and against simdjson's own DOM parse of the text padded as it wants it, taking turns. That parse runs on a thread
+/// woken for each text, as the worker is; beside it, the same parse on the main thread, which is busy throughout.
 TEST(Bench, Answers) {
     test::Sandbox sandbox;
     test::Player player(sandbox);  // for the settings, the records and the worker of a real run
@@ -159,9 +159,12 @@ TEST(Bench, Answers) {
     const double ours = medians[0];
     bench::Report("json.decode", medians[1] / ours, 3, "x", bench::Goal::AtLeast,
                   fmt::format("{:.1f} ms on the worker", 1000 * ours));
+    // The two halves on alike threads: a thread woken for each text does the same work more slowly than the busy
+    // main thread, by as much as the line's margin, on whichever processor it wakes.
     bench::Report(
-        "json.limit", ours / medians[2], 2, "x", bench::Goal::AtMost,
-        fmt::format("simdjson alone {:.1f} ms, {:.1f} ms on a woken thread", 1000 * medians[2], 1000 * medians[3]));
+        "json.limit", ours / medians[3], 2, "x", bench::Goal::AtMost,
+        fmt::format("simdjson alone {:.1f} ms on a woken thread, {:.1f} ms on the main thread", 1000 * medians[3],
+                    1000 * medians[2]));
 
     const double unscrambling = bench::MedianTimeOf(RUNS, [&] {
         const std::optional<std::string> text = Security::Encryptor::Decrypt(scrambled);
