@@ -161,10 +161,9 @@ TEST(Bench, Answers) {
                   fmt::format("{:.1f} ms on the worker", 1000 * ours));
     // The two halves on alike threads: a thread woken for each text does the same work more slowly than the busy
     // main thread, by as much as the line's margin, on whichever processor it wakes.
-    bench::Report(
-        "json.limit", ours / medians[3], 2, "x", bench::Goal::AtMost,
-        fmt::format("simdjson alone {:.1f} ms on a woken thread, {:.1f} ms on the main thread", 1000 * medians[3],
-                    1000 * medians[2]));
+    bench::Report("json.limit", ours / medians[3], 2, "x", bench::Goal::AtMost,
+                  fmt::format("simdjson alone {:.1f} ms on a woken thread, {:.1f} ms on the main thread",
+                              1000 * medians[3], 1000 * medians[2]));
 
     const double unscrambling = bench::MedianTimeOf(RUNS, [&] {
         const std::optional<std::string> text = Security::Encryptor::Decrypt(scrambled);
