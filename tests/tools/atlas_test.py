@@ -86,15 +86,18 @@ class Outline(unittest.TestCase):
 
     def test_the_pieces_hold_what_the_filtering_reads_around_a_picture_and_little_more(self):
         diagonal = {(x, x // 4 + 10) for x in range(4, 116)}  # a line askew, as a ship's hull lies
-        pieces = atlas.outline(self.page(diagonal), self.PLACE, self.SIZE)
         width, height = self.SIZE
-        for x, y in diagonal:
-            for near_x in range(max(0, x - atlas.REACH), min(width, x + atlas.REACH + 1)):
-                for near_y in range(max(0, y - atlas.REACH), min(height, y + atlas.REACH + 1)):
-                    self.assertTrue(self.inside(pieces, near_x, near_y), (near_x, near_y))
-        area = sum((piece[1][0] - piece[0][0]) * (piece[2][1] - piece[0][1]) for piece in pieces)
-        self.assertLess(area, 0.6 * width * height)
-        self.assertTrue(all(0 <= x <= width and 0 <= y <= height for piece in pieces for x, y in piece))
+        areas = {}
+        for reach in (atlas.REACH, atlas.NEAR_REACH):
+            pieces = atlas.outline(self.page(diagonal), self.PLACE, self.SIZE, reach)
+            for x, y in diagonal:
+                for near_x in range(max(0, x - reach), min(width, x + reach + 1)):
+                    for near_y in range(max(0, y - reach), min(height, y + reach + 1)):
+                        self.assertTrue(self.inside(pieces, near_x, near_y), (reach, near_x, near_y))
+            areas[reach] = sum((piece[1][0] - piece[0][0]) * (piece[2][1] - piece[0][1]) for piece in pieces)
+            self.assertTrue(all(0 <= x <= width and 0 <= y <= height for piece in pieces for x, y in piece))
+        self.assertLess(areas[atlas.REACH], 0.6 * width * height)
+        self.assertLess(areas[atlas.NEAR_REACH], 0.9 * areas[atlas.REACH])
 
     def test_a_clear_picture_has_no_pieces_and_an_opaque_one_its_whole_box(self):
         self.assertEqual(atlas.outline(self.page(set()), self.PLACE, self.SIZE), [])

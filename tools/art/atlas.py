@@ -20,6 +20,10 @@ BLEED = 3  # how far its edge is repeated into them
 # How far from a pixel that is not clear the filtering of the smallest level may read a pixel that is not clear: that
 # level's pixels stand for four by four, each read within one of its own, so a little under five; and one to spare.
 REACH = 6
+# The same for the second largest level, whose pixels stand for two by two: a little under two, and one to spare. The
+# game draws a picture on the outline of this reach where it shows it at half its size or larger, which reads no
+# smaller level.
+NEAR_REACH = 3
 BAND_STEP = 2  # pixels between the rows where an outline's bands may meet
 PIECE_COST = 400  # pixels that a band more must save: each is two more triangles for the rasteriser to set up
 # Rows left unfiltered and deflated as tightly as it goes: flat-shaded art packs smaller so than with a filter chosen
@@ -104,9 +108,9 @@ def opacity_rows(png):
     return [rows[top + 4 : top + stride : 4] for top in range(0, height * stride, stride)]
 
 
-def outline(opacity, place, size):
+def outline(opacity, place, size, reach=REACH):
     """Rectangles, in bands from the top of a picture at `place` of a page, that hold every pixel of it that its
-    drawing may show: all within `REACH` of a pixel that is not clear. Each is its corners, in pixels from the
+    drawing may show: all within `reach` of a pixel that is not clear. Each is its corners, in pixels from the
     picture's top left. A band more is taken where it saves more pixels than it costs."""
     x, y = place
     width, height = size
@@ -117,9 +121,9 @@ def outline(opacity, place, size):
         spans.append((len(seen) - len(seen.lstrip(b"\0")), len(shown)) if shown else None)
     reached = []
     for top in range(height):
-        near = [span for span in spans[max(0, top - REACH) : top + REACH + 1] if span]
-        reach = (min(span[0] for span in near) - REACH, max(span[1] for span in near) + REACH) if near else None
-        reached.append(reach and (max(0, reach[0]), min(width, reach[1])))
+        near = [span for span in spans[max(0, top - reach) : top + reach + 1] if span]
+        row = (min(span[0] for span in near) - reach, max(span[1] for span in near) + reach) if near else None
+        reached.append(row and (max(0, row[0]), min(width, row[1])))
 
     cuts = sorted({*range(0, height, BAND_STEP), height})
     widths = {}  # of the band between two cuts

@@ -180,6 +180,9 @@ def describe(picture, place, opacity):
     }
     if picture.outlined:
         described["outline"] = atlas.outline(opacity, place, picture.pixels)
+        near = atlas.outline(opacity, place, picture.pixels, atlas.NEAR_REACH)
+        if near != described["outline"]:
+            described["nearOutline"] = near
     return described
 
 

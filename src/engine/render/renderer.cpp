@@ -41,6 +41,22 @@ Mat4 TurnedToView(const Mat4& placement, const Mat4& toClip) {
     return turned;
 }
 
+/// Screen pixels to a unit of `transform`'s plane, the least of any direction across it (the smaller singular value
+/// of the two), or 0 where the camera's projection makes it vary.
+float LeastScaleOnScreen(const Mat4& transform, const DrawList& list) {
+    const Mat4 toScreen = list.ToClip() * transform;
+    const float w = toScreen[3][3];
+    if (toScreen[0][3] != 0 || toScreen[1][3] != 0 || w <= 0) {
+        return 0;
+    }
+    const Vec2 half = Vec2(list.TargetSize()) / (2.0F * w);
+    const Vec2 across = Vec2(toScreen[0]) * half;
+    const Vec2 up = Vec2(toScreen[1]) * half;
+    const float sum = glm::dot(across, across) + glm::dot(up, up);
+    const float determinant = across.x * up.y - across.y * up.x;
+    return std::sqrt(std::max(0.0F, sum - std::sqrt(std::max(0.0F, sum * sum - 4 * determinant * determinant))) / 2);
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -140,8 +156,12 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Vec3 stretch = Stretch();
     transform[0] *= stretch.x;
     transform[1] *= stretch.y;
-    list.Add({_sprite->Corners(), _sprite->Triangles(), transform, _sprite->GetTexture().Get(), GetMaterial().Get(),
-              GetColor()});
+    const Sprite::Shape& shape = _sprite->GetShape();
+    const float scale =
+        shape.nearOutline.empty() ? 0 : LeastScaleOnScreen(transform, list) / (shape.scale * shape.pixelsPerUnit);
+    const Sprite::Pieces pieces = _sprite->PiecesAt(scale);
+    list.Add(
+        {pieces.corners, pieces.triangles, transform, _sprite->GetTexture().Get(), GetMaterial().Get(), GetColor()});
 }
 
 void SpriteRenderer::DescribeFields(Fields& fields) {

@@ -13,8 +13,9 @@ struct SpriteEntry {
     std::optional<float> scale;
     std::optional<float> pixelsPerUnit;
     std::vector<std::vector<Vec2>> outline;
+    std::vector<std::vector<Vec2>> nearOutline;
 };
-JSON_FIELDS(SpriteEntry, rect, pivot, border, scale, pixelsPerUnit, outline);
+JSON_FIELDS(SpriteEntry, rect, pivot, border, scale, pixelsPerUnit, outline, nearOutline);
 
 struct AtlasFile {
     std::string texture;
@@ -44,23 +45,39 @@ Sprite::Sprite(base::Ref<Texture> texture, const Shape& shape) : _texture(std::m
     for (size_t index = 0; index < CORNERS.size(); ++index) {
         _quad[index] = CornerAt(CORNERS[index]);
     }
-    const Vec2 pixels = shape.rect.Size();
-    for (const std::vector<Vec2>& piece : shape.outline) {
+    _outline = FanOf(shape.outline, "outline");
+    _nearOutline = FanOf(shape.nearOutline, "nearOutline");
+}
+
+Sprite::Outline Sprite::FanOf(const std::vector<std::vector<Vec2>>& pieces, std::string_view field) const {
+    const Vec2 pixels = _shape.rect.Size();
+    Outline outline;
+    for (const std::vector<Vec2>& piece : pieces) {
         if (piece.size() < 3 || std::ranges::any_of(piece, [&](Vec2 point) {
                 return glm::any(glm::lessThan(point, Vec2(0))) || glm::any(glm::greaterThan(point, pixels));
             })) {
-            throw std::invalid_argument("outline: each piece needs three corners or more within the rect");
+            throw std::invalid_argument(
+                fmt::format("{}: each piece needs three corners or more within the rect", field));
         }
         // A fan, as the piece is convex.
-        const auto first = static_cast<std::uint32_t>(_outline.size());
+        const auto first = static_cast<std::uint32_t>(outline.corners.size());
         for (size_t corner = 0; corner < piece.size(); ++corner) {
-            _outline.push_back(CornerAt({piece[corner].x / pixels.x, 1 - piece[corner].y / pixels.y}));
+            outline.corners.push_back(CornerAt({piece[corner].x / pixels.x, 1 - piece[corner].y / pixels.y}));
             if (corner >= 2) {
-                _triangles.insert(_triangles.end(),
-                                  {first, first + std::uint32_t(corner) - 1, first + std::uint32_t(corner)});
+                outline.triangles.insert(outline.triangles.end(),
+                                         {first, first + std::uint32_t(corner) - 1, first + std::uint32_t(corner)});
             }
         }
     }
+    return outline;
+}
+
+Sprite::Pieces Sprite::PiecesAt(float scale) const {
+    const Outline& outline = scale >= NEAR_SCALE && !_nearOutline.corners.empty() ? _nearOutline : _outline;
+    if (outline.corners.empty()) {
+        return {_quad, {}};
+    }
+    return {outline.corners, outline.triangles};
 }
 
 Vertex Sprite::CornerAt(Vec2 point) const {
@@ -100,7 +117,8 @@ base::Ref<Atlas> Atlas::Read(AssetSource& source, const std::string& path) {
                             entry.border,
                             entry.scale.value_or(content.scale),
                             entry.pixelsPerUnit.value_or(content.pixelsPerUnit),
-                            std::move(entry.outline)};
+                            std::move(entry.outline),
+                            std::move(entry.nearOutline)};
         if (shape.rect.IsEmpty() || shape.rect.Intersection(WholeOf(*texture)) != shape.rect) {
             throw AssetError(file->name, fmt::format("sprites.{}.rect: it must lie within the picture", name));
         }

@@ -22,6 +22,21 @@ public:
         /// Convex pieces that hold every pixel that a drawing of it may show, each its corners in texture pixels from
         /// the rect's top left; none for the whole rect.
         std::vector<std::vector<Vec2>> outline;
+        /// The same for a drawing at `NEAR_SCALE` or larger, which reads less far around its opaque pixels; none for
+        /// `outline` at every scale.
+        std::vector<std::vector<Vec2>> nearOutline;
+    };
+
+    /// Screen pixels to a pixel of the picture, the least of any direction, from which `nearOutline` serves. Drawn at
+    /// half its size, a shader that samples without a bias has a level of detail of 1 (and `Sample()`'s bias only
+    /// lowers it), so that the filtering reads the two largest levels, whose reach around an opaque pixel is under 2
+    /// of its pixels; the smallest reads under 5. A sixteenth of a level to spare for the driver's arithmetic.
+    static constexpr float NEAR_SCALE = 0.522F;  // 2 to the -15/16
+
+    /// Corners and their triangles; no triangles for the quad's four corners.
+    struct Pieces {
+        std::span<const Vertex> corners;
+        std::span<const std::uint32_t> triangles;
     };
 
     /// From whichever atlas lists the path, or else the whole of a ".png".
@@ -43,21 +58,25 @@ public:
     [[nodiscard]] Bounds LocalBounds() const;
     /// The same as white corners, in the order of `QUAD_TRIANGLES`.
     [[nodiscard]] const std::array<Vertex, 4>& Quad() const { return _quad; }
-    /// What to draw of it: the corners of its outline's pieces and their triangles, or the quad's corners and no
-    /// triangles when it has no outline. Within the quad, they show what it shows.
-    [[nodiscard]] std::span<const Vertex> Corners() const {
-        return _outline.empty() ? std::span<const Vertex>(_quad) : std::span<const Vertex>(_outline);
-    }
-    [[nodiscard]] std::span<const std::uint32_t> Triangles() const { return _triangles; }
+    /// What to draw of it at `scale` screen pixels to a pixel of its picture, the least of any direction (0 where it
+    /// is not known): the pieces of the outline that serves there, or the quad when it has no outline. Within the
+    /// quad, they show what it shows.
+    [[nodiscard]] Pieces PiecesAt(float scale) const;
 
 private:
+    struct Outline {
+        std::vector<Vertex> corners;
+        std::vector<std::uint32_t> triangles;
+    };
+
     [[nodiscard]] Vertex CornerAt(Vec2 point) const;
+    [[nodiscard]] Outline FanOf(const std::vector<std::vector<Vec2>>& pieces, std::string_view field) const;
 
     base::Ref<Texture> _texture;
     Shape _shape;
     std::array<Vertex, 4> _quad;
-    std::vector<Vertex> _outline;
-    std::vector<std::uint32_t> _triangles;
+    Outline _outline;
+    Outline _nearOutline;
 };
 
 /// The sprites of one ".atlas.json".

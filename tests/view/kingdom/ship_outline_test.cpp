@@ -24,7 +24,7 @@ protected:
     OutlinedPicture() {
         for (const base::Ref<engine::Sprite>& sprite :
              engine::Resources::Load<engine::Atlas>("Textures/Map0")->Sprites()) {
-            if (!sprite->Triangles().empty()) {
+            if (!sprite->GetShape().outline.empty()) {
                 outlined.push_back(sprite);
             }
         }
@@ -55,14 +55,17 @@ protected:
 
 TEST_F(OutlinedPicture, ShowsEveryPixelThatItsWholeQuadShowsAtEveryScaleThatTheSeaDrawsItAt) {
     ASSERT_GT(outlined.size(), 80U) << "the ships, the ports and the spots";
-    // Larger than the picture, at its size, and smaller down to where the filtering reads its smallest level only.
-    constexpr float SCALES[] = {1.3F, 1, 0.75F, 0.5F, 0.3F, 0.17F};
+    // Larger than the picture, at its size, at the sea's own zoom, on either side of where the near outline begins to
+    // serve and of where the smallest level begins to be read, and down to where only that level is read.
+    constexpr float NEAR = engine::Sprite::NEAR_SCALE;
+    constexpr float SCALES[] = {1.3F, 1, 0.75F, NEAR * 1.002F, NEAR * 0.998F, 0.5F, 0.45F, 0.3F, 0.17F};
     for (const base::Ref<engine::Sprite>& sprite : outlined) {
         engine::Sprite::Shape whole = sprite->GetShape();
         whole.outline.clear();
+        whole.nearOutline.clear();
         const auto quad = base::Make<engine::Sprite>(sprite->GetTexture(), whole);
         for (const float scale : SCALES) {
-            const bool flip = scale == 0.75F;
+            const bool flip = scale == 0.75F || scale == 0.45F;
             const engine::Bitmap before = Shot(quad, scale, flip);
             const engine::Bitmap now = Shot(sprite, scale, flip);
             const engine::Bitmap sea{before.size, std::vector(before.pixels.size(), before.At(0, 0))};
@@ -72,6 +75,47 @@ TEST_F(OutlinedPicture, ShowsEveryPixelThatItsWholeQuadShowsAtEveryScaleThatTheS
             // a pixel of the edge of the picture; a piece that leaves out what the filtering reads shows the sea.
             EXPECT_LE(test::Compare(before, now).largest, 3) << sprite->Name() << " at " << scale;
         }
+    }
+}
+
+TEST_F(OutlinedPicture, IsDrawnOnItsNearOutlineOnlyWhereItIsShownAtTheScaleFromWhichThatServes) {
+    // An opaque picture whose near outline holds only its left half, so that what is drawn tells the outlines apart.
+    constexpr int SIDE_OF_PICTURE = 40;
+    const engine::Bitmap white{engine::IVec2(SIDE_OF_PICTURE),
+                               std::vector(SIDE_OF_PICTURE * SIDE_OF_PICTURE, engine::Color32{255, 255, 255, 255})};
+    const float half = SIDE_OF_PICTURE / 2.0F;
+    const float side = SIDE_OF_PICTURE;
+    const auto sprite = base::Make<engine::Sprite>(
+        engine::Texture::FromBitmap(white),
+        engine::Sprite::Shape{.rect = {0, 0, side, side},
+                              .outline = {{{0, 0}, {side, 0}, {side, side}, {0, side}}},
+                              .nearOutline = {{{0, 0}, {half, 0}, {half, side}, {0, side}}}});
+    renderer->SetMaterial(nullptr);
+    const struct {
+        float scale;
+        Vec2 stretch;  // of the picture's axes
+        float turn;    // degrees
+        bool flip;
+        bool near;
+    } CASES[] = {
+        {1.3F, {1, 1}, 0, false, true},
+        {0.75F, {1, 1}, 30, true, true},
+        {engine::Sprite::NEAR_SCALE * 1.01F, {1, 1}, 0, false, true},
+        {engine::Sprite::NEAR_SCALE * 0.99F, {1, 1}, 45, false, false},
+        {0.3F, {1, 1}, 0, true, false},
+        {1, {1, 0.5F}, 0, false, false},   // squeezed upright below the scale
+        {1, {0.5F, 1}, 60, false, false},  // and across, turned
+        {0.6F, {1.2F, 1}, 0, false, true},
+    };
+    for (const auto& [scale, stretch, turn, flip, near] : CASES) {
+        renderer->SetSize(stretch * Vec2(side / 100));
+        renderer->GetNode().SetRotation(glm::angleAxis(glm::radians(turn), Vec3(0, 0, 1)));
+        const engine::Bitmap shot = Shot(sprite, scale, flip);
+        renderer->GetNode().SetRotation({});
+        const engine::Bitmap sea{shot.size, std::vector(shot.pixels.size(), shot.At(0, 0))};
+        const float whole = scale * scale * stretch.x * stretch.y * side * side;
+        EXPECT_NEAR(float(test::Compare(shot, sea).pixels) / whole, near ? 0.5F : 1, 0.1F)
+            << scale << " turned " << turn;
     }
 }
 
