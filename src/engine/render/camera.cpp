@@ -138,6 +138,13 @@ Mat4 Camera::WorldToClip() const {
 
 void Camera::Collect(DrawList& list) const {
     const Mat4 toClip = WorldToClip();
+    if (layers == 0) {
+        // A camera that sees no layer, as the interface's, whose canvases draw themselves, has no renderer to look at.
+        _lastRanks.clear();
+        _lastSeen = 0;
+        list.Begin(toClip, PixelSize());
+        return;
+    }
     const Vec3 forward = GetNode().Forward();
     const std::span<Renderer* const> all = Renderer::All();
     std::vector<Seen> seen;
