@@ -183,6 +183,15 @@ TEST(Bench, Process) {
         if (run > 0) {
             drawn.push_back(start.drawn);
             tapped.push_back(start.tapped);
+        } else {
+            // The launch that fills the caches shows the sea too, so that the last one finds the sea's programs kept
+            // as a player's later runs do.
+            launches.display->PressEscape();
+            game->Pause(SETTLING);
+            launches.ChangeScene(*game, ONTO_THE_SEA);
+            game->Pause(SETTLING);
+            launches.ChangeScene(*game, BACK_TO_THE_CITY);
+            ASSERT_FALSE(testing::Test::HasFailure());
         }
         if (run == RUNS) {
             launches.display->PressEscape();  // the mailbox goes
