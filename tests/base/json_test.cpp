@@ -98,5 +98,20 @@ TEST(Json, WhatIsWrittenCanAlwaysBeReadAgain) {
     EXPECT_EQ(Encode(static_cast<Wind>(77)), "77");
 }
 
+TEST(Json, AThreadKeepsItsParsersRoomUntilItLetsGoOfIt) {
+    Document::LetGoOfSpareParsers();
+    std::string large = "[";
+    for (int index = 0; index < 100000; ++index) {
+        large += "1,";
+    }
+    large += "1]";
+    static_cast<void>(Document(large));
+    EXPECT_GE(Document::SpareCapacity(), large.size());
+    Document::LetGoOfSpareParsers();
+    EXPECT_EQ(Document::SpareCapacity(), 0U);
+    EXPECT_EQ(Decode<std::vector<int>>("[1,2]"), (std::vector{1, 2}));
+    EXPECT_LT(Document::SpareCapacity(), large.size() / 10);
+}
+
 }  // namespace
 }  // namespace base::json

@@ -3,6 +3,7 @@
 #include "app/flow/game_flow.h"
 #include "base/clock.h"
 #include "base/globals.h"
+#include "base/json/stream.h"
 #include "base/log.h"
 #include "engine/loop/loop.h"
 #include "model/economy/energy_manager.h"
@@ -78,6 +79,8 @@ void GameState::Enter() {
     if (engine::Loop::Exists()) {
         engine::Loop::Current().ReleaseUndrawnPictures();
     }
+    // The start read the design data's tables here, megabytes that nothing on this thread reads again.
+    base::json::Document::LetGoOfSpareParsers();
 }
 
 void GameState::UpdateState(float deltaTime) {

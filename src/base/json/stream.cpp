@@ -301,6 +301,18 @@ Document::~Document() {
     }
 }
 
+void Document::LetGoOfSpareParsers() {
+    Storage::Spare().clear();
+}
+
+size_t Document::SpareCapacity() {
+    size_t capacity = 0;
+    for (const std::unique_ptr<Storage>& spare : Storage::Spare()) {
+        capacity += spare->parser.capacity();
+    }
+    return capacity;
+}
+
 void Writer::Separate() {
     if (!_text.empty() && _text.back() != '[' && _text.back() != '{' && _text.back() != ':') {
         _text += ',';

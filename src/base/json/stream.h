@@ -120,6 +120,12 @@ public:
     /// Valid while the document lives.
     [[nodiscard]] Node Root() const { return _root; }
 
+    /// A thread's parsers keep their buffers for its next documents, as large as the largest that it parsed. This
+    /// lets go of the calling thread's, for one that is done with a large document that it reads once.
+    static void LetGoOfSpareParsers();
+    /// The documents that the calling thread's spare parsers can take without growing, in bytes.
+    [[nodiscard]] static size_t SpareCapacity();
+
 private:
     struct Storage;
     std::unique_ptr<Storage> _storage;
