@@ -107,70 +107,93 @@ std::vector<Block> Bands(const std::vector<std::uint8_t>& changed, IVec2 cells) 
 /// Joins the pair that wastes the fewest cells, while that is cheaper than another rectangle or there are
 /// too many, and then whatever overlaps what they make. Of pairs that waste alike, the first in order goes first.
 void Merge(std::vector<Block>& blocks) {
-    // Blocks keep their places, those joined into others marked gone; each block knows which later one it wastes
-    // least with, so that a join works out again only the pairs that it changes.
+    // Blocks keep their places, those joined into others leaving the list of those left; each block knows which later
+    // one it wastes least with, so that a join works out again only the pairs that it changes.
     const size_t count = blocks.size();
-    const auto wasteOf = [&](size_t a, size_t b) {
-        return blocks[a].Around(blocks[b]).Area() - blocks[a].Area() - blocks[b].Area();
-    };
-    std::vector<std::uint8_t> gone(count, 0);  // bytes, read in every step of the joining
-    std::vector<int> waste(count * count);     // of `a` with a later `b`, at `a * count + b`
+    std::vector<std::uint32_t> left(count);  // in order
+    std::vector<int> areas(count);
+    for (size_t index = 0; index < count; ++index) {
+        left[index] = static_cast<std::uint32_t>(index);
+        areas[index] = blocks[index].Area();
+    }
+    const auto wasteOf = [&](size_t a, size_t b) { return blocks[a].Around(blocks[b]).Area() - areas[a] - areas[b]; };
+    std::vector<std::uint8_t> gone(count, 0);
+    std::vector<int> waste(count * count);  // of `a` with a later `b`, at `a * count + b`
+    {
+        // Each corner in a column of its own, so that a row of the pairs is worked out several at a time.
+        std::vector<int> minX(count);
+        std::vector<int> minY(count);
+        std::vector<int> maxX(count);
+        std::vector<int> maxY(count);
+        for (size_t index = 0; index < count; ++index) {
+            minX[index] = blocks[index].min.x;
+            minY[index] = blocks[index].min.y;
+            maxX[index] = blocks[index].max.x;
+            maxY[index] = blocks[index].max.y;
+        }
+        for (size_t a = 0; a < count; ++a) {
+            int* row = &waste[a * count];
+            for (size_t b = a + 1; b < count; ++b) {
+                row[b] = (std::max(maxX[a], maxX[b]) - std::min(minX[a], minX[b])) *
+                             (std::max(maxY[a], maxY[b]) - std::min(minY[a], minY[b])) -
+                         areas[a] - areas[b];
+            }
+        }
+    }
     struct Pair {
         int waste = std::numeric_limits<int>::max();
         size_t with = 0;
     };
     std::vector<Pair> best(count);
     const auto findBest = [&](size_t a) {
-        best[a] = {};
-        best[a].with = count;
-        for (size_t b = a + 1; b < count; ++b) {
-            if (!gone[b] && waste[a * count + b] < best[a].waste) {
-                best[a] = {waste[a * count + b], b};
+        Pair found{std::numeric_limits<int>::max(), count};
+        const int* row = &waste[a * count];
+        for (auto b = std::ranges::upper_bound(left, a); b != left.end(); ++b) {
+            if (row[*b] < found.waste) {
+                found = {row[*b], *b};
             }
         }
+        best[a] = found;
     };
-    for (size_t a = 0; a < count; ++a) {
-        for (size_t b = a + 1; b < count; ++b) {
-            waste[a * count + b] = wasteOf(a, b);
-        }
-    }
     for (size_t a = 0; a < count; ++a) {
         findBest(a);
     }
-    for (size_t left = count; left > 1;) {
+    while (left.size() > 1) {
         size_t first = count;
-        for (size_t a = 0; a < count; ++a) {
-            if (!gone[a] && best[a].with < count && (first == count || best[a].waste < best[first].waste)) {
+        for (const std::uint32_t a : left) {
+            if (best[a].with < count && (first == count || best[a].waste < best[first].waste)) {
                 first = a;
             }
         }
-        if (best[first].waste > CELLS_A_RECTANGLE && left <= Damage::MOST_RECTANGLES) {
+        if (best[first].waste > CELLS_A_RECTANGLE && left.size() <= Damage::MOST_RECTANGLES) {
             break;
         }
         const auto join = [&](size_t other) {
             blocks[first] = blocks[first].Around(blocks[other]);
+            areas[first] = blocks[first].Area();
             gone[other] = 1;
-            --left;
+            left.erase(std::ranges::lower_bound(left, other));
         };
         join(best[first].with);
         for (bool joined = true; joined;) {
             joined = false;
-            for (size_t other = 0; other < count && !joined; ++other) {
-                if (other != first && !gone[other] && blocks[other].Overlaps(blocks[first])) {
+            for (const std::uint32_t other : left) {
+                if (other != first && blocks[other].Overlaps(blocks[first])) {
                     join(other);
                     joined = true;
+                    break;
                 }
             }
         }
-        for (size_t a = 0; a < count; ++a) {
-            if (!gone[a] && a != first) {
-                waste[std::min(a, first) * count + std::max(a, first)] =
-                    wasteOf(std::min(a, first), std::max(a, first));
+        for (const std::uint32_t a : left) {
+            if (a != first) {
+                waste[std::min<size_t>(a, first) * count + std::max<size_t>(a, first)] =
+                    wasteOf(std::min<size_t>(a, first), std::max<size_t>(a, first));
             }
         }
         findBest(first);
-        for (size_t a = 0; a < count; ++a) {
-            if (gone[a] || a == first) {
+        for (const std::uint32_t a : left) {
+            if (a == first) {
                 continue;
             }
             if (best[a].with < count && (gone[best[a].with] || best[a].with == first)) {
@@ -181,13 +204,10 @@ void Merge(std::vector<Block>& blocks) {
             }
         }
     }
-    size_t kept = 0;
-    for (size_t index = 0; index < count; ++index) {
-        if (!gone[index]) {
-            blocks[kept++] = blocks[index];
-        }
+    for (size_t index = 0; index < left.size(); ++index) {
+        blocks[index] = blocks[left[index]];
     }
-    blocks.resize(kept);
+    blocks.resize(left.size());
 }
 
 /// The changed cells of a frame, row by row from the left, those of each row from `rowStarts` at the row to `rowStarts`
@@ -910,22 +930,23 @@ std::vector<Rect> Damage::Finer(std::vector<std::uint8_t>& changed, std::span<co
             }
         }
     }
-    // How many cells changed above and left of each corner, to pass over the drawings that meet none at once.
-    std::vector<int> changedBefore(static_cast<size_t>(_cells.x + 1) * (_cells.y + 1), 0);
-    for (int row = 0; row < _cells.y; ++row) {
-        for (int column = 0; column < _cells.x; ++column) {
-            changedBefore[(row + 1) * (_cells.x + 1) + column + 1] =
-                changed[row * _cells.x + column] + changedBefore[row * (_cells.x + 1) + column + 1] +
-                changedBefore[(row + 1) * (_cells.x + 1) + column] - changedBefore[row * (_cells.x + 1) + column];
-        }
-    }
+    // How many cells changed above and left of each corner, to pass over the drawings that meet none at once, and the
+    // changed cells themselves, in one pass over the screen.
+    const size_t stride = static_cast<size_t>(_cells.x) + 1;
+    std::vector<int> changedBefore(stride * (_cells.y + 1), 0);
     std::vector<IVec2> changedCells;
     std::vector<std::uint32_t> slots(changed.size());  // of each changed cell in `changedCells`
     std::vector<std::uint32_t> rowStarts(static_cast<size_t>(_cells.y) + 1);
     for (int row = 0; row < _cells.y; ++row) {
         rowStarts[row] = static_cast<std::uint32_t>(changedCells.size());
+        const std::uint8_t* cells = &changed[static_cast<size_t>(row) * _cells.x];
+        const int* above = &changedBefore[row * stride];
+        int* here = &changedBefore[(row + 1) * stride];
+        int inRow = 0;
         for (int column = 0; column < _cells.x; ++column) {
-            if (changed[row * _cells.x + column]) {
+            inRow += cells[column];
+            here[column + 1] = above[column + 1] + inRow;
+            if (cells[column]) {
                 slots[row * _cells.x + column] = static_cast<std::uint32_t>(changedCells.size());
                 changedCells.emplace_back(column, row);
             }
