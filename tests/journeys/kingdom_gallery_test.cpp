@@ -645,6 +645,8 @@ TEST_F(RouteJourney, ARestingCameraShowsAFleetsRouteAsItsArrowsInSight) {
             }
         }
     }
+    // Their shader reads the arrows' picture at its own size alone.
+    EXPECT_TRUE(engine::Resources::Require<engine::Texture>("Map/Textures/march")->HeldWithoutLevels());
 }
 
 /// The ocean reads its chart of the land only where the zoom shows the land, and each pixel is still what the shader

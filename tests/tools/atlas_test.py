@@ -1,7 +1,9 @@
 """The interface's pages: the HUD's pictures taken onto pages of their own, each where it was."""
 
+import struct
 import sys
 import unittest
+import zlib
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -103,6 +105,30 @@ class Outline(unittest.TestCase):
         self.assertEqual(atlas.outline(self.page(set()), self.PLACE, self.SIZE), [])
         whole = {(x, y) for x in range(self.SIZE[0]) for y in range(self.SIZE[1])}
         self.assertEqual(atlas.outline(self.page(whole), self.PLACE, self.SIZE), [[[0, 0], [120, 0], [120, 60], [0, 60]]])
+
+
+def png(width, rows):
+    """Unfiltered rows of (red, green, blue, opacity) pixels, as `Renderer` leaves them."""
+    raw = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel) for row in rows)
+
+    def chunk(kind, content):
+        return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", zlib.crc32(kind + content))
+
+    header = struct.pack(">IIBBBBB", width, len(rows), 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+
+
+class Halved(unittest.TestCase):
+    def test_each_pixel_is_the_rounded_mean_of_four_as_the_games_next_level(self):
+        white = lambda opacity: (255, 255, 255, opacity) if opacity else (0, 0, 0, 0)
+        rows = [[white(o) for o in (0, 1, 10, 255)], [white(o) for o in (1, 0, 11, 255)]]
+        half = atlas.opacity_rows(atlas.halved(png(4, rows)))
+        self.assertEqual(half, [bytes([1, 133])])  # (2 + 2) >> 2 and (531 + 2) >> 2
+        self.assertEqual(atlas._chunks(atlas.halved(png(4, rows)))[b"IHDR"][:8], struct.pack(">II", 2, 1))
+
+    def test_a_picture_of_two_colours_is_refused(self):
+        with self.assertRaises(ValueError):
+            atlas.halved(png(2, [[(255, 255, 255, 9), (255, 0, 0, 9)], [(0, 0, 0, 0), (0, 0, 0, 0)]]))
 
 
 if __name__ == "__main__":

@@ -96,6 +96,36 @@ def as_grey(png):
     return png[:8] + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(grey), 9)) + chunk(b"IEND", b"")
 
 
+def halved(png):
+    """A PNG of `Renderer`'s with four channels and one colour wherever it is not clear, at half its size, each pixel
+    the rounded mean of four as the game makes a picture's next level: a picture that its shader reads only there is
+    held so, without the larger level and the smaller ones."""
+    chunks = _chunks(png)
+    width, height, depth, kind = struct.unpack(">IIBB", chunks[b"IHDR"][:10])
+    if depth != 8 or kind != 6 or width % 2 or height % 2:
+        raise ValueError("the picture has no opacity of its own, or an odd side")
+    rows, stride = zlib.decompress(chunks[b"IDAT"]), width * 4 + 1
+    if any(rows[top] != 0 for top in range(0, height * stride, stride)):
+        raise ValueError("the picture's rows are filtered")
+    pixels = [rows[top + 1 : top + stride] for top in range(0, height * stride, stride)]
+    colours = {bytes(row[at : at + 3]) for row in pixels for at in range(0, len(row), 4) if row[at + 3]}
+    if len(colours) > 1:
+        raise ValueError("the picture is not of one colour")
+    colour = colours.pop() if colours else b"\0\0\0"
+    half = bytearray()
+    for y in range(0, height, 2):
+        half += b"\0"
+        for x in range(0, width * 4, 8):
+            opacity = (pixels[y][x + 3] + pixels[y][x + 7] + pixels[y + 1][x + 3] + pixels[y + 1][x + 7] + 2) >> 2
+            half += (colour if opacity else b"\0\0\0") + bytes([opacity])
+
+    def chunk(kind, content):
+        return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", zlib.crc32(kind + content))
+
+    header = struct.pack(">IIBBBBB", width // 2, height // 2, 8, 6, 0, 0, 0)
+    return png[:8] + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(half), 9)) + chunk(b"IEND", b"")
+
+
 def opacity_rows(png):
     """The opacity of each row of a PNG of `Renderer`'s with four channels, whose rows are left unfiltered."""
     chunks = _chunks(png)

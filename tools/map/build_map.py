@@ -12,10 +12,10 @@ sys.path += ["tools/art", "tools/city", "assets/art"]
 import design
 import objects
 import terrain
-from atlas import Renderer
+from atlas import Renderer, halved
 from files import Outputs, run
 from Map.islands import KINDS
-from markers import TEXTURES
+from markers import HALVED, TEXTURES
 from nodes import Library
 
 
@@ -40,7 +40,8 @@ def main(build):
     renderer = Renderer(Path(build, "map_cache"))
     renderer.render({picture: name for name, picture in TEXTURES.items()})
     for name, picture in TEXTURES.items():
-        outputs.write(resources / f"Map/Textures/{name}.png", renderer.png_of(picture).read_bytes())
+        png = renderer.png_of(picture).read_bytes()
+        outputs.write(resources / f"Map/Textures/{name}.png", halved(png) if name in HALVED else png)
     renderer.forget_unused()
     outputs.finish()
 

@@ -38,3 +38,5 @@ TEXTURES = {name: pin(name) for name in SIGNS} | {
     "Locked": lock("#ff8a70", "M24 30v-6a8 8 0 0 1 16 0v6"),
     "Unlocked": lock("#8fe07a", "M24 30v-9a8 8 0 0 1 16 0"),
 }
+# The routes' patterns, which their shader reads at half the size that they are drawn: written so.
+HALVED = {"march", "rally"}

@@ -2,6 +2,8 @@
 // The arrows sail on an arrow's length a second, in steps on the open sea's ticks, so that the frames between them
 // draw no route again.
 #pragma time_step 0.2
+// The arrows' pictures come at the size of the level that they are read at, and are held without smaller ones.
+#pragma without_levels
 uniform float _RouteArrows;  // their width in world units
 
 vec4 Shade() {
@@ -10,7 +12,7 @@ vec4 Shade() {
 #ifdef _MOVE_ON
     uv.y -= _Time;
 #endif
-    float arrow = textureLod(_MainTex, vec2(uv.x, fract(uv.y)), 1.0).a * step(abs(uv.x - 0.5), 0.5);
+    float arrow = textureLod(_MainTex, vec2(uv.x, fract(uv.y)), 0.0).a * step(abs(uv.x - 0.5), 0.5);
 #ifdef _TYPE_FULL
     return v_color * arrow * 0.95;
 #else

@@ -831,6 +831,10 @@ void Device::LearnWhichWantLevels(const DrawList& list) {
             continue;
         }
         const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
+        if (shader && shader->WithoutLevels()) {
+            _shownLarge.insert(texture);  // read at its own size, whatever the drawing's
+            continue;
+        }
         bool large =
             !shader || _readsAtItsCoordinates.try_emplace(shader->Hash(), ReadsAtItsCoordinates(*shader)).first->second;
         const Vec2 size(texture->Size());

@@ -80,6 +80,7 @@ Shader::Shader(std::string file, std::string_view source) : _file(std::move(file
         std::from_chars(number.data(), number.data() + number.size(), _timeStep);
         _timeStep = std::max(0.0, _timeStep);
     }
+    _withoutLevels = source.find("#pragma without_levels") != std::string_view::npos;
 }
 
 ShaderValues& ShaderValues::Global() {

@@ -18,7 +18,9 @@ class TimeChanges;
 /// `_Time` and uniforms of its own; a material's keywords are defined as macros. After a line
 /// "#vertex" may follow `void Place(inout vec3 world, inout vec2 uv)`, which can read `a_uv2`,
 /// `_Time`, `_CameraRight` and `_CameraUp`. A line "#pragma time_step 0.1" makes its `_Time` move in steps of so
-/// many seconds: slow motion over a large area then redraws that area only at each step.
+/// many seconds: slow motion over a large area then redraws that area only at each step. A line
+/// "#pragma without_levels" says that it reads its pictures at their own size alone (`textureLod` at level 0), so
+/// that they are held without smaller levels, which the software rasteriser reads more slowly.
 class Shader final : public Asset {
 public:
     /// A ".glsl".
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] size_t Hash() const { return _hash; }
     /// Seconds; 0 for every frame.
     [[nodiscard]] double TimeStep() const { return _timeStep; }
+    /// Whether its pictures need no smaller levels.
+    [[nodiscard]] bool WithoutLevels() const { return _withoutLevels; }
 
 private:
     std::string _file;
@@ -43,6 +47,7 @@ private:
     std::string _vertex;
     size_t _hash;
     double _timeStep = 0;
+    bool _withoutLevels = false;
 };
 
 /// Named values for shaders. What was never set reads as zero.

@@ -2,6 +2,7 @@
 #include "canvas_fixture.h"
 #include "engine/engine_fixture.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
@@ -229,6 +230,48 @@ TEST_F(CanvasPixelTest, APictureShownLargerThanItsSizeIsHeldWithoutItsLevelsUnti
     }
     EXPECT_EQ(Block(both, SMALL), Block(both, TWIN)) << "drawn smaller, as if it had its levels from the start";
     EXPECT_NEAR(Block(both, SMALL)[8 * 16 + 8].r, 191, 2);
+}
+
+TEST_F(CanvasPixelTest, APictureThatItsShaderReadsAtItsOwnSizeIsHeldWithoutLevelsAndDrawsWhatItsLargestLevelDraws) {
+    // Shown at a quarter of its size, where `Sample` would read the smaller levels; the picture's own read differs
+    // from the levels' wherever the rings are.
+    Bitmap rings{{64, 64}, std::vector(64 * 64, OPAQUE_WHITE)};
+    for (size_t pixel = 0; pixel < rings.pixels.size(); ++pixel) {
+        rings.pixels[pixel] = (pixel % 64) % 4 == 1 || (pixel / 64) % 4 == 2 ? NOTHING : OPAQUE_WHITE;
+    }
+    for (const char* name : {"Rings.png", "Twin.png"}) {
+        base::WriteFile(test::TempDir() / name, rings.ToPng());
+    }
+    Resources::Mount({test::TempDir()});
+    constexpr std::string_view READ = "vec4 Shade() { return textureLod(_MainTex, v_uv, 0.0) * v_color; }";
+    const auto shown = [&](const char* picture, Rect area, std::string_view pragma) -> Image& {
+        Image& image = Panel(root, area);
+        image.SetSprite(base::Make<Sprite>(Resources::Require<Texture>(picture)));
+        image.SetMaterial(base::Make<Material>(base::Make<Shader>(picture, fmt::format("{}\n{}", pragma, READ))));
+        return image;
+    };
+    constexpr Rect OWN{0, 0, 16, 16};
+    constexpr Rect TWIN{100, 0, 16, 16};
+    Image& image = shown("Rings", OWN, "#pragma without_levels");
+    shown("Twin", TWIN, "");
+    const base::Ref<Texture> own = Resources::Require<Texture>("Rings");
+    const Bitmap withLevels = loop.Screenshot();
+    EXPECT_FALSE(own->HeldWithoutLevels()) << "room for its levels was made before its drawings were seen";
+
+    loop.ReleaseUndrawnPictures();
+    image.GetNode().SetActive(false);
+    static_cast<void>(loop.Screenshot());
+    image.GetNode().SetActive(true);
+    const Bitmap picture = loop.Screenshot();
+    EXPECT_TRUE(own->HeldWithoutLevels());
+    EXPECT_FALSE(Resources::Require<Texture>("Twin")->HeldWithoutLevels());
+    EXPECT_EQ(Block(picture, OWN), Block(picture, TWIN));
+    EXPECT_EQ(Block(picture, OWN), Block(withLevels, OWN));
+
+    Panel(root, {200, 0, 16, 16}).SetSprite(base::Make<Sprite>(own));  // read by `Sample`, at a quarter
+    const Bitmap both = loop.Screenshot();
+    EXPECT_FALSE(own->HeldWithoutLevels()) << "a drawing that reads its levels gets them";
+    EXPECT_EQ(Block(both, OWN), Block(picture, TWIN));
 }
 
 TEST_F(CanvasPixelTest, ABuiltInPictureIsReadFromItsFileWhenItIsFirstDrawnAndNotHeldBefore) {

@@ -34,14 +34,14 @@ base::Ref<engine::Mesh> Strip(float width, float length) {
                                     std::vector(engine::QUAD_TRIANGLES.begin(), engine::QUAD_TRIANGLES.end()));
 }
 
-/// A fleet's arrow is the march's picture, 64 pixels a side: one chevron through (10, 20), (32, 42) and (54, 20)
-/// from its top left, 14 pixels thick, read at its second level. A read there is clear above row 11 of the picture
-/// and below the two lines at 45 degrees that meet 56 pixels down its middle, so an arrow is laid as the triangle of
-/// those three lines, half a pixel wider all round, in pixels of the picture from its middle and from its top. It
-/// reaches beyond the strip's sides, where the shader gives nothing: the rasteriser shades each triangle in blocks of
-/// 4 by 4 pixels, every block that it touches, so at the sea's own zoom, where an arrow is about 22 pixels across,
-/// the one triangle shades about 14 blocks, where two bands cut to the strip shaded 22 in four triangles and the
-/// triangle cut to the strip's sides 20 in three.
+/// A fleet's arrow is the march's picture, drawn 64 pixels a side and held at half that, its second level: one
+/// chevron through (10, 20), (32, 42) and (54, 20) from its top left, 14 pixels thick. A read of it is clear above
+/// row 11 of the picture as drawn and below the two lines at 45 degrees that meet 56 pixels down its middle, so an
+/// arrow is laid as the triangle of those three lines, half a pixel wider all round, in pixels of the picture as
+/// drawn, from its middle and from its top. It reaches beyond the strip's sides, where the shader gives nothing: the
+/// rasteriser shades each triangle in blocks of 4 by 4 pixels, every block that it touches, so at the sea's own zoom,
+/// where an arrow is about 22 pixels across, the one triangle shades about 14 blocks, where two bands cut to the
+/// strip shaded 22 in four triangles and the triangle cut to the strip's sides 20 in three.
 constexpr float PICTURE = 64;
 constexpr std::array<engine::Vec2, 3> ARROW = {{{-46, 10.5F}, {46, 10.5F}, {0, 56.5F}}};
 constexpr float ARROW_TOP = 10.5F;  // the least and most of its corners along the route
