@@ -578,12 +578,15 @@ void Damage::KeepWhatWasLearned() {
 void Damage::StartPass(size_t key) {
     // A pass that clears draws over every cell; one that does not changes what its drawings give, and nothing else.
     const bool clears = _clearing[_passStarts.size()];
-    _passStarts.push_back(_position);
+    const std::uint32_t position = _position;
+    _passStarts.push_back(position);
     const Painter painted = Painted();
-    for (size_t cell = 0; cell < _now.size(); ++cell) {
-        _now[cell] = Mix(_now[cell], key);
+    size_t* const now = _now.data();
+    const size_t count = _now.size();
+    for (size_t cell = 0; cell < count; ++cell) {
+        now[cell] = Mix(now[cell], key);
         if (clears) {
-            painted(cell, _position, _now[cell]);
+            painted(cell, position, now[cell]);
         }
     }
     ++_position;
@@ -652,20 +655,21 @@ void Damage::Follow(const DrawList& list, const DrawList::Record& record, size_t
                     const std::uint8_t* hiding) {
     const auto& [first, last, held, heldEnd, hidesAll] = reach;
     const std::vector<IVec2>* const crossed = Crossed(list, record, first, last);
+    // What the loops over the cells read is taken by value, so that it stays in registers while they write the cells.
     const Painter painted = Painted();
-    const auto lookAt = [&](size_t cell) { return timesOfCells ? Mix(look, timesOfCells[cell]) : look; };
+    const auto lookAt = [=](size_t cell) { return timesOfCells ? Mix(look, timesOfCells[cell]) : look; };
     // A cell that the drawing hides no longer shows anything drawn before it.
-    const auto hidden = [&](size_t cell) { return Mix(Mix(HIDDEN, key), lookAt(cell)); };
+    const auto hidden = [=](size_t cell) { return Mix(Mix(HIDDEN, key), lookAt(cell)); };
     for (int row = first.y; row <= last.y; ++row) {
         const size_t rowStart = static_cast<size_t>(row) * _cells.x;
-        size_t* cells = &_now[rowStart];
-        const auto set = [&](int column, size_t state) {
+        size_t* const cells = &_now[rowStart];
+        const auto set = [=](int column, size_t state) {
             cells[column] = state;
             if (painting) {
                 painted(rowStart + column, *painting, state);
             }
         };
-        const auto over = [&](int from, int to) {
+        const auto over = [=](int from, int to) {
             if (timesOfCells) {
                 for (int column = from; column < to; ++column) {
                     set(column, Mix(cells[column], Mix(look, timesOfCells[rowStart + column])));
