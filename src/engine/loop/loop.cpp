@@ -506,6 +506,11 @@ void Loop::ReleaseUndrawnPictures() {
     }
 }
 
+size_t Loop::DriverBufferBytes() {
+    _state->TakeOpenedWindow(true);
+    return _state->device ? _state->device->BufferBytes() : 0;
+}
+
 DrawStats Loop::MeasureDrawing() {
     _state->TakeOpenedWindow(true);
     DrawStats stats;

@@ -130,6 +130,8 @@ public:
     /// The pictures that the next drawn frame leaves out leave the graphics device after it, to be read again from
     /// their files when they are shown once more: for a change of scene, after which much that was shown is not.
     void ReleaseUndrawnPictures();
+    /// What the graphics driver holds for the corners and indices that frames hand it, in bytes; 0 when undrawn.
+    [[nodiscard]] size_t DriverBufferBytes();
     /// Does all the work of drawing a frame short of the graphics device, in any mode.
     DrawStats MeasureDrawing();
 

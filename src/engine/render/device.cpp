@@ -226,12 +226,25 @@ void Device::Fill(Buffer& buffer, std::span<const std::byte> bytes) {
     const std::span<const std::byte> copy = _gl.Copy(bytes);
     const size_t capacity = buffer.capacity < bytes.size() ? std::bit_ceil(bytes.size()) : 0;
     buffer.capacity = std::max(buffer.capacity, capacity);
+    buffer.mostFilled = std::max(buffer.mostFilled, bytes.size());
     _gl.Record([kind = buffer.kind, name = buffer.name, copy, capacity](DriverNames& names) {
         glBindBuffer(kind, names[name]);
         if (capacity > 0) {
             glBufferData(kind, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
         }
         glBufferSubData(kind, 0, static_cast<GLsizeiptr>(copy.size()), copy.data());
+    });
+}
+
+void Device::Fit(Buffer& buffer) {
+    const size_t fitting = std::bit_ceil(std::max<size_t>(buffer.mostFilled, 1));
+    if (fitting >= buffer.capacity) {
+        return;
+    }
+    buffer.capacity = fitting;
+    _gl.Record([kind = buffer.kind, name = buffer.name, fitting](DriverNames& names) {
+        glBindBuffer(kind, names[name]);
+        glBufferData(kind, static_cast<GLsizeiptr>(fitting), nullptr, GL_STREAM_DRAW);
     });
 }
 
@@ -1084,6 +1097,20 @@ void Device::ReleaseUnowned() {
     });
 }
 
+size_t Device::BufferBytes() {
+    GLint64 bytes = 0;
+    _gl.Record([&bytes, buffers = std::array{_vertexBuffer, _slotBuffer, _indexBuffer}](DriverNames& names) {
+        for (const Buffer& buffer : buffers) {
+            GLint64 size = 0;
+            glBindBuffer(buffer.kind, names[buffer.name]);
+            glGetBufferParameteri64v(buffer.kind, GL_BUFFER_SIZE, &size);
+            bytes += size;
+        }
+    });
+    _gl.Finish();
+    return static_cast<size_t>(bytes);
+}
+
 void Device::ForgetWhatWasDrawn() {
     _keptCover.used = false;
     for (auto& [texture, stored] : _stored) {
@@ -1091,6 +1118,9 @@ void Device::ForgetWhatWasDrawn() {
     }
     for (auto& [key, linked] : _programs) {
         linked.used = false;
+    }
+    for (Buffer* buffer : {&_vertexBuffer, &_slotBuffer, &_indexBuffer}) {
+        buffer->mostFilled = 0;
     }
 }
 
@@ -1110,6 +1140,13 @@ void Device::ReleaseUndrawnPictures() {
     // A program holds the machine code that the driver made for each way in which it was drawn.
     const size_t linked = _programs.size();
     std::erase_if(_programs, [](const auto& entry) { return !entry.second.used && entry.second.program; });
+    // The sea's corners take megabytes that the city's frames never fill again.
+    for (Buffer* buffer : {&_vertexBuffer, &_slotBuffer, &_indexBuffer}) {
+        Fit(*buffer);
+    }
+    _shownVertices = {};
+    _shownSlots = {};
+    _indices = {};
     if (_stored.size() != before || _programs.size() != linked) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // once the driver has let go of them
     }

@@ -89,11 +89,14 @@ public:
     /// Rectangles since the last call that were copied from a kept drawing rather than drawn again.
     int TakeCopyCount() { return std::exchange(_copies, 0); }
 
+    /// What the driver holds for the corners and indices that frames hand it, in bytes. Waits for the drawing thread.
+    [[nodiscard]] size_t BufferBytes();
+
     /// Starts over the account of which pictures are drawn.
     void ForgetWhatWasDrawn();
     /// Lets go of the pictures that were not drawn since `ForgetWhatWasDrawn`, where they can be read again from
-    /// their files when they are drawn once more, and of the shaders' programs that were not used since, which are
-    /// linked again when they are.
+    /// their files when they are drawn once more, of the shaders' programs that were not used since, which are
+    /// linked again when they are, and of the room for corners and indices beyond what was drawn since.
     void ReleaseUndrawnPictures();
 
 private:
@@ -112,11 +115,14 @@ private:
         unsigned kind = 0;
         std::uint32_t name = 0;
         size_t capacity = 0;
+        size_t mostFilled = 0;  // bytes, since `ForgetWhatWasDrawn`
     };
 
     void Select(const Surface& surface);
     void Scissor(Rect area);
     void Fill(Buffer& buffer, std::span<const std::byte> bytes);
+    /// Lets go of what `buffer` holds beyond the most that was put in it since `ForgetWhatWasDrawn`.
+    void Fit(Buffer& buffer);
     void UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits, bool withoutLevels);
     void Upload(const DrawList& list);
     void ClearSelected(Color color, bool opaque);

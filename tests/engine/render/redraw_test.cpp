@@ -692,5 +692,28 @@ TEST_F(RedrawTest, AShaderThatAFrameLeavesOutIsLinkedAgainWhenItIsDrawnOnceMore)
     }
 }
 
+TEST_F(RedrawTest, TheRoomThatAFrameOfManyCornersTookIsLetGoOnceTheNextSceneIsDrawn) {
+    std::vector<base::Ref<SpriteRenderer>> many;
+    for (int index = 0; index < 5000; ++index) {
+        const Vec2 at = Vec2(static_cast<float>(index % 70), static_cast<float>(index / 70)) / 20.0F - 1.75F;
+        many.push_back(Square(at, {static_cast<std::uint8_t>(index), 80, 0, 255}));
+    }
+    EXPECT_EQ(Differences(), 0);
+    const size_t crowded = loop.DriverBufferBytes();
+    for (const base::Ref<SpriteRenderer>& square : many) {
+        square->GetNode().SetActive(false);
+    }
+    const base::Ref<SpriteRenderer> alone = Square({0, 0}, {0, 255, 0, 255});
+    loop.ReleaseUndrawnPictures();
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_LT(loop.DriverBufferBytes(), crowded / 16) << "of " << crowded;
+    // Grown again for a frame that needs more.
+    for (size_t index = 0; index < many.size(); index += 2) {
+        many[index]->GetNode().SetActive(true);
+    }
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(Differences(), 0);
+}
+
 }  // namespace
 }  // namespace engine
