@@ -42,6 +42,16 @@ protected:
         return pixels;
     }
 
+    /// The screen once the pictures that no frame drew are let go and `node`, left out of a frame, is drawn again:
+    /// its pictures are then held anew from what its drawings ask of them.
+    Bitmap DrawnAgain(Node& node) {
+        loop.ReleaseUndrawnPictures();
+        node.SetActive(false);
+        static_cast<void>(loop.Screenshot());
+        node.SetActive(true);
+        return loop.Screenshot();
+    }
+
     static int CountIn(const Bitmap& picture, Rect area, Color32 color) {
         int count = 0;
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
@@ -213,11 +223,7 @@ TEST_F(CanvasPixelTest, APictureShownLargerThanItsSizeIsHeldWithoutItsLevelsUnti
     const Bitmap withLevels = loop.Screenshot();
     EXPECT_FALSE(texture->HeldWithoutLevels()) << "room for its levels was made before its drawings were seen";
 
-    loop.ReleaseUndrawnPictures();
-    large.GetNode().SetActive(false);
-    static_cast<void>(loop.Screenshot());
-    large.GetNode().SetActive(true);
-    const Bitmap withoutLevels = loop.Screenshot();
+    const Bitmap withoutLevels = DrawnAgain(large.GetNode());
     EXPECT_TRUE(texture->HeldWithoutLevels());
 
     Panel(root, SMALL).SetSprite(base::Make<Sprite>(texture));
@@ -258,11 +264,7 @@ TEST_F(CanvasPixelTest, APictureThatItsShaderReadsAtItsOwnSizeIsHeldWithoutLevel
     const Bitmap withLevels = loop.Screenshot();
     EXPECT_FALSE(own->HeldWithoutLevels()) << "room for its levels was made before its drawings were seen";
 
-    loop.ReleaseUndrawnPictures();
-    image.GetNode().SetActive(false);
-    static_cast<void>(loop.Screenshot());
-    image.GetNode().SetActive(true);
-    const Bitmap picture = loop.Screenshot();
+    const Bitmap picture = DrawnAgain(image.GetNode());
     EXPECT_TRUE(own->HeldWithoutLevels());
     EXPECT_FALSE(Resources::Require<Texture>("Twin")->HeldWithoutLevels());
     EXPECT_EQ(Block(picture, OWN), Block(picture, TWIN));
