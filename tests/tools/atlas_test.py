@@ -83,8 +83,22 @@ class Outline(unittest.TestCase):
                 rows[self.PLACE[1] + y][self.PLACE[0] + x] = 255 if (x, y) in shown else 0
         return [bytes(row) for row in rows]
 
+    @staticmethod
+    def area(piece):
+        return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(piece, piece[1:] + piece[:1])) / 2
+
     def inside(self, pieces, x, y):
-        return any(piece[0][0] <= x and x + 1 <= piece[1][0] and piece[0][1] <= y and y + 1 <= piece[2][1] for piece in pieces)
+        """Whether the pixel at x, y lies wholly within one of the convex pieces."""
+
+        def holds(piece):
+            sign = 1 if self.area(piece) > 0 else -1
+            return all(
+                sign * ((b[0] - a[0]) * (py - a[1]) - (b[1] - a[1]) * (px - a[0])) >= 0
+                for a, b in zip(piece, piece[1:] + piece[:1])
+                for px, py in ((x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1))
+            )
+
+        return any(holds(piece) for piece in pieces)
 
     def test_the_pieces_hold_what_the_filtering_reads_around_a_picture_and_little_more(self):
         diagonal = {(x, x // 4 + 10) for x in range(4, 116)}  # a line askew, as a ship's hull lies
@@ -96,10 +110,11 @@ class Outline(unittest.TestCase):
                 for near_x in range(max(0, x - reach), min(width, x + reach + 1)):
                     for near_y in range(max(0, y - reach), min(height, y + reach + 1)):
                         self.assertTrue(self.inside(pieces, near_x, near_y), (reach, near_x, near_y))
-            areas[reach] = sum((piece[1][0] - piece[0][0]) * (piece[2][1] - piece[0][1]) for piece in pieces)
+            areas[reach] = sum(abs(self.area(piece)) for piece in pieces)
             self.assertTrue(all(0 <= x <= width and 0 <= y <= height for piece in pieces for x, y in piece))
-        self.assertLess(areas[atlas.REACH], 0.6 * width * height)
-        self.assertLess(areas[atlas.NEAR_REACH], 0.9 * areas[atlas.REACH])
+        # The sides lean along the line, where upright bands would take a staircase of boxes around it.
+        self.assertLess(areas[atlas.REACH], 0.3 * width * height)
+        self.assertLess(areas[atlas.NEAR_REACH], 0.6 * areas[atlas.REACH])
 
     def test_a_clear_picture_has_no_pieces_and_an_opaque_one_its_whole_box(self):
         self.assertEqual(atlas.outline(self.page(set()), self.PLACE, self.SIZE), [])

@@ -1,5 +1,6 @@
 """Turns pictures into PNG files and packs those into pages. Every rendering is cached by its source."""
 
+import math
 import os
 import struct
 import subprocess
@@ -26,6 +27,7 @@ REACH = 6
 NEAR_REACH = 3
 BAND_STEP = 2  # pixels between the rows where an outline's bands may meet
 PIECE_COST = 400  # pixels that a band more must save: each is two more triangles for the rasteriser to set up
+MOST_BAND = 64  # rows of a band, so that its lines follow the picture's edges where they bend
 # Rows left unfiltered and deflated as tightly as it goes: flat-shaded art packs smaller so than with a filter chosen
 # for each row, and the game decodes it in half the time. The pixels are the same.
 REPACK = ["optipng", "-quiet", "-force", "-nx", "-f0", "-zc9", "-zm9", "-zs0"]
@@ -139,9 +141,10 @@ def opacity_rows(png):
 
 
 def outline(opacity, place, size, reach=REACH):
-    """Rectangles, in bands from the top of a picture at `place` of a page, that hold every pixel of it that its
+    """Convex pieces, in bands from the top of a picture at `place` of a page, that hold every pixel of it that its
     drawing may show: all within `reach` of a pixel that is not clear. Each is its corners, in pixels from the
-    picture's top left. A band more is taken where it saves more pixels than it costs."""
+    picture's top left. A band's sides lean as the picture's edges do, and a band more is taken where it saves more
+    pixels than it costs."""
     x, y = place
     width, height = size
     spans = []
@@ -156,29 +159,76 @@ def outline(opacity, place, size, reach=REACH):
         reached.append(row and (max(0, row[0]), min(width, row[1])))
 
     cuts = sorted({*range(0, height, BAND_STEP), height})
-    widths = {}  # of the band between two cuts
+    bands = {}  # between two cuts: the piece and its pixels
     for first, start in enumerate(cuts):
-        left, right, taken = width, 0, start
-        for end in cuts[first + 1 :]:
-            for span in filter(None, reached[taken:end]):
-                left, right = min(left, span[0]), max(right, span[1])
-            widths[start, end] = left, right
-            taken = end
+        for end in cuts[first + 1 : first + 1 + MOST_BAND // BAND_STEP]:
+            bands[start, end] = _band(reached[start:end], start, width)
 
     def cost(start, end):
-        left, right = widths[start, end]
-        return (right - left) * (end - start) + PIECE_COST if right > left else 0
+        piece, pixels = bands[start, end]
+        return pixels + PIECE_COST * (len(piece) - 2) / 2 if piece else 0
 
     best = {height: (0, [])}  # from a cut to the bottom: the pixels drawn and the cuts taken
     for start in reversed(cuts[:-1]):
-        best[start] = min(((cost(start, end) + best[end][0], [end, *best[end][1]]) for end in cuts if end > start))
+        best[start] = min((cost(start, end) + best[end][0], [end, *best[end][1]]) for end in cuts if (start, end) in bands)
     pieces, start = [], 0
     for end in best[0][1]:
-        left, right = widths[start, end]
-        if right > left:
-            pieces.append([[left, start], [right, start], [right, end], [left, end]])
+        if bands[start, end][0]:
+            pieces.append(bands[start, end][0])
         start = end
     return pieces
+
+
+def _band(reached, start, width):
+    """The piece that holds the rows `reached` from row `start` down, with the pixels it takes: each side the line that
+    leans closest to its rows at the band's middle, within the picture."""
+    rows = [(start + at, span) for at, span in enumerate(reached) if span]
+    if not rows:
+        return None, 0
+    top, bottom = rows[0][0], rows[-1][0] + 1
+    left = _side([(row, span[0]) for row, span in rows], (top + bottom) / 2, 1)
+    right = _side([(row, span[1]) for row, span in rows], (top + bottom) / 2, -1)
+    # Outward to a sixteenth of a pixel: a side through two lowered ends lies wholly beyond the one it stands for.
+    corners = [
+        [math.floor(left(top) * 16) / 16, top],
+        [math.ceil(right(top) * 16) / 16, top],
+        [math.ceil(right(bottom) * 16) / 16, bottom],
+        [math.floor(left(bottom) * 16) / 16, bottom],
+    ]
+    corners = _clip(_clip(corners, 0, 1), width, -1)
+    pixels = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(corners, corners[1:] + corners[:1])) / 2
+    return corners, pixels
+
+
+def _side(edges, middle, sign):
+    """The line x = f(y) with every row's edge (the row, x), which covers y from row to row + 1, on the side of it
+    away from the picture (`sign` 1 for the left), as close to them as it goes at `middle`: the edge of their hull
+    that passes there."""
+    points = sorted((row + down, sign * x) for row, x in edges for down in (0, 1))
+    chain = []
+    for point in points:
+        while len(chain) >= 2:
+            (y1, x1), (y2, x2) = chain[-2], chain[-1]
+            if (y2 - y1) * (point[1] - x1) - (x2 - x1) * (point[0] - y1) > 0:
+                break
+            chain.pop()
+        chain.append(point)
+    for (y1, x1), (y2, x2) in zip(chain, chain[1:]):
+        if y1 <= middle <= y2 and y2 > y1:
+            return lambda y: sign * (x1 + (x2 - x1) * (y - y1) / (y2 - y1))
+    return lambda y: sign * chain[0][1]
+
+
+def _clip(corners, bound, sign):
+    """The convex piece cut to sign * x >= sign * bound, a corner added where a side crosses it."""
+    kept = []
+    for a, b in zip(corners, corners[1:] + corners[:1]):
+        inside_a, inside_b = sign * (a[0] - bound) >= 0, sign * (b[0] - bound) >= 0
+        if inside_a:
+            kept.append(a)
+        if inside_a != inside_b:
+            kept.append([bound, a[1] + (b[1] - a[1]) * (bound - a[0]) / (b[0] - a[0])])
+    return [corner for at, corner in enumerate(kept) if corner != kept[at - 1]]
 
 
 class Page:
