@@ -5,6 +5,11 @@ uniform float _MapZoom;
 uniform float ZoomLevelMask[5];  // where each layer of the zoom ends; the islands' sprites end with the fourth
 uniform float _OceanLevel, _OceanMid, _OceanFloor;
 uniform vec4 _OceanLevelColor, _OceanMidColor, _OceanFloorColor, _PlanarWorldUV_Scale;
+// What is the same all over the sea comes from its corners, worked out once a draw rather than at every pixel.
+flat in vec2 v_depths;  // one over each band of depth: the floor to the middle, the middle to the level
+#ifndef _STILL
+flat in vec4 v_waves;  // the swell's and the crests' share of the colour as the camera nears, their times
+#endif
 
 const float MAP_SIDE = 12800.0;
 
@@ -25,11 +30,11 @@ float Noise(vec2 place) {
 // One small wave in each cell of a staggered grid, each with a time of its own.
 float Crest(vec2 place) {
     const vec2 CELL = vec2(27.0, 13.0);
-    vec2 grid = (place + vec2(_Time * 0.7, 0.0)) / CELL;
+    vec2 grid = (place + vec2(v_waves.z, 0.0)) / CELL;
     grid.x += 0.37 * floor(grid.y);
     float chance = Chance(floor(grid));
     vec2 local = (fract(grid) - 0.5 + (vec2(chance, fract(chance * 9.0)) - 0.5) * 0.6) * CELL;
-    float life = sin(_Time * 0.7 + chance * 40.0);
+    float life = sin(v_waves.z + chance * 40.0);
     float thickness = 0.42 * life * (1.0 - local.x * local.x / 18.0);
     return max(life, 0.0) * smoothstep(-0.1, 0.15, thickness - abs(local.y - 0.6 * abs(sin(local.x * 0.9))));
 }
@@ -39,15 +44,17 @@ vec4 Shade() {
     vec2 place = vec2(v_world.z - v_world.x, (v_world.x + v_world.z) * 0.5) * 0.70711;
     vec2 ground = v_world.xz * _PlanarWorldUV_Scale.xy;
     float depth = mix(_OceanFloor, _OceanLevel, 0.7 * Noise(ground) + 0.3 * Noise(ground * 3.1));
-    vec3 color = mix(_OceanFloorColor.rgb, _OceanMidColor.rgb, smoothstep(_OceanFloor, _OceanMid, depth));
-    color = mix(color, _OceanLevelColor.rgb, smoothstep(_OceanMid, _OceanLevel, depth));
+    // Each a smoothstep as the driver works one out, its division a product with one over the band.
+    float deep = clamp((depth - _OceanFloor) * v_depths.x, 0.0, 1.0);
+    float shallow = clamp((depth - _OceanMid) * v_depths.y, 0.0, 1.0);
+    vec3 color = mix(_OceanFloorColor.rgb, _OceanMidColor.rgb, deep * (deep * (3.0 - 2.0 * deep)));
+    color = mix(color, _OceanLevelColor.rgb, shallow * (shallow * (3.0 - 2.0 * shallow)));
 
 #ifndef _STILL
     // From 900 on neither shows, and the variant for those zooms reads no time: the sea's steps redraw none of it.
-    float near = 1.0 - smoothstep(300.0, 900.0, _MapZoom);
-    float swell = Noise(place * vec2(0.045, 0.16) + vec2(0.06, 0.12) * _Time);
-    color += near * 0.022 * smoothstep(0.52, 0.6, swell);
-    color = mix(color, vec3(1.0), near * 0.5 * Crest(place));
+    float swell = Noise(place * vec2(0.045, 0.16) + vec2(0.06, 0.12) * v_waves.w);
+    color += v_waves.x * smoothstep(0.52, 0.6, swell);
+    color = mix(color, vec3(1.0), v_waves.y * Crest(place));
 #endif
 
     vec2 chart = v_world.xz / MAP_SIDE;
@@ -59,4 +66,19 @@ vec4 Shade() {
     color = mix(color, vec3(0.61, 0.76, 0.34), smoothstep(0.3, 0.6, land));
 #endif
     return vec4(color * mix(0.78, 1.0, inside), 1.0);
+}
+#vertex
+uniform float _MapZoom;
+uniform float _OceanLevel, _OceanMid, _OceanFloor;
+flat out vec2 v_depths;
+#ifndef _STILL
+flat out vec4 v_waves;
+#endif
+
+void Place(inout vec3 world, inout vec2 uv) {
+    v_depths = vec2(1.0 / (_OceanMid - _OceanFloor), 1.0 / (_OceanLevel - _OceanMid));
+#ifndef _STILL
+    float near = 1.0 - smoothstep(300.0, 900.0, _MapZoom);
+    v_waves = vec4(near * 0.022, near * 0.5, _Time * 0.7, _Time);
+#endif
 }
