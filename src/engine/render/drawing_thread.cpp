@@ -121,16 +121,25 @@ void DrawingThread::Work() {
         lock.unlock();
         const double before = ThreadCpuSeconds();
         record->Run(_names);
-        record->Clear();
-        const double cpu = ThreadCpuSeconds() - before;
-        lock.lock();
         if (ahead) {
+            record->Clear();
+            lock.lock();
             _aheadUnderWay = false;
-            _aheadCpuTime += cpu;
+            _aheadCpuTime += ThreadCpuSeconds() - before;
             _changed.notify_all();
             continue;
         }
+        // The frame is drawn and shown: whoever waits for it goes on while the thread lets go of what its calls
+        // held, the pixels of the pictures handed over among them.
+        lock.lock();
         _handed = nullptr;
+        _lettingGo = true;
+        _changed.notify_all();
+        lock.unlock();
+        record->Clear();
+        const double cpu = ThreadCpuSeconds() - before;
+        lock.lock();
+        _lettingGo = false;
         ++_drawn;
         if (_cpuTimes.size() == KEPT_CPU_TIMES) {
             _cpuTimes.erase(_cpuTimes.begin(), _cpuTimes.begin() + KEPT_CPU_TIMES / 2);
@@ -162,7 +171,8 @@ void DrawingThread::FreeName(std::uint32_t name) {
 }
 
 void DrawingThread::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
-    _changed.wait(lock, [this] { return !_handed; });
+    // The record let go of is the one that recording goes on in next.
+    _changed.wait(lock, [this] { return !_handed && !_lettingGo; });
 }
 
 void DrawingThread::Submit() {
@@ -204,7 +214,8 @@ void DrawingThread::ReleaseDrawn() {
 }
 
 std::vector<double> DrawingThread::TakeCpuTimes() {
-    const std::scoped_lock lock(_mutex);
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_lettingGo; });  // whose time counts with its frame's
     return std::exchange(_cpuTimes, {});
 }
 

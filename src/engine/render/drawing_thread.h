@@ -132,8 +132,8 @@ public:
         const std::span<const std::byte> bytes = _recording->Copy(std::as_bytes(from));
         return std::span<const T>(reinterpret_cast<const T*>(bytes.data()), from.size());
     }
-    /// Runs `release` on this thread once the calls recorded so far have run: for what they read and that is too
-    /// large to copy.
+    /// Runs `release` on this thread once the calls recorded so far have run and the drawing thread has let go of what
+    /// they captured: for what they read and that is too large to copy.
     void WhenDrawn(std::function<void()> release);
 
     /// A name for a driver's object, which its calls find in `DriverNames`.
@@ -143,7 +143,8 @@ public:
 
     /// Hands what was recorded to the drawing thread, once it is done with what it was handed before.
     void Submit();
-    /// Hands it over and waits until all of it has run: for what must answer at once.
+    /// Hands it over and waits until all of it has run: for what must answer at once. What the calls captured may
+    /// still be going meanwhile.
     void Finish();
     /// The CPU time that the drawing thread took for each record handed over since the last call, in seconds.
     std::vector<double> TakeCpuTimes();
@@ -167,9 +168,10 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     CallRecord* _handed = nullptr;  // to the thread, not yet run
+    bool _lettingGo = false;        // of what the record run last holds
     bool _aheadUnderWay = false;
     double _aheadCpuTime = 0;  // of what was run ahead, for the record that follows it
-    std::uint64_t _drawn = 0;  // records run
+    std::uint64_t _drawn = 0;  // records run and let go of
     bool _stopping = false;
     std::vector<double> _cpuTimes;
     DriverNames _names;  // of the thread

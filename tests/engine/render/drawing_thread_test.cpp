@@ -1,5 +1,6 @@
 #include "engine/render/drawing_thread.h"
 
+#include <future>
 #include <latch>
 
 #include <gmock/gmock.h>
@@ -76,6 +77,44 @@ TEST(DrawingThread, KeepsOneRecordInFlightAndWhatItReadsUntilItHasRun) {
     thread.Finish();
     EXPECT_TRUE(released);
     EXPECT_THAT(copied, testing::ElementsAre(1, 2, 3));
+}
+
+TEST(DrawingThread, AFrameIsDoneOnceDrawnWhileWhatItsCallsHeldIsLetGoOfAndRecordingGoesOnInTheOtherRecord) {
+    DrawingThread thread([](Step) {});
+    // Held by a call, as a decoded picture is; it goes only once the test has seen the frame done, or after a while.
+    struct Held {
+        std::shared_future<void> seenDone;
+        std::atomic<bool>* goneBeforeDone;
+        ~Held() { *goneBeforeDone = seenDone.wait_for(std::chrono::seconds(5)) != std::future_status::ready; }
+    };
+    std::promise<void> seenDone;
+    std::atomic<bool> goneBeforeDone = false;
+    {
+        const auto held = std::make_shared<Held>(seenDone.get_future().share(), &goneBeforeDone);
+        thread.Record([held] {});
+    }
+    std::atomic<bool> released = false;
+    thread.WhenDrawn([&] { released = true; });
+    thread.Finish();  // drawn and shown, though what the call held is still going
+    EXPECT_FALSE(released) << "released before what the calls held had gone";
+
+    // The next frame goes into the other record, and is handed over only once that one is let go of.
+    std::atomic<bool> ran = false;
+    thread.Record([&] { ran = true; });
+    std::atomic<bool> handedOver = false;
+    std::thread next([&] {
+        thread.Submit();
+        handedOver = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(handedOver);
+    seenDone.set_value();
+    next.join();
+    thread.Finish();
+    EXPECT_FALSE(goneBeforeDone);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(released);
+    EXPECT_EQ(thread.TakeCpuTimes().size(), 2U);
 }
 
 TEST(DrawingThread, AFreedNameIsGivenAgainAndACallThatThrowsIsLoggedWithoutStoppingTheRest) {
