@@ -183,18 +183,6 @@ bool PictureDecoder::HasBegun(const std::string& file) {
     return current->Knows(file);
 }
 
-void PictureDecoder::Discard(DecodedPicture picture) {
-    if (!current) {
-        return;
-    }
-    current->StartWorkers();  // pictures made of pixels come here too, before any file is asked for
-    {
-        const std::scoped_lock lock(current->_mutex);
-        current->_discarded.push_back(std::move(picture));
-    }
-    current->_changed.notify_one();
-}
-
 bool PictureDecoder::ReturnFreedMemory() {
     if (!current) {
         return false;
@@ -318,19 +306,9 @@ void PictureDecoder::StartWorkers() {
 void PictureDecoder::Run() {
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] {
-            return _stopping || MayBeginNeeded() || !_jobs.empty() || !_discarded.empty() || _returnFreed;
-        });
+        _changed.wait(lock, [this] { return _stopping || MayBeginNeeded() || !_jobs.empty() || _returnFreed; });
         if (_stopping) {
             return;
-        }
-        if (!MayBeginNeeded() && _jobs.empty() && !_discarded.empty()) {
-            std::optional<DecodedPicture> freed(std::move(_discarded.back()));
-            _discarded.pop_back();
-            lock.unlock();
-            freed.reset();
-            lock.lock();
-            continue;
         }
         if (!MayBeginNeeded() && _jobs.empty()) {
             _returnFreed = false;

@@ -60,12 +60,9 @@ public:
     static void ForgetNeeded();
     /// Whether the picture of `file` waits for a worker, is being decoded or waits for the device.
     [[nodiscard]] static bool HasBegun(const std::string& file);
-    /// For the device, once it holds the pixels: they are freed on a worker when none has a picture to decode,
-    /// rather than on the thread that draws.
-    static void Discard(DecodedPicture picture);
     /// For the device, after drawing with pictures that it was handed or letting go of some: a worker gives the
-    /// memory freed so far back to the system, once it has freed the pixels discarded before. The thread that draws
-    /// need not wait for that. False when there is no decoder to do it.
+    /// memory freed so far back to the system. The thread that draws need not wait for that. False when there is no
+    /// decoder to do it.
     static bool ReturnFreedMemory();
     /// For the loop, between frames: a texture whose picture is decoded and waits for the device, if any.
     [[nodiscard]] static base::Ref<Texture> Ready();
@@ -110,7 +107,6 @@ private:
     std::set<std::string> _needed;
     std::int64_t _neededAhead = 0;            // pixels of needed pictures begun, or decoded and not yet taken
     std::set<std::string> _underWay;          // begun by a worker
-    std::vector<DecodedPicture> _discarded;   // to free
     bool _returnFreed = false;                // once they are
     std::map<std::string, Result> _finished;  // handed back, not yet taken
     bool _stopping = false;
