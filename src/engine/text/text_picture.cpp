@@ -1,5 +1,6 @@
 #include "engine/text/text_picture.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -54,6 +55,15 @@ std::pair<int, int> RowsCovered(float top, int height) {
     return {static_cast<int>(std::ceil(top - 0.5F)), static_cast<int>(std::ceil(top + float(height) - 0.5F))};
 }
 
+/// A byte of a glyph's coverage as the device reads it.
+constexpr std::array<float, 256> COVERAGE = [] {
+    std::array<float, 256> coverage{};
+    for (size_t value = 0; value < coverage.size(); ++value) {
+        coverage[value] = float(value) / 255.0F;
+    }
+    return coverage;
+}();
+
 /// Lays the shadow and then the glyphs over one another as the device would draw them, at the same pixels.
 class Composer {
 public:
@@ -95,30 +105,39 @@ public:
         }
         const IVec2 framed = _size + 2;
         std::vector<Color32> bytes(static_cast<size_t>(framed.x) * framed.y, Color32{0, 0, 0, 0});
+        // Rounded half away from zero, as `std::lround` does: a float below 256 plus a half is exact as a double.
         const auto toByte = [](float channel) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255.0F));
+            const float scaled = std::clamp(channel, 0.0F, 1.0F) * 255.0F;
+            return static_cast<std::uint8_t>(static_cast<double>(scaled) + 0.5);
         };
         for (int y = 0; y < _size.y; ++y) {
-            for (int x = 0; x < _size.x; ++x) {
-                const Vec4 pixel = _pixels[static_cast<size_t>(y) * _size.x + x];
-                bytes[static_cast<size_t>(y + 1) * framed.x + x + 1] = {toByte(pixel.r), toByte(pixel.g),
-                                                                        toByte(pixel.b), toByte(pixel.a)};
+            const Vec4* pixel = &_pixels[static_cast<size_t>(y) * _size.x];
+            Color32* byte = &bytes[static_cast<size_t>(y + 1) * framed.x + 1];
+            for (int x = 0; x < _size.x; ++x, ++pixel, ++byte) {
+                if (*pixel != Vec4(0)) {
+                    *byte = {toByte(pixel->r), toByte(pixel->g), toByte(pixel->b), toByte(pixel->a)};
+                }
             }
         }
         return bytes;
     }
 
 private:
-    [[nodiscard]] float CoverageAt(const GlyphBlock& block, int x, int y) const {
+    /// A row of the block's coverage on the page, or none beyond the block.
+    [[nodiscard]] const std::uint8_t* CoverageRow(const GlyphBlock& block, int y) const {
         if (y < 0 || y >= block.size.y) {
-            return 0;
+            return nullptr;
         }
-        const IVec2 at = block.onPage + IVec2(x, y);
-        return float(_coverage[static_cast<size_t>(at.y) * _pageWidth + at.x]) / 255.0F;
+        const IVec2 at = block.onPage + IVec2(0, y);
+        return &_coverage[static_cast<size_t>(at.y) * _pageWidth + at.x];
     }
 
-    void Blend(int x, int y, Vec4 color, float coverage) {
-        Vec4& pixel = _pixels[static_cast<size_t>(y - _min.y) * _size.x + (x - _min.x)];
+    [[nodiscard]] Vec4* PixelRow(int x, int y) {
+        return &_pixels[static_cast<size_t>(y - _min.y) * _size.x + (x - _min.x)];
+    }
+
+    /// Nothing covered leaves a pixel as it is, so only covered ones are blended; most of a glyph's block is clear.
+    static void Blend(Vec4& pixel, Vec4 color, float coverage) {
         pixel = color * coverage + pixel * (1 - color.a * coverage);
     }
 
@@ -130,18 +149,27 @@ private:
             const float along = float(row) - top;
             const int above = static_cast<int>(std::floor(along));
             const float below = along - float(above);
+            const std::uint8_t* upper = CoverageRow(block, above);
+            const std::uint8_t* lower = CoverageRow(block, above + 1);
+            Vec4* pixel = PixelRow(block.corner.x, row);
             for (int x = 0; x < block.size.x; ++x) {
-                const float coverage =
-                    CoverageAt(block, x, above) * (1 - below) + CoverageAt(block, x, above + 1) * below;
-                Blend(block.corner.x + x, row, *_shadow, coverage);
+                const std::uint8_t up = upper ? upper[x] : 0;
+                const std::uint8_t down = lower ? lower[x] : 0;
+                if (up != 0 || down != 0) {
+                    Blend(pixel[x], *_shadow, COVERAGE[up] * (1 - below) + COVERAGE[down] * below);
+                }
             }
         }
     }
 
     void AddGlyph(const GlyphBlock& block) {
         for (int y = 0; y < block.size.y; ++y) {
+            const std::uint8_t* coverage = CoverageRow(block, y);
+            Vec4* pixel = PixelRow(block.corner.x, block.corner.y + y);
             for (int x = 0; x < block.size.x; ++x) {
-                Blend(block.corner.x + x, block.corner.y + y, _ink, CoverageAt(block, x, y));
+                if (coverage[x] != 0) {
+                    Blend(pixel[x], _ink, COVERAGE[coverage[x]]);
+                }
             }
         }
     }
