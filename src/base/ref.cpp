@@ -1,9 +1,12 @@
 #include "base/ref.h"
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/object_blocks.h"
 
 namespace base {
 namespace {
@@ -30,7 +33,8 @@ void detail::ReleaseStrong(Lifetime* life) noexcept {
 
 void detail::ReleaseWeak(Lifetime* life) noexcept {
     if (--life->weak == 0) {
-        delete life;
+        life->~Lifetime();
+        ObjectMemory::Give(life, sizeof(Lifetime));
     }
 }
 
@@ -42,7 +46,8 @@ void detail::ThrowNullHandle(const char* where) {
     throw std::logic_error("Null handle to " + std::string(type));
 }
 
-Object::Object() : _life(new detail::Lifetime{.object = this}) {}
+// Beside the object when both are carved from a block.
+Object::Object() : _life(new(ObjectMemory::Take(sizeof(detail::Lifetime))) detail::Lifetime{.object = this}) {}
 
 Object::~Object() {
     _life->object = nullptr;

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/object_blocks.h"
 #include "base/ref.h"
 #include "base/task.h"
 
@@ -23,6 +24,10 @@ public:
 
     Behaviour();
     ~Behaviour() override;
+
+    /// Carved from a block where a row is copied.
+    static void* operator new(std::size_t size) { return base::ObjectMemory::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { base::ObjectMemory::Give(memory, size); }
 
     /// Still there after the behaviour or the node is destroyed.
     [[nodiscard]] Node& GetNode() const { return *_node; }

@@ -51,6 +51,10 @@ public:
     explicit Node(std::string name);
     ~Node() override;
 
+    /// Carved from a block where a row is copied.
+    static void* operator new(std::size_t size) { return base::ObjectMemory::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { base::ObjectMemory::Give(memory, size); }
+
     [[nodiscard]] const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     /// "Root/Child/Name", for messages.

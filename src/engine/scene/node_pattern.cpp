@@ -1,5 +1,6 @@
 #include "engine/scene/node_pattern.h"
 
+#include "base/object_blocks.h"
 #include "engine/scene/internals.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ bool NodePattern::IsCopyable() const {
 }
 
 base::Ref<Node> NodePattern::CopyInto(const base::Ref<Node>& parent) {
+    // A copy's nodes, parts and their lifetimes side by side, as they are walked.
+    const base::ObjectBlockScope blocks;
     const Node& original = *_holder->Child(0);
     if (!_plan) {
         _plan = std::make_unique<Plan>(Plan{NodeAccess::PlanClone(original)});

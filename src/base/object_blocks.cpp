@@ -1,0 +1,207 @@
+#include "base/object_blocks.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include <sys/mman.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define TIDECROWN_BLOCKS_CHECKED 1
+#endif
+#endif
+
+namespace base {
+namespace {
+
+constexpr std::size_t BLOCK = 64 * 1024;
+constexpr std::size_t HEADER = 16;  // keeps every piece on 16 bytes
+constexpr std::size_t LARGEST = BLOCK / 8;
+// Address space only: a block takes memory once it is written. Beyond it objects come from the heap again.
+constexpr std::size_t REGION = 128 * 1024 * 1024;
+// Blocks left empty that keep their pages for the next rows, as the heap would keep them (a page of a thousand rows
+// takes about 250); those beyond give theirs back.
+constexpr std::size_t KEPT = 512;
+
+// Set once the region is reserved, which the first scope that carves does; until then nothing is in a block.
+std::atomic<const char*> regionStart{nullptr};
+
+bool InRegion(const void* memory) {
+    const char* start = regionStart.load(std::memory_order_acquire);
+    const auto* byte = static_cast<const char*>(memory);
+    return start && byte >= start && byte < start + REGION;
+}
+
+struct Block {
+    std::atomic<std::int32_t> live;  // pieces not given back, and one for the thread that carves it
+};
+
+void Poison(void* memory, std::size_t size) {
+#ifdef TIDECROWN_BLOCKS_CHECKED
+    ASAN_POISON_MEMORY_REGION(memory, size);
+#else
+    static_cast<void>(memory);
+    static_cast<void>(size);
+#endif
+}
+
+void Unpoison(void* memory, std::size_t size) {
+#ifdef TIDECROWN_BLOCKS_CHECKED
+    ASAN_UNPOISON_MEMORY_REGION(memory, size);
+#else
+    static_cast<void>(memory);
+    static_cast<void>(size);
+#endif
+}
+
+std::size_t Rounded(std::size_t size) {
+    return (size + HEADER - 1) & ~(HEADER - 1);
+}
+
+/// The blocks of all threads.
+class Region {
+public:
+    static Region& Get() {
+        static auto* region = new Region;  // never destroyed: objects may be given back while the process ends
+        return *region;
+    }
+
+    /// Null once every block is taken.
+    Block* Acquire() {
+        const std::scoped_lock lock(_mutex);
+        Block* block = nullptr;
+        if (!_warm.empty()) {
+            block = _warm.back();
+            _warm.pop_back();
+        } else if (!_cold.empty()) {
+            block = _cold.back();
+            _cold.pop_back();
+        } else if (_start && _fresh + BLOCK <= _start + REGION) {
+            block = reinterpret_cast<Block*>(_fresh);
+            _fresh += BLOCK;
+        }
+        if (block) {
+            Unpoison(block, HEADER);
+            block->live.store(1, std::memory_order_relaxed);
+            Poison(reinterpret_cast<char*>(block) + HEADER, BLOCK - HEADER);
+        }
+        return block;
+    }
+
+    void Release(Block* block) {
+        if (block->live.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+            return;
+        }
+        const std::scoped_lock lock(_mutex);
+        if (_warm.size() < KEPT) {
+            _warm.push_back(block);
+            return;
+        }
+        Unpoison(block, BLOCK);
+        madvise(block, BLOCK, MADV_DONTNEED);
+        _cold.push_back(block);
+    }
+
+    static Block* BlockOf(const void* memory) {
+        return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(memory) & ~(BLOCK - 1));
+    }
+
+private:
+    Region() {
+        void* mapped =
+            mmap(nullptr, REGION + BLOCK, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (mapped == MAP_FAILED) {
+            return;  // everything from the heap
+        }
+        const auto aligned = (reinterpret_cast<std::uintptr_t>(mapped) + BLOCK - 1) & ~(BLOCK - 1);
+        _start = reinterpret_cast<char*>(aligned);
+        _fresh = _start;
+        _warm.reserve(KEPT);
+#ifdef TIDECROWN_BLOCKS_CHECKED
+        // What the objects in the blocks point at is reachable, as it would be from the heap's chunks.
+        __lsan_register_root_region(_start, REGION);
+#endif
+        regionStart.store(_start, std::memory_order_release);
+    }
+
+    std::mutex _mutex;
+    char* _start = nullptr;
+    char* _fresh = nullptr;
+    std::vector<Block*> _warm;  // the latest given back last
+    std::vector<Block*> _cold;
+};
+
+/// The block that a thread carves from.
+struct Carving {
+    ~Carving() {
+        if (current) {
+            Region::Get().Release(current);
+        }
+    }
+
+    void* Take(std::size_t size) {
+        if (!current || next + size > limit) {
+            if (current) {
+                Region::Get().Release(std::exchange(current, nullptr));
+            }
+            current = Region::Get().Acquire();
+            if (!current) {
+                return nullptr;
+            }
+            next = reinterpret_cast<char*>(current) + HEADER;
+            limit = reinterpret_cast<char*>(current) + BLOCK;
+        }
+        void* piece = next;
+        next += size;
+        current->live.fetch_add(1, std::memory_order_relaxed);
+        Unpoison(piece, size);
+        return piece;
+    }
+
+    int depth = 0;
+    Block* current = nullptr;
+    char* next = nullptr;
+    char* limit = nullptr;
+};
+
+thread_local Carving carving;
+
+}  // namespace
+
+ObjectBlockScope::ObjectBlockScope() {
+    ++carving.depth;
+}
+
+ObjectBlockScope::~ObjectBlockScope() {
+    --carving.depth;
+}
+
+void* ObjectMemory::Take(std::size_t size) {
+    if (carving.depth > 0 && size <= LARGEST) {
+        if (void* piece = carving.Take(Rounded(size))) {
+            return piece;
+        }
+    }
+    return ::operator new(size);
+}
+
+void ObjectMemory::Give(void* memory, std::size_t size) noexcept {
+    if (!InRegion(memory)) {
+        ::operator delete(memory, size);
+        return;
+    }
+    Poison(memory, Rounded(size));
+    Region::Get().Release(Region::BlockOf(memory));
+}
+
+bool ObjectMemory::InBlock(const void* memory) {
+    return InRegion(memory);
+}
+
+}  // namespace base
