@@ -86,6 +86,11 @@ std::vector<Rect> StencilledAreas(std::span<const Pass> passes) {
     return areas;
 }
 
+/// Frames looked at, about twenty seconds of a scene left alone, after which a picture that none of their drawings
+/// showed is let go: a closed screen's pages come back from their files when it opens again, and a screen reopened
+/// soon after finds them held.
+constexpr std::uint64_t LOOKS_UNTIL_LET_GO = 600;
+
 /// Of a picture's levels, those that the device keeps: a level past one pixel a side is not drawn.
 int LevelsKept(IVec2 size, size_t levels) {
     return std::min(int(levels), int(std::bit_width(unsigned(std::max(size.x, size.y)))));
@@ -313,6 +318,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     if (list.Batches().empty()) {
         return;
     }
+    NoteShown(list);
     LearnWhichWantLevels(list);
     DecodeAhead(list);
     Select(surface);
@@ -372,7 +378,7 @@ void Device::FillRectangles(std::span<const Rect> rectangles, std::optional<Colo
     program->Use(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), false, &material,
                  [&](int unit, Texture* given) {
                      _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
-                     Bind(given);
+                     Bind(given).ofMaterial = true;
                  });
     _gl.Record([] { glActiveTexture(GL_TEXTURE0); });
     Bind(texture);
@@ -394,6 +400,9 @@ void Device::FillRectangles(std::span<const Rect> rectangles, std::optional<Colo
 
 void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::span<const Pass> passes,
                     std::span<const std::optional<KeptStart>> kept) {
+    for (const Pass& pass : passes) {
+        NoteShown(*pass.list);
+    }
     if (within.empty()) {
         return;
     }
@@ -668,6 +677,7 @@ std::vector<char> Device::CopiesOfKeptCover(std::span<const Rect> within, std::s
         KeepCover(*largest, passes, screen);
     }
     _keptCover.used = true;
+    _keptCover.usedAt = _looks;
     for (size_t index = 0; index < within.size(); ++index) {
         copied[index] = hiders[index] == largest ? 1 : 0;
     }
@@ -796,7 +806,8 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     const bool flipped = surface.target != nullptr;
     const auto bind = [&](int unit, Texture* texture) {
         _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
-        Bind(texture == surface.target ? nullptr : texture);  // a target cannot show itself
+        Stored& stored = Bind(texture == surface.target ? nullptr : texture);  // a target cannot show itself
+        stored.ofMaterial = stored.ofMaterial || static_cast<size_t>(unit) >= DrawList::TEXTURES_IN_A_BATCH;
     };
     program->Use(list.ToClip(), flipped, batch.material.Get(), bind);
     for (size_t slot = 0; slot < std::bit_ceil(batch.textures.size()); ++slot) {
@@ -931,6 +942,7 @@ Device::Stored& Device::Bind(Texture* texture) {
     }
     _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
     stored.drawn = true;
+    stored.shownAt = _looks;
     if (!texture->_stale.empty()) {
         const bool painted = texture->GetKind() == Texture::Kind::Painted;
         const size_t pixel = painted ? sizeof(Color32) : 1;
@@ -1045,9 +1057,48 @@ void Device::Submit() {
         }
         return unfilled;
     });
+    LetGoOfLongUnshown();
     _shownLarge.clear();
     _gl.Submit();
     ++_frames;
+}
+
+void Device::NoteShown(const DrawList& list) {
+    if (!std::exchange(_lookedThisFrame, true)) {
+        ++_looks;
+    }
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (const base::Ref<Texture>& texture : batch.textures) {
+            if (const auto found = _stored.find(texture.Get()); found != _stored.end()) {
+                found->second.shownAt = _looks;
+            }
+        }
+    }
+}
+
+void Device::LetGoOfLongUnshown() {
+    // Only frames that are looked at count: a loop that draws nothing for a while shows what it showed.
+    if (!std::exchange(_lookedThisFrame, false)) {
+        return;
+    }
+    const size_t before = _stored.size();
+    std::erase_if(_stored, [this](const auto& entry) {
+        const Stored& stored = entry.second;
+        const bool unshown = stored.owner && !stored.roomOnly && !stored.ofMaterial && stored.owner->CanReadAgain() &&
+                             _looks - stored.shownAt > LOOKS_UNTIL_LET_GO;
+        if (unshown) {
+            Release(stored);
+        }
+        return unshown;
+    });
+    if (_keptCover.picture && _looks - _keptCover.usedAt > LOOKS_UNTIL_LET_GO) {
+        // Its look stays, so that the next frame that it hides makes it again at once; the picture goes with the next
+        // frame's unowned ones.
+        _keptCover.picture = nullptr;
+    }
+    if (_stored.size() != before) {
+        _gl.WhenDrawn(&Device::ReturnFreedMemory);  // once the driver has let go of them
+    }
 }
 
 void Device::Store(Texture& texture, Stored& stored) {

@@ -107,7 +107,9 @@ private:
         std::uint32_t framebuffer = 0;
         std::uint32_t stencil = 0;
         bool drawn = false;
+        bool ofMaterial = false;                // read through a material's value, which no frame's batch names
         bool withoutLevels = false;             // the driver's texture has room for the picture alone
+        std::uint64_t shownAt = 0;              // the last of `_looks` in which a drawing showed it
         std::optional<std::uint64_t> roomOnly;  // the frame in which its room was made, while it holds no picture
     };
     /// A buffer of the driver's, which grows and is written in place.
@@ -194,6 +196,11 @@ private:
     void FillRoom(Texture& texture, Stored& stored);
     void HandOver(Texture& texture, Stored& stored, DecodedPicture picture, bool roomMade);
     void ReleaseUnowned();
+    /// Notes which pictures a frame's drawings show, counting each frame that is looked at once.
+    void NoteShown(const DrawList& list);
+    /// Lets go of the pictures of files that no drawing has shown for a while, as those of a closed screen, and of the
+    /// kept cover that no frame has copied from for as long.
+    void LetGoOfLongUnshown();
     void Release(const Stored& stored);
     /// After a draw that decoded pictures, once they are handed to the driver.
     static void ReturnFreedMemory();
@@ -227,8 +234,11 @@ private:
         size_t look = 0;
         base::Ref<Texture> picture;  // none until the drawing hides most of the screen a second time
         bool used = false;           // since `ForgetWhatWasDrawn`
+        std::uint64_t usedAt = 0;    // the last of `_looks` that copied from it
     };
     KeptCover _keptCover;
+    std::uint64_t _looks = 0;  // frames whose drawings the device has looked at
+    bool _lookedThisFrame = false;
     std::unordered_map<const Texture*, Stored> _stored;
     std::unordered_set<const Texture*> _shownLarge;           // in this frame, see `LearnWhichWantLevels`
     std::unordered_map<size_t, bool> _readsAtItsCoordinates;  // of each shader, by its hash

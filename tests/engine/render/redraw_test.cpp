@@ -1,6 +1,7 @@
 #include "../canvas/canvas_fixture.h"
 #include "../engine_fixture.h"
 #include "base/clock.h"
+#include "base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/damage.h"
 #include "engine/render/material.h"
@@ -674,6 +675,32 @@ TEST_F(RedrawTest, ACameraClearsTheRectanglesThatItRedrawsToTheColourThatClearin
         const float channel = static_cast<float>(halves) / 2 / 255;
         camera->background = {channel, 1 - channel, channel / 2, 1};
         EXPECT_EQ(Differences(), 0) << "with " << halves << " halves of a byte";
+    }
+}
+
+TEST_F(RedrawTest, APictureThatNoFrameShowsForAWhileLeavesTheDeviceAndComesBackFromItsFile) {
+    const base::Ref<SpriteRenderer> shown = Square({1, 0}, {0, 0, 255, 255});  // redrawn in every frame
+    // About a second, then about half a minute, at thirty frames a second.
+    for (const auto& [frames, held] : {std::pair(30, true), std::pair(900, false)}) {
+        SCOPED_TRACE(testing::Message() << frames << " frames without it");
+        const std::filesystem::path file = test::TempDir() / "Closed.png";
+        base::WriteFile(file, test::PlainPng({8, 8}, {255, 0, 0, 255}));
+        Resources::Mount({test::TempDir()});
+        Image& page = Panel(root, {0, 0, 100, 100});
+        page.SetSprite(base::Make<Sprite>(Resources::Require<Texture>("Closed")));
+        EXPECT_EQ(loop.Screenshot().At(50, 50), (Color32{255, 0, 0, 255}));
+
+        base::WriteFile(file, test::PlainPng({8, 8}, {0, 255, 0, 255}));
+        page.GetNode().SetActive(false);
+        for (int frame = 0; frame < frames; ++frame) {
+            shown->GetNode().SetPosition({1, frame % 2 * 0.5F, 0});
+            loop.Step();
+        }
+        page.GetNode().SetActive(true);
+        EXPECT_EQ(Differences(), 0);
+        const Color32 expected = held ? Color32{255, 0, 0, 255} : Color32{0, 255, 0, 255};
+        EXPECT_EQ(loop.ShownPicture().At(50, 50), expected);
+        page.GetNode().Destroy();
     }
 }
 
