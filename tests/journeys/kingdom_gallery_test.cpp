@@ -360,6 +360,26 @@ TEST_F(KingdomGallery, LabelsGiveWayToEachOther) {
     }
 }
 
+TEST_F(KingdomGallery, AShipsNameShowsAtASeaTickOnceItHasSailedClearWhileTheCameraRests) {
+    // Between two of the sea's ticks nothing sails, so the names give way only at the ticks; the fleet that leaves the
+    // player's port sails out from under its port's name while the camera rests, and its own name shows once it is
+    // clear.
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(500ms);
+    AddVoyage(*home, SeaNear(4, 4), 20, 0);
+    const auto ownName = [&]() -> base::Ref<engine::WorldText> {
+        for (const auto& label : engine::Node::FindInScenes("Kingdom")->GetAllInChildren<KingdomMarchHUD>()) {
+            const auto text = label->GetNode().GetAllInChildren<engine::WorldText>(engine::Search::All).at(0);
+            if (text->GetText() == home->OwnerUser->FullName()) {
+                return text;
+            }
+        }
+        return nullptr;
+    };
+    player.WaitUntil([&] { return ownName() && !ownName()->IsEnabled(); }, "the fleet's name under its port's");
+    player.WaitUntil([&] { return ownName() && ownName()->IsEnabled(); }, "the fleet's name clear of its port's");
+}
+
 TEST_F(KingdomGallery, NamesGiveWayAnewAsAPanTakesThemIntoSightAndOutOfIt) {
     // A crowded strait, which a pan takes across the screen and beyond its edge, a step a frame: a name that comes into
     // sight, or whose neighbour leaves it, gives way or shows in that frame.

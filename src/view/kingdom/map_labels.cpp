@@ -72,8 +72,26 @@ void RectGrid::Add(const base::Rect& rect) {
     }
 }
 
+MapLabels::Scene MapLabels::SceneNow(const MapProjection& map) {
+    Scene scene{.map = map, .tick = SeaTick()};
+    const auto take = [&](const auto& live) {
+        scene.present.insert(scene.present.end(), live.begin(), live.end());
+        scene.present.push_back(nullptr);  // so that one leaving a list and one coming to the next still differ
+    };
+    take(KingdomVillageHUD::Live());
+    take(MapBadge::Live());
+    take(VillageMapObject::Live());
+    take(KingdomMarchHUD::Live());
+    return scene;
+}
+
 void MapLabels::GiveWay(const engine::Camera& camera) {
     const MapProjection map(camera);
+    Scene scene = SceneNow(map);
+    if (scene == _scene) {
+        return;
+    }
+    _scene = std::move(scene);
     const base::Rect& screen = map.Screen();
     std::vector<KingdomVillageHUD*> names(KingdomVillageHUD::Live().begin(), KingdomVillageHUD::Live().end());
     std::ranges::stable_sort(names, std::greater{}, &KingdomVillageHUD::Rank);

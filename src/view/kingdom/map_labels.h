@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/math.h"
 #include "base/ref.h"
-
-namespace engine {
-class Camera;
-}
+#include "view/kingdom/map_objects.h"
 
 namespace tidecrown {
 
@@ -45,11 +43,23 @@ private:
 ///
 /// Their places are worked out on the map rather than on the screen, so that a pan moves none of them, and the ports'
 /// names and the badges give way anew only when one of them comes into sight, leaves it, or changes its place or size.
+/// The ships sail on only at the sea's ticks, so while the camera rests between two ticks and no label comes or goes,
+/// all stand as they gave way.
 class MapLabels final : public base::Object {
 public:
     void GiveWay(const engine::Camera& camera);
 
 private:
+    /// What the labels gave way under: the camera's projection, the sea's tick and who was there.
+    struct Scene {
+        MapProjection map;
+        std::int64_t tick = 0;
+        std::vector<const void*> present;
+
+        bool operator==(const Scene&) const = default;
+    };
+    [[nodiscard]] static Scene SceneNow(const MapProjection& map);
+
     /// Whether the ports' names and the badges in sight stand as they stood when they last gave way.
     [[nodiscard]] bool StandStill() const;
     /// The ports' names and badges in sight give way anew, and `_still` takes those shown and the pictures.
@@ -65,7 +75,8 @@ private:
     std::vector<bool> _nameShown;  // of `_lastNames`
     std::vector<bool> _badgeShown;
     bool _gaveWay = false;
-    RectGrid _still;  // the names and badges shown, and the pictures, which the ships' names give way to
+    std::optional<Scene> _scene;  // of the last frame that gave way
+    RectGrid _still;              // the names and badges shown, and the pictures, which the ships' names give way to
     RectGrid _ships;
 };
 

@@ -34,6 +34,7 @@ public:
         rect.y -= _screen.y;
         return rect;
     }
+    bool operator==(const MapProjection&) const = default;
 
 private:
     engine::Vec3 _x{0};  // a world point's dot product with these gives its place
