@@ -321,6 +321,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     NoteShown(list);
     LearnWhichWantLevels(list);
     DecodeAhead(list);
+    _firstLevelReaders.clear();
     Select(surface);
     const Rect area = AreaOf(surface).value();
     _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
@@ -411,6 +412,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         LearnWhichWantLevels(*pass.list);
         DecodeAhead(*pass.list);
     }
+    _firstLevelReaders.clear();
     Select(screen);
     const Rect area = AreaOf(screen).value();
     // Only the rectangles are cleared, stencil and all, and each batch is drawn in each rectangle that shows some
@@ -802,20 +804,33 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     if (!program) {
         return;
     }
+    const Rect area = AreaOf(surface).value();
+    const Vec2 scale = area.Size() / Vec2(list.TargetSize());
+    auto readers = _firstLevelReaders.find(&list);
+    if (readers == _firstLevelReaders.end()) {
+        readers = _firstLevelReaders.emplace(&list, FirstLevelReaders(list, scale)).first;
+    }
     // A texture keeps its top row first, so drawing into one is upside down.
     const bool flipped = surface.target != nullptr;
-    const auto bind = [&](int unit, Texture* texture) {
+    std::vector<const Texture*> ownValues;  // read by the shader's own code, wherever it asks
+    const auto bind = [&](int unit, Texture* texture, bool firstOnly) {
         _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
         Stored& stored = Bind(texture == surface.target ? nullptr : texture);  // a target cannot show itself
         stored.ofMaterial = stored.ofMaterial || static_cast<size_t>(unit) >= DrawList::TEXTURES_IN_A_BATCH;
+        ReadFirstLevelOnly(stored, firstOnly);
     };
-    program->Use(list.ToClip(), flipped, batch.material.Get(), bind);
+    program->Use(list.ToClip(), flipped, batch.material.Get(), [&](int unit, Texture* texture) {
+        ownValues.push_back(texture);
+        bind(unit, texture, false);
+    });
+    const std::span<const char> firstOnly =
+        std::span(readers->second).subspan(pieces.front().batch * DrawList::TEXTURES_IN_A_BATCH);
     for (size_t slot = 0; slot < std::bit_ceil(batch.textures.size()); ++slot) {
-        bind(static_cast<int>(slot), slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr);
+        Texture* texture = slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr;
+        bind(static_cast<int>(slot), texture,
+             firstOnly[slot] && std::ranges::find(ownValues, texture) == ownValues.end());
     }
 
-    const Rect area = AreaOf(surface).value();
-    const Vec2 scale = area.Size() / Vec2(list.TargetSize());
     Rect clip = Rect::FromCorners(batch.state.clip.Min() * scale, batch.state.clip.Max() * scale);
     clip.y = flipped ? area.height - clip.Max().y : clip.y;
     const Rect scissor{area.x + clip.x, area.y + clip.y, clip.width, clip.height};
@@ -839,6 +854,61 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
         drawn = true;
     }
     _calls += drawn ? 1 : 0;
+}
+
+std::vector<char> Device::FirstLevelReaders(const DrawList& list, Vec2 scale) {
+    constexpr size_t SLOTS = DrawList::TEXTURES_IN_A_BATCH;
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    std::vector<char> readers(batches.size() * SLOTS, 0);
+    for (size_t batch = 0; batch < batches.size(); ++batch) {
+        const Shader* shader = batches[batch].material ? batches[batch].material->GetShader().Get() : nullptr;
+        if (shader &&
+            !_readsAtItsCoordinates.try_emplace(shader->Hash(), ReadsAtItsCoordinates(*shader)).first->second) {
+            continue;
+        }
+        // Only a texture of several levels is worth measuring; one not held yet may have them.
+        for (size_t slot = 0; slot < batches[batch].textures.size() && slot < SLOTS; ++slot) {
+            const auto stored = _stored.find(batches[batch].textures[slot].Get());
+            readers[batch * SLOTS + slot] = stored == _stored.end() || stored->second.levels > 1 ? 1 : 0;
+        }
+    }
+    const Vec2 half = Vec2(list.TargetSize()) * 0.5F * scale;
+    for (const DrawList::Record& record : list.Records()) {
+        if (record.vertexCount == 0) {
+            continue;
+        }
+        const DrawList::Batch& batch = list.Batches()[record.batch];
+        // A slot past the batch's textures reads the first.
+        size_t slot = list.TextureSlots()[record.firstVertex];
+        slot = slot < batch.textures.size() ? slot : 0;
+        char& reader = readers[record.batch * SLOTS + slot];
+        if (!reader || !batch.textures[slot]) {
+            continue;
+        }
+        const Vec2 size(batch.textures[slot]->Size());
+        for (size_t index = record.firstIndex; reader && index + 3 <= record.firstIndex + record.indexCount;
+             index += 3) {
+            std::array<Vec2, 3> pixels;
+            std::array<Vec2, 3> uvs;
+            for (size_t corner = 0; corner < 3; ++corner) {
+                const Vertex& vertex = list.Vertices()[batch.indices[index + corner]];
+                pixels[corner] = (Vec2(TransformPoint(list.ToClip(), vertex.position)) + 1.0F) * half;
+                uvs[corner] = vertex.uv;
+            }
+            reader = TexelsAPixel(pixels, uvs, size) <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS ? 1 : 0;
+        }
+    }
+    return readers;
+}
+
+void Device::ReadFirstLevelOnly(Stored& stored, bool firstOnly) {
+    firstOnly = firstOnly && stored.levels > 1;
+    if (firstOnly == stored.firstLevelOnly) {
+        return;
+    }
+    stored.firstLevelOnly = firstOnly;
+    _gl.Record(
+        [last = firstOnly ? 0 : stored.levels - 1] { glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last); });
 }
 
 void Device::LearnWhichWantLevels(const DrawList& list) {
@@ -1042,6 +1112,9 @@ void Device::HandOver(Texture& texture, Stored& stored, DecodedPicture picture, 
     texture._largeLastTime = WithoutLevels(texture);
     stored.withoutLevels = roomMade ? stored.withoutLevels : texture._largeLastTime;
     texture._withoutLevels = stored.withoutLevels;
+    stored.levels = stored.withoutLevels || picture.levels.empty()
+                        ? 1
+                        : LevelsKept(picture.levels.front().size, picture.levels.size());
     UploadPicture(std::move(picture), roomMade, texture.HeldInSixteenBits(), stored.withoutLevels);
     texture.LetGoOfFile();
     texture._held = true;

@@ -110,6 +110,8 @@ private:
         bool ofMaterial = false;                // read through a material's value, which no frame's batch names
         bool withoutLevels = false;             // the driver's texture has room for the picture alone
         std::uint64_t shownAt = 0;              // the last of `_looks` in which a drawing showed it
+        int levels = 1;                         // that the driver's texture holds
+        bool firstLevelOnly = false;            // read as if it held its first alone, for the draw calls now
         std::optional<std::uint64_t> roomOnly;  // the frame in which its room was made, while it holds no picture
     };
     /// A buffer of the driver's, which grows and is written in place.
@@ -181,6 +183,13 @@ private:
     /// Marks the pictures that a drawing of `list` shows smaller than the size at which their levels are read, and
     /// gathers into `_shownLarge` those whose every drawing so far in this frame is known to show them larger.
     void LearnWhichWantLevels(const DrawList& list);
+    /// For each batch of `list` and each slot of its textures, whether every drawing of it reads a texture of
+    /// several levels at so few texels a pixel that only its first is read: at `batch * TEXTURES_IN_A_BATCH + slot`.
+    /// The software rasteriser reads a texture held to its first level for about three quarters of what working out
+    /// each pixel's level costs, and gives the same pixels. The scale is of the surface's pixels over the list's.
+    [[nodiscard]] std::vector<char> FirstLevelReaders(const DrawList& list, Vec2 scale);
+    /// Has the bound texture read through its first level alone, or through all that it holds.
+    void ReadFirstLevelOnly(Stored& stored, bool firstOnly);
     /// Whether the device holds `texture` without its levels from now on.
     [[nodiscard]] bool WithoutLevels(const Texture& texture) const;
     /// Has the pictures that `list` draws and the device does not hold decoded at once, on the decoder's workers.
@@ -240,8 +249,9 @@ private:
     std::uint64_t _looks = 0;  // frames whose drawings the device has looked at
     bool _lookedThisFrame = false;
     std::unordered_map<const Texture*, Stored> _stored;
-    std::unordered_set<const Texture*> _shownLarge;           // in this frame, see `LearnWhichWantLevels`
-    std::unordered_map<size_t, bool> _readsAtItsCoordinates;  // of each shader, by its hash
+    std::unordered_set<const Texture*> _shownLarge;  // in this frame, see `LearnWhichWantLevels`
+    std::unordered_map<const DrawList*, std::vector<char>> _firstLevelReaders;  // of the lists drawn now
+    std::unordered_map<size_t, bool> _readsAtItsCoordinates;                    // of each shader, by its hash
     /// A shader's program, which a scene that is left lets go of, as it does its pictures.
     struct Linked {
         std::unique_ptr<Program> program;  // none for a shader that failed, which is so not tried again

@@ -61,6 +61,23 @@ protected:
         }
         return count;
     }
+
+    /// `Rings` and its `Twin`, in files: white rings around black, four pixels square. Their smaller levels are light
+    /// grey, where the picture alone, read at a quarter of its size, is black.
+    static void MountRings() {
+        Bitmap rings{{64, 64}, std::vector(64 * 64, OPAQUE_WHITE)};
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (x % 4 == 1 || x % 4 == 2) {
+                    rings.pixels[y * 64 + x] = y % 4 == 1 || y % 4 == 2 ? NOTHING : OPAQUE_WHITE;
+                }
+            }
+        }
+        for (const char* name : {"Rings.png", "Twin.png"}) {
+            base::WriteFile(test::TempDir() / name, rings.ToPng());
+        }
+        Resources::Mount({test::TempDir()});
+    }
 };
 
 TEST_F(CanvasPixelTest, MasksCutToRectanglesAndShapesAndColoursBlend) {
@@ -198,20 +215,7 @@ TEST_F(CanvasPixelTest, APictureThatAFrameLeavesOutLeavesTheDeviceAndComesBackFr
 }
 
 TEST_F(CanvasPixelTest, APictureShownLargerThanItsSizeIsHeldWithoutItsLevelsUntilADrawingShowsItSmaller) {
-    // White rings around black, four pixels square: their smaller levels are light grey, where the picture alone,
-    // read at a quarter of its size, is black.
-    Bitmap rings{{64, 64}, std::vector(64 * 64, OPAQUE_WHITE)};
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            if (x % 4 == 1 || x % 4 == 2) {
-                rings.pixels[y * 64 + x] = y % 4 == 1 || y % 4 == 2 ? NOTHING : OPAQUE_WHITE;
-            }
-        }
-    }
-    for (const char* name : {"Rings.png", "Twin.png"}) {
-        base::WriteFile(test::TempDir() / name, rings.ToPng());
-    }
-    Resources::Mount({test::TempDir()});
+    MountRings();
     const base::Ref<Texture> texture = Resources::Require<Texture>("Rings");
     constexpr Rect LARGE{0, 0, 128, 128};
     constexpr Rect NEARLY{150, 0, 46, 46};  // a pixel spans 1.39 texels, where the levels are not read yet
@@ -236,6 +240,43 @@ TEST_F(CanvasPixelTest, APictureShownLargerThanItsSizeIsHeldWithoutItsLevelsUnti
     }
     EXPECT_EQ(Block(both, SMALL), Block(both, TWIN)) << "drawn smaller, as if it had its levels from the start";
     EXPECT_NEAR(Block(both, SMALL)[8 * 16 + 8].r, 191, 2);
+}
+
+TEST_F(CanvasPixelTest, ACallThatShowsAPictureLargerReadsItsFirstLevelAloneAndTheNextThatShowsItSmallerAllItsLevels) {
+    MountRings();
+    const base::Ref<Texture> texture = Resources::Require<Texture>("Rings");
+    constexpr Rect LARGE{0, 0, 128, 128};
+    constexpr Rect NEARLY{150, 0, 46, 46};  // 1.39 texels a pixel
+    constexpr Rect SMALL{200, 0, 16, 16};
+    constexpr Rect TWIN{300, 0, 16, 16};
+    // Outside the clip, a call of their own, drawn before the clipped call that shows the picture smaller.
+    Image& largeAlone = Panel(root, LARGE);
+    Image& nearlyAlone = Panel(root, NEARLY);
+    RectTransform& clipped = Box(root, {0, 0, 400, 200});
+    Add<Mask>(clipped);
+    Image& large = Panel(clipped, LARGE);
+    Image& nearly = Panel(clipped, NEARLY);
+    for (Image* image : {&largeAlone, &nearlyAlone, &large, &nearly, &Panel(clipped, SMALL)}) {
+        image->SetSprite(base::Make<Sprite>(texture));
+    }
+    Panel(clipped, TWIN).SetSprite(base::Make<Sprite>(Resources::Require<Texture>("Twin")));
+    largeAlone.GetNode().SetActive(false);
+    nearlyAlone.GetNode().SetActive(false);
+    const Bitmap inOneCall = loop.Screenshot();
+    EXPECT_FALSE(texture->HeldWithoutLevels());
+
+    large.GetNode().SetActive(false);
+    nearly.GetNode().SetActive(false);
+    largeAlone.GetNode().SetActive(true);
+    nearlyAlone.GetNode().SetActive(true);
+    const Bitmap apart = loop.Screenshot();
+    for (const Rect area : {LARGE, NEARLY}) {
+        EXPECT_EQ(Block(apart, area), Block(inOneCall, area)) << "drawn larger, the first level gives every pixel";
+    }
+    for (const Bitmap* picture : {&inOneCall, &apart}) {
+        EXPECT_EQ(Block(*picture, SMALL), Block(*picture, TWIN)) << "drawn smaller, through all of its levels";
+        EXPECT_NEAR(Block(*picture, SMALL)[8 * 16 + 8].r, 191, 2);
+    }
 }
 
 TEST_F(CanvasPixelTest, APictureThatItsShaderReadsAtItsOwnSizeIsHeldWithoutLevelsAndDrawsWhatItsLargestLevelDraws) {
