@@ -128,6 +128,25 @@ float TexelsAPixel(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uvs
     return std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
 }
 
+/// Whether every triangle of `record`, its corners placed by `list` on a target whose half is `half`, shows its
+/// picture of `size` at most so many texels a pixel that the picture's first level alone reads it as all of them do.
+bool ShownAtItsSizeOrLarger(const DrawList& list, const DrawList::Record& record, Vec2 size, Vec2 half) {
+    const DrawList::Batch& batch = list.Batches()[record.batch];
+    for (size_t index = record.firstIndex; index + 3 <= record.firstIndex + record.indexCount; index += 3) {
+        std::array<Vec2, 3> pixels;
+        std::array<Vec2, 3> uvs;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = list.Vertices()[batch.indices[index + corner]];
+            pixels[corner] = (Vec2(TransformPoint(list.ToClip(), vertex.position)) + 1.0F) * half;
+            uvs[corner] = vertex.uv;
+        }
+        if (TexelsAPixel(pixels, uvs, size) > MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// For the bound texture: `levels` of a picture, grey ones in one channel that is read as all three and opaque.
 void MakeStorage(int levels, IVec2 size, bool grey) {
     glTexStorage2D(GL_TEXTURE_2D, levels, grey ? GL_R8 : GL_RGBA8, size.x, size.y);
@@ -885,18 +904,7 @@ std::vector<char> Device::FirstLevelReaders(const DrawList& list, Vec2 scale) {
         if (!reader || !batch.textures[slot]) {
             continue;
         }
-        const Vec2 size(batch.textures[slot]->Size());
-        for (size_t index = record.firstIndex; reader && index + 3 <= record.firstIndex + record.indexCount;
-             index += 3) {
-            std::array<Vec2, 3> pixels;
-            std::array<Vec2, 3> uvs;
-            for (size_t corner = 0; corner < 3; ++corner) {
-                const Vertex& vertex = list.Vertices()[batch.indices[index + corner]];
-                pixels[corner] = (Vec2(TransformPoint(list.ToClip(), vertex.position)) + 1.0F) * half;
-                uvs[corner] = vertex.uv;
-            }
-            reader = TexelsAPixel(pixels, uvs, size) <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS ? 1 : 0;
-        }
+        reader = ShownAtItsSizeOrLarger(list, record, Vec2(batch.textures[slot]->Size()), half) ? 1 : 0;
     }
     return readers;
 }
@@ -931,18 +939,7 @@ void Device::LearnWhichWantLevels(const DrawList& list) {
         }
         bool large =
             !shader || _readsAtItsCoordinates.try_emplace(shader->Hash(), ReadsAtItsCoordinates(*shader)).first->second;
-        const Vec2 size(texture->Size());
-        for (size_t index = record.firstIndex; large && index + 3 <= record.firstIndex + record.indexCount;
-             index += 3) {
-            std::array<Vec2, 3> pixels;
-            std::array<Vec2, 3> uvs;
-            for (size_t corner = 0; corner < 3; ++corner) {
-                const Vertex& vertex = list.Vertices()[batch.indices[index + corner]];
-                pixels[corner] = (Vec2(TransformPoint(list.ToClip(), vertex.position)) + 1.0F) * half;
-                uvs[corner] = vertex.uv;
-            }
-            large = TexelsAPixel(pixels, uvs, size) <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS;
-        }
+        large = large && ShownAtItsSizeOrLarger(list, record, Vec2(texture->Size()), half);
         if (large) {
             _shownLarge.insert(texture);
         } else {
