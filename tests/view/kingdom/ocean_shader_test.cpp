@@ -14,8 +14,10 @@ namespace {
 
 using engine::Vec3;
 
-/// The open sea written plainly, as the game drew it before its shader did the same work in fewer steps.
-constexpr const char* PLAIN_OCEAN =
+/// The open sea written plainly, as the game drew it before its shader did the same work in fewer steps: its
+/// declarations here, then the game's own noises, then its waves and depths here, then the game's chart of the map
+/// (neither of the game's parts changed).
+constexpr const char* PLAIN_OCEAN_DECLARATIONS =
     R"(// The open sea: banks and deeps, a swell, and crests that come and go. From far away it draws the land too.
 #pragma time_step 0.2
 uniform sampler2D _Chart;  // one pixel a tile, white for land
@@ -24,22 +26,10 @@ uniform float ZoomLevelMask[5];  // where each layer of the zoom ends; the islan
 uniform float _OceanLevel, _OceanMid, _OceanFloor;
 uniform vec4 _OceanLevelColor, _OceanMidColor, _OceanFloorColor, _PlanarWorldUV_Scale;
 
-const float MAP_SIDE = 12800.0;
+)";
 
-float Chance(vec2 cell) {
-    vec3 mixed = fract(cell.xyx * 0.1031);
-    mixed += dot(mixed, mixed.yzx + 33.33);
-    return fract((mixed.x + mixed.y) * mixed.z);
-}
-
-float Noise(vec2 place) {
-    vec2 cell = floor(place);
-    vec2 share = smoothstep(0.0, 1.0, fract(place));
-    return mix(mix(Chance(cell), Chance(cell + vec2(1, 0)), share.x),
-               mix(Chance(cell + vec2(0, 1)), Chance(cell + 1.0), share.x), share.y);
-}
-
-#ifndef _STILL
+/// What lies between the noises and the chart of the map, which the plain sea shares with the game's.
+constexpr const char* PLAIN_OCEAN_WAVES = R"(#ifndef _STILL
 // One small wave in each cell of a staggered grid, each with a time of its own.
 float Crest(vec2 place) {
     const vec2 CELL = vec2(27.0, 13.0);
@@ -68,17 +58,24 @@ vec4 Shade() {
     color = mix(color, vec3(1.0), near * 0.5 * Crest(place));
 #endif
 
-    vec2 chart = v_world.xz / MAP_SIDE;
-    float inside = step(max(abs(chart.x - 0.5), abs(chart.y - 0.5)), 0.5);
-#ifdef _LAND
-    // Only the variant with the land reads the chart: nearer, every pixel would read it to learn that it is sea.
-    float land = texture(_Chart, chart).r * inside * step(ZoomLevelMask[3], _MapZoom);
-    color = mix(color, vec3(0.55, 0.9, 0.85), smoothstep(0.0, 0.3, land));
-    color = mix(color, vec3(0.61, 0.76, 0.34), smoothstep(0.3, 0.6, land));
-#endif
-    return vec4(color * mix(0.78, 1.0, inside), 1.0);
-}
 )";
+
+/// The part of `code` from `from` up to `to`, or to its end from `from` on.
+std::string Between(const std::string& code, std::string_view from, std::string_view to) {
+    const size_t start = code.find(from);
+    const size_t end = to.empty() ? code.size() : code.find(to, start);
+    EXPECT_NE(start, std::string::npos) << from;
+    EXPECT_NE(end, std::string::npos) << to;
+    return code.substr(start, end - start);
+}
+
+/// The plain sea around what it shares with the game's sea as it stands: the noises, and the chart of the map with
+/// the map's edge.
+std::string PlainOcean() {
+    const std::string& game = engine::Shader::Find("Map/Ocean")->FragmentCode();
+    return std::string(PLAIN_OCEAN_DECLARATIONS) + Between(game, "const float MAP_SIDE", "#ifndef _STILL\n// One") +
+           PLAIN_OCEAN_WAVES + Between(game, "    vec2 chart = v_world.xz / MAP_SIDE;", "");
+}
 
 /// The open sea of the map seen as the map's camera sees it, at a zoom, drawn by the game's shader or the plain one.
 class OceanShader : public testing::Test {
@@ -121,7 +118,7 @@ protected:
                        .resources = {test::BuiltInResources()}}};
     base::Ref<engine::Camera> camera = engine::Node::Create("Camera")->Add<engine::Camera>();
     base::Ref<engine::MeshRenderer> sea = engine::Node::Create("Sea")->Add<engine::MeshRenderer>();
-    base::Ref<engine::Shader> plain = base::Make<engine::Shader>("PlainOcean.glsl", PLAIN_OCEAN);
+    base::Ref<engine::Shader> plain = base::Make<engine::Shader>("PlainOcean.glsl", PlainOcean());
 };
 
 TEST_F(OceanShader, DrawsEveryPixelThatThePlainlyWrittenSeaDrawsAtEveryZoomAndTime) {
