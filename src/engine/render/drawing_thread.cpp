@@ -20,6 +20,9 @@ constexpr size_t BLOCK = size_t(64) << 10;
 constexpr size_t KEPT_BLOCK = size_t(2) << 20;
 /// About a second of frames.
 constexpr int UNUSED_CLEARS = 30;
+/// A larger block that the records fill less than a quarter of counts as unused: once it has gone, the next record
+/// that needs more than the blocks left makes one of its size.
+constexpr size_t FILLED_PARTS = 4;
 
 /// At most so many, should nobody take them.
 constexpr size_t KEPT_CPU_TIMES = 4096;
@@ -52,7 +55,7 @@ void* CallRecord::Allocate(size_t size, size_t alignment) {
         at = fits(_blocks[_block], 0);
     }
     _used = *at + size;
-    _blocks[_block].used = true;
+    _blocks[_block].filled = _used;
     return _blocks[_block].bytes.get() + *at;
 }
 
@@ -63,6 +66,14 @@ std::span<const std::byte> CallRecord::Copy(std::span<const std::byte> bytes) {
     void* at = Allocate(bytes.size(), alignof(std::max_align_t));
     std::memcpy(at, bytes.data(), bytes.size());
     return {static_cast<const std::byte*>(at), bytes.size()};
+}
+
+size_t CallRecord::BlockBytes() const {
+    size_t bytes = 0;
+    for (const Block& block : _blocks) {
+        bytes += block.size;
+    }
+    return bytes;
 }
 
 void CallRecord::Run(DriverNames& names) {
@@ -78,8 +89,9 @@ void CallRecord::Clear() {
     _calls.clear();
     // What frames need is kept for the next ones; what a frame out of the ordinary needed goes a while after it.
     for (Block& block : _blocks) {
-        block.unused = block.used ? 0 : block.unused + 1;
-        block.used = false;
+        const bool used = block.filled > 0 && (block.size <= BLOCK || block.filled * FILLED_PARTS > block.size);
+        block.unused = used ? 0 : block.unused + 1;
+        block.filled = 0;
     }
     std::erase_if(_blocks, [](const Block& block) { return block.unused > UNUSED_CLEARS || block.size > KEPT_BLOCK; });
     _block = 0;

@@ -59,9 +59,11 @@ public:
     std::span<const std::byte> Copy(std::span<const std::byte> bytes);
 
     [[nodiscard]] bool Empty() const { return _calls.empty(); }
+    /// What its blocks take, in bytes.
+    [[nodiscard]] size_t BlockBytes() const;
     /// Each call in turn; an exception that leaves one is logged.
     void Run(DriverNames& names);
-    /// Lets go of what the calls hold, keeping the blocks but the largest and those long unused.
+    /// Lets go of what the calls hold, keeping the blocks but the largest and those long unused or little filled.
     void Clear();
 
 private:
@@ -73,8 +75,8 @@ private:
     struct Block {
         std::unique_ptr<std::byte[]> bytes;
         size_t size = 0;
-        bool used = false;  // by the record since it was last cleared
-        int unused = 0;     // clears in a row that found it so
+        size_t filled = 0;  // bytes, by the record since it was last cleared
+        int unused = 0;     // clears in a row that found it unused
     };
 
     void* Allocate(size_t size, size_t alignment);

@@ -135,5 +135,25 @@ TEST(DrawingThread, AFreedNameIsGivenAgainAndACallThatThrowsIsLoggedWithoutStopp
     EXPECT_EQ(thread.TakeCpuTimes().size(), 1U);
 }
 
+TEST(CallRecord, KeepsABlockWhileTheRecordsFillItAndLetsOneGoThatTheyFillLittleOf) {
+    CallRecord record;
+    const std::vector<std::byte> large(size_t(1536) << 10);
+    const std::vector<std::byte> small(size_t(100) << 10);
+    const std::byte* first = record.Copy(large).data();
+    for (int clear = 0; clear < 40; ++clear) {
+        record.Clear();
+        EXPECT_EQ(record.Copy(large).data(), first) << "a block that the records fill was made again";
+    }
+    record.Clear();
+    EXPECT_EQ(record.BlockBytes(), size_t(2) << 20);
+
+    // The pixels of one large picture, then frames of smaller corners: the large block goes about a second later.
+    for (int clear = 0; clear < 40; ++clear) {
+        static_cast<void>(record.Copy(small));
+        record.Clear();
+    }
+    EXPECT_EQ(record.BlockBytes(), size_t(128) << 10);
+}
+
 }  // namespace
 }  // namespace engine
