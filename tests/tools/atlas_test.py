@@ -4,6 +4,7 @@ import struct
 import sys
 import unittest
 import zlib
+from dataclasses import replace
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -70,6 +71,17 @@ class Gather(unittest.TestCase):
                 for picture, place in zip(pictures(len(places), side), places):
                     self.assertTrue(page.try_add(picture, place))
                 self.assertEqual(page.written_size, written)
+
+
+class PackApart(unittest.TestCase):
+    def test_pictures_named_for_pages_of_their_own_share_none_with_the_others_and_keep_their_places(self):
+        plain = pictures(30, 400)  # more than one page holds
+        later = [replace(picture, pages="Second") for picture in pictures(3, 400)]
+        packed = atlas.pack_apart([*later, *plain])
+        self.assertEqual(set(packed), {"", "Second"})
+        self.assertEqual([picture for page in packed[""] for picture in page.places], plain)
+        self.assertEqual([page.places for page in packed["Second"]], [page.places for page in atlas.pack(later)])
+
 
 class Outline(unittest.TestCase):
     PLACE, SIZE = (8, 4), (120, 60)

@@ -313,6 +313,14 @@ def pack(pictures):
     return pages
 
 
+def pack_apart(pictures):
+    """Packs the pictures of each name of pages apart from the others, as `pack` does: that name's pages, by name."""
+    apart = defaultdict(list)
+    for picture in pictures:
+        apart[picture.pages].append(picture)
+    return {name: pack(shown) for name, shown in apart.items()}
+
+
 def pack_by_folder(pictures):
     """`pictures` maps each path to its picture. Small pages that follow the folders, one after another, so that
     the pictures of a folder share as few pages as they can."""

@@ -131,7 +131,7 @@ class ArtBuild:
                 kept, gathered = atlas.gather(atlas.pack_by_folder(pictures), shown)
                 packed = {"": kept, "Hud": gathered}
             else:
-                packed = {"": atlas.pack(pictures.values())}
+                packed = atlas.pack_apart(pictures.values())
             for kind, kept in packed.items():
                 for number, page in enumerate(kept):
                     file = self.delivery.folder_of(bundle) / PAGES_FOLDER / f"{name}{kind}{number}.png"

@@ -25,6 +25,10 @@ class Picture:
     # alone what is clear around it: for pictures that the sea map draws by the hundred, whose shader costs at every
     # pixel.
     outlined: bool = False
+    # Pictures of an atlas that are shown apart from its others, as a building's later look, which a city shows only
+    # from that look's levels on: they go on pages of their own, named after them, so that what shows none of them
+    # holds none of those pages.
+    pages: str = ""
 
     @property
     def pixels(self):

@@ -1,5 +1,7 @@
 """Every picture of the city, and the buildings' icons."""
 
+from dataclasses import replace
+
 from City import details, ground, outskirts
 from City.catalog import KINDS
 from City.iso import LEFT, RIGHT, sketch_of
@@ -9,6 +11,9 @@ from kit.icons import SIDE, plate
 from picture import Picture, placed, tag
 
 ICON_FILL = 1.2  # of the plate's side; the corners of the ground are cut off
+# The pages of each look of the buildings and walls. A new city shows the first look of everything, with the scenery
+# and the people, and a grown one the later looks of most: each later look has pages of its own.
+LOOK_PAGES = ("", "Second", "Third")
 
 
 def icon(kind):
@@ -35,9 +40,12 @@ def pictures():
     for kind in KINDS:
         yield f"UI/Sprites/Buildings/{kind.name}", icon(kind)
         for tier in range(kind.tiers):
-            yield f"City/{kind.path(tier)}", kind.sketch(tier).picture()
+            yield f"City/{kind.path(tier)}", replace(kind.sketch(tier).picture(), pages=LOOK_PAGES[tier])
     for tier in range(len(outskirts.WALL_COLORS)):
-        yield from ((f"City/Walls/{name}_{tier + 1}", drawing.picture()) for name, drawing in walls(tier))
+        yield from (
+            (f"City/Walls/{name}_{tier + 1}", replace(drawing.picture(), pages=LOOK_PAGES[tier]))
+            for name, drawing in walls(tier)
+        )
     yield from ((f"City/Scenery/{name}", sketch_of(draw).picture()) for name, draw in SCENERY.items())
     yield from ((f"City/Details/{name}", picture) for name, picture in details.stills().items())
     for name, frames in details.flipbooks().items():
