@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <zip.h>
 
 #include "engine/audio/audio.h"
@@ -141,6 +144,29 @@ TEST(Bundle, OneFromAFileReadsItsAssetsFromTheFileItOpenedThoughItIsReplacedOrRe
     EXPECT_EQ(bundle->Load<TextAsset>("log")->Text(), "calm seas");
     std::filesystem::remove(file);
     EXPECT_EQ(bundle->Load<TextAsset>("old")->Text(), "fair wind");
+}
+
+TEST(Bundle, ItsReadersReadWholeOnAnotherThreadWhileTheMainThreadReadsTheArchiveToo) {
+    const std::filesystem::path file = test::TempDir() / "charts.zip";
+    const std::string east(200'000, 'e');
+    const std::string west(150'000, 'w');
+    base::WriteFile(file, Zip({{"manifest.json", "{}"}, {"east.txt", east}, {"west.txt", west}}));
+    const auto bundle = Bundle::FromFile(file);
+    const std::function<std::string()> readEast = bundle->ReaderOf("east.txt");
+    std::atomic<int> wrong = 0;
+    const auto readMany = [&wrong](const std::function<std::string()>& read, const std::string& whole) {
+        for (int time = 0; time < 200; ++time) {
+            try {
+                wrong += read() != whole ? 1 : 0;
+            } catch (const AssetError&) {
+                ++wrong;
+            }
+        }
+    };
+    std::thread other(readMany, readEast, east);
+    readMany([&] { return bundle->Open("west", {".txt"}).value().content; }, west);
+    other.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Audio, AClipReadsItsFileEachTimeItIsPlayedFromItsFolderOrFromItsBundleOnceTheBundleIsGone) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -368,6 +369,42 @@ TEST(PictureDecoder, DecodesWhatAFrameNeedsAndDropsWhatItDidNotTake) {
     PictureDecoder::ForgetNeeded();
     EXPECT_FALSE(PictureDecoder::Take("Unused.png"));
     EXPECT_EQ(PictureDecoder::TakenAhead(), 2);
+}
+
+/// One picture, whose readers note the threads that they read on.
+class WatchedSource final : public AssetSource {
+public:
+    explicit WatchedSource(std::string png) : _png(std::move(png)) { AddFile("Pictures/Far.png"); }
+
+    std::function<std::string()> ReaderOf(const std::string& /*name*/) override {
+        return [this] {
+            const std::scoped_lock lock(_mutex);
+            readOn.push_back(std::this_thread::get_id());
+            return _png;
+        };
+    }
+
+    std::vector<std::thread::id> readOn;  // by the readers
+
+private:
+    std::string ReadFile(const std::string& /*name*/) override { return _png; }
+
+    std::string _png;
+    std::mutex _mutex;
+};
+
+TEST(PictureDecoder, ReadsTheFileOfAPictureAboutToBeDrawnOnTheWorkerThatDecodesIt) {
+    const auto source = base::Make<WatchedSource>(test::PlainPng({12, 6}, {0, 0, 255, 255}));
+    PictureDecoder decoder;
+    const base::Ref<Texture> texture = source->Load<Texture>("Pictures/Far");
+    texture->DrawnSoon();
+    texture->DrawnSoon();  // by another image of it
+    AwaitWorkers();
+    const std::optional<DecodedPicture> picture = PictureDecoder::Take("Pictures/Far.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->levels.front().size, IVec2(12, 6));
+    ASSERT_EQ(source->readOn.size(), 1U) << "read once";
+    EXPECT_NE(source->readOn.front(), std::this_thread::get_id());
 }
 
 TEST(PictureDecoder, ReadsWhatItExpectsOfTheBuiltInResourcesAtOnce) {

@@ -138,32 +138,46 @@ void PictureDecoder::Offer(const std::string& file, const std::string& png, cons
     current->_changed.notify_one();
 }
 
+bool PictureDecoder::MarkNeeded(const std::string& file, std::int64_t pixels) {
+    const std::scoped_lock lock(_mutex);
+    _needed.insert(file);
+    const auto expected = std::ranges::find(_jobs, file, &Job::file);
+    if (expected != _jobs.end()) {
+        AddNeeded({.file = file,
+                   .png = std::move(expected->png),
+                   .pixels = pixels,
+                   .disk = std::move(expected->disk),
+                   .read = std::move(expected->read)});
+        _jobs.erase(expected);
+        _changed.notify_one();
+        return true;
+    }
+    return Knows(file);
+}
+
 void PictureDecoder::Need(const std::string& file, const std::function<std::string()>& png, IVec2 size) {
+    NeedJob(file, size, [&] { return Job{.file = file, .png = png()}; });
+}
+
+void PictureDecoder::NeedReadOnAWorker(const std::string& file, std::function<std::string()> read, IVec2 size) {
+    NeedJob(file, size, [&] { return Job{.file = file, .read = std::move(read)}; });
+}
+
+void PictureDecoder::NeedJob(const std::string& file, IVec2 size, const std::function<Job()>& job) {
     if (!current) {
         return;
     }
     current->StartWorkers();
     const std::int64_t pixels = std::int64_t(size.x) * size.y;
-    {
-        const std::scoped_lock lock(current->_mutex);
-        current->_needed.insert(file);
-        const auto expected = std::ranges::find(current->_jobs, file, &Job::file);
-        if (expected != current->_jobs.end()) {
-            current->AddNeeded(
-                {.file = file, .png = std::move(expected->png), .pixels = pixels, .disk = std::move(expected->disk)});
-            current->_jobs.erase(expected);
-            current->_changed.notify_one();
-            return;
-        }
-        if (current->Knows(file)) {
-            return;
-        }
+    if (current->MarkNeeded(file, pixels)) {
+        return;
     }
-    // Read unlocked: only this thread adds jobs, so none for the file comes meanwhile.
-    std::string bytes = png();
+    // Made unlocked, its file perhaps read: only this thread adds jobs, so none for the file comes meanwhile.
+    Job needed = job();
+    needed.pixels = pixels;
     {
         const std::scoped_lock lock(current->_mutex);
-        current->AddNeeded({file, std::move(bytes), pixels});
+        current->AddNeeded(std::move(needed));
     }
     current->_changed.notify_one();
 }
@@ -335,6 +349,8 @@ void PictureDecoder::Run() {
                 } catch (const base::FileError& error) {
                     throw AssetError(job.file, error.what());
                 }
+            } else if (job.read) {
+                job.png = job.read();
             }
             result.picture = DecodedPicture::FromPng(job.png, job.file);
         } catch (...) {

@@ -56,6 +56,8 @@ public:
     /// reads its file, and only when it is not under way already. Workers begin another such picture only while
     /// those begun or waiting for the device are few: the device takes them one after another.
     static void Need(const std::string& file, const std::function<std::string()>& png, IVec2 size);
+    /// The same for a file that a worker reads itself, with `read`, which holds what it needs and nothing of the game.
+    static void NeedReadOnAWorker(const std::string& file, std::function<std::string()> read, IVec2 size);
     /// For the loop, once a frame is drawn: the pictures that were needed and not taken are dropped.
     static void ForgetNeeded();
     /// Whether the picture of `file` waits for a worker, is being decoded or waits for the device.
@@ -74,8 +76,9 @@ private:
     struct Job {
         std::string file;
         std::string png;
-        std::int64_t pixels = 0;     // of a needed one
-        std::filesystem::path disk;  // where the worker reads the file itself, when `png` is not given
+        std::int64_t pixels = 0;            // of a needed one
+        std::filesystem::path disk;         // where the worker reads the file itself, when `png` is not given
+        std::function<std::string()> read;  // or how it reads it, when neither is given
     };
     /// A picture, or why there is none.
     struct Result {
@@ -84,10 +87,14 @@ private:
         std::int64_t pixels = 0;  // counted in `_neededAhead`
     };
 
+    /// For `Need`: `job` makes the job, once it is known that none is under way for `file`.
+    static void NeedJob(const std::string& file, IVec2 size, const std::function<Job()>& job);
     void Run();
     void StartWorkers();
     /// Under the lock.
     void AddNeeded(Job job);
+    /// Marks `file` needed; whether it is under way, decoded or queued already, an expected one among the needed now.
+    [[nodiscard]] bool MarkNeeded(const std::string& file, std::int64_t pixels);
     [[nodiscard]] bool Knows(const std::string& file) const;
     [[nodiscard]] bool IsWanted(const std::string& file) const;
     [[nodiscard]] bool MayBeginNeeded() const;

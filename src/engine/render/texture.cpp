@@ -411,12 +411,22 @@ void Texture::PrepareAhead() {
 
 void Texture::DrawnSoon() {
     if (_kind == Kind::File && !_held) {
+        // Its room is made while its file is read and decoded.
+        Device::MakeRoomSoon(*this);
         try {
-            PictureDecoder::Need(_file, [this] { return PngToDecode(); }, _size);
+            // Its file is read by the worker that decodes it, from disk or from its archive, while the main thread
+            // goes on building the screen.
+            AssetSource* source = _source.Get();
+            std::optional<std::string> name =
+                source && _data.empty() ? source->FindFile(_file, {".png"}) : std::nullopt;
+            if (name) {
+                PictureDecoder::NeedReadOnAWorker(_file, source->ReaderOf(*name), _size);
+            } else {
+                PictureDecoder::Need(_file, [this] { return PngToDecode(); }, _size);
+            }
         } catch (const AssetError&) {
             // Its drawing reports it.
         }
-        Device::MakeRoomSoon(*this);
     }
 }
 

@@ -95,7 +95,8 @@ public:
                                                 std::initializer_list<std::string_view> extensions, size_t bytes);
     /// Reads the file named `name` (as `FindFile` gives it) whenever it is called, for an asset that lets go of its
     /// bytes between uses, such as a sound, which is read when it is played: it works on after this source is gone.
-    /// Throws `AssetError`. A source that cannot read a file again holds its bytes in it.
+    /// Throws `AssetError`. A source that cannot read a file again holds its bytes in it. It may be called on any
+    /// thread.
     [[nodiscard]] virtual std::function<std::string()> ReaderOf(const std::string& name);
     /// Where a file of this source lies on its own on disk, for a thread that reads it itself; none where it does
     /// not.

@@ -1,5 +1,7 @@
 #include "engine/resources/bundle.h"
 
+#include <mutex>
+
 #include <zip.h>
 
 #include "base/json.h"
@@ -22,6 +24,7 @@ struct Bundle::Archive {
     std::string label;
     std::string bytes;  // empty for an archive read from its file
     std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, &zip_discard};
+    mutable std::mutex mutex;
 
     void Open(const std::filesystem::path* file) {
         zip_error_t error;
@@ -38,6 +41,8 @@ struct Bundle::Archive {
     }
 
     std::string Read(const std::string& name) const {
+        // Readers of its assets may read on other threads than the main one, and the archive reads on one file.
+        const std::scoped_lock lock(mutex);
         const std::string where = label + '/' + name;
         zip_stat_t facts;
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(zip.get(), name.c_str(), 0),
