@@ -1,4 +1,5 @@
 // A building of the city. Colours have their alpha multiplied in, so white is vec3(color.a).
+#pragma plain_without_keywords
 uniform float _Disolve;  // 1 shows all of it, 0 nothing
 
 vec4 Shade() {

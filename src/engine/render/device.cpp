@@ -978,6 +978,9 @@ bool Device::Holds(const Texture& texture) const {
 
 Program* Device::ProgramFor(const DrawList::Batch& batch) {
     const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
+    if (shader && shader->PlainWithoutKeywords() && batch.material->Keywords().empty()) {
+        shader = nullptr;
+    }
     std::string macros = fmt::format("#define TEXTURES {}\n", std::bit_ceil(batch.textures.size()));
     macros += batch.state.stencil == DrawList::Stencil::Test ? "" : "#define MASK_SHAPE\n";
     if (shader) {

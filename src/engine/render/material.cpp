@@ -81,6 +81,7 @@ Shader::Shader(std::string file, std::string_view source) : _file(std::move(file
         _timeStep = std::max(0.0, _timeStep);
     }
     _withoutLevels = source.find("#pragma without_levels") != std::string_view::npos;
+    _plainWithoutKeywords = source.find("#pragma plain_without_keywords") != std::string_view::npos;
 }
 
 ShaderValues& ShaderValues::Global() {

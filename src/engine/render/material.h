@@ -20,7 +20,9 @@ class TimeChanges;
 /// `_Time`, `_CameraRight` and `_CameraUp`. A line "#pragma time_step 0.1" makes its `_Time` move in steps of so
 /// many seconds: slow motion over a large area then redraws that area only at each step. A line
 /// "#pragma without_levels" says that it reads its pictures at their own size alone (`textureLod` at level 0), so
-/// that they are held without smaller levels, which the software rasteriser reads more slowly.
+/// that they are held without smaller levels, which the software rasteriser reads more slowly. A line
+/// "#pragma plain_without_keywords" says that with none of its material's keywords on it draws what the plain shader
+/// draws (`Sample()`), whose program it then shares: a program and the driver's code for it take about a megabyte.
 class Shader final : public Asset {
 public:
     /// A ".glsl".
@@ -40,6 +42,8 @@ public:
     [[nodiscard]] double TimeStep() const { return _timeStep; }
     /// Whether its pictures need no smaller levels.
     [[nodiscard]] bool WithoutLevels() const { return _withoutLevels; }
+    /// Whether it draws as the plain shader does while no keyword is on.
+    [[nodiscard]] bool PlainWithoutKeywords() const { return _plainWithoutKeywords; }
 
 private:
     std::string _file;
@@ -48,6 +52,7 @@ private:
     size_t _hash;
     double _timeStep = 0;
     bool _withoutLevels = false;
+    bool _plainWithoutKeywords = false;
 };
 
 /// Named values for shaders. What was never set reads as zero.
