@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-/// The target is divided into cells, each of which knows the last draw call that touches it.
-constexpr IVec2 CELLS{48, 80};
 /// Pixels beyond which a drawing is not worth the reading of other textures at each of them.
 constexpr float LARGE_DRAWING = 128 * 128;
 /// Vertices from which a drawing of unchanging ones is kept for the next frame: fewer cost less to place again than
@@ -93,7 +91,7 @@ void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
         batch.material = nullptr;
         batch.indices.clear();
     }
-    _topBatchOfCell.assign(static_cast<size_t>(CELLS.x) * CELLS.y, 0);
+    _topBatchOfCell.Clear();
     _clips = {Rect::FromCorners(Vec2(0), _pixels)};
     _masks.clear();
 }
@@ -339,17 +337,11 @@ Rect DrawList::AppendVertices(const Drawing& drawing, Color tint) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const State& state, const Texture* texture, Rect area) {
-    const Vec2 toCells = Vec2(CELLS) / Vec2(_pixels);
-    const IVec2 first = glm::min(IVec2(area.Min() * toCells), CELLS - 1);
-    const IVec2 last = glm::min(IVec2(area.Max() * toCells), CELLS - 1);
-    const auto cellsOfRow = [&](int row) {
-        return std::span(&_topBatchOfCell[row * CELLS.x + first.x], last.x - first.x + 1);
-    };
-
-    std::uint32_t index = 0;
-    for (int row = first.y; row <= last.y; ++row) {
-        index = std::max(index, std::ranges::max(cellsOfRow(row)));
-    }
+    const IVec2 cells = _topBatchOfCell.Size();
+    const Vec2 toCells = Vec2(cells) / Vec2(_pixels);
+    const IVec2 first = glm::min(IVec2(area.Min() * toCells), cells - 1);
+    const IVec2 last = glm::min(IVec2(area.Max() * toCells), cells - 1);
+    std::uint32_t index = _topBatchOfCell.Highest(first, last);
     // A call that holds one texture alone takes any drawing of it; a large drawing takes a call that holds no other
     // texture yet, and keeps it so.
     const auto fits = [&](const Batch& batch) {
@@ -368,9 +360,7 @@ DrawList::Batch& DrawList::BatchFor(const State& state, const Texture* texture, 
     while (index < _batchCount && !fits(_batches[index])) {
         ++index;
     }
-    for (int row = first.y; row <= last.y; ++row) {
-        std::ranges::fill(cellsOfRow(row), index);
-    }
+    _topBatchOfCell.Raise(first, last, index);
 
     if (index == _batchCount) {
         _batches.resize(std::max(_batches.size(), ++_batchCount));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "engine/render/batch_cells.h"
 #include "engine/render/vertex.h"
 
 namespace engine {
@@ -156,7 +157,8 @@ private:
     std::vector<Batch> _batches;  // kept between frames for their memory
     std::vector<Record> _records;
     size_t _batchCount = 0;
-    std::vector<std::uint32_t> _topBatchOfCell;
+    /// The target is divided into cells, each of which knows the last draw call that touches it.
+    BatchCells _topBatchOfCell{{48, 80}};
     std::vector<Rect> _clips;
     std::vector<Mask> _masks;
     std::vector<Kept> _kept;  // of this frame, in the order of drawing
