@@ -82,8 +82,8 @@ struct Drawn {
     }
 };
 
-/// Fills a list for each camera and then one for the overlay.
-std::vector<Drawn> Collect(std::vector<std::unique_ptr<DrawList>>& lists) {
+/// Fills a list for each camera and then one for the overlay; `buildAhead` for a frame that is shown.
+std::vector<Drawn> Collect(std::vector<std::unique_ptr<DrawList>>& lists, bool buildAhead = false) {
     std::vector<Drawn> drawn;
     const auto next = [&]() -> DrawList& {
         if (lists.size() == drawn.size()) {
@@ -93,7 +93,7 @@ std::vector<Drawn> Collect(std::vector<std::unique_ptr<DrawList>>& lists) {
     };
     for (const base::Ref<Camera>& camera : Camera::All()) {
         DrawList& list = next();
-        camera->Collect(list);
+        camera->Collect(list, buildAhead);
         drawn.push_back({camera, &list});
     }
     DrawList& overlay = next();
@@ -384,7 +384,7 @@ void Loop::Draw() {
         return;
     }
     Device& device = *_state->device;
-    const std::vector<Drawn> passes = Collect(_state->lists);
+    const std::vector<Drawn> passes = Collect(_state->lists, true);
     // The screen's picture stays in the window's back buffer where the window can show parts of it, and
     // otherwise in a framebuffer of the device's that is copied to the window.
     const bool inWindow = window && window->KeepsBackBuffer();

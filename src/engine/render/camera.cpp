@@ -63,13 +63,26 @@ void Prefetch(const T& object) {
     }
 }
 
-bool IsInView(const Renderer& renderer, const Mat4& toClip) {
+/// How far beyond each edge of the view, in its halves, a renderer builds ahead what its first drawing needs: a
+/// pan brings it into sight a few frames later.
+constexpr float AHEAD_OF_VIEW = 0.5F;
+/// Renderers that build ahead in a frame, so that a burst of them coming into sight is built over the frames before.
+constexpr int BUILT_AHEAD = 2;
+
+enum class Sight : std::uint8_t { Out, Near, In };
+
+/// Near when it lies beside the view, within `AHEAD_OF_VIEW`, at a depth that the view holds; by how much.
+Sight SightOf(const Renderer& renderer, const Mat4& toClip, float& beyond) {
     if (renderer.GetMaterial() && renderer.GetMaterial()->GetSummary().movesVertices) {
-        return true;
+        return Sight::In;
     }
     const Bounds bounds = renderer.WorldBounds().Transformed(toClip);
     const Vec3 gap = glm::abs(bounds.center) - bounds.Extents();
-    return gap.x <= 1 && gap.y <= 1 && gap.z <= 1;
+    if (gap.x <= 1 && gap.y <= 1 && gap.z <= 1) {
+        return Sight::In;
+    }
+    beyond = std::max(gap.x, gap.y);
+    return gap.x <= 1 + AHEAD_OF_VIEW && gap.y <= 1 + AHEAD_OF_VIEW && gap.z <= 1 ? Sight::Near : Sight::Out;
 }
 
 }  // namespace
@@ -136,7 +149,7 @@ Mat4 Camera::WorldToClip() const {
     return toClip;
 }
 
-void Camera::Collect(DrawList& list) const {
+void Camera::Collect(DrawList& list, bool buildAhead) const {
     const Mat4 toClip = WorldToClip();
     if (layers == 0) {
         // A camera that sees no layer, as the interface's, whose canvases draw themselves, has no renderer to look at.
@@ -149,6 +162,7 @@ void Camera::Collect(DrawList& list) const {
     const std::span<Renderer* const> all = Renderer::All();
     std::vector<Seen> seen;
     seen.reserve(all.size());
+    std::vector<std::pair<float, Renderer*>> near;
     for (size_t index = 0; index < all.size(); ++index) {
         // The renderers and their nodes lie all over the heap, so each is asked for a few steps before it is read.
         if (index + 2 * AHEAD < all.size()) {
@@ -159,10 +173,17 @@ void Camera::Collect(DrawList& list) const {
         }
         Renderer* renderer = all[index];
         const Node& node = renderer->LiveNode();
-        if (layers >> node.Layer() & 1 && !renderer->OnScreenCanvas() && IsInView(*renderer, toClip)) {
+        if (!(layers >> node.Layer() & 1) || renderer->OnScreenCanvas()) {
+            continue;
+        }
+        float beyond = 0;
+        const Sight sight = SightOf(*renderer, toClip, beyond);
+        if (sight == Sight::In) {
             const float nearness = renderer->DepthBias() - glm::dot(node.Position(), forward);
             seen.push_back({renderer->Order(), std::isnan(nearness) ? 0 : nearness, renderer->Sequence(), renderer,
                             static_cast<std::uint32_t>(index)});
+        } else if (sight == Sight::Near && buildAhead && renderer->BuildsAhead()) {
+            near.emplace_back(beyond, renderer);
         }
     }
     Sort(seen, all.size());
@@ -173,6 +194,12 @@ void Camera::Collect(DrawList& list) const {
             Prefetch<Renderer>(*seen[index + AHEAD].renderer);
         }
         base::CatchAndLog([&] { seen[index].renderer->Draw(list); });
+    }
+    // The nearest first, as they come into sight first.
+    std::ranges::sort(near, {}, &std::pair<float, Renderer*>::first);
+    int ahead = BUILT_AHEAD;
+    for (size_t index = 0; index < near.size() && ahead > 0; ++index) {
+        base::CatchAndLog([&] { ahead -= near[index].second->BuildAhead(list) ? 1 : 0; });
     }
 }
 

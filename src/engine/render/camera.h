@@ -54,8 +54,9 @@ public:
     [[nodiscard]] Ray ViewportRay(Vec2 point) const;
     [[nodiscard]] Ray ScreenRay(Vec2 point) const;
 
-    /// Fills `list` with what the camera sees.
-    void Collect(DrawList& list) const;
+    /// Fills `list` with what the camera sees. With `buildAhead`, as for a frame that is shown, a few renderers just
+    /// outside its view build what they will draw.
+    void Collect(DrawList& list, bool buildAhead = false) const;
     /// The loop's call, at the end of each frame.
     void TrackVelocity();
 

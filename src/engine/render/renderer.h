@@ -50,12 +50,18 @@ public:
     [[nodiscard]] const Bounds& WorldBounds() const;
     /// Called when its bounds are in view.
     virtual void Draw(DrawList& list) = 0;
+    /// Whether it can build ahead what its first drawing would build.
+    [[nodiscard]] bool BuildsAhead() const { return _buildsAhead; }
+    /// Called when its bounds lie just outside the view, so that what it builds to be drawn (a text's picture) is
+    /// built over the frames before it comes into sight rather than all in that frame; true when it built anything.
+    virtual bool BuildAhead(const DrawList& /*list*/) { return false; }
 
     void DescribeFields(Fields& fields) override;
 
 protected:
     /// Call it whenever `LocalBounds` changes.
     void InvalidateBounds() { _boundsVersion = 0; }
+    void SetBuildsAhead() { _buildsAhead = true; }
 
     void WhenEnabled() override;
     void WhenDisabled() override;
@@ -68,6 +74,7 @@ private:
     float _depthBias = 0;
     bool _ownsMaterial = false;
     bool _onScreenCanvas = false;
+    bool _buildsAhead = false;
     const Node* _liveNode = nullptr;  // while enabled
     size_t _slot = 0;
     std::uint64_t _sequence = 0;

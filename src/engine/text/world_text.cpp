@@ -18,7 +18,9 @@ constexpr float SHADOW_DROP = 0.07F;  // ems
 
 }  // namespace
 
-WorldText::WorldText() = default;
+WorldText::WorldText() {
+    SetBuildsAhead();
+}
 
 WorldText::~WorldText() = default;
 
@@ -56,21 +58,24 @@ Bounds WorldText::LocalBounds() const {
     return {Vec3(size.x * (0.5F - share.x), size.y * (share.y - 0.5F), 0), Vec3(size, 0)};
 }
 
-void WorldText::Draw(DrawList& list) {
-    const Mat4 emToWorld = glm::scale(GetNode().LocalToWorld(), Vec3(_size));
-    const float em = GlyphScaleInWorld(list, emToWorld);
-    const Color color = GetColor();
-    if (_text.empty() || em == 0 || color.a <= 0) {
-        return;
-    }
+Mat4 WorldText::EmToWorld() const {
+    return glm::scale(GetNode().LocalToWorld(), Vec3(_size));
+}
+
+Color WorldText::ShadowOf(Color color) const {
+    return _shadowColor.a > 0 ? _shadowColor.WithAlpha(_shadowColor.a * color.a) : Color::CLEAR;
+}
+
+bool WorldText::Build(float em, Color color) {
+    bool built = false;
     if (std::exchange(_quadsEm, em) != em) {
         const TextLayout layout(Shaped(),
                                 {.fontSize = em, .alignment = _anchor, .horizontal = HorizontalWrap::Overflow});
         _glyphPage = GlyphAtlas::BuildQuads(Shaped(), layout, 1, _quads);
         _picture = nullptr;
+        built = true;
     }
-    const Color shadowColor = _shadowColor.a > 0 ? _shadowColor.WithAlpha(_shadowColor.a * color.a) : Color::CLEAR;
-    const Mat4 quadsToWorld = glm::scale(emToWorld, Vec3(1 / em));
+    const Color shadowColor = ShadowOf(color);
     // A material of its own may read the glyphs' page itself, so only plain text is drawn from a picture.
     if (!GetMaterial() && _glyphPage && (!_picture || _pictureColor != color || _pictureShadow != shadowColor)) {
         _picture = TextPicture::Of({.quads = _quads,
@@ -81,7 +86,29 @@ void WorldText::Draw(DrawList& list) {
                                     .shadowDrop = SHADOW_DROP * em});
         _pictureColor = color;
         _pictureShadow = shadowColor;
+        built = true;
     }
+    return built;
+}
+
+bool WorldText::BuildAhead(const DrawList& list) {
+    const float em = GlyphScaleInWorld(list, EmToWorld());
+    const Color color = GetColor();
+    // Only one not built at this size yet: a text whose colour moves (a fade) is composed again by its drawing alone,
+    // not into pictures that nobody sees.
+    return Drawable(em, color) && em != _quadsEm && Build(em, color);
+}
+
+void WorldText::Draw(DrawList& list) {
+    const Mat4 emToWorld = EmToWorld();
+    const float em = GlyphScaleInWorld(list, emToWorld);
+    const Color color = GetColor();
+    if (!Drawable(em, color)) {
+        return;
+    }
+    Build(em, color);
+    const Color shadowColor = ShadowOf(color);
+    const Mat4 quadsToWorld = glm::scale(emToWorld, Vec3(1 / em));
     if (_picture && !GetMaterial()) {
         list.Add({_picture->Quad(), {}, quadsToWorld, _picture->GetTexture(), nullptr, Color::WHITE});
         return;

@@ -32,10 +32,17 @@ public:
 
     [[nodiscard]] Bounds LocalBounds() const override;
     void Draw(DrawList& list) override;
+    bool BuildAhead(const DrawList& list) override;
     void DescribeFields(Fields& fields) override;
 
 private:
     void WhenFieldsChanged() override;
+    [[nodiscard]] Mat4 EmToWorld() const;
+    [[nodiscard]] bool Drawable(float em, Color color) const { return !_text.empty() && em != 0 && color.a > 0; }
+    [[nodiscard]] Color ShadowOf(Color color) const;
+    /// The glyphs' quads at `em` pixels and their picture in `color`, where they are not built yet; true when it built
+    /// either.
+    bool Build(float em, Color color);
     [[nodiscard]] const ShapedText& Shaped() const;
     [[nodiscard]] Vec2 LocalSize() const;
 

@@ -1,6 +1,7 @@
 #include "engine/text/world_text.h"
 
 #include <set>
+#include <stdexcept>
 
 #include <glm/ext/quaternion_trigonometric.hpp>
 
@@ -20,7 +21,8 @@ constexpr Color NAVY_SHADOW{0.024F, 0.094F, 0.173F, 0.816F};
 /// World texts under a camera of 100 pixels to a unit.
 class WorldTextTest : public CanvasTest {
 protected:
-    WorldTextTest() : CanvasTest(LoopMode::OffScreen) {
+    explicit WorldTextTest(const LoopOptions& options = WithFonts(LoopMode::OffScreen, {600, 800}))
+        : CanvasTest(options) {
         camera->size = 4;
         camera->background = {0.1F, 0.5F, 0.7F, 1};
         camera->GetNode().SetPosition({0, 0, -10});
@@ -100,6 +102,48 @@ TEST_F(WorldTextTest, TextsThatComeAndGoReuseTheRoomOfTheirPicturesAndAHugeOneDr
     later->GetNode().Destroy();
     loop.Step();
     EXPECT_EQ(loop.MeasureDrawing().vertices, 4 * 2 * 400) << "wider than a page, so drawn as glyphs";
+}
+
+/// Each frame drawn and kept, as a window's are.
+class ShownWorldTextTest : public WorldTextTest {
+protected:
+    ShownWorldTextTest() : WorldTextTest(Shown()) {}
+
+    static LoopOptions Shown() {
+        LoopOptions options = WithFonts(LoopMode::OffScreen, {600, 800});
+        options.keepPicture = true;
+        return options;
+    }
+    /// The page of the texts' pictures, of a text in sight.
+    [[nodiscard]] const Texture& PicturesPage() const {
+        DrawList list;
+        camera->Collect(list);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (const base::Ref<Texture>& texture : batch.textures) {
+                if (texture->GetKind() == Texture::Kind::Painted) {
+                    return *texture;
+                }
+            }
+        }
+        throw std::logic_error("No text's picture is drawn");
+    }
+};
+
+TEST_F(ShownWorldTextTest, ATextBesideTheViewHasItsPictureComposedBeforeItComesIntoSight) {
+    Add("Harbour", {0, 3, 0}, 0.4F, Color::WHITE, NAVY_SHADOW);
+    // The view reaches 3 units to either side: one just beyond its edge, one a whole view beyond it.
+    const base::Ref<WorldText> beside = Add("Knossos", {4.4F, 1, 0}, 0.4F, Color::WHITE, NAVY_SHADOW);
+    const base::Ref<WorldText> far = Add("Phaistos", {9.5F, -1, 0}, 0.4F, Color::WHITE, NAVY_SHADOW);
+    loop.Step();
+    const Texture& page = PicturesPage();
+    const std::uint64_t before = page.Version();
+
+    beside->GetNode().SetPosition({1, 1, 0});
+    EXPECT_EQ(PicturesPage().Version(), before) << "its picture was there when it came into sight";
+    EXPECT_EQ(loop.MeasureDrawing().vertices, 4 * 2);
+    far->GetNode().SetPosition({-1, -1, 0});
+    EXPECT_NE(PicturesPage().Version(), before) << "composed in the frame that it came into sight";
+    EXPECT_EQ(loop.MeasureDrawing().vertices, 4 * 3);
 }
 
 }  // namespace
