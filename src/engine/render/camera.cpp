@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 
@@ -155,7 +156,13 @@ void Camera::Collect(DrawList& list, bool buildAhead) const {
         // A camera that sees no layer, as the interface's, whose canvases draw themselves, has no renderer to look at.
         _lastRanks.clear();
         _lastSeen = 0;
+        _collected.reset();
         list.Begin(toClip, PixelSize());
+        return;
+    }
+    // Taken before the renderers are read, so that a change that reading them brings about counts for the next frame.
+    Collected now{toClip, PixelSize(), layers, SceneChanges::Count(), list.Filling()};
+    if (_collected == now) {
         return;
     }
     const Vec3 forward = GetNode().Forward();
@@ -163,6 +170,7 @@ void Camera::Collect(DrawList& list, bool buildAhead) const {
     std::vector<Seen> seen;
     seen.reserve(all.size());
     std::vector<std::pair<float, Renderer*>> near;
+    bool marked = true;  // every renderer that it may see marks its changes
     for (size_t index = 0; index < all.size(); ++index) {
         // The renderers and their nodes lie all over the heap, so each is asked for a few steps before it is read.
         if (index + 2 * AHEAD < all.size()) {
@@ -176,6 +184,8 @@ void Camera::Collect(DrawList& list, bool buildAhead) const {
         if (!(layers >> node.Layer() & 1) || renderer->OnScreenCanvas()) {
             continue;
         }
+        // Out of view too, as its bounds may change unmarked.
+        marked = marked && renderer->MarksItsChanges();
         float beyond = 0;
         const Sight sight = SightOf(*renderer, toClip, beyond);
         if (sight == Sight::In) {
@@ -193,7 +203,12 @@ void Camera::Collect(DrawList& list, bool buildAhead) const {
         if (index + AHEAD < seen.size()) {
             Prefetch<Renderer>(*seen[index + AHEAD].renderer);
         }
-        base::CatchAndLog([&] { seen[index].renderer->Draw(list); });
+        bool drawn = false;
+        base::CatchAndLog([&] {
+            seen[index].renderer->Draw(list);
+            drawn = true;
+        });
+        marked = marked && drawn;  // one that failed tries again
     }
     // The nearest first, as they come into sight first.
     std::ranges::sort(near, {}, &std::pair<float, Renderer*>::first);
@@ -201,6 +216,8 @@ void Camera::Collect(DrawList& list, bool buildAhead) const {
     for (size_t index = 0; index < near.size() && ahead > 0; ++index) {
         base::CatchAndLog([&] { ahead -= near[index].second->BuildAhead(list) ? 1 : 0; });
     }
+    now.filling = list.Filling();
+    _collected = marked ? std::optional(now) : std::nullopt;
 }
 
 void Camera::Sort(std::vector<Seen>& seen, size_t live) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/enum_names.h"
@@ -55,7 +56,8 @@ public:
     [[nodiscard]] Ray ScreenRay(Vec2 point) const;
 
     /// Fills `list` with what the camera sees. With `buildAhead`, as for a frame that is shown, a few renderers just
-    /// outside its view build what they will draw.
+    /// outside its view build what they will draw. A list that the camera filled last, while nothing has changed in
+    /// the scene (`SceneChanges`) nor in the camera's view, is left as it is.
     void Collect(DrawList& list, bool buildAhead = false) const;
     /// The loop's call, at the end of each frame.
     void TrackVelocity();
@@ -76,6 +78,19 @@ private:
     };
     mutable std::vector<Rank> _lastRanks;
     mutable size_t _lastSeen = 0;
+
+    /// What a list that the camera filled holds the drawings of.
+    struct Collected {
+        Mat4 toClip{1};
+        IVec2 pixels{0};
+        std::uint32_t layers = 0;
+        std::uint64_t changes = 0;  // of the scene, as they stood when the camera began
+        std::uint64_t filling = 0;  // of the list
+
+        bool operator==(const Collected&) const = default;
+    };
+    /// None while a renderer that it may see does not mark its changes.
+    mutable std::optional<Collected> _collected;
 
     Vec3 _lastPosition{0};
     Vec3 _velocity{0};

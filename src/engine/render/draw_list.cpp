@@ -71,6 +71,8 @@ DrawList::DrawList() {
 DrawList::~DrawList() = default;
 
 void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
+    static std::uint64_t fillings = 0;
+    _filling = ++fillings;
     _toClip = toClip;
     _pixels = glm::max(pixels, 1);
     // The drawings that this frame kept are read in the next one from its vertices.

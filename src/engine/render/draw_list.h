@@ -104,6 +104,9 @@ public:
 
     [[nodiscard]] const Mat4& ToClip() const { return _toClip; }
     [[nodiscard]] IVec2 TargetSize() const { return _pixels; }
+    /// Another number after each `Begin` of any list, so that whoever filled a list can tell that it still holds
+    /// what they put in.
+    [[nodiscard]] std::uint64_t Filling() const { return _filling; }
     [[nodiscard]] std::span<const Vertex> Vertices() const { return _vertices; }
     /// For each vertex, which of its batch's textures it shows.
     [[nodiscard]] std::span<const std::uint8_t> TextureSlots() const { return _textureSlots; }
@@ -152,6 +155,7 @@ private:
 
     Mat4 _toClip{1};
     IVec2 _pixels{1};
+    std::uint64_t _filling = 0;
     std::vector<Vertex> _vertices;
     std::vector<std::uint8_t> _textureSlots;
     std::vector<Batch> _batches;  // kept between frames for their memory

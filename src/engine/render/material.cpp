@@ -1,10 +1,12 @@
 #include "engine/render/material.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "base/globals.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 namespace {
@@ -93,13 +95,25 @@ void ShaderValues::SetVector(std::string_view name, Vec4 value) {
 }
 
 void ShaderValues::SetFloats(std::string_view name, std::span<const float> values) {
+    // Values set again in every frame, as the sea's are, change nothing; compared bit for bit, as they are hashed.
+    const auto found = _numbers.find(name);
+    if (found != _numbers.end() && found->second.size() == values.size() &&
+        (values.empty() || std::memcmp(found->second.data(), values.data(), values.size_bytes()) == 0)) {
+        return;
+    }
     _numbers[std::string(name)] = std::vector(values.begin(), values.end());
     _changed = true;
+    SceneChanges::Mark();
 }
 
 void ShaderValues::SetTexture(std::string_view name, base::Ref<Texture> texture) {
+    const auto found = _textures.find(name);
+    if (found != _textures.end() && found->second == texture) {
+        return;
+    }
     _textures[std::string(name)] = std::move(texture);
     _changed = true;
+    SceneChanges::Mark();
 }
 
 bool ShaderValues::Has(std::string_view name) const {
@@ -162,11 +176,13 @@ base::Ref<Material> Material::Read(AssetSource& source, const std::string& path)
 void Material::SetShader(base::Ref<Shader> shader) {
     _shader = std::move(shader);
     _changed = true;
+    SceneChanges::Mark();
 }
 
 void Material::SetBlend(Blend blend) {
     _blend = blend;
     _changed = true;
+    SceneChanges::Mark();
 }
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
@@ -176,6 +192,7 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
         _keywords.erase(std::string(keyword));
     }
     _changed = true;
+    SceneChanges::Mark();
 }
 
 const Material::Summary& Material::GetSummary() const {

@@ -7,6 +7,7 @@
 
 #include "base/enum_names.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 
@@ -125,7 +126,10 @@ public:
     /// Where a step of its shader's `_Time` changes what it draws, for motion that reaches only part of it: null
     /// when a step may change all of it.
     [[nodiscard]] const std::shared_ptr<const TimeChanges>& GetTimeChanges() const { return _timeChanges; }
-    void SetTimeChanges(std::shared_ptr<const TimeChanges> changes) { _timeChanges = std::move(changes); }
+    void SetTimeChanges(std::shared_ptr<const TimeChanges> changes) {
+        _timeChanges = std::move(changes);
+        SceneChanges::Mark();
+    }
 
 private:
     [[nodiscard]] size_t StateKey() const;

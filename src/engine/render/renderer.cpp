@@ -59,7 +59,7 @@ float LeastScaleOnScreen(const Mat4& transform, const DrawList& list) {
 
 }  // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer(bool marksItsChanges) : _marksItsChanges(marksItsChanges) {}
 Renderer::~Renderer() = default;
 
 std::span<Renderer* const> Renderer::All() {
@@ -67,15 +67,40 @@ std::span<Renderer* const> Renderer::All() {
 }
 
 void Renderer::SetMaterial(base::Ref<Material> material) {
-    _ownsMaterial = _ownsMaterial && material == _material;
+    if (material == _material) {
+        return;
+    }
+    _ownsMaterial = false;
     _material = std::move(material);
+    SceneChanges::Mark();
 }
 
 base::Ref<Material> Renderer::OwnMaterial() {
     if (!std::exchange(_ownsMaterial, true)) {
         _material = _material ? _material->Copy() : base::Make<Material>();
+        SceneChanges::Mark();
     }
     return _material;
+}
+
+// Each marks a change only when there is one, as some are set again in every frame.
+
+void Renderer::SetColor(Color color) {
+    if (std::exchange(_color, color) != color) {
+        SceneChanges::Mark();
+    }
+}
+
+void Renderer::SetOrder(int order) {
+    if (std::exchange(_order, order) != order) {
+        SceneChanges::Mark();
+    }
+}
+
+void Renderer::SetDepthBias(float bias) {
+    if (std::exchange(_depthBias, bias) != bias) {
+        SceneChanges::Mark();
+    }
 }
 
 const Bounds& Renderer::WorldBounds() const {
@@ -107,7 +132,7 @@ void Renderer::WhenDisabled() {
     _liveNode = nullptr;
 }
 
-SpriteRenderer::SpriteRenderer() = default;
+SpriteRenderer::SpriteRenderer() : Renderer(true) {}
 SpriteRenderer::~SpriteRenderer() = default;
 
 void SpriteRenderer::SetSprite(base::Ref<Sprite> sprite) {

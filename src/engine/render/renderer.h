@@ -6,6 +6,7 @@
 #include "engine/render/vertex.h"
 #include "engine/resources/asset_source.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class Sprite;
 /// Something that cameras draw: by `order`, and within one order from far to near by the node's
 /// position. Fields: material, order, depthBias, color. One that is enabled below a screen's canvas (a figure
 /// inside a screen) is the canvas's instead: it draws it among its pictures, in the order of the tree.
+/// Whatever changes its drawing marks a change of the scene (`SceneChanges`), or the renderer says that it does not.
 class Renderer : public Behaviour {
 public:
     /// The live ones, in no order.
@@ -23,7 +25,9 @@ public:
     /// Whether a node lies below a screen's canvas; the canvases say so.
     static inline bool (*isOnScreenCanvas)(const Node& node) = nullptr;
 
-    Renderer();
+    /// With `marksItsChanges`, all that its drawing reads marks a change of the scene when it changes: its fields,
+    /// its node's and its material's. Cameras that see one without it collect anew in every frame.
+    explicit Renderer(bool marksItsChanges = false);
     ~Renderer() override;
 
     /// Shared, not a copy; may be null.
@@ -33,18 +37,19 @@ public:
     base::Ref<Material> OwnMaterial();
 
     [[nodiscard]] Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color);
     [[nodiscard]] int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
+    void SetOrder(int order);
     /// World units by which it counts as nearer than it is.
     [[nodiscard]] float DepthBias() const { return _depthBias; }
-    void SetDepthBias(float bias) { _depthBias = bias; }
+    void SetDepthBias(float bias);
     /// Of two at one depth, the one enabled later is drawn later.
     [[nodiscard]] std::uint64_t Sequence() const { return _sequence; }
     /// Drawn by the screen's canvas that it was enabled below, not by cameras.
     [[nodiscard]] bool OnScreenCanvas() const { return _onScreenCanvas; }
     /// Its node, read without the checks of a handle: a live renderer's node is alive.
     [[nodiscard]] const Node& LiveNode() const { return *_liveNode; }
+    [[nodiscard]] bool MarksItsChanges() const { return _marksItsChanges; }
 
     [[nodiscard]] virtual Bounds LocalBounds() const = 0;
     [[nodiscard]] const Bounds& WorldBounds() const;
@@ -59,8 +64,11 @@ public:
     void DescribeFields(Fields& fields) override;
 
 protected:
-    /// Call it whenever `LocalBounds` changes.
-    void InvalidateBounds() { _boundsVersion = 0; }
+    /// Call it whenever `LocalBounds` changes, and whenever what it draws does.
+    void InvalidateBounds() {
+        _boundsVersion = 0;
+        SceneChanges::Mark();
+    }
     void SetBuildsAhead() { _buildsAhead = true; }
 
     void WhenEnabled() override;
@@ -75,6 +83,7 @@ private:
     bool _ownsMaterial = false;
     bool _onScreenCanvas = false;
     bool _buildsAhead = false;
+    bool _marksItsChanges = false;
     const Node* _liveNode = nullptr;  // while enabled
     size_t _slot = 0;
     std::uint64_t _sequence = 0;
@@ -135,6 +144,8 @@ private:
 /// A mesh, textured by its material's "_MainTex". Fields: mesh.
 class MeshRenderer final : public Renderer {
 public:
+    MeshRenderer() : Renderer(true) {}
+
     [[nodiscard]] const base::Ref<Mesh>& GetMesh() const { return _mesh; }
     void SetMesh(base::Ref<Mesh> mesh);
 

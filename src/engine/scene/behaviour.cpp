@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/internals.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 namespace {
@@ -138,6 +139,7 @@ void Behaviour::Refresh() {
     }
     if (const bool live = _enabled && canRun(); live != _live) {
         _live = live;
+        SceneChanges::Mark();
         if (live) {
             Scheduler::Enlist(*this);
         }

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/scene/internals.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 namespace {
@@ -108,8 +109,17 @@ std::string Node::Path() const {
     return _parent ? _parent->Path() + '/' + _name : _name;
 }
 
+void Node::SetLayer(int layer) {
+    if ((layer & 31) != _layer) {
+        _layer = layer & 31;
+        SceneChanges::Mark();
+    }
+}
+
 void Node::SetActive(bool active) {
-    _active = active;
+    if (std::exchange(_active, active) != active) {
+        SceneChanges::Mark();
+    }
     RefreshActivity();
 }
 
@@ -280,6 +290,7 @@ void Node::SetSiblingIndex(int index) {
     const auto to = _parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount() - 1);
     if (from != to) {
         from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+        SceneChanges::Mark();
         _parent->Notify(&Behaviour::WhenChildrenChanged);
     }
 }

@@ -62,7 +62,7 @@ public:
 
     /// 0 to 31; cameras and rays choose by it. Not inherited.
     [[nodiscard]] int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer & 31; }
+    void SetLayer(int layer);
 
     [[nodiscard]] bool IsActive() const { return _active; }
     /// Active with all its ancestors, and no part of a template.

@@ -1,6 +1,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 
@@ -78,6 +79,7 @@ Mat4 Node::WorldToLocal() const {
 }
 
 void Node::InvalidateWorld() {
+    SceneChanges::Mark();
     // Below a stale node everything is stale already.
     if (!std::exchange(_worldStale, true)) {
         ++_placementVersion;

@@ -18,7 +18,7 @@ constexpr float SHADOW_DROP = 0.07F;  // ems
 
 }  // namespace
 
-WorldText::WorldText() {
+WorldText::WorldText() : Renderer(true) {
     SetBuildsAhead();
 }
 

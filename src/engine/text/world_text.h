@@ -25,7 +25,10 @@ public:
     void SetSize(float size);
     /// The point of the text that lies on the node.
     void SetAnchor(Alignment anchor);
-    void SetShadowColor(Color color) { _shadowColor = color; }
+    void SetShadowColor(Color color) {
+        _shadowColor = color;
+        SceneChanges::Mark();
+    }
 
     /// In the world, as if the node were not rotated. Zero for an empty text.
     [[nodiscard]] Vec3 MeasuredSize() const;

@@ -9,9 +9,12 @@ namespace tidecrown {
 class IslandData;
 class KingdomVisualData;
 
-/// Every island with its surf, as one renderer that finds those in view by a search.
+/// Every island with its surf, as one renderer that finds those in view by a search. What it draws changes only with
+/// `GenerateData` and the materials of the visual data, which mark their changes.
 class KingdomMapLowMesh final : public engine::Renderer {
 public:
+    KingdomMapLowMesh() : Renderer(true) {}
+
     void GenerateData(const std::vector<base::Ref<IslandData>>& islands, base::Ref<KingdomVisualData> visualData);
 
     [[nodiscard]] base::Bounds LocalBounds() const override { return _bounds; }

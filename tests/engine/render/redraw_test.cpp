@@ -10,6 +10,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/internals.h"
+#include "engine/scene/scene_changes.h"
+#include "engine/text/world_text.h"
 
 namespace engine {
 namespace {
@@ -233,6 +237,101 @@ TEST_F(RedrawTest, AMeshPlacedAsInTheFrameBeforeShowsEachChangeOfItsPlaceTintOrM
         loop.Step();
         EXPECT_EQ(colourAt(at), shows) << "after " << what;
         EXPECT_EQ(Differences(), 0) << "after " << what;
+    }
+}
+
+TEST_F(RedrawTest, AChangeThroughEachKindOfSetterIsDrawnInTheNextFrame) {
+    // Two squares that overlap, the later one half clear, so that their order shows; a picture of two colours, so that
+    // its flip shows; a text and a mesh.
+    const base::Ref<SpriteRenderer> red = Square({-0.3F, 0}, {255, 0, 0, 255});
+    const base::Ref<SpriteRenderer> green = Square({0.1F, 0.2F}, {0, 255, 0, 128});
+    const base::Ref<Sprite> halves =
+        base::Make<Sprite>(Texture::FromBitmap({{2, 1}, {Color32{255, 255, 0, 255}, Color32{0, 0, 255, 255}}}),
+                           Sprite::Shape{.rect = {0, 0, 2, 1}, .pixelsPerUnit = 2});
+    const base::Ref<Node> holder = Node::Create("Holder");
+    const base::Ref<SpriteRenderer> held = Node::Create("Held", holder)->Add<SpriteRenderer>();
+    held->SetSprite(halves);
+    held->GetNode().SetLocalPosition({-2, 2, 0});
+    const base::Ref<WorldText> text = Node::Create("Text")->Add<WorldText>();
+    text->SetText("Harbour");
+    text->SetSize(0.5F);
+    text->GetNode().SetPosition({1, -2, 0});
+    const base::Ref<MeshRenderer> mesh = Node::Create("Mesh")->Add<MeshRenderer>();
+    mesh->SetMesh(base::Make<Mesh>(std::vector<Vertex>{{.position = {0, 0, 0}, .color = {255, 255, 255, 255}},
+                                                       {.position = {0, 1, 0}, .color = {255, 255, 255, 255}},
+                                                       {.position = {1, 0, 0}, .color = {255, 255, 255, 255}}},
+                                   std::vector<std::uint32_t>{0, 1, 2}));
+    mesh->GetNode().SetPosition({-2.5F, -3, 0});
+    const base::Ref<Material> glowing = base::Make<Material>(base::Make<Shader>("Glow", R"(uniform float _Glow;
+vec4 Shade() {
+#ifdef BLUE
+    return vec4(0.0, 0.0, _Glow, 1.0);
+#else
+    return Sample() * _Glow;
+#endif
+})"));
+    glowing->SetFloat("_Glow", 0.8F);
+    held->SetMaterial(glowing);
+    base::Ref<SpriteRenderer> added;
+    camera->layers = ~(1U << 3);
+    const auto writeField = [](Behaviour& behaviour, std::string_view name, Vec4 value) {
+        const Fields fields = Fields::Of(behaviour);
+        const Fields::Field* field = fields.FindField(name);
+        field->type->drive(field->address, value);
+        BehaviourAccess::FieldsChanged(behaviour);
+    };
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a node moves", [&] { red->GetNode().SetPosition({-0.2F, 0, 0}); }},
+        {"a node turns", [&] { red->GetNode().SetLocalRotation(base::FromEuler({0, 0, 10})); }},
+        {"a node grows", [&] { red->GetNode().SetLocalScale(Vec3(1.2F)); }},
+        {"the node above moves", [&] { holder->SetPosition({0.3F, 0, 0}); }},
+        {"a node is hidden", [&] { green->GetNode().SetActive(false); }},
+        {"it is shown again", [&] { green->GetNode().SetActive(true); }},
+        {"a renderer is disabled", [&] { red->SetEnabled(false); }},
+        {"it is enabled again", [&] { red->SetEnabled(true); }},
+        {"a renderer comes", [&] { added = Square({2, 2}, {255, 255, 255, 255}); }},
+        {"a node goes to a layer that the camera does not see", [&] { added->GetNode().SetLayer(3); }},
+        {"a renderer's colour", [&] { green->SetColor({1, 0.5F, 1, 1}); }},
+        {"a renderer's depth bias", [&] { green->SetDepthBias(1); }},
+        {"a renderer's order", [&] { red->SetOrder(1); }},
+        {"a field written as a clip writes it", [&] { writeField(*red, "color", {0.5F, 0.5F, 0.5F, 1}); }},
+        {"a renderer's own material", [&] { green->OwnMaterial()->SetColor("_Color", {0.5F, 0.5F, 1, 1}); }},
+        {"a renderer's material", [&] { red->SetMaterial(glowing); }},
+        {"a material's value", [&] { glowing->SetFloat("_Glow", 0.5F); }},
+        {"a material's keyword", [&] { glowing->EnableKeyword("BLUE"); }},
+        {"a material's blend", [&] { glowing->SetBlend(Blend::Additive); }},
+        {"a material's shader", [&] { glowing->SetShader(nullptr); }},
+        {"a material's picture", [&] { glowing->SetTexture("_MainTex", halves->GetTexture()); }},
+        {"a sprite", [&] { green->SetSprite(halves); }},
+        {"a sprite's size", [&] { held->SetSize({1.5F, 0}); }},
+        {"a sprite's flip", [&] { held->SetFlip(true); }},
+        {"a text", [&] { text->SetText("Harbor"); }},
+        {"a text's shadow", [&] { text->SetShadowColor({0, 0, 0, 1}); }},
+        {"a mesh", [&] { mesh->SetMesh(Mesh::Read(Resources::Source(), "Quad")); }},
+        {"the camera moves", [&] { camera->GetNode().SetPosition({0.1F, 0, -10}); }},
+        {"the camera's size", [&] { camera->size = 4.5F; }},
+    };
+    loop.Step();
+    for (const auto& [what, change] : changes) {
+        loop.Step();
+        const Bitmap before = loop.ShownPicture();
+        change();
+        loop.Step();
+        const Bitmap shown = loop.ShownPicture();
+        // The same frame collected anew, whatever was marked, and drawn whole.
+        SceneChanges::Mark();
+        loop.RedrawAll();
+        loop.Step();
+        const Bitmap anew = loop.ShownPicture();
+        int changed = 0;
+        int differ = 0;
+        for (size_t pixel = 0; pixel < shown.pixels.size(); ++pixel) {
+            changed += shown.pixels[pixel] == before.pixels[pixel] ? 0 : 1;
+            differ += shown.pixels[pixel] == anew.pixels[pixel] ? 0 : 1;
+        }
+        EXPECT_GT(changed, 0) << what << " shows no change";
+        EXPECT_EQ(differ, 0) << what << " is not drawn as if collected anew";
     }
 }
 
