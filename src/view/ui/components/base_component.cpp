@@ -368,6 +368,10 @@ void BaseComponent::WhenDestroyed() {
 int BaseComponent::MarkForRebuild() {
     if (!_rebuildDepth) {
         const int depth = _parentForRebuild ? _parentForRebuild->MarkForRebuild() + 1 : 0;
+        // A plain element's turn does nothing, so only its ancestors wait for one: a list's rows, say.
+        if (typeid(*this) == typeid(BaseComponent)) {
+            return depth;
+        }
         base::Global<RebuildQueue>().Add(*this, depth);
     }
     return *_rebuildDepth;
