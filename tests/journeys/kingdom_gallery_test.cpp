@@ -511,6 +511,52 @@ TEST_F(KingdomGallery, LabelsAndBadgesGiveWay) {
     EXPECT_LE(height(sea.GetAllInChildren<KingdomEncampHUD>().at(0)), raider * 1.5F);
 }
 
+TEST_F(KingdomGallery, ABadgeThatGrowsUnderAPortsNameGivesWayAtTheSeasNextTickWhileThePanGoesOn) {
+    // Between two ticks a pan moves the screen alone, and the badges keep the places that the last tick measured; a
+    // raider's badge that grows over the player's own name is measured again at the next tick and gives way to it.
+    AddRaider(SeaNear(1, 1), "Skiron", 1);
+    const engine::Camera& camera = *KingdomCamera::Instance()->mainCamera;
+    const engine::Node& sea = *engine::Node::FindInScenes("Kingdom");
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(500ms);
+    const auto ownName = [&] {
+        for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
+            if (label->GetNode().GetAllInChildren<engine::WorldText>().at(0)->GetText().find(
+                    home->OwnerUser->FullName()) != std::string::npos) {
+                return label->ScreenRect(camera);
+            }
+        }
+        return std::optional<engine::Rect>();
+    };
+    ASSERT_TRUE(InSight(ownName(), camera)) << "the player's own name";
+    const auto apart = [&](const engine::Node& badge) {
+        return glm::length(DrawnRect(badge, camera)->Center() - ownName()->Center());
+    };
+    base::Ref<engine::Node> nearest;
+    for (const base::Ref<engine::Node>& badge : Badges(sea)) {
+        if (InSight(DrawnRect(*badge, camera), camera) && (!nearest || apart(*badge) < apart(*nearest))) {
+            nearest = badge;
+        }
+    }
+    ASSERT_TRUE(nearest) << "a badge shown beside the player's port";
+    const engine::Vec3 start = camera.GetNode().Position();
+    const std::int64_t grownAt = SeaTick();
+    std::string grown;
+    for (int line = 0; line < 12; ++line) {
+        grown += "99999999999999999999999999999999\n";
+    }
+    nearest->GetAllInChildren<engine::WorldText>().at(0)->SetText(grown);
+    for (int step = 1; SeaTick() < grownAt + 2; ++step) {
+        KingdomCamera::Instance()->GoTo(start + engine::Vec3(0.5F * static_cast<float>(step), 0, 0));
+        player.Step();
+    }
+    const std::optional<engine::Rect> name = ownName();
+    ASSERT_TRUE(InSight(name, camera)) << "the player's own name";
+    const std::optional<engine::Rect> place = DrawnRect(*nearest, camera, true);
+    ASSERT_TRUE(place && place->Overlaps(*name)) << "the grown badge reaches over the player's name";
+    EXPECT_FALSE(DrawnRect(*nearest, camera)) << "the grown badge gives way";
+}
+
 /// The sea map, drawn whether or not a gallery is asked for.
 class RouteJourney : public testing::Test, protected test::PeopledSea {
 protected:

@@ -91,6 +91,9 @@ void MapLabels::GiveWay(const engine::Camera& camera) {
     if (scene == _scene) {
         return;
     }
+    if (!_scene || scene.tick != _scene->tick || !scene.map.SameAxes(_scene->map)) {
+        ++_round;
+    }
     _scene = std::move(scene);
     const base::Rect& screen = map.Screen();
     std::vector<KingdomVillageHUD*> names(KingdomVillageHUD::Live().begin(), KingdomVillageHUD::Live().end());
@@ -108,7 +111,7 @@ void MapLabels::GiveWay(const engine::Camera& camera) {
     std::vector<MapBadge*> badges;
     _badges.clear();
     for (MapBadge* badge : MapBadge::Live()) {
-        const std::optional<base::Rect> rect = badge->MapRect(map);
+        const std::optional<base::Rect> rect = badge->MapRectIn(map, _round);
         if (rect && rect->Overlaps(screen)) {
             badges.push_back(badge);
             _badges.push_back(*rect);

@@ -76,6 +76,7 @@ private:
     std::vector<bool> _badgeShown;
     bool _gaveWay = false;
     std::optional<Scene> _scene;  // of the last frame that gave way
+    std::uint64_t _round = 0;     // of the badges' measuring: one for each tick of the sea and placing of the map
     RectGrid _still;              // the names and badges shown, and the pictures, which the ships' names give way to
     RectGrid _ships;
 };

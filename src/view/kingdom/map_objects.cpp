@@ -86,6 +86,7 @@ void MapBadge::WhenEnabled() {
         }
     }
     engine::LiveList<MapBadge>::Add(this, _slot);
+    _measuredIn = 0;  // a pooled badge may come back for another tile
 }
 
 void MapBadge::WhenDisabled() {
@@ -128,6 +129,16 @@ std::optional<engine::Rect> MapBadge::MapRect(const MapProjection& map) const {
     const float pixelsPerUnit = sized->PixelsPerUnit();
     const engine::Vec2 middle = map.Of(GetNode().Position());
     return engine::Rect::FromCorners(middle + _low * pixelsPerUnit, middle + _high * pixelsPerUnit);
+}
+
+std::optional<engine::Rect> MapBadge::MapRectIn(const MapProjection& map, std::uint64_t round) const {
+    const std::uint32_t placing = GetNode().PlacementVersion();
+    if (round == 0 || round != _measuredIn || placing != _measuredAt) {
+        _mapRect = MapRect(map);
+        _measuredIn = round;
+        _measuredAt = placing;
+    }
+    return _mapRect;
 }
 
 void MapBadge::Measure() const {

@@ -35,6 +35,8 @@ public:
         return rect;
     }
     bool operator==(const MapProjection&) const = default;
+    /// Whether the two place the map alike, wherever their screens stand.
+    [[nodiscard]] bool SameAxes(const MapProjection& other) const { return _x == other._x && _y == other._y; }
 
 private:
     engine::Vec3 _x{0};  // a world point's dot product with these gives its place
@@ -106,6 +108,10 @@ public:
     [[nodiscard]] std::optional<engine::Rect> ScreenRect(const engine::Camera& camera) const;
     /// The same on the map.
     [[nodiscard]] std::optional<engine::Rect> MapRect(const MapProjection& map) const;
+    /// `MapRect` as it was last measured in the same `round` while its node stayed where it was. The labels give way
+    /// in rounds of one tick of the sea and one placing of the map, so that a pan between two ticks, which moves the
+    /// screen alone, measures none of the parts again.
+    [[nodiscard]] std::optional<engine::Rect> MapRectIn(const MapProjection& map, std::uint64_t round) const;
     /// False while it gives way.
     [[nodiscard]] bool IsShown() const { return _shown; }
     void SetShown(bool shown);
@@ -128,6 +134,9 @@ private:
     mutable bool _placed = false;  // the parts' `toBadge`
     mutable engine::Vec2 _low{0};
     mutable engine::Vec2 _high{-1};
+    mutable std::optional<engine::Rect> _mapRect;  // of `MapRectIn`
+    mutable std::uint64_t _measuredIn = 0;         // the round, none while 0
+    mutable std::uint32_t _measuredAt = 0;         // the node's placing
     size_t _slot = 0;
     bool _shown = true;
 };
