@@ -1,6 +1,8 @@
 #include "platform/http.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -36,6 +38,8 @@ using Transfer = HttpExchange::Transfer;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr size_t MAX_ACTIVE = 60;
+// A server closes a connection that it has kept open with nothing to do after some seconds of its own choosing.
+constexpr double KEEP_IDLE_SECONDS = 10;
 const std::string NOTHING;
 
 bool HasEnded(HttpState state) {
@@ -241,8 +245,7 @@ public:
     void Enqueue(std::shared_ptr<Transfer> transfer) {
         const std::scoped_lock lock(_mutex);
         if (!_multi) {
-            _multi = curl_multi_init();
-            curl_multi_setopt(_multi, CURLMOPT_MAXCONNECTS, static_cast<long>(MAX_ACTIVE));
+            _multi = NewMulti();
             // A new connection resumes the TLS session of an earlier one: a burst of requests at once opens many,
             // and each full handshake costs both sides milliseconds of work. Only the client's thread uses it.
             _sessions = curl_share_init();
@@ -280,11 +283,19 @@ public:
         _trustedCertificate = file;
     }
 
+    void KeepIdle(double seconds) { _keepIdle = std::chrono::duration<double>(seconds); }
+
     [[nodiscard]] int Pending() const { return _pending; }
     [[nodiscard]] int Started() const { return _started; }
 
 private:
     Client() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+    static CURLM* NewMulti() {
+        CURLM* multi = curl_multi_init();
+        curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(MAX_ACTIVE));
+        return multi;
+    }
 
     void Run() {
         constexpr int BUSY_POLL_MS = 100;
@@ -295,8 +306,9 @@ private:
             int running = 0;
             curl_multi_perform(_multi, &running);
             if (!ReapEnded()) {
-                curl_multi_poll(_multi, nullptr, 0, _active.empty() ? IDLE_POLL_MS : BUSY_POLL_MS, nullptr);
+                curl_multi_poll(_multi, nullptr, 0, _active.empty() ? IdlePoll(IDLE_POLL_MS) : BUSY_POLL_MS, nullptr);
             }
+            CloseIdleConnections();
         }
         while (!_active.empty()) {
             Finish(_active.begin()->first, CURLE_ABORTED_BY_CALLBACK);
@@ -350,6 +362,34 @@ private:
         const HttpState state = connection->Conclude(result);
         curl_multi_remove_handle(_multi, handle);
         End(connection->GetTransfer(), state);
+        _lastEnded = SteadyClock::now();
+        _connectionsKept = true;
+    }
+
+    /// Milliseconds to wait with nothing in flight: until the kept connections are due to close, if any are kept.
+    [[nodiscard]] int IdlePoll(int longest) const {
+        if (!_connectionsKept) {
+            return longest;
+        }
+        const auto due =
+            std::chrono::ceil<std::chrono::milliseconds>(_lastEnded + _keepIdle.load() - SteadyClock::now());
+        return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(due.count(), 0, longest));
+    }
+
+    /// A burst of requests leaves a connection for each of them, and each holds its TLS state (tens of kilobytes)
+    /// until it is used or closed, long after the server has closed its end. Once nothing has been asked for a while
+    /// they all close; the next request opens one anew and resumes its TLS session, which outlives them.
+    void CloseIdleConnections() {
+        if (!_connectionsKept || !_active.empty() || SteadyClock::now() - _lastEnded < _keepIdle.load()) {
+            return;
+        }
+        const std::scoped_lock lock(_mutex);
+        if (!_queue.empty()) {
+            return;
+        }
+        curl_multi_cleanup(_multi);
+        _multi = NewMulti();
+        _connectionsKept = false;
     }
 
     void End(Transfer& transfer, HttpState state) {
@@ -366,6 +406,9 @@ private:
     CURLSH* _sessions = nullptr;
 
     std::map<CURL*, std::unique_ptr<Connection>> _active;  // the thread's own
+    SteadyClock::time_point _lastEnded;                    // the thread's own, as is the next
+    bool _connectionsKept = false;
+    std::atomic<std::chrono::duration<double>> _keepIdle{std::chrono::duration<double>(KEEP_IDLE_SECONDS)};
     std::atomic<int> _pending = 0;
     std::atomic<int> _started = 0;
     std::atomic<bool> _stopping = false;
@@ -466,6 +509,11 @@ base::Ref<HttpExchange> Http::Send(HttpRequest request) {
 
 void Http::SetTrustedCertificate(const std::filesystem::path& file) {
     Client::Instance().Trust(file);
+}
+
+void Http::KeepIdleConnections(double seconds) {
+    Client::Instance().KeepIdle(seconds);
+    Client::Instance().Wake();
 }
 
 int Http::PendingCount() {

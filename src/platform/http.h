@@ -92,6 +92,9 @@ public:
 
     /// A PEM file to trust instead of the system's authorities; empty for the system's.
     static void SetTrustedCertificate(const std::filesystem::path& file);
+    /// How long the connections stay open once nothing is in flight, for the next requests to go on; then they all
+    /// close. 10 s unless set.
+    static void KeepIdleConnections(double seconds);
     /// How many exchanges have not ended.
     static int PendingCount();
     /// How many have been started by this process.

@@ -1,7 +1,10 @@
 #include "platform/http.h"
 
+#include <fstream>
 #include <future>
 #include <latch>
+#include <set>
+#include <sstream>
 
 #include <httplib.h>
 
@@ -97,7 +100,11 @@ private:
     std::thread _plainThread;
     int _plainPort = 0;
     int _listener = -1;
+
+protected:
     int _port = 0;
+
+private:
     std::latch _crowd{60};
     std::promise<void> _release;
     std::shared_future<void> _released = _release.get_future().share();
@@ -143,6 +150,44 @@ TEST_F(HttpClient, SixtyRequestsAreInFlightAtOnce) {
         Http::WaitFor(*exchange);
         EXPECT_TRUE(exchange->IsSuccess()) << exchange->ErrorText();
     }
+}
+
+/// This process's connections to `port` that are open at its end, whether or not the server has closed its own.
+int OpenConnectionsTo(int port) {
+    std::ifstream table("/proc/self/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    int open = 0;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state;
+        fields >> slot >> local >> remote >> state;
+        const bool toPort = std::stoi(remote.substr(remote.find(':') + 1), nullptr, 16) == port;
+        open += toPort && (state == "01" || state == "08");  // established, or closed by the other end
+    }
+    return open;
+}
+
+TEST_F(HttpClient, ClosesItsConnectionsOnceIdleAndTheNextResumesItsSession) {
+    Http::KeepIdleConnections(600);
+    std::vector<base::Ref<HttpExchange>> burst(4);
+    std::ranges::generate(burst, [&] { return Http::Send({.url = Url("/echo"), .newConnection = true}); });
+    std::set<std::string> ports;
+    for (const auto& exchange : burst) {
+        Http::WaitFor(*exchange);
+        ports.insert(exchange->Header("X-Port"));
+    }
+    EXPECT_GE(OpenConnectionsTo(_port), 4);
+
+    Http::KeepIdleConnections(0.1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (OpenConnectionsTo(_port) > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(OpenConnectionsTo(_port), 0) << "idle connections are kept";
+    const auto next = Fetch({.url = Url("/echo")});
+    EXPECT_FALSE(ports.contains(next->Header("X-Port")));
+    EXPECT_EQ(next->Header("X-Resumed"), "yes") << "the session went with the connections";
 }
 
 TEST_F(HttpClient, EveryFailureEndsInANamedStateWithAReason) {
