@@ -200,6 +200,49 @@ Device::Device(DrawingThread::Context context, std::filesystem::path programs)
         glEnable(GL_BLEND);
     });
     current = this;
+    LearnWhetherEightDrawAsFew();
+}
+
+void Device::LearnWhetherEightDrawAsFew() {
+    if (!Program::ReadsSlotByIndex(_gl)) {
+        return;  // a chain of choices, which reads every slot at each pixel on some drivers
+    }
+    // Stripes three pixels wide, of the two pictures by turns, so that the rasteriser's blocks of pixels hold both;
+    // the pictures magnified, so that their filtering shows too.
+    constexpr IVec2 SIZE{24, 8};
+    const base::Ref<Texture> target = Texture::Target(SIZE);
+    const std::array pictures{
+        Texture::FromBitmap({{2, 2}, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}}}),
+        Texture::FromBitmap({{2, 2}, {{0, 0, 0, 255}, {255, 255, 0, 255}, {0, 255, 255, 64}, {255, 0, 255, 255}}})};
+    DrawList list;
+    const Vec2 scale = 2.0F / Vec2(SIZE);
+    list.Begin(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), SIZE);
+    constexpr float WIDE = 3;
+    for (int stripe = 0; stripe * WIDE < SIZE.x; ++stripe) {
+        const float x = stripe * WIDE;
+        const auto high = static_cast<float>(SIZE.y);
+        const std::array<Vertex, 4> corners{{{.position = {x, 0, 0}, .uv = {0, 0}},
+                                             {.position = {x, high, 0}, .uv = {0, 1}},
+                                             {.position = {x + WIDE, high, 0}, .uv = {1, 1}},
+                                             {.position = {x + WIDE, 0, 0}, .uv = {1, 0}}}};
+        list.Add({.vertices = corners, .texture = pictures.at(static_cast<size_t>(stripe % 2)).Get()});
+    }
+    const auto drawn = [&](bool eight) {
+        _eightForSeveral = eight;
+        Clear({target.Get()}, Color::CLEAR);
+        Draw({target.Get()}, list);
+        return ReadBack(*target).pixels;
+    };
+    const std::vector<Color32> few = drawn(false);
+    const bool alike = list.Batches().size() == 1 && drawn(true) == few;
+    _eightForSeveral = alike;
+    // Only the program that draws from now on stays linked, and the frames count from the first that the game draws.
+    std::erase_if(_programs, [&](const auto& entry) {
+        return entry.first.second.starts_with(alike ? "#define TEXTURES 2\n" : "#define TEXTURES 8\n");
+    });
+    _calls = _draws = 0;
+    _looks = 0;
+    _lookedThisFrame = false;
 }
 
 Device::~Device() {
@@ -844,7 +887,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     });
     const std::span<const char> firstOnly =
         std::span(readers->second).subspan(pieces.front().batch * DrawList::TEXTURES_IN_A_BATCH);
-    for (size_t slot = 0; slot < std::bit_ceil(batch.textures.size()); ++slot) {
+    for (size_t slot = 0; slot < SlotsOf(batch); ++slot) {
         Texture* texture = slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr;
         bind(static_cast<int>(slot), texture,
              firstOnly[slot] && std::ranges::find(ownValues, texture) == ownValues.end());
@@ -976,12 +1019,17 @@ bool Device::Holds(const Texture& texture) const {
     return found != _stored.end() && found->second.owner.Get() == &texture && !found->second.roomOnly;
 }
 
+size_t Device::SlotsOf(const DrawList::Batch& batch) const {
+    const size_t pictures = batch.textures.size();
+    return pictures > 1 && _eightForSeveral ? DrawList::TEXTURES_IN_A_BATCH : std::bit_ceil(pictures);
+}
+
 Program* Device::ProgramFor(const DrawList::Batch& batch) {
     const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
     if (shader && shader->PlainWithoutKeywords() && batch.material->Keywords().empty()) {
         shader = nullptr;
     }
-    std::string macros = fmt::format("#define TEXTURES {}\n", std::bit_ceil(batch.textures.size()));
+    std::string macros = fmt::format("#define TEXTURES {}\n", SlotsOf(batch));
     macros += batch.state.stencil == DrawList::Stencil::Test ? "" : "#define MASK_SHAPE\n";
     if (shader) {
         for (const std::string& keyword : batch.material->Keywords()) {

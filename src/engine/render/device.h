@@ -195,6 +195,12 @@ private:
     /// Has the pictures that `list` draws and the device does not hold decoded at once, on the decoder's workers.
     void DecodeAhead(const DrawList& list);
     [[nodiscard]] bool Holds(const Texture& texture) const;
+    /// The textures that the program of `batch` takes: 1, 2, 4 or 8, the slots past the batch's own holding white.
+    [[nodiscard]] size_t SlotsOf(const DrawList::Batch& batch) const;
+    /// Draws a batch of two pictures with the program of eight and with that of two, once at the start, and draws
+    /// batches of two to eight pictures with the program of eight from then on where the driver reads a batch's
+    /// picture by its slot and the two give the same pixels.
+    void LearnWhetherEightDrawAsFew();
     Program* ProgramFor(const DrawList::Batch& batch);
     Stored& Bind(Texture* texture);
     void Store(Texture& texture, Stored& stored);
@@ -258,6 +264,9 @@ private:
         bool used = false;                 // since `ForgetWhatWasDrawn`
     };
     std::map<std::pair<size_t, std::string>, Linked> _programs;  // by code and macros
+    /// Batches of two to eight pictures take the program of eight: a shader links two programs, for one picture and
+    /// for several, where it would link four, and each holds the driver's machine code for every way it was drawn.
+    bool _eightForSeveral = false;
 };
 
 }  // namespace engine

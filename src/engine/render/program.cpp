@@ -280,6 +280,13 @@ std::optional<float> Program::Time() const {
     return TimeInSteps(_timeStep);
 }
 
+bool Program::ReadsSlotByIndex(DrawingThread& gl) {
+    bool byIndex = false;
+    gl.Record([&byIndex] { byIndex = SlotByIndex(); });
+    gl.Finish();
+    return byIndex;
+}
+
 float Program::TimeInSteps(double step) {
     const double time = std::fmod(base::Clock::Time(), TIME_PERIOD);
     return static_cast<float>(step > 0 ? std::floor(time / step) * step : time);

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] std::optional<float> Time() const;
     /// What a shader of that `time_step` sees as `_Time` now, 0 for none.
     [[nodiscard]] static float TimeInSteps(double step);
+    /// Whether the programs of this driver read a batch's texture by the drawing's slot as an index, so that a pixel
+    /// reads that texture alone however many the batch has. Waits for the drawing thread.
+    [[nodiscard]] static bool ReadsSlotByIndex(DrawingThread& gl);
 
 private:
     struct Uniform {

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "engine/loop/loop.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -47,6 +48,45 @@ Color32 Drawn(const char* shade, const std::filesystem::path& programs, const st
     loop.Step();
     return loop.Screenshot().At(16, 16);
 }
+
+/// Red where the driver reads a batch's picture by its slot as an index.
+constexpr const char* RED_BY_INDEX = R"(vec4 Shade() {
+#ifdef SLOT_BY_INDEX
+    return vec4(1.0, 0.0, 0.0, 1.0);
+#endif
+    return Sample();
+})";
+
+/// In a loop of its own, the programs kept in `programs`: three pictures, red, green and blue, in one draw call, in
+/// stripes three pixels wide by turns, so that the rasteriser's blocks of pixels hold several; each stripe's middle.
+std::vector<Color32> DrawnThreePictures(const std::filesystem::path& programs) {
+    Loop loop({.mode = LoopMode::OffScreen, .size = IVec2{18, 24}, .programs = programs});
+    std::vector<base::Ref<Texture>> pictures;
+    for (const Color32 color : {RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL}) {
+        pictures.push_back(Texture::FromBitmap({{1, 1}, {color}}));
+    }
+    int calls = 0;
+    Loop::Events().OnDrawOverlay.Add([&](DrawList& list) {
+        for (int stripe = 0; stripe < 6; ++stripe) {
+            const auto x = static_cast<float>(3 * stripe);
+            const std::array<Vertex, 4> corners{{{.position = {x, 0, 0}},
+                                                 {.position = {x, 3, 0}},
+                                                 {.position = {x + 3, 3, 0}},
+                                                 {.position = {x + 3, 0, 0}}}};
+            list.Add({.vertices = corners, .texture = pictures.at(static_cast<size_t>(stripe % 3)).Get()});
+        }
+        calls = static_cast<int>(list.Batches().size());
+    });
+    const Bitmap shot = loop.Screenshot();
+    EXPECT_EQ(calls, 1);
+    std::vector<Color32> middles;
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        middles.push_back(shot.At(3 * stripe + 1, 1));
+    }
+    return middles;
+}
+
+const std::vector<Color32> THREE_PICTURES{RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL, RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL};
 
 /// The files of `folder` that `other` has none of by that name.
 std::vector<std::filesystem::path> OnlyIn(const std::filesystem::path& folder, const std::filesystem::path& other) {
@@ -98,6 +138,47 @@ TEST(ProgramTest, AShaderThatDrawsPlainlyWithNoKeywordOnSharesThePlainProgramUnt
     const std::filesystem::path own = test::TempDir() / "own";
     EXPECT_EQ(Drawn(RED_WHEN_ASKED, own, "RED"), RED_PIXEL);
     EXPECT_EQ(OnlyIn(own, plain).size(), 1);
+}
+
+TEST(ProgramTest, BatchesOfSeveralPicturesShareTheProgramOfEightWhereTheDriverReadsTheirSlotsAsAnIndex) {
+    const std::filesystem::path one = test::TempDir() / "one";
+    ASSERT_EQ(Drawn(nullptr, one), BLUE_PIXEL);
+    if (!std::filesystem::exists(one)) {
+        GTEST_SKIP() << "the graphics driver gives no programs to keep";
+    }
+    if (Drawn(RED_BY_INDEX, test::TempDir() / "asked") != RED_PIXEL) {
+        GTEST_SKIP() << "the graphics driver chooses a batch's picture by a chain of comparisons";
+    }
+    const std::filesystem::path three = test::TempDir() / "three";
+    EXPECT_EQ(DrawnThreePictures(three), THREE_PICTURES);
+    EXPECT_THAT(OnlyIn(three, one), testing::IsEmpty()) << "linked a program for four pictures";
+}
+
+TEST(ProgramTest, BatchesOfSeveralPicturesKeepTheirOwnProgramsWhereTheProgramOfEightDrewTwoUnlikeThatOfTwo) {
+    // A device that has just started has linked the two programs that it compared, and no other.
+    const std::filesystem::path compared = test::TempDir() / "compared";
+    {
+        Loop loop({.mode = LoopMode::OffScreen, .size = IVec2{4, 4}, .programs = compared});
+    }
+    if (!std::filesystem::exists(compared)) {
+        GTEST_SKIP() << "the graphics driver gives no programs to keep, or reads no slot as an index";
+    }
+    const std::vector<std::filesystem::path> linked(std::filesystem::directory_iterator(compared), {});
+    ASSERT_EQ(linked.size(), 2);
+
+    // Linked from there, the two now draw red and green, and so unlike each other.
+    const std::filesystem::path red = test::TempDir() / "red";
+    const std::filesystem::path green = test::TempDir() / "green";
+    ASSERT_EQ(Drawn(RED, red), RED_PIXEL);
+    ASSERT_EQ(Drawn(GREEN, green), GREEN_PIXEL);
+    const std::vector<std::filesystem::path> redOwn = OnlyIn(red, green);
+    const std::vector<std::filesystem::path> greenOwn = OnlyIn(green, red);
+    ASSERT_EQ(redOwn.size(), 1);
+    ASSERT_EQ(greenOwn.size(), 1);
+    std::filesystem::copy_file(redOwn[0], linked[0], std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(greenOwn[0], linked[1], std::filesystem::copy_options::overwrite_existing);
+    // Three pictures are drawn by a program of their own, compiled now, and each shows where it is drawn.
+    EXPECT_EQ(DrawnThreePictures(compared), THREE_PICTURES);
 }
 
 }  // namespace
