@@ -4,6 +4,7 @@
 #include "engine/animation/state_machine.h"
 #include "engine/engine_fixture.h"
 #include "engine/scene/behaviour_table.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 namespace {
@@ -104,6 +105,25 @@ TEST_F(AnimatorTest, AClipInStepsPosesOnlyAsTheGameClockReachesAMultipleOfItsSte
     }
     // Two clip seconds a second from 0.375 on: at 0.5 it is 0.25 in, at 1 it is 1.25 in, at 1.5 2.25 in.
     EXPECT_THAT(poses, ElementsAre(std::pair(0.5, 2.0F), std::pair(1.0, 10.0F), std::pair(1.5, 18.0F)));
+}
+
+TEST_F(AnimatorTest, AClipInStepsChangesTheSceneOnlyInTheFramesThatReachAStep) {
+    // Frames of real lengths, which the game clock adds up otherwise than the animator does, and turns whose
+    // quaternions are not quite of unit length.
+    Build(R"({"states": {"Sway": {"step": 0.2, "loop": true, "tracks": {
+        "Hook:rotation": [[0, [0, 0, 0]], [1.2, [0, 0, 5]], [2.4, [0, 0, 0]]],
+        "Hook:position": [[0, [0, 0, 0]], [1.2, [0, 0.3, 0]], [2.4, [0, 0, 0]]]}}}})");
+    int stepped = 0;
+    int changedBetween = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const std::uint64_t before = SceneChanges::Count();
+        loop.Step(1 / 29.7);
+        const bool changed = SceneChanges::Count() != before;
+        stepped += changed ? 1 : 0;
+        changedBetween += changed && !base::Clock::Stepped(0.2) ? 1 : 0;
+    }
+    EXPECT_GT(stepped, 80);
+    EXPECT_EQ(changedBetween, 0);
 }
 
 TEST_F(AnimatorTest, TriggersOfOneFrameAreTakenInOrderAndUnusedOnesWait) {

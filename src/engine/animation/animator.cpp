@@ -227,12 +227,25 @@ void Animator::Pose() {
     const bool repeats = Repeats(state);
     double shown = _time;
     const double step = state.clip->Step();
+    std::optional<Posed> posed;
     if (step > 0 && !unscaledTime && (repeats || _time < length)) {
         // As it was when the game clock last reached a multiple of the step.
-        const double since = base::Clock::Time() - base::Clock::LastStep(step);
-        shown = std::max(0.0, _time - since * speed * state.speed);
+        posed = {.visit = _visit, .step = base::Clock::LastStep(step), .pace = speed * state.speed};
+        const double since = base::Clock::Time() - posed->step;
+        shown = std::max(0.0, _time - since * posed->pace);
     }
     auto time = static_cast<float>(repeats ? std::fmod(shown, length) : shown);
+    if (posed) {
+        // The same for the rest of the step. Worked out again from the frames' lengths, which the game clock adds up
+        // otherwise, it would differ by a hair now and then and place anew what stands still.
+        posed->shown = shown;
+        posed->time = time;
+        if (_posed && _posed->SameStep(*posed)) {
+            time = _posed->time;
+        } else {
+            _posed = posed;
+        }
+    }
     if (step > 0 && unscaledTime && time < length) {
         time = std::floor(time / step) * step;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +67,22 @@ private:
     void PlayEvents(double until);
     void Call(const ClipEvent& event);
 
+    /// What a clip in steps showed, in the step of the clock that it showed it in.
+    struct Posed {
+        unsigned visit = 0;
+        double step = 0;  // the clock's multiple of the step
+        float pace = 0;
+        double shown = 0;  // seconds into the state
+        float time = 0;    // into the clip
+
+        /// The same pose, but for the hair by which the frames' lengths and the clock's differ.
+        [[nodiscard]] bool SameStep(const Posed& other) const {
+            constexpr double HAIR = 1e-6;  // seconds
+            return visit == other.visit && step == other.step && pace == other.pace &&
+                   std::abs(shown - other.shown) < HAIR;
+        }
+    };
+
     base::Ref<StateMachine> _machine;
     std::vector<std::string> _triggers;
     std::set<std::string, std::less<>> _trueBools;
@@ -73,6 +91,7 @@ private:
     double _time = 0;          // seconds in this state
     size_t _eventsPlayed = 0;  // in this state, over all its rounds
     unsigned _visit = 0;       // changes whenever a state is entered or left
+    std::optional<Posed> _posed;
     bool _entered = false;
     size_t _slot = 0;
 };

@@ -38,8 +38,11 @@ void Node::SetLocalPosition(Vec3 position) {
 }
 
 void Node::SetLocalRotation(Quat rotation) {
+    // Compared as it is kept, at unit length: a turn that a clip sets again in every frame, from the same angles,
+    // changes nothing.
+    rotation = glm::normalize(rotation);
     if (rotation != _rotation) {
-        _rotation = glm::normalize(rotation);
+        _rotation = rotation;
         InvalidateWorld();
     }
 }
