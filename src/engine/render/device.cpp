@@ -319,9 +319,10 @@ void Device::Fit(Buffer& buffer) {
 /// of them is made at once: level by level, the driver keeps each apart and copies them all into one store again
 /// when the texture is first drawn. The pixels are not copied: the call holds them, and they are freed on the drawing
 /// thread once it has run, before the freed memory is given back after the frame.
-void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits, bool withoutLevels) {
+void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits, bool withoutLevels,
+                           std::optional<std::uint32_t> ahead) {
     sixteenBits = sixteenBits && !picture.grey;
-    _gl.Record([picture = std::move(picture), roomMade, sixteenBits, withoutLevels] {
+    auto upload = [picture = std::move(picture), roomMade, sixteenBits, withoutLevels] {
         const std::vector<Bitmap>& levels = picture.levels;
         const IVec2 size = levels.front().size;
         const int count = withoutLevels ? 1 : LevelsKept(size, levels.size());
@@ -350,7 +351,17 @@ void Device::UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBi
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
-    });
+    };
+    if (ahead) {
+        // Into room made ahead, which no call not yet run reads: the drawing thread copies it in while the main thread
+        // still makes the frame, rather than among the frame's calls.
+        _gl.RecordAhead([name = *ahead, upload = std::move(upload)](DriverNames& names) {
+            glBindTexture(GL_TEXTURE_2D, names[name]);
+            upload();
+        });
+    } else {
+        _gl.Record(std::move(upload));
+    }
 }
 
 void Device::Show(std::function<void()> show) {
@@ -1145,8 +1156,6 @@ void Device::FillRoom(Texture& texture, Stored& stored) {
         // again would cost the frame what making it ahead saved; the next time, no room is made for them.
         Release(std::exchange(stored, {&texture}));
         MakeTexture(stored);
-    } else {
-        _gl.Record([name = stored.texture](DriverNames& names) { glBindTexture(GL_TEXTURE_2D, names[name]); });
     }
     if (picture) {
         base::CatchAndLog([&] { HandOver(texture, stored, *std::move(picture), fits); });
@@ -1163,7 +1172,8 @@ void Device::HandOver(Texture& texture, Stored& stored, DecodedPicture picture, 
     stored.levels = stored.withoutLevels || picture.levels.empty()
                         ? 1
                         : LevelsKept(picture.levels.front().size, picture.levels.size());
-    UploadPicture(std::move(picture), roomMade, texture.HeldInSixteenBits(), stored.withoutLevels);
+    UploadPicture(std::move(picture), roomMade, texture.HeldInSixteenBits(), stored.withoutLevels,
+                  roomMade ? std::optional(stored.texture) : std::nullopt);
     texture.LetGoOfFile();
     texture._held = true;
 }

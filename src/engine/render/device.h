@@ -127,7 +127,9 @@ private:
     void Fill(Buffer& buffer, std::span<const std::byte> bytes);
     /// Lets go of what `buffer` holds beyond the most that was put in it since `ForgetWhatWasDrawn`.
     void Fit(Buffer& buffer);
-    void UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits, bool withoutLevels);
+    /// Into the bound texture, or with `ahead`, into that one among the calls run ahead.
+    void UploadPicture(DecodedPicture picture, bool roomMade, bool sixteenBits, bool withoutLevels,
+                       std::optional<std::uint32_t> ahead = std::nullopt);
     void Upload(const DrawList& list);
     void ClearSelected(Color color, bool opaque);
     /// Clears `rectangles` of the selected `area`, from its bottom left, to an opaque `color` and marks them in the
