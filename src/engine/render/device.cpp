@@ -86,6 +86,60 @@ std::vector<Rect> StencilledAreas(std::span<const Pass> passes) {
     return areas;
 }
 
+/// A part of a drawing that a later drawing hides is left out of its call when it is at least so many pixels: each
+/// piece around it is drawn again, and the pieces are cut along the rasteriser's blocks of so many pixels a side,
+/// where a piece costs no more than its pixels.
+constexpr float LEAST_HIDDEN = 32768;
+constexpr float BLOCK = 16;
+
+/// `rectangle` less `holes`, which lie within it: bands of rows, each cut where a hole lies across all of it, the
+/// bands cut alike taken together.
+std::vector<Rect> Without(Rect rectangle, std::span<const Rect> holes) {
+    std::vector<float> edges{rectangle.y, rectangle.Max().y};
+    for (const Rect& hole : holes) {
+        edges.push_back(hole.y);
+        edges.push_back(hole.Max().y);
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    std::vector<Rect> pieces;
+    std::vector<std::pair<float, float>> before;  // the columns of the band before, shown
+    size_t beforeFrom = 0;                        // its pieces
+    std::vector<std::pair<float, float>> columns;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const float low = edges[band];
+        const float high = edges[band + 1];
+        columns.assign({{rectangle.x, rectangle.Max().x}});
+        for (const Rect& hole : holes) {
+            if (hole.y > low || hole.Max().y < high) {
+                continue;
+            }
+            std::vector<std::pair<float, float>> left;
+            for (const auto& [from, to] : columns) {
+                if (from < hole.x) {
+                    left.emplace_back(from, std::min(to, hole.x));
+                }
+                if (to > hole.Max().x) {
+                    left.emplace_back(std::max(from, hole.Max().x), to);
+                }
+            }
+            columns = std::move(left);
+        }
+        if (band > 0 && columns == before) {
+            for (size_t piece = beforeFrom; piece < pieces.size(); ++piece) {
+                pieces[piece].height = high - pieces[piece].y;
+            }
+            continue;
+        }
+        beforeFrom = pieces.size();
+        for (const auto& [from, to] : columns) {
+            pieces.push_back({from, low, to - from, high - low});
+        }
+        before = columns;
+    }
+    return pieces;
+}
+
 /// Frames looked at, about twenty seconds of a scene left alone, after which a picture that none of their drawings
 /// showed is let go: a closed screen's pages come back from their files when it opens again, and a screen reopened
 /// soon after finds them held.
@@ -522,6 +576,13 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     }
     _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
     const std::vector<char> copied = CopiesOfKeptCover(within, hiders, passes, screen, area);
+    // What the drawing that each rectangle is drawn from shows of it, where later ones hide much of it.
+    std::vector<std::vector<Rect>> shownOfHider(within.size());
+    for (size_t index = 0; index < within.size(); ++index) {
+        if (hiders[index]) {
+            shownOfHider[index] = ShownOfHider(*hiders[index], within[index], passes);
+        }
+    }
     ClearRectangles(black, Color::BLACK, area);
     ClearRectangles(marked, std::nullopt, area);
     std::vector<Rect> cleared;
@@ -542,11 +603,12 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         copies.clear();
         for (size_t index = 0; index < within.size(); ++index) {
             if (copied[index] && hiddenBefore[index].first == passIndex) {
-                copies.push_back(within[index]);
+                copies.insert(copies.end(), shownOfHider[index].begin(), shownOfHider[index].end());
             }
         }
         CopyKeptCover(copies, area);
-        const std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, copied, area);
+        std::vector<Piece> pieces = GatherShown(list, passIndex, within, hiddenBefore, copied, area);
+        CutHidersCalls(pieces, passIndex, hiders, shownOfHider, area, list);
         Fill(_vertexBuffer, std::as_bytes(std::span(_shownVertices)));
         Fill(_slotBuffer, std::as_bytes(std::span(_shownSlots)));
         Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
@@ -563,6 +625,28 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     if (std::exchange(_decodedSinceTrim, false)) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
     }
+}
+
+void Device::CutHidersCalls(std::vector<Piece>& pieces, size_t passIndex, std::span<const Covering* const> hiders,
+                            std::span<const std::vector<Rect>> shownOfHider, Rect area, const DrawList& list) {
+    std::vector<Piece> cut;
+    for (const Piece& piece : pieces) {
+        const Covering* hider = hiders[piece.rectangle];
+        const std::vector<Rect>& shown = shownOfHider[piece.rectangle];
+        if (!hider || hider->pass != passIndex || list.Records()[hider->record].batch != piece.batch ||
+            shown.size() < 2 || !piece.around) {
+            cut.push_back(piece);
+            continue;
+        }
+        for (const Rect& part : shown) {
+            const Rect within = piece.around->Intersection({part.x + area.x, part.y + area.y, part.width, part.height});
+            if (!within.IsEmpty()) {
+                cut.push_back(piece);
+                cut.back().around = within;
+            }
+        }
+    }
+    pieces = std::move(cut);
 }
 
 std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t passIndex, std::span<const Rect> within,
@@ -668,7 +752,7 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
             // Whole pixels, as the rectangles are.
             const Rect part = Rect::FromCorners(glm::floor(shown[piece]->Min()), glm::ceil(shown[piece]->Max()));
             pieces.push_back({piece / within.size(), _indices.size(), indices.size(),
-                              Rect{part.x + area.x, part.y + area.y, part.width, part.height}});
+                              Rect{part.x + area.x, part.y + area.y, part.width, part.height}, piece % within.size()});
             _indices.insert(_indices.end(), indices.begin(), indices.end());
             indices.clear();
         }
@@ -701,6 +785,46 @@ void Device::LearnWhatHides(Rect rectangle, std::span<const Pass> passes) {
             }
         }
     }
+}
+
+std::vector<Rect> Device::ShownOfHider(const Covering& hider, Rect rectangle, std::span<const Pass> passes) {
+    const auto batchOf = [&](const Covering& covering) {
+        return passes[covering.pass].list->Records()[covering.record].batch;
+    };
+    if (rectangle.width * rectangle.height < 2 * LEAST_HIDDEN) {
+        return {rectangle};
+    }
+    std::vector<Rect> holes;
+    for (const Covering& covering : std::span(_covers).subspan(&hider - _covers.data() + 1)) {
+        // Drawn in a later call: what the hider's call draws there after it is hidden as well.
+        if (covering.pass == hider.pass && batchOf(covering) <= batchOf(hider)) {
+            continue;
+        }
+        // Within the rectangle, the hole's edges lie on the blocks' edges.
+        const Rect box = covering.cover->pixels.Intersection(rectangle);
+        const Vec2 min =
+            glm::mix(glm::ceil(box.Min() / BLOCK) * BLOCK, box.Min(), Vec2(glm::equal(box.Min(), rectangle.Min())));
+        const Vec2 max =
+            glm::mix(glm::floor(box.Max() / BLOCK) * BLOCK, box.Max(), Vec2(glm::equal(box.Max(), rectangle.Max())));
+        if (glm::any(glm::lessThanEqual(max, min)) || (max.x - min.x) * (max.y - min.y) < LEAST_HIDDEN) {
+            continue;
+        }
+        const DrawList::Cover& cover = *covering.cover;
+        if (covering.unknown && !cover.texture->IsOpacityKnown()) {
+            // Drawn in this frame in any case, so its picture is taken now rather than a little later.
+            const DrawList& list = *passes[covering.pass].list;
+            for (const base::Ref<Texture>& texture : list.Batches()[batchOf(covering)].textures) {
+                if (texture.Get() == cover.texture) {
+                    Bind(texture.Get());
+                }
+            }
+        }
+        const Rect hole = Rect::FromCorners(min, max);
+        if ((!cover.texture || cover.texture->IsOpacityKnown()) && cover.Hides(hole)) {
+            holes.push_back(hole);
+        }
+    }
+    return holes.empty() ? std::vector{rectangle} : Without(rectangle, holes);
 }
 
 const Device::Covering* Device::LastToHide(Rect rectangle) const {

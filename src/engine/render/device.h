@@ -147,6 +147,7 @@ private:
         size_t firstIndex;
         size_t count;
         std::optional<Rect> around;
+        size_t rectangle = 0;  // of those drawn again
     };
     /// Draws `pieces` of `batch`, a call each.
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
@@ -171,6 +172,12 @@ private:
     void LearnWhatHides(Rect rectangle, std::span<const Pass> passes);
     /// The last drawing that hides all of `rectangle`, if one does.
     [[nodiscard]] const Covering* LastToHide(Rect rectangle) const;
+    /// Cuts the pieces of the call of the drawing that each rectangle is drawn from to what it shows there.
+    static void CutHidersCalls(std::vector<Piece>& pieces, size_t passIndex, std::span<const Covering* const> hiders,
+                               std::span<const std::vector<Rect>> shownOfHider, Rect area, const DrawList& list);
+    /// Of `rectangle`, which `hider` hides, what it shows: the parts that no later drawing drawn in another call
+    /// hides in large blocks, as a screen's panels hide its backdrop. All of it when none does.
+    std::vector<Rect> ShownOfHider(const Covering& hider, Rect rectangle, std::span<const Pass> passes);
     /// Of the rectangles, those whose pixels are all those of a drawing kept from an earlier frame, that hides them
     /// (`hiders`) and is drawn the same now: each is copied from the kept picture instead. A drawing that hides
     /// half of the `area` or more is kept the second time it does.

@@ -562,6 +562,62 @@ TEST_F(RedrawTest, APanelOpenedAgainIsCopiedFromItsKeptPictureOnlyWhileItIsDrawn
     }
 }
 
+TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
+    Square({0, 0}, {255, 255, 255, 255})->SetMaterial(Pulsing());
+    loop.Step();
+    // Opaque within a clear edge, its pixels each of their own, so that a piece drawn from the wrong place shows.
+    Bitmap pixels{{8, 8}, std::vector(64, Color32{0, 0, 0, 0})};
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 7; ++x) {
+            pixels.pixels[static_cast<size_t>(y) * 8 + x] = {static_cast<std::uint8_t>(35 * x), 90, 200, 255};
+        }
+    }
+    const auto picture = Texture::FromPng(pixels.ToPng(), "Backdrop.png");
+    const auto backdrop = base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}});
+    const auto open = [&](Color tint, std::optional<Color> over, Rect area, base::Ref<Sprite> sprite = nullptr) {
+        Image& screen = Panel(root, {0, 0, 600, 800}, tint);
+        screen.SetSprite(backdrop);
+        if (over) {
+            Panel(screen.GetRect(), area, *over).SetSprite(sprite);
+        }
+        EXPECT_EQ(Differences(), 0);
+        const DrawStats drawn = loop.LastDrawn();
+        screen.GetNode().Destroy();
+        EXPECT_EQ(Differences(), 0) << "closed";
+        return drawn;
+    };
+    // Tinted, so that the openings below are the first of their look, which is drawn and kept the second time.
+    const int backdropAlone = open({1, 0.9F, 0.9F, 1}, std::nullopt, {}).draws;
+    const Rect middle{40, 200, 520, 400};  // from (48, 208) to (544, 592), on the rasteriser's blocks
+    EXPECT_EQ(open(Color::WHITE, Color{0.2F, 0.3F, 0.4F, 1}, middle).draws, backdropAlone + 4)
+        << "below, beside it on either side, above; the panel";
+    Bitmap pane{{4, 4}, std::vector(16, Color32{90, 60, 30, 255})};
+    pane.pixels[5] = {0, 0, 0, 0};  // a clear pixel, read over a fifth of the panel
+    const auto framed =
+        base::Make<Sprite>(Texture::FromPng(pane.ToPng(), "Pane.png"), Sprite::Shape{.rect = {0, 0, 4, 4}});
+    struct Case {
+        std::string_view what;
+        Color over;
+        Rect area;
+        base::Ref<Sprite> sprite;
+        int copied;  // pieces of the backdrop, copied from its kept picture
+    };
+    const Color blue{0.2F, 0.3F, 0.4F, 1};
+    const Case cases[] = {
+        {"an opaque panel", blue, middle, nullptr, 4},
+        {"across the screen", blue, {0, 300, 600, 200}, nullptr, 2},
+        {"at a corner", blue, {300, 0, 300, 400}, nullptr, 2},
+        {"a translucent panel", {0.2F, 0.3F, 0.4F, 0.6F}, middle, nullptr, 1},
+        {"a panel too small", blue, {40, 200, 150, 150}, nullptr, 1},
+        {"a picture with a clear pixel", Color::WHITE, middle, framed, 1},
+        {"drawn in the backdrop's call", Color::WHITE, middle, backdrop, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(open(Color::WHITE, each.over, each.area, each.sprite).copied, each.copied);
+    }
+}
+
 TEST_F(RedrawTest, RowsThatNoMaskReachesAreDrawnOverTheKeptPictureWithoutMarkingTheStencil) {
     Square({0, 0}, {255, 255, 255, 255});
     Panel(root, {50, 100, 500, 600}, {0.8F, 0.7F, 0.5F, 0.9F});
