@@ -1,5 +1,6 @@
 #include "view/kingdom/kingdom_visual_objects.h"
 
+#include "base/clock.h"
 #include "model/economy/statistics_manager.h"
 #include "model/economy/timers/timer_calv.h"
 #include "model/economy/timers/timers_manager.h"
@@ -8,7 +9,9 @@
 #include "model/kingdom/tiles/island_data.h"
 #include "view/kingdom/bookmarks/bookmark_controller.h"
 #include "view/kingdom/bookmarks/bookmark_visual_data.h"
+#include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/kingdom_visual_data.h"
+#include "view/kingdom/map_objects.h"
 #include "view/kingdom/march/march_visual_data.h"
 #include "view/kingdom/march/march_visual_info.h"
 #include "view/kingdom/march/ship_visual_data.h"
@@ -243,6 +246,26 @@ void KingdomVisualObjects::OnTimerUpdate(const base::Ref<TimerCalv>& timer) {
     if (timer->timerType() != TimerType::march || !container || !container->IsActiveInScene()) {
         return;
     }
+    if (MayLeaveOut(*timer)) {
+        viewsBehind = true;
+    } else if (const base::Ref<MarchVisualInfo> view = FollowTimer(timer)) {
+        view->UpdatePosition(*timer);
+    }
+}
+
+bool KingdomVisualObjects::MayLeaveOut(const TimerCalv& timer) {
+    if (const std::int64_t frame = base::Clock::FrameCount(); std::exchange(frameSeen, frame) != frame) {
+        const std::int64_t tick = SeaTick();
+        betweenTicks = std::exchange(tickSeen, tick) == tick;
+        viewsBehind = viewsBehind && betweenTicks;
+    }
+    const base::Ref<KingdomCamera> camera = KingdomCamera::Instance();
+    // Every view that has heard from a timer follows one, so all of them have while there are as many.
+    return betweenTicks && marchByTimer.size() == marchDict.size() && !MarchVisualInfo::MayArriveSoon(timer) &&
+           !(camera && camera->IsFollowingTarget());
+}
+
+base::Ref<MarchVisualInfo> KingdomVisualObjects::FollowTimer(const base::Ref<TimerCalv>& timer) {
     base::Ref<MarchVisualInfo> view;
     if (const auto known = marchByTimer.find(timer.Get()); known != marchByTimer.end()) {
         if (known->second->Follows(*timer)) {
@@ -254,13 +277,13 @@ void KingdomVisualObjects::OnTimerUpdate(const base::Ref<TimerCalv>& timer) {
     if (!view) {
         view = TryGetMarchView(timer->TimerId());
         if (!view) {
-            return;
+            return nullptr;
         }
         marchByTimer.erase(view->TimerKey());
         view->Follow(timer);
         marchByTimer[timer.Get()] = view;
     }
-    view->UpdatePosition(*timer);
+    return view;
 }
 
 void KingdomVisualObjects::PlaceMarches() {
@@ -277,6 +300,13 @@ void KingdomVisualObjects::OnNPCLevelLimitChanged() {
 
 void KingdomVisualObjects::ChangeZoom(ZoomLevelMask zoom, ZoomLevelMask /*oldZoom*/) {
     currentZoom = zoom;
+    if (std::exchange(viewsBehind, false)) {
+        for (const auto& [timerId, view] : marchDict) {
+            if (const base::Ref<TimerCalv> timer = TimersManager::GetTimer(timerId); timer && FollowTimer(timer)) {
+                view->TakeProgress(*timer);
+            }
+        }
+    }
     BookmarkController::Instance().OnZoomChanged(zoom);
     ForEachView([zoom](auto& view) { view.OnZoomChanged(zoom); }, villageDict, marchDict, encampmentDict,
                 gatheringTileDict, npcDict);

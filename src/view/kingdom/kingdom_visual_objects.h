@@ -66,6 +66,12 @@ private:
     void GenerateIslandsMesh(const std::vector<SerializableIslandData>& islands);
     void Process(Queue& queue, void (KingdomVisualObjects::*step)(const base::Ref<TileData>&));
     void OnTimerUpdate(const base::Ref<TimerCalv>& timer);
+    /// Whether a march's view may leave out its timer's update in this frame: between the sea's ticks a ship stays
+    /// where it was shown, so only a fleet that the camera follows, one about to arrive and one whose view has not
+    /// heard from its timer yet need theirs. Their progress is caught up with where the zoom places them.
+    bool MayLeaveOut(const TimerCalv& timer);
+    /// The view of the timer's march, which it then follows; null for a march without one.
+    base::Ref<MarchVisualInfo> FollowTimer(const base::Ref<TimerCalv>& timer);
     void DropMarchView(const std::string& timerId);
     void OnNPCLevelLimitChanged();
 
@@ -79,6 +85,10 @@ private:
     std::unordered_map<const TimerCalv*, base::Ref<MarchVisualInfo>> marchByTimer;
     Queue addQueue;
     Queue removeQueue;
+    std::int64_t frameSeen = -1;
+    std::int64_t tickSeen = -1;
+    bool betweenTicks = false;  // in this frame
+    bool viewsBehind = false;   // some march views have left out their timers' updates since the last tick
 
     base::Weak<engine::Node> container;
     base::Weak<engine::Node> containerHUD;  // of the labels that ride with the ships

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/live_list.h"
+#include "engine/scene/scene_changes.h"
 #include "view/kingdom/camera/kingdom_camera.h"
 #include "view/kingdom/camera/kingdom_design.h"
 
@@ -42,6 +43,13 @@ void ScreenSized::DescribeFields(engine::Fields& fields) {
     fields.Add("share", _share);
 }
 
+void MarkerLift::AfterFrame() {
+    // Its renderer, the material and its values, and the node's place each mark a change when they change.
+    if (engine::SceneChanges::Count() != _liftedAt) {
+        Lift();
+    }
+}
+
 void MarkerLift::Lift() {
     const engine::Renderer* renderer = GetNode().GetRaw<engine::Renderer>();
     const engine::Material* material = renderer ? renderer->GetMaterial().Get() : nullptr;
@@ -49,6 +57,7 @@ void MarkerLift::Lift() {
     if (const engine::Vec3 at = GetNode().LocalPosition(); at.y != lift) {
         GetNode().SetLocalPosition({at.x, lift, at.z});
     }
+    _liftedAt = engine::SceneChanges::Count();
 }
 
 MapProjection::MapProjection(const engine::Camera& camera) {

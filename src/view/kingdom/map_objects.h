@@ -92,8 +92,10 @@ private:
 class MarkerLift final : public engine::Behaviour {
 private:
     void WhenEnabled() override { Lift(); }
-    void AfterFrame() override { Lift(); }
+    void AfterFrame() override;
     void Lift();
+
+    std::uint64_t _liftedAt = 0;  // the scene's changes, as they stood once it was lifted
 };
 
 /// A raider's level and lock, a spot's level or an encampment's flag, on a node that `ScreenSized` keeps at one size.

@@ -114,7 +114,7 @@ void MarchVisualInfo::UpdatePosition(const TimerCalv& timer) {
     if (ShipShownAgain()) {
         PlaceOnRoute();
     }
-    if (_objectZoomLayer == ZoomLevelMask{} || _marchData->Returning || timer.TimeLeft() > CLOSING_SECONDS) {
+    if (!MayArriveSoon(timer) || _objectZoomLayer == ZoomLevelMask{} || _marchData->Returning) {
         return;
     }
     if (_approach == Approach::Far) {
@@ -122,6 +122,14 @@ void MarchVisualInfo::UpdatePosition(const TimerCalv& timer) {
     } else if (_approach == Approach::Closing && _progress >= 1) {
         Announce(Approach::Arrived);
     }
+}
+
+void MarchVisualInfo::TakeProgress(const TimerCalv& timer) {
+    _progress = timer.GetRelativeProgress();
+}
+
+bool MarchVisualInfo::MayArriveSoon(const TimerCalv& timer) {
+    return timer.TimeLeft() <= CLOSING_SECONDS;
 }
 
 void MarchVisualInfo::Announce(Approach approach) {
@@ -134,7 +142,8 @@ void MarchVisualInfo::Announce(Approach approach) {
 
 bool MarchVisualInfo::ShipShownAgain() {
     const base::Ref<KingdomCamera> camera = KingdomCamera::Instance();
-    if (camera && _marchObject && camera->CurrentTarget.Get() == &_marchObject->GetNode()) {
+    if (camera && camera->IsFollowingTarget() && _marchObject &&
+        camera->CurrentTarget.Get() == &_marchObject->GetNode()) {
         return true;  // a camera that follows the ship moves with it in every frame
     }
     // A fleet sails a pixel in seconds: shown in every frame it would draw itself, its name and marker, and all that

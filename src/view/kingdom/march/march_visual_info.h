@@ -24,6 +24,11 @@ public:
 
     void OnZoomChanged(ZoomLevelMask zoom) override;
     void UpdatePosition(const TimerCalv& timer);
+    /// Its timer's progress, for where the ship is placed next, short of any other step of an update.
+    void TakeProgress(const TimerCalv& timer);
+    /// Whether the fleet of `timer` may tell its destination that it is about to arrive, or has: its view then follows
+    /// its timer in every frame.
+    [[nodiscard]] static bool MayArriveSoon(const TimerCalv& timer);
     /// The ship's node; null while the zoom shows none.
     [[nodiscard]] base::Ref<engine::Node> MarchTranform() const;
     /// The timer that it has heard from last, which `TimerKey` gives even once it is gone.
