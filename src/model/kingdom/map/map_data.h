@@ -21,5 +21,6 @@ struct MapData {
 };
 
 using TiledMapData = MapData<TileType>;
+static_assert(sizeof(TileType) == 1, "the sea map's terrain is kept whole for as long as the game runs");
 
 }  // namespace tidecrown
