@@ -521,8 +521,8 @@ TEST_F(KingdomGallery, ABadgeThatGrowsUnderAPortsNameGivesWayAtTheSeasNextTickWh
     player.Wait(500ms);
     const auto ownName = [&] {
         for (const auto& label : sea.GetAllInChildren<KingdomVillageHUD>()) {
-            if (label->GetNode().GetAllInChildren<engine::WorldText>().at(0)->GetText().find(
-                    home->OwnerUser->FullName()) != std::string::npos) {
+            const auto texts = label->GetNode().GetAllInChildren<engine::WorldText>();
+            if (!texts.empty() && texts.front()->GetText().find(home->OwnerUser->FullName()) != std::string::npos) {
                 return label->ScreenRect(camera);
             }
         }
@@ -532,9 +532,11 @@ TEST_F(KingdomGallery, ABadgeThatGrowsUnderAPortsNameGivesWayAtTheSeasNextTickWh
     const auto apart = [&](const engine::Node& badge) {
         return glm::length(DrawnRect(badge, camera)->Center() - ownName()->Center());
     };
+    // The badge that grows is one with a text to grow: a spot's badge may show its picture alone.
     base::Ref<engine::Node> nearest;
     for (const base::Ref<engine::Node>& badge : Badges(sea)) {
-        if (InSight(DrawnRect(*badge, camera), camera) && (!nearest || apart(*badge) < apart(*nearest))) {
+        if (InSight(DrawnRect(*badge, camera), camera) && !badge->GetAllInChildren<engine::WorldText>().empty() &&
+            (!nearest || apart(*badge) < apart(*nearest))) {
             nearest = badge;
         }
     }
