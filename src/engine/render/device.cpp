@@ -570,6 +570,20 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
             if (std::ranges::any_of(stencilled, [&](const Rect& area) { return area.Overlaps(within[index]); })) {
                 marked.push_back(within[index]);
             }
+        } else if (hiders[index] && !passes[hiddenBefore[index].first].clear) {
+            // Its hider paints every pixel, or a later drawing does where the hider is left out: only the stencil is
+            // marked, within the box around where masks reach.
+            std::optional<Rect> reached;
+            for (const Rect& reach : stencilled) {
+                const Rect part = reach.Intersection(within[index]);
+                if (!part.IsEmpty()) {
+                    reached = Rect::FromCorners(glm::floor(reached ? glm::min(reached->Min(), part.Min()) : part.Min()),
+                                                glm::ceil(reached ? glm::max(reached->Max(), part.Max()) : part.Max()));
+                }
+            }
+            if (reached) {
+                marked.push_back(*reached);
+            }
         } else if (passes.empty() || !passes[hiddenBefore[index].first].clear) {
             black.push_back(within[index]);
         }

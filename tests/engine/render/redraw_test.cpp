@@ -522,7 +522,7 @@ TEST_F(RedrawTest, APanelOverTheWholeScreenHidesTheWorldFromItsFirstFrame) {
     Image& panel = Panel(root, {0, 0, 600, 800});
     panel.SetSprite(base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}}));
     EXPECT_EQ(Differences(), 0);
-    EXPECT_EQ(loop.LastDrawn().drawCalls, 2) << "the screen cleared, and the panel";
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 1) << "the panel alone: where it paints every pixel, nothing is cleared";
     // The frame after the picture is first drawn knows it opaque, and then what moves beneath is not seen.
     EXPECT_EQ(Differences(), 0);
     EXPECT_EQ(Differences(), 0);
@@ -574,11 +574,17 @@ TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
     }
     const auto picture = Texture::FromPng(pixels.ToPng(), "Backdrop.png");
     const auto backdrop = base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}});
-    const auto open = [&](Color tint, std::optional<Color> over, Rect area, base::Ref<Sprite> sprite = nullptr) {
+    const auto open = [&](Color tint, std::optional<Color> over, Rect area, base::Ref<Sprite> sprite = nullptr,
+                          bool masked = false) {
         Image& screen = Panel(root, {0, 0, 600, 800}, tint);
         screen.SetSprite(backdrop);
         if (over) {
-            Panel(screen.GetRect(), area, *over).SetSprite(sprite);
+            RectTransform& window = masked ? Box(screen.GetRect(), {area.x + 30, area.y + 30, 200, 200}) : root;
+            if (masked) {
+                Add<Mask>(window);
+                area = {-30, -30, area.width, area.height};
+            }
+            Panel(masked ? window : screen.GetRect(), area, *over).SetSprite(sprite);
         }
         EXPECT_EQ(Differences(), 0);
         const DrawStats drawn = loop.LastDrawn();
@@ -601,6 +607,7 @@ TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
         Rect area;
         base::Ref<Sprite> sprite;
         int copied;  // pieces of the backdrop, copied from its kept picture
+        bool masked = false;
     };
     const Color blue{0.2F, 0.3F, 0.4F, 1};
     const Case cases[] = {
@@ -611,10 +618,11 @@ TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
         {"a panel too small", blue, {40, 200, 150, 150}, nullptr, 1},
         {"a picture with a clear pixel", Color::WHITE, middle, framed, 1},
         {"drawn in the backdrop's call", Color::WHITE, middle, backdrop, 1},
+        {"cut by a mask", blue, middle, nullptr, 1, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        EXPECT_EQ(open(Color::WHITE, each.over, each.area, each.sprite).copied, each.copied);
+        EXPECT_EQ(open(Color::WHITE, each.over, each.area, each.sprite, each.masked).copied, each.copied);
     }
 }
 
