@@ -114,6 +114,20 @@ TEST_F(Component, MarkedElementsAreRebuiltOnceDeepestFirst) {
     EXPECT_THAT(rebuilt, ElementsAre("Deep", "B", "A", "Root"));
 }
 
+TEST_F(Component, APlainElementChangedAfterTheFrameHasItsAncestorsRebuilt) {
+    WidgetTable::Current().Add<RebuildWitness>("Witness");
+    const ComponentRef root = Build(
+        "<g data-name='List;type=Witness'><g data-name='Row;'><g data-name='Label;'/></g></g>"
+        "<g data-name='Other;type=Witness'/>");
+    stage.Step(3);
+    rebuilt.clear();
+
+    root->Find("List/Row/Label")->SetVisible(false);
+    EXPECT_EQ(root->Find("List/Row")->MarkForRebuild(), 2) << "the plain elements between keep their depth";
+    stage.Step(3);
+    EXPECT_THAT(rebuilt, ElementsAre("List"));
+}
+
 TEST_F(Component, ImagesWithTheSameEffectsShareAMaterial) {
     const auto grid = stage.Build("GalleryDisplays")->Find<GridComponent>(CNST_GalleryDisplays::PATH_EFFECTS);
     const ComponentRef first = grid->AddChild();
