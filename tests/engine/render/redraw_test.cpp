@@ -626,6 +626,48 @@ TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
     }
 }
 
+TEST_F(RedrawTest, APanelThatPaintsARectangleWholeMarksTheStencilWhereverItsMasksReach) {
+    Square({0, 0}, {255, 255, 255, 255})->SetMaterial(Pulsing());
+    loop.Step();
+    // A frame whose overlay leaves a mask open over the whole screen, so that the stencil holds a count that no mask
+    // of the next frame raised: a frame may not read what the one before left there.
+    bool leaveOpen = true;
+    const std::array<Vertex, 4> screen{
+        {{.position = {0, 0, 0}}, {.position = {0, 800, 0}}, {.position = {600, 800, 0}}, {.position = {600, 0, 0}}}};
+    Loop::Events().OnDrawOverlay.Add([&](DrawList& list) {
+        if (leaveOpen) {
+            list.PushMask({.vertices = screen});
+        }
+    });
+    loop.RedrawAll();
+    loop.Step();
+    leaveOpen = false;
+
+    std::vector<Color32> pixels(64, Color32{0, 0, 0, 0});
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 7; ++x) {
+            pixels[static_cast<size_t>(y) * 8 + x] = {200, 180, 120, 255};
+        }
+    }
+    Image& panel = Panel(root, {0, 0, 600, 800});
+    panel.SetSprite(base::Make<Sprite>(Texture::FromPng(Bitmap{{8, 8}, pixels}.ToPng(), "Parchment.png"),
+                                       Sprite::Shape{.rect = {2, 2, 4, 4}}));
+    // Two windows far apart, shapes with clear corners that only the stencil cuts to, each with a bar that reaches
+    // beyond it: the stencil must be marked around both.
+    std::vector<Color32> shape(16, Color32{255, 255, 255, 255});
+    for (const int corner : {0, 3, 12, 15}) {
+        shape[corner] = {0, 0, 0, 0};
+    }
+    const auto cut = base::Make<Sprite>(Texture::FromBitmap({{4, 4}, shape}), Sprite::Shape{.rect = {0, 0, 4, 4}});
+    for (const Rect window : {Rect{40, 60, 160, 120}, Rect{380, 600, 180, 140}}) {
+        Image& masked = Panel(panel.GetRect(), window);
+        masked.SetSprite(cut);
+        Add<Mask>(masked.GetRect()).SetShowGraphic(false);
+        Panel(masked.GetRect(), {-30, 10, window.width + 60, 40}, {0.2F, 0.3F, 0.6F, 1});
+    }
+    EXPECT_EQ(Differences(), 0);
+}
+
 TEST_F(RedrawTest, RowsThatNoMaskReachesAreDrawnOverTheKeptPictureWithoutMarkingTheStencil) {
     Square({0, 0}, {255, 255, 255, 255});
     Panel(root, {50, 100, 500, 600}, {0.8F, 0.7F, 0.5F, 0.9F});
