@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/flow/game_flow.h"
+#include "base/clock.h"
 #include "base/files.h"
 #include "engine/animation/animator.h"
 #include "engine/loop/loop.h"
@@ -849,6 +850,58 @@ TEST_F(RouteJourney, AShipSailsOnAtTheSeasTicksAndInEveryFrameWhileTheCameraFoll
     for (int frame = 0; frame < 10; ++frame) {
         EXPECT_TRUE(frameMoves().first) << "followed, frame " << frame;
     }
+}
+
+TEST_F(RouteJourney, AZoomBetweenTheSeasTicksPlacesAShipWhereItsTimerHasItThen) {
+    KingdomCamera::Instance()->SetZoom(90);
+    player.Wait(500ms);
+    const base::Ref<TimerCalv> timer = AddVoyage(*Game().user->userData->village, SeaNear(4, 4), 20, 0);
+    const base::Ref<engine::Node> sea = engine::Node::FindInScenes("Kingdom");
+    player.WaitUntil([&] { return !sea->GetAllInChildren<ShipObject>().empty(); }, "the fleet's ship");
+    // Late in a tick, when the ship has sailed on for most of it since the tick placed it.
+    const std::int64_t before = SeaTick();
+    player.WaitUntil([&] { return SeaTick() != before; }, "a tick");
+    const std::int64_t tick = SeaTick();
+    while (base::Clock::Time() * SEA_TICKS - static_cast<double>(tick) < 0.6) {
+        player.Step();
+    }
+    const float zoomedAt = timer->GetRelativeProgress();
+    KingdomCamera::Instance()->SetZoom(400);  // past the names' layer: every view is placed anew
+    player.Step();
+    ASSERT_EQ(SeaTick(), tick) << "the zoom fell between two ticks";
+    const base::Ref<engine::Node> ship = &sea->GetAllInChildren<ShipObject>().at(0)->GetNode();
+    const engine::Vec3 placed = ship->Position();
+    // A ship that the camera follows is placed where its timer has it in every frame: two such frames give the
+    // line that it sails along, and where on it the progress at the zoom lies.
+    KingdomCamera::Instance()->FollowTarget(ship);
+    player.Step();
+    const auto [first, firstAt] = std::pair(ship->Position(), timer->GetRelativeProgress());
+    player.Step();
+    const auto [second, secondAt] = std::pair(ship->Position(), timer->GetRelativeProgress());
+    ASSERT_GT(secondAt, firstAt);
+    const engine::Vec3 expected = first + (second - first) * ((zoomedAt - firstAt) / (secondAt - firstAt));
+    EXPECT_LT(glm::distance(placed, expected), 0.1F * glm::distance(first, second));
+}
+
+TEST_F(RouteJourney, AFleetAboutToArriveBeginsItsDuelInTheFrameItComesWithinThreeSecondsBetweenTheTicks) {
+    const int tile = AddRaider(SeaNear(1, 1), "Skiron", 1)->TileIndex();
+    KingdomCamera::Instance()->SetZoom(90);
+    player.Wait(500ms);
+    const std::int64_t before = SeaTick();
+    player.WaitUntil([&] { return SeaTick() != before; }, "a tick");
+    // Its last 3 s begin half way through a tick of the sea, at 5 a second.
+    const base::Ref<TimerCalv> timer = AddVoyage(*Game().user->userData->village, tile, 4.1, 0, "Artemis");
+    const auto duels = [] { return engine::Node::FindInScenes("Kingdom")->GetAllInChildren<NPCMapAnimation>().size(); };
+    for (int frame = 0; frame < 300 && timer->TimeLeft() > 2.9; ++frame) {
+        player.Step();
+        const double left = timer->TimeLeft();
+        if (left > 3.02) {
+            EXPECT_EQ(duels(), 0U) << left << " s left";
+        } else if (left < 2.98) {
+            EXPECT_EQ(duels(), 1U) << left << " s left";
+        }
+    }
+    EXPECT_LE(timer->TimeLeft(), 2.9);
 }
 
 TEST_F(KingdomGallery, TheSandboxAndTheLayoutsAgreeWithTheSavedMap) {

@@ -140,15 +140,17 @@ base::Ref<MarchData> PeopledSea::AddMarch(const TileData& port, int tile, MarchT
     return march;
 }
 
-void PeopledSea::AddVoyage(const TileData& port, int tile, double seconds, double done) {
+base::Ref<TimerCalv> PeopledSea::AddVoyage(const TileData& port, int tile, double seconds, double done,
+                                           const std::string& hero) {
     TimerData timer;
     timer._id = fmt::format("voyage{}", ++_marches);
     timer.name = "march:attack";
     timer.user_id = port.OwnerUser->UserId;
     timer.created_at = TimersManager::ServerTime() - seconds * done;
     timer.eta = timer.created_at + seconds;
-    timer.kwargs = fmt::format(R"({{"source_tile_id":{},"dest_tile_id":{}}})", port.TileIndex(), tile);
-    Game().timers->CreateTimer(timer);
+    timer.kwargs =
+        fmt::format(R"({{"source_tile_id":{},"dest_tile_id":{},"hero_type":"{}"}})", port.TileIndex(), tile, hero);
+    return Game().timers->CreateTimer(timer);
 }
 
 void PeopledSea::Crowd(int spots, int marches, bool reportedMarches) {

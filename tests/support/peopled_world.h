@@ -38,8 +38,9 @@ public:
                                              double seconds = 600);
 
     /// Another player's march as the server reports it: its timer goes to the game's `TimersManager`, which makes its
-    /// ship and moves it in every frame. So far through a voyage that takes so long.
-    void AddVoyage(const tidecrown::TileData& port, int tile, double seconds = 600, double done = 0.5);
+    /// ship and moves it in every frame. So far through a voyage that takes so long, with that hero aboard if any.
+    base::Ref<tidecrown::TimerCalv> AddVoyage(const tidecrown::TileData& port, int tile, double seconds = 600,
+                                              double done = 0.5, const std::string& hero = {});
 
     /// The ports, marches and spots of a crowded sea around the player's port. Reported marches are voyages.
     void Crowd(int spots, int marches, bool reportedMarches = false);
