@@ -323,13 +323,14 @@ TEST_F(Pixels, ASnapshotAndLateGlyphsAreDrawnAsTextures) {
     EXPECT_THAT(shot.At(20, 10), Shows(GREEN));
 }
 
+void Fill(Texture& page, IVec2 corner, IVec2 size, Color color) {
+    const std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y, color.ToBytes());
+    page.Write(corner, size, {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Color32)});
+}
+
 TEST_F(Pixels, BlocksWrittenAllOverAPaintedPageReachTheScreenAndLeaveTheRestAsItWas) {
     const auto page = Texture::Painted({40, 60});
-    const auto fill = [&](IVec2 corner, IVec2 size, Color color) {
-        const std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y, color.ToBytes());
-        page->Write(corner, size,
-                    {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size() * sizeof(Color32)});
-    };
+    const auto fill = [&](IVec2 corner, IVec2 size, Color color) { Fill(*page, corner, size, color); };
     fill({0, 0}, {40, 60}, RED);
     AddSprite(base::Make<Sprite>(page), Vec3(0), 0)->SetSize({40, 60});
     EXPECT_THAT(loop.Screenshot().At(20, 30), Shows(RED));
@@ -346,6 +347,43 @@ TEST_F(Pixels, BlocksWrittenAllOverAPaintedPageReachTheScreenAndLeaveTheRestAsIt
         EXPECT_THAT(shot.At(corner.x + 1, row), Shows(GREEN)) << corner.x << ", " << corner.y;
         EXPECT_THAT(shot.At(corner.x + 6, row), Shows(RED)) << corner.x << ", " << corner.y;
     }
+}
+
+/// The same, each frame drawn as in a window.
+class KeptPixels : public testing::Test {
+protected:
+    Loop loop{{.mode = LoopMode::OffScreen, .size = IVec2(40, 60), .keepPicture = true}};
+    base::Ref<Camera> camera = AddCamera(Vec3(0), 30);
+};
+
+TEST_F(KeptPixels, ANewPageGoesToTheDeviceAsWhatWasWrittenOnItAndIsClearElsewhere) {
+    camera->background = BLUE;
+    const auto page = Texture::Painted({1024, 256});
+    const auto fill = [&](IVec2 corner, IVec2 size, Color color) { Fill(*page, corner, size, color); };
+    fill({0, 0}, {40, 30}, RED);
+    fill({1014, 246}, {10, 10}, GREEN);
+    const auto show = [&](Rect rect) {
+        const auto sprite = base::Make<Sprite>(page, Sprite::Shape{.rect = rect});
+        const auto renderer = AddSprite(sprite, Vec3(0), 0);
+        renderer->SetSize({40, 60});
+        return renderer;
+    };
+    const auto start = show({0, 0, 40, 60});
+    loop.Step(Loop::SIMULATED_FRAME);
+    EXPECT_EQ(loop.LastDrawn().writtenBytes, (40 * 30 + 10 * 10) * sizeof(Color32)) << "only what was written";
+    // The page's rows run downwards, the sprite's upwards.
+    Bitmap shot = loop.ShownPicture();
+    EXPECT_THAT(shot.At(20, 59 - 10), Shows(RED));
+    EXPECT_THAT(shot.At(20, 59 - 45), Shows(BLUE));
+
+    start->GetNode().Destroy();
+    show({984, 196, 40, 60});
+    loop.Step(Loop::SIMULATED_FRAME);
+    EXPECT_EQ(loop.LastDrawn().writtenBytes, 0);
+    shot = loop.ShownPicture();
+    EXPECT_THAT(shot.At(35, 59 - 55), Shows(GREEN));
+    EXPECT_THAT(shot.At(20, 59 - 55), Shows(BLUE));
+    EXPECT_THAT(shot.At(35, 59 - 20), Shows(BLUE));
 }
 
 TEST_F(Pixels, AnAtlasInSixteenBitsShowsEachColourInFiveBitsAndEachPixelOpaqueOrClear) {

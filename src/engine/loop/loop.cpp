@@ -397,6 +397,7 @@ void Loop::Draw() {
     device.TakeCallCount();
     device.TakeDrawCount();
     device.TakeCopyCount();
+    device.TakeWrittenBytes();
     _state->lastDrawn = {.redrawn = FindDamage(_state->damage, passes, &device)};
     if (inWindow && moved) {
         device.ClearWindow();
@@ -407,6 +408,7 @@ void Loop::Draw() {
     _state->lastDrawn.drawCalls = device.TakeCallCount();
     _state->lastDrawn.draws = device.TakeDrawCount();
     _state->lastDrawn.copied = device.TakeCopyCount();
+    _state->lastDrawn.writtenBytes = device.TakeWrittenBytes();
     for (const Drawn& pass : passes) {
         _state->lastDrawn.vertices += static_cast<int>(pass.list->Vertices().size());
     }

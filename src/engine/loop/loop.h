@@ -72,6 +72,7 @@ struct DrawStats {
     int draws = 0;      // each that the driver is given
     int copied = 0;     // rectangles copied from a drawing kept from an earlier frame, as `Device::TakeCopyCount`
     int vertices = 0;
+    size_t writtenBytes = 0;  // of texts' and glyphs' pages, copied for the driver, as `Device::TakeWrittenBytes`
     /// Of the screen, drawn again because something in them changed.
     std::vector<Rect> redrawn{};
 };

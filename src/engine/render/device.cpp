@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <epoxy/gl.h>
+#include <sys/mman.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -29,6 +30,31 @@ const void* Offset(size_t bytes) {
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), Offset(offset));
+}
+
+/// At least `bytes` of zeros, for the driver to fill new storage from on the thread that calls it: pages that are
+/// never written, and so read as zeros without taking memory.
+const void* Zeros(size_t bytes) {
+    struct Pages {
+        void* at = nullptr;
+        size_t size = 0;
+        ~Pages() {
+            if (at) {
+                munmap(at, size);
+            }
+        }
+    };
+    thread_local Pages zeros;
+    if (zeros.size < bytes) {
+        Pages larger{mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0), bytes};
+        if (larger.at == MAP_FAILED) {
+            larger.at = nullptr;
+            throw std::bad_alloc();
+        }
+        std::swap(zeros.at, larger.at);
+        std::swap(zeros.size, larger.size);
+    }
+    return zeros.at;
 }
 
 /// A channel as clearing writes it: the rasteriser rounds to the nearest byte, halves to even.
@@ -1223,6 +1249,7 @@ Device::Stored& Device::Bind(Texture* texture) {
                             &texture->Written()[(block.corner.y + row) * width + block.corner.x * pixel], rowBytes);
             }
             const std::span<const char> rows = _gl.Copy(packed);
+            _writtenBytes += packed.size();
             _gl.Record([block, painted, rows] {
                 glTexSubImage2D(GL_TEXTURE_2D, 0, block.corner.x, block.corner.y, block.size.x, block.size.y,
                                 painted ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
@@ -1374,17 +1401,8 @@ void Device::Store(Texture& texture, Stored& stored) {
     const IVec2 size = texture.Size();
     MakeTexture(stored);
 
-    if (texture.GetKind() == Texture::Kind::Coverage) {
-        _gl.Record([size, pixels = _gl.Copy(texture.Written())] {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-            }
-        });
-    } else if (texture.GetKind() == Texture::Kind::Painted) {
-        _gl.Record([size, pixels = _gl.Copy(texture.Written())] {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        });
+    if (texture.GetKind() == Texture::Kind::Coverage || texture.GetKind() == Texture::Kind::Painted) {
+        StoreWritten(texture);
     } else if (texture.GetKind() == Texture::Kind::Target) {
         stored.stencil = _gl.NewName();
         stored.framebuffer = _gl.NewName();
@@ -1406,6 +1424,34 @@ void Device::Store(Texture& texture, Stored& stored) {
         base::CatchAndLog([&] { HandOver(texture, stored, texture.Decode(), false); });
         _decodedSinceTrim = true;
     }
+}
+
+void Device::StoreWritten(Texture& texture) {
+    const bool painted = texture.GetKind() == Texture::Kind::Painted;
+    const std::span<const std::uint8_t> written = texture.Written();
+    const size_t pixel = painted ? sizeof(Color32) : 1;
+    size_t stale = 0;
+    for (const Texture::Stale& block : texture._stale) {
+        stale += static_cast<size_t>(block.size.x) * block.size.y * pixel;
+    }
+    // A page that no device held yet is 0 but for its stale blocks, which `Bind` hands over next, so the driver fills
+    // the rest from zeros of its own thread's and the frame copies only what was written: a new page is mostly empty.
+    const bool fromZeros = std::exchange(texture._staleHoldsAll, false) && stale < written.size();
+    std::span<const std::uint8_t> pixels;
+    if (!fromZeros) {
+        pixels = _gl.Copy(written);
+        _writtenBytes += written.size();
+        texture._stale.clear();  // handed over with the rest
+    }
+    _gl.Record([size = texture.Size(), painted, fromZeros, pixels, bytes = written.size()] {
+        glTexImage2D(GL_TEXTURE_2D, 0, painted ? GL_RGBA8 : GL_R8, size.x, size.y, 0, painted ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, fromZeros ? Zeros(bytes) : pixels.data());
+        if (!painted) {
+            for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+            }
+        }
+    });
 }
 
 void Device::ReleaseUnowned() {

@@ -88,6 +88,8 @@ public:
     int TakeDrawCount() { return std::exchange(_draws, 0); }
     /// Rectangles since the last call that were copied from a kept drawing rather than drawn again.
     int TakeCopyCount() { return std::exchange(_copies, 0); }
+    /// Bytes of the pixels of coverage and painted textures copied for the driver since the last call.
+    size_t TakeWrittenBytes() { return std::exchange(_writtenBytes, 0); }
 
     /// What the driver holds for the corners and indices that frames hand it, in bytes. Waits for the drawing thread.
     [[nodiscard]] size_t BufferBytes();
@@ -213,6 +215,8 @@ private:
     Program* ProgramFor(const DrawList::Batch& batch);
     Stored& Bind(Texture* texture);
     void Store(Texture& texture, Stored& stored);
+    /// Of a coverage or painted texture, into the bound driver's texture.
+    void StoreWritten(Texture& texture);
     /// A texture of the driver's for `stored`, without pixels.
     void MakeTexture(Stored& stored);
     void MakeRoom(Texture& texture);
@@ -241,6 +245,7 @@ private:
     int _calls = 0;
     int _draws = 0;
     int _copies = 0;
+    size_t _writtenBytes = 0;
     base::Ref<Texture> _white;
     base::Ref<Material> _fill;  // of the rectangles that a frame clears
     base::Ref<Material> _copy;  // of those that it copies from a picture of the screen's size

@@ -168,6 +168,8 @@ private:
         IVec2 size;
     };
     std::vector<Stale> _stale;
+    /// Until a device first holds it: every pixel written since it was made lies in `_stale`, and the rest is 0.
+    bool _staleHoldsAll = true;
     std::uint64_t _version = 0;
     Opacity _opacity;  // not known until the pixels are decoded
 };
