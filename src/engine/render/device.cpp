@@ -12,6 +12,7 @@
 #include <malloc.h>
 #endif
 
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/render/material.h"
 #include "engine/render/picture_decoder.h"
@@ -287,6 +288,15 @@ void Device::LearnWhetherEightDrawAsFew() {
     if (!Program::ReadsSlotByIndex(_gl)) {
         return;  // a chain of choices, which reads every slot at each pixel on some drivers
     }
+    // What an earlier start saw holds while the driver and the two programs' code are the same.
+    const std::array<std::string, 2> macros{"#define TEXTURES 2\n", "#define TEXTURES 8\n"};
+    const std::string key = _keptPrograms.empty() ? "" : Program::PlainDigest(_gl, macros);
+    const std::filesystem::path seen = _keptPrograms / "several_pictures.outcome";
+    const std::optional<std::string> kept = key.empty() ? std::nullopt : base::TryReadFile(seen);
+    if (kept == key + " 1" || kept == key + " 0") {
+        _eightForSeveral = kept->back() == '1';
+        return;
+    }
     // Stripes three pixels wide, of the two pictures by turns, so that the rasteriser's blocks of pixels hold both;
     // the pictures magnified, so that their filtering shows too.
     constexpr IVec2 SIZE{24, 8};
@@ -317,9 +327,16 @@ void Device::LearnWhetherEightDrawAsFew() {
     const bool alike = list.Batches().size() == 1 && drawn(true) == few;
     _eightForSeveral = alike;
     // Only the program that draws from now on stays linked, and the frames count from the first that the game draws.
-    std::erase_if(_programs, [&](const auto& entry) {
-        return entry.first.second.starts_with(alike ? "#define TEXTURES 2\n" : "#define TEXTURES 8\n");
-    });
+    std::erase_if(_programs,
+                  [&](const auto& entry) { return entry.first.second.starts_with(macros.at(alike ? 0 : 1)); });
+    if (!key.empty()) {
+        try {
+            base::WriteFile(seen, key + ' ' + (alike ? '1' : '0'));
+        } catch (const base::FileError& error) {
+            base::Log::Warning("What the programs of several pictures draw is not kept for the next start: {}",
+                               error.what());
+        }
+    }
     _calls = _draws = 0;
     _looks = 0;
     _lookedThisFrame = false;

@@ -135,15 +135,25 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& code) {
     return compiled ? "" : log.data();
 }
 
-/// Where the driver's own form of a program of this code is kept: by the code and by the driver, whose form it is.
-std::filesystem::path KeptFile(const std::filesystem::path& folder, const std::string& code) {
+/// The driver, as its vendor, renderer and version name it. On the drawing thread.
+std::string DriverName() {
     std::string driver;
     for (const GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
         const auto* text = reinterpret_cast<const char*>(glGetString(name));
         driver += text ? text : "";
         driver += '\n';
     }
-    return folder / (base::Sha256Hex(driver + code) + ".program");
+    return driver;
+}
+
+/// What every stage's code starts with. On the drawing thread.
+std::string VersionLine() {
+    return SlotByIndex() ? "#version 320 es\n#define SLOT_BY_INDEX" : "#version 300 es";
+}
+
+/// Where the driver's own form of a program of this code is kept: by the code and by the driver, whose form it is.
+std::filesystem::path KeptFile(const std::filesystem::path& folder, const std::string& code) {
+    return folder / (base::Sha256Hex(DriverName() + code) + ".program");
 }
 
 /// Links `program` from the driver's own form of it in `file`, which starts with the form's number. False when there
@@ -195,10 +205,7 @@ int WidthOf(GLenum type) {
 
 Program::Program(DrawingThread& gl, const Shader* shader, const std::string& macros, const std::filesystem::path& kept)
     : _gl(gl) {
-    const std::string place = shader && !shader->VertexCode().empty() ? shader->VertexCode() : PLAIN_PLACE;
-    const std::string shade = shader ? shader->FragmentCode() : PLAIN_SHADE;
-    const std::string vertex = PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN;
-    const std::string fragment = PRELUDE + macros + FRAGMENT_HEAD + shade + FRAGMENT_MAIN;
+    const auto [vertex, fragment] = Stages(shader, macros);
     // What a link gives is needed at once: its complaint, and where the values go.
     std::optional<std::string> complaint;
     _gl.Record([&] { complaint = Build(vertex, fragment, kept); });
@@ -209,9 +216,27 @@ Program::Program(DrawingThread& gl, const Shader* shader, const std::string& mac
     _timeStep = shader ? shader->TimeStep() : 0;
 }
 
+std::pair<std::string, std::string> Program::Stages(const Shader* shader, const std::string& macros) {
+    const std::string place = shader && !shader->VertexCode().empty() ? shader->VertexCode() : PLAIN_PLACE;
+    const std::string shade = shader ? shader->FragmentCode() : PLAIN_SHADE;
+    return {PRELUDE + macros + VERTEX_HEAD + place + VERTEX_MAIN,
+            PRELUDE + macros + FRAGMENT_HEAD + shade + FRAGMENT_MAIN};
+}
+
+std::string Program::PlainDigest(DrawingThread& gl, std::span<const std::string> macros) {
+    std::string named;
+    gl.Record([&named] { named = DriverName() + VersionLine(); });
+    gl.Finish();
+    for (const std::string& each : macros) {
+        const auto [vertex, fragment] = Stages(nullptr, each);
+        named += '\0' + vertex + '\0' + fragment;
+    }
+    return base::Sha256Hex(named);
+}
+
 std::optional<std::string> Program::Build(const std::string& vertex, const std::string& fragment,
                                           const std::filesystem::path& kept) {
-    const std::string version = SlotByIndex() ? "#version 320 es\n#define SLOT_BY_INDEX" : "#version 300 es";
+    const std::string version = VersionLine();
     // Linked from the driver's own form, the code is not compiled: the driver then never builds its compiler's
     // tables, several megabytes that it holds for as long as the context lasts.
     const std::filesystem::path file = kept.empty() ? kept : KeptFile(kept, version + vertex + '\0' + fragment);

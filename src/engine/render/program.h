@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -37,8 +39,14 @@ public:
     /// Whether the programs of this driver read a batch's texture by the drawing's slot as an index, so that a pixel
     /// reads that texture alone however many the batch has. Waits for the drawing thread.
     [[nodiscard]] static bool ReadsSlotByIndex(DrawingThread& gl);
+    /// A digest of what names the driver and of the plain program's code with each of `macros`: what drawing with
+    /// those programs shows holds for as long as it is the same. Waits for the drawing thread.
+    [[nodiscard]] static std::string PlainDigest(DrawingThread& gl, std::span<const std::string> macros);
 
 private:
+    /// The code of its vertex and fragment stages, short of the version line.
+    static std::pair<std::string, std::string> Stages(const Shader* shader, const std::string& macros);
+
     struct Uniform {
         std::string name;
         int location = 0;

@@ -88,6 +88,17 @@ std::vector<Color32> DrawnThreePictures(const std::filesystem::path& programs) {
 
 const std::vector<Color32> THREE_PICTURES{RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL, RED_PIXEL, GREEN_PIXEL, BLUE_PIXEL};
 
+/// The programs kept in `folder`.
+std::vector<std::filesystem::path> Programs(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> programs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".program") {
+            programs.push_back(entry.path());
+        }
+    }
+    return programs;
+}
+
 /// The files of `folder` that `other` has none of by that name.
 std::vector<std::filesystem::path> OnlyIn(const std::filesystem::path& folder, const std::filesystem::path& other) {
     std::vector<std::filesystem::path> files;
@@ -163,8 +174,10 @@ TEST(ProgramTest, BatchesOfSeveralPicturesKeepTheirOwnProgramsWhereTheProgramOfE
     if (!std::filesystem::exists(compared)) {
         GTEST_SKIP() << "the graphics driver gives no programs to keep, or reads no slot as an index";
     }
-    const std::vector<std::filesystem::path> linked(std::filesystem::directory_iterator(compared), {});
+    const std::vector<std::filesystem::path> linked = Programs(compared);
     ASSERT_EQ(linked.size(), 2);
+    // What the start saw is let go, as a new driver's start would, so that the next start compares the two again.
+    std::filesystem::remove(compared / "several_pictures.outcome");
 
     // Linked from there, the two now draw red and green, and so unlike each other.
     const std::filesystem::path red = test::TempDir() / "red";
@@ -179,6 +192,31 @@ TEST(ProgramTest, BatchesOfSeveralPicturesKeepTheirOwnProgramsWhereTheProgramOfE
     std::filesystem::copy_file(greenOwn[0], linked[1], std::filesystem::copy_options::overwrite_existing);
     // Three pictures are drawn by a program of their own, compiled now, and each shows where it is drawn.
     EXPECT_EQ(DrawnThreePictures(compared), THREE_PICTURES);
+}
+
+TEST(ProgramTest, AStartTakesWhatAnEarlierOneSawOfTheProgramOfEightAndComparesAgainWhenTheDriverOrTheCodeDiffers) {
+    if (Drawn(RED_BY_INDEX, test::TempDir() / "asked") != RED_PIXEL) {
+        GTEST_SKIP() << "the graphics driver chooses a batch's picture by a chain of comparisons";
+    }
+    const std::filesystem::path kept = test::TempDir() / "kept";
+    {
+        Loop loop({.mode = LoopMode::OffScreen, .size = IVec2{4, 4}, .programs = kept});
+    }
+    const std::filesystem::path outcome = kept / "several_pictures.outcome";
+    ASSERT_TRUE(std::filesystem::exists(outcome));
+    const std::string seen = base::ReadFile(outcome);
+    ASSERT_TRUE(seen.ends_with(" 1")) << "the two drew alike";
+
+    // Kept as drawing unlike, the next start takes that without comparing: three pictures link a program for four.
+    base::WriteFile(outcome, seen.substr(0, seen.size() - 1) + '0');
+    const size_t programs = Programs(kept).size();
+    EXPECT_EQ(DrawnThreePictures(kept), THREE_PICTURES);
+    EXPECT_EQ(Programs(kept).size(), programs + 1);
+
+    // Kept for another driver or other code, it is compared again, and kept anew.
+    base::WriteFile(outcome, std::string(seen.size() - 2, '0') + " 0");
+    EXPECT_EQ(DrawnThreePictures(kept), THREE_PICTURES);
+    EXPECT_EQ(base::ReadFile(outcome), seen);
 }
 
 }  // namespace
