@@ -17,6 +17,7 @@
 #include "engine/render/material.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/render/program.h"
+#include "engine/render/resident_code.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -171,6 +172,10 @@ std::vector<Rect> Without(Rect rectangle, std::span<const Rect> holes) {
 /// showed is let go: a closed screen's pages come back from their files when it opens again, and a screen reopened
 /// soon after finds them held.
 constexpr std::uint64_t LOOKS_UNTIL_LET_GO = 600;
+
+/// Frames after a scene's entry, two seconds at the game's 30 frames a second, by which its first frames have had the
+/// driver compile the ways of drawing that they brought, and after which the code that ran meanwhile goes.
+constexpr std::uint64_t FRAMES_UNTIL_CODE_LET_GO = 60;
 
 /// Of a picture's levels, those that the device keeps: a level past one pixel a side is not drawn.
 int LevelsKept(IVec2 size, size_t levels) {
@@ -1372,6 +1377,10 @@ void Device::Submit() {
     });
     LetGoOfLongUnshown();
     _shownLarge.clear();
+    if (_frames + 1 == _codeLetGoAt) {
+        // After the frame's calls, on the drawing thread, which the next frame's making does not wait for.
+        _gl.Record([](DriverNames& /*names*/) { LetGoOfResidentCode(); });
+    }
     _gl.Submit();
     ++_frames;
 }
@@ -1508,6 +1517,7 @@ void Device::ForgetWhatWasDrawn() {
 }
 
 void Device::ReleaseUndrawnPictures() {
+    _codeLetGoAt = _frames + FRAMES_UNTIL_CODE_LET_GO;  // as the scene that came lets go of the one before
     if (!_keptCover.used) {
         _keptCover = {};  // its picture goes with the next frame's unowned ones
     }

@@ -242,7 +242,8 @@ private:
     Buffer _indexBuffer;
     std::uint32_t _repeatingSampler = 0;
     bool _decodedSinceTrim = false;
-    std::uint64_t _frames = 0;  // submitted
+    std::uint64_t _frames = 0;       // submitted
+    std::uint64_t _codeLetGoAt = 0;  // of `_frames`: the one after which the code that ran goes
     int _calls = 0;
     int _draws = 0;
     int _copies = 0;
