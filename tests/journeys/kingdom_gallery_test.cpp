@@ -30,6 +30,7 @@
 #include "model/network/messages/march_messages.h"
 #include "model/network/messages/timer_extra_data.h"
 #include "platform/folders.h"
+#include "support/display.h"
 #include "support/peopled_world.h"
 #include "support/pixels.h"
 #include "support/player.h"
@@ -912,6 +913,44 @@ TEST_F(KingdomGallery, TheSandboxAndTheLayoutsAgreeWithTheSavedMap) {
     for (const SerializableIslandData& island : std::span(map->Islands).first(40)) {
         const IslandDetail& kind = design->kingdomVisualData->islandsData.at(static_cast<size_t>(island.prefabId));
         EXPECT_EQ(MapDesign::LoadInsladLayoutInfo(kind).value().size(), island.tileIndexes.size());
+    }
+}
+
+/// The sea drawn into a window, where each frame is drawn again only where it changed.
+class SeaInAWindowJourney : public testing::Test, protected test::PeopledSea {
+protected:
+    SeaInAWindowJourney() {
+        GameFlow::Instance().ChangeGameState();
+        player.WaitUntilPlaying();
+    }
+
+    test::Display display;
+    test::Sandbox sandbox;
+    test::Player player{sandbox, {.window = true}};
+};
+
+TEST_F(SeaInAWindowJourney, ACrowdedSeaOverItsOpaqueOceanShowsWhatItShowsOverTheCamerasClearing) {
+    ASSERT_FALSE(display.Missing()) << *display.Missing();
+    Crowd(200, 120, true);
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(1s);
+    engine::Loop& loop = engine::Loop::Current();
+    // The same sea but for the word that lets it hide what lies under it, which is then cleared first.
+    const auto ocean = engine::Resources::Require<engine::Material>("Map/Materials/Ocean");
+    const base::Ref<engine::Shader> opaque = ocean->GetShader();
+    ASSERT_TRUE(opaque->Opaque());
+    std::string code = opaque->FragmentCode() + "\n#vertex" + opaque->VertexCode();
+    code.replace(code.find("#pragma opaque"), std::string_view("#pragma opaque").size(), "");
+    const auto cleared = base::Make<engine::Shader>("Map/Ocean over its clearing", code);
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        player.Wait(70ms);
+        const engine::Bitmap shown = loop.ShownPicture();
+        ocean->SetShader(cleared);
+        loop.Step(0);
+        EXPECT_FALSE(loop.LastDrawn().redrawn.empty());
+        EXPECT_EQ(test::Compare(shown, loop.ShownPicture()).pixels, 0);
+        ocean->SetShader(opaque);
     }
 }
 

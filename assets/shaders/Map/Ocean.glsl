@@ -1,5 +1,7 @@
 // The open sea: banks and deeps, a swell, and crests that come and go. From far away it draws the land too.
 #pragma time_step 0.2
+// Every pixel of it is opaque, so nothing need be drawn under it.
+#pragma opaque
 uniform sampler2D _Chart;  // one pixel a tile, white for land
 uniform float _MapZoom;
 uniform float ZoomLevelMask[5];  // where each layer of the zoom ends; the islands' sprites end with the fourth

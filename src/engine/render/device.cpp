@@ -618,9 +618,9 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
             if (std::ranges::any_of(stencilled, [&](const Rect& area) { return area.Overlaps(within[index]); })) {
                 marked.push_back(within[index]);
             }
-        } else if (hiders[index] && !passes[hiddenBefore[index].first].clear) {
+        } else if (hiders[index]) {
             // Its hider paints every pixel, or a later drawing does where the hider is left out: only the stencil is
-            // marked, within the box around where masks reach.
+            // marked, within the box around where masks reach, and its pass does not clear it first.
             std::optional<Rect> reached;
             for (const Rect& reach : stencilled) {
                 const Rect part = reach.Intersection(within[index]);
@@ -655,7 +655,8 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         const std::span<const DrawList::Batch> batches = list.Batches();
         cleared.clear();
         for (size_t index = 0; index < within.size(); ++index) {
-            if (pass.clear && passIndex >= hiddenBefore[index].first + overKept[index]) {
+            const bool hidden = hiders[index] && hiddenBefore[index].first == passIndex;
+            if (pass.clear && passIndex >= hiddenBefore[index].first + overKept[index] && !hidden) {
                 cleared.push_back(within[index]);
             }
         }
@@ -909,6 +910,9 @@ std::vector<char> Device::CopiesOfKeptCover(std::span<const Rect> within, std::s
     const Covering* largest = nullptr;
     float largestHidden = 0;
     for (const Covering* hider : hiders) {
+        if (hider && hider->cover->shaded) {
+            continue;
+        }
         float hidden = 0;
         for (size_t index = 0; index < within.size(); ++index) {
             hidden += hiders[index] == hider ? within[index].width * within[index].height : 0;

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <limits>
@@ -242,6 +243,9 @@ size_t DrawList::LookOf(const Record& record) const {
 std::optional<DrawList::Cover> DrawList::CoverOf(const Drawing& drawing, size_t firstVertex, const State& state,
                                                  const Texture* texture) const {
     const Material* material = drawing.material;
+    if (material && material->GetShader() && material->GetShader()->Opaque()) {
+        return OpaqueQuad(drawing, std::span(_vertices).subspan(firstVertex), state);
+    }
     const bool plain = !material || (!material->GetShader() && material->GetBlend() == Blend::Alpha);
     const bool knowable =
         !texture || texture->GetKind() == Texture::Kind::File || texture->GetKind() == Texture::Kind::Pixels;
@@ -303,6 +307,46 @@ std::optional<DrawList::Cover> DrawList::UprightQuad(std::span<const Vertex> cor
         }
     }
     return seen == 0b1111 ? std::optional(cover) : std::nullopt;
+}
+
+std::optional<DrawList::Cover> DrawList::OpaqueQuad(const Drawing& drawing, std::span<const Vertex> corners,
+                                                    const State& state) const {
+    const bool quad = drawing.indices.empty() || std::ranges::equal(drawing.indices, QUAD_TRIANGLES);
+    if (!quad || corners.size() != 4 || drawing.material->GetBlend() != Blend::Alpha || state.maskDepth != 0 ||
+        state.stencil != Stencil::Test) {
+        return std::nullopt;
+    }
+    // All of the target within the clip, where the quad holds it: a pixel beyond it, so that no pixel on the
+    // rectangle's edge is left to a rule of which triangle draws it.
+    const Rect pixels = state.clip.Intersection(Rect::FromCorners(Vec2(0), _pixels));
+    if (pixels.IsEmpty()) {
+        return std::nullopt;
+    }
+    const Vec2 half = Vec2(_pixels) / 2.0F;
+    std::array<Vec2, 4> places{};
+    std::ranges::transform(corners, places.begin(), [&](const Vertex& corner) {
+        return (Vec2(TransformPoint(_toClip, corner.position)) + 1.0F) * half;
+    });
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const Vec2 min = pixels.Min() - 1.0F;
+    const Vec2 max = pixels.Max() + 1.0F;
+    // Convex, and every corner of the rectangle on the inner side of each of its edges, whichever way it turns.
+    for (const float turn : {1.0F, -1.0F}) {
+        bool holds = true;
+        for (size_t corner = 0; corner < places.size() && holds; ++corner) {
+            const Vec2 from = places[corner];
+            const Vec2 edge = places[(corner + 1) % places.size()] - from;
+            holds = turn * cross(edge, places[(corner + 2) % places.size()] - from) > 0 &&
+                    turn * cross(edge, places[(corner + 3) % places.size()] - from) > 0;
+            for (const Vec2 at : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}) {
+                holds = holds && turn * cross(edge, at - from) > 0;
+            }
+        }
+        if (holds) {
+            return Cover{.pixels = pixels, .corners = pixels, .shaded = true};
+        }
+    }
+    return std::nullopt;
 }
 
 bool DrawList::Cover::Hides(Rect area) const {

@@ -66,6 +66,8 @@ public:
         Vec2 uvAtMin;  // at the corners' bottom left
         Vec2 uvAtMax;
         const Texture* texture = nullptr;  // null is white
+        // Opaque by what its shader works out, which may change at every frame: never kept as a picture.
+        bool shaded = false;
 
         /// Whether it is opaque over all of `area`, which lies within `pixels`.
         [[nodiscard]] bool Hides(Rect area) const;
@@ -152,6 +154,8 @@ private:
     [[nodiscard]] std::optional<Cover> CoverOf(const Drawing& drawing, size_t firstVertex, const State& state,
                                                const Texture* texture) const;
     [[nodiscard]] std::optional<Cover> UprightQuad(std::span<const Vertex> corners, const Texture* texture) const;
+    [[nodiscard]] std::optional<Cover> OpaqueQuad(const Drawing& drawing, std::span<const Vertex> corners,
+                                                  const State& state) const;
 
     Mat4 _toClip{1};
     IVec2 _pixels{1};

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -84,6 +85,11 @@ Shader::Shader(std::string file, std::string_view source) : _file(std::move(file
     }
     _withoutLevels = source.find("#pragma without_levels") != std::string_view::npos;
     _plainWithoutKeywords = source.find("#pragma plain_without_keywords") != std::string_view::npos;
+    constexpr std::string_view OPAQUE = "#pragma opaque";
+    const size_t opaque = source.find(OPAQUE);
+    _opaque = opaque != std::string_view::npos &&
+              (opaque + OPAQUE.size() == source.size() ||
+               std::isspace(static_cast<unsigned char>(source[opaque + OPAQUE.size()])) != 0);
 }
 
 ShaderValues& ShaderValues::Global() {

@@ -24,6 +24,8 @@ class TimeChanges;
 /// that they are held without smaller levels, which the software rasteriser reads more slowly. A line
 /// "#pragma plain_without_keywords" says that with none of its material's keywords on it draws what the plain shader
 /// draws (`Sample()`), whose program it then shares: a program and the driver's code for it take about a megabyte.
+/// A line "#pragma opaque" says that every pixel that it shades comes out opaque and that its `Place` leaves the
+/// corners where they are, so that a quad of it hides what lies under it, the camera's clearing included.
 class Shader final : public Asset {
 public:
     /// A ".glsl".
@@ -45,6 +47,8 @@ public:
     [[nodiscard]] bool WithoutLevels() const { return _withoutLevels; }
     /// Whether it draws as the plain shader does while no keyword is on.
     [[nodiscard]] bool PlainWithoutKeywords() const { return _plainWithoutKeywords; }
+    /// Whether it paints every pixel of its triangles opaque, where their corners are given.
+    [[nodiscard]] bool Opaque() const { return _opaque; }
 
 private:
     std::string _file;
@@ -54,6 +58,7 @@ private:
     double _timeStep = 0;
     bool _withoutLevels = false;
     bool _plainWithoutKeywords = false;
+    bool _opaque = false;
 };
 
 /// Named values for shaders. What was never set reads as zero.

@@ -883,6 +883,49 @@ TEST_F(RedrawTest, ACameraClearsTheRectanglesThatItRedrawsToTheColourThatClearin
     }
 }
 
+TEST_F(RedrawTest, AQuadThatItsShaderPaintsOpaqueOverAllOfTheViewLeavesTheCameraUncleared) {
+    const base::Ref<SpriteRenderer> boat = Square({0, 0}, {200, 60, 40, 255});
+    // Its tint's alpha thrown away, as the open sea's is.
+    const auto sea = [](bool opaque) {
+        return base::Make<Material>(
+            base::Make<Shader>("Sea", fmt::format("{}\nvec4 Shade() {{ return vec4(0.1, 0.5, v_color.b, 1.0); }}",
+                                                  opaque ? "#pragma opaque" : "")));
+    };
+    const std::vector<Vertex> corners{{.position = {-0.5F, -0.5F, 0}, .uv = {0, 0}, .color = {255, 255, 255, 128}},
+                                      {.position = {-0.5F, 0.5F, 0}, .uv = {0, 1}, .color = {255, 255, 255, 128}},
+                                      {.position = {0.5F, 0.5F, 0}, .uv = {1, 1}, .color = {255, 255, 255, 128}},
+                                      {.position = {0.5F, -0.5F, 0}, .uv = {1, 0}, .color = {255, 255, 255, 128}}};
+    const auto quad = base::Make<Mesh>(corners, std::vector(QUAD_TRIANGLES.begin(), QUAD_TRIANGLES.end()));
+    const struct {
+        std::string_view what;
+        bool opaque;
+        Vec3 size;  // the view is 6 by 8 units
+        float turn;
+        int calls;  // where the boat moves
+    } cases[] = {
+        {"over all of the view", true, {12, 12, 1}, 0, 2},
+        {"turned, and still over all of it", true, {14, 14, 1}, 31, 2},
+        {"leaving a strip of the view at the top and the bottom", true, {12, 7.8F, 1}, 0, 3},
+        {"a shader that may leave a pixel clear", false, {12, 12, 1}, 0, 3},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const base::Ref<MeshRenderer> water = Node::Create("Water")->Add<MeshRenderer>();
+        water->SetMesh(quad);
+        water->SetMaterial(sea(each.opaque));
+        water->SetOrder(-1);
+        water->GetNode().SetLocalScale(each.size);
+        water->GetNode().SetLocalRotation(base::FromEuler({0, 0, each.turn}));
+        EXPECT_EQ(Differences(), 0);
+        for (const float x : {0.3F, -1.2F, 2.6F}) {
+            boat->GetNode().SetPosition({x, 0.4F * x, 0});
+            EXPECT_EQ(Differences(), 0) << "the boat at " << x;
+            EXPECT_EQ(loop.LastDrawn().drawCalls, each.calls) << "the boat at " << x;
+        }
+        water->GetNode().Destroy();
+    }
+}
+
 TEST_F(RedrawTest, APictureThatNoFrameShowsForAWhileLeavesTheDeviceAndComesBackFromItsFile) {
     const base::Ref<SpriteRenderer> shown = Square({1, 0}, {0, 0, 255, 255});  // redrawn in every frame
     // About a second, then about half a minute, at thirty frames a second.
