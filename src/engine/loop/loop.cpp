@@ -398,6 +398,7 @@ void Loop::Draw() {
     device.TakeDrawCount();
     device.TakeCopyCount();
     device.TakeWrittenBytes();
+    device.TakeWaysDrawnAhead();
     _state->lastDrawn = {.redrawn = FindDamage(_state->damage, passes, &device)};
     if (inWindow && moved) {
         device.ClearWindow();
@@ -409,6 +410,7 @@ void Loop::Draw() {
     _state->lastDrawn.draws = device.TakeDrawCount();
     _state->lastDrawn.copied = device.TakeCopyCount();
     _state->lastDrawn.writtenBytes = device.TakeWrittenBytes();
+    _state->lastDrawn.drawnAhead = device.TakeWaysDrawnAhead();
     for (const Drawn& pass : passes) {
         _state->lastDrawn.vertices += static_cast<int>(pass.list->Vertices().size());
     }

@@ -68,9 +68,10 @@ struct LoopEvents {
 
 /// What one frame asks of the graphics device.
 struct DrawStats {
-    int drawCalls = 0;  // a batch drawn again in several rectangles once, as `Device::TakeCallCount` counts them
-    int draws = 0;      // each that the driver is given
-    int copied = 0;     // rectangles copied from a drawing kept from an earlier frame, as `Device::TakeCopyCount`
+    int drawCalls = 0;   // a batch drawn again in several rectangles once, as `Device::TakeCallCount` counts them
+    int draws = 0;       // each that the driver is given
+    int copied = 0;      // rectangles copied from a drawing kept from an earlier frame, as `Device::TakeCopyCount`
+    int drawnAhead = 0;  // ways of drawing new to the driver drawn ahead, as `Device::TakeWaysDrawnAhead` counts them
     int vertices = 0;
     size_t writtenBytes = 0;  // of texts' and glyphs' pages, copied for the driver, as `Device::TakeWrittenBytes`
     /// Of the screen, drawn again because something in them changed.

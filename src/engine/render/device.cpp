@@ -94,6 +94,132 @@ Rect RoundedIntersection(Rect area, Rect within) {
 /// The device of the loop that draws.
 Device* current = nullptr;
 
+/// Whether a batch is drawn with the plain program, whose only textures are the batch's own: a shader's own values
+/// may read a texture that the frame writes.
+bool DrawnPlain(const DrawList::Batch& batch) {
+    const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
+    return !shader || (shader->PlainWithoutKeywords() && batch.material->Keywords().empty());
+}
+
+/// On the drawing thread: a small texture of `form`, made the first time.
+template <typename Form>
+void BindStandIn(DriverNames& names, const Form& form, std::uint32_t name) {
+    if (names[name]) {
+        glBindTexture(GL_TEXTURE_2D, names[name]);
+        return;
+    }
+    // Sides large enough for the levels, each a power of two or not as the form's.
+    const auto side = [&](bool byPower) {
+        return byPower ? 1 << form.lastLevel : 3 << std::max(form.lastLevel - 1, 0);
+    };
+    glGenTextures(1, &names[name]);
+    glBindTexture(GL_TEXTURE_2D, names[name]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, form.lastLevel + 1, form.kind == 0 ? GL_RGBA8 : GL_R8, side(form.wideByPower),
+                   side(form.highByPower));
+    if (form.kind != 0) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, form.kind == 1 ? GL_ONE : GL_RED);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, form.lastLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, form.filtersLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+/// On the drawing thread: three corners in the frame's layout, in a vertex array of their own.
+void BindAheadCorners(DriverNames& names, std::uint32_t vertexArray) {
+    if (names[vertexArray]) {
+        glBindVertexArray(names[vertexArray]);
+        return;
+    }
+    glGenVertexArrays(1, &names[vertexArray]);
+    glBindVertexArray(names[vertexArray]);
+    std::array<GLuint, 3> buffers{};
+    glGenBuffers(3, buffers.data());
+    const std::array<Vertex, 3> corners{};
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STATIC_DRAW);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, uv2));
+    const std::array<std::uint8_t, 3> slots{};
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof slots, slots.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+    const std::array<GLuint, 3> indices{0, 1, 2};
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices.data(), GL_STATIC_DRAW);
+}
+
+/// On the drawing thread: draws once the way that `program`, the forms of the stand-ins, `blend` and `stencil` give
+/// into `framebuffer`, into an empty scissor, and leaves the driver's state as it found it, for the frame's calls go
+/// on from there.
+template <typename StandIns>
+void DrawWayAhead(DriverNames& names, GLuint program, Blend blend, DrawList::Stencil stencil, int maskDepth,
+                  GLuint framebuffer, StandIns standIns, std::uint32_t vertexArray) {
+    GLint was[10]{};
+    glGetIntegerv(GL_CURRENT_PROGRAM, &was[0]);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &was[1]);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &was[2]);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &was[3]);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &was[4]);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &was[5]);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &was[6]);
+    glGetIntegerv(GL_BLEND_DST_RGB, &was[7]);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &was[8]);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &was[9]);
+    GLint stencilWas[7]{};
+    glGetIntegerv(GL_STENCIL_FUNC, &stencilWas[0]);
+    glGetIntegerv(GL_STENCIL_REF, &stencilWas[1]);
+    glGetIntegerv(GL_STENCIL_VALUE_MASK, &stencilWas[2]);
+    glGetIntegerv(GL_STENCIL_FAIL, &stencilWas[3]);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &stencilWas[4]);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &stencilWas[5]);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilWas[6]);
+    GLboolean colorWas[4]{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorWas);
+    const GLboolean stencilOn = glIsEnabled(GL_STENCIL_TEST);
+    const GLboolean scissorOn = glIsEnabled(GL_SCISSOR_TEST);
+    GLint scissorWas[4]{};
+    glGetIntegerv(GL_SCISSOR_BOX, scissorWas);
+    std::array<GLint, DrawList::TEXTURES_IN_A_BATCH> boundWas{};
+    for (size_t unit = 0; unit < standIns.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundWas[unit]);
+        BindStandIn(names, standIns[unit].first, standIns[unit].second);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glUseProgram(program);
+    ApplyBlend(blend);
+    ApplyStencil(stencil, maskDepth);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    BindAheadCorners(names, vertexArray);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+
+    glBindVertexArray(was[2]);
+    glBindBuffer(GL_ARRAY_BUFFER, was[3]);
+    for (size_t unit = 0; unit < standIns.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, boundWas[unit]);
+    }
+    glActiveTexture(was[1]);
+    glUseProgram(was[0]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, was[4]);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, was[5]);
+    glBlendFuncSeparate(was[6], was[7], was[8], was[9]);
+    glStencilFunc(stencilWas[0], stencilWas[1], stencilWas[2]);
+    glStencilOp(stencilWas[3], stencilWas[4], stencilWas[5]);
+    glStencilMask(stencilWas[6]);
+    glColorMask(colorWas[0], colorWas[1], colorWas[2], colorWas[3]);
+    stencilOn ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+    scissorOn ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    glScissor(scissorWas[0], scissorWas[1], scissorWas[2], scissorWas[3]);
+}
+
 /// The areas of the drawings that write the stencil or are cut by it: the masks' shapes and what they mask.
 std::vector<Rect> StencilledAreas(std::span<const Pass> passes) {
     std::vector<Rect> areas;
@@ -588,6 +714,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         DecodeAhead(*pass.list);
     }
     _firstLevelReaders.clear();
+    DrawWaysAhead(screen, passes);
     Select(screen);
     const Rect area = AreaOf(screen).value();
     // Only the rectangles are cleared, stencil and all, and each batch is drawn in each rectangle that shows some
@@ -1093,6 +1220,14 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
         bind(static_cast<int>(slot), texture,
              firstOnly[slot] && std::ranges::find(ownValues, texture) == ownValues.end());
     }
+    if (DrawnPlain(batch)) {
+        std::array<Form, DrawList::TEXTURES_IN_A_BATCH> forms{};
+        const std::optional<std::uint32_t> framebuffer = FramebufferOf(surface);
+        if (const std::optional<size_t> way =
+                framebuffer ? WayOf(batch, firstOnly, *framebuffer, forms) : std::nullopt) {
+            _waysDrawn.insert(*way);  // the driver makes its code in this draw
+        }
+    }
 
     Rect clip = Rect::FromCorners(batch.state.clip.Min() * scale, batch.state.clip.Max() * scale);
     clip.y = flipped ? area.height - clip.Max().y : clip.y;
@@ -1213,6 +1348,127 @@ void Device::DecodeAhead(const DrawList& list) {
             }
         }
     }
+}
+
+std::optional<Device::Form> Device::FormOf(Texture* texture, bool firstOnly) const {
+    texture = texture ? texture : _white.Get();
+    const auto found = _stored.find(texture);
+    if (found == _stored.end() || found->second.owner.Get() != texture || texture->HeldInSixteenBits()) {
+        return std::nullopt;
+    }
+    const Stored& stored = found->second;
+    const Texture::Kind kind = texture->GetKind();
+    const bool picture = kind == Texture::Kind::File || kind == Texture::Kind::Pixels;
+    Form form{.kind = kind == Texture::Kind::Coverage ? 2
+                      : picture && texture->IsGrey()  ? 1
+                                                      : 0,
+              .wideByPower = std::has_single_bit(unsigned(texture->Width())),
+              .highByPower = std::has_single_bit(unsigned(texture->Height())),
+              .filtersLevels = picture};
+    // A picture's room holds what its handing over will, as `MakeRoom` made it.
+    form.levels = !stored.roomOnly       ? stored.levels
+                  : stored.withoutLevels ? 1
+                                         : LevelsKept(texture->Size(), Texture::MIPMAP_LEVELS + 1);
+    form.lastLevel = firstOnly && form.levels > 1 ? 0 : form.levels - 1;
+    return form;
+}
+
+void Device::DrawWaysAhead(const Surface& screen, std::span<const Pass> passes) {
+    const std::optional<std::uint32_t> framebuffer = FramebufferOf(screen);
+    if (!framebuffer) {
+        return;  // made among this frame's calls, after those run ahead
+    }
+    const std::uint32_t framebufferName = *framebuffer;
+    const Vec2 scale = AreaOf(screen).value().Size();
+    constexpr size_t SLOTS = DrawList::TEXTURES_IN_A_BATCH;
+    for (const Pass& pass : passes) {
+        const DrawList& list = *pass.list;
+        const std::span<const DrawList::Batch> batches = list.Batches();
+        if (std::ranges::none_of(batches, DrawnPlain)) {
+            continue;
+        }
+        auto readers = _firstLevelReaders.find(&list);
+        if (readers == _firstLevelReaders.end()) {
+            readers = _firstLevelReaders.emplace(&list, FirstLevelReaders(list, scale / Vec2(list.TargetSize()))).first;
+        }
+        for (size_t index = 0; index < batches.size(); ++index) {
+            const DrawList::Batch& batch = batches[index];
+            if (!DrawnPlain(batch)) {
+                continue;
+            }
+            const size_t slots = SlotsOf(batch);
+            std::array<Form, SLOTS> forms{};
+            const std::optional<size_t> way =
+                WayOf(batch, std::span(readers->second).subspan(index * SLOTS, SLOTS), framebufferName, forms);
+            if (!way) {
+                continue;
+            }
+            const Blend blend = batch.material ? batch.material->GetBlend() : Blend::Alpha;
+            if (!_waysDrawn.insert(*way).second) {
+                continue;
+            }
+            const Program* program = nullptr;
+            base::CatchAndLog([&] { program = ProgramFor(batch); });
+            if (!program) {
+                continue;
+            }
+            std::array<std::pair<Form, std::uint32_t>, SLOTS> standIns{};
+            for (size_t slot = 0; slot < slots; ++slot) {
+                const auto [standIn, isNew] = _standIns.try_emplace(forms[slot], 0);
+                standIn->second = isNew ? _gl.NewNameAhead() : standIn->second;
+                standIns[slot] = *standIn;
+            }
+            _aheadVertexArray = _aheadVertexArray ? _aheadVertexArray : _gl.NewNameAhead();
+            _gl.RecordAhead([program = program->Name(), blend, stencil = batch.state.stencil,
+                             maskDepth = batch.state.maskDepth, framebufferName, slots, standIns,
+                             vertexArray = _aheadVertexArray](DriverNames& names) {
+                if (framebufferName && !names[framebufferName]) {
+                    return;
+                }
+                DrawWayAhead(names, program, blend, stencil, maskDepth, names[framebufferName],
+                             std::span(standIns).first(slots), vertexArray);
+            });
+            ++_waysDrawnAhead;
+        }
+    }
+}
+
+std::optional<std::uint32_t> Device::FramebufferOf(const Surface& surface) const {
+    Texture* target = surface.target ? surface.target : _kept.Get();
+    if (!target) {
+        return 0;
+    }
+    const auto found = _stored.find(target);
+    return found != _stored.end() && found->second.owner.Get() == target ? std::optional(found->second.framebuffer)
+                                                                         : std::nullopt;
+}
+
+std::optional<size_t> Device::WayOf(const DrawList::Batch& batch, std::span<const char> firstOnly,
+                                    std::uint32_t framebuffer, std::span<Form> forms) const {
+    const size_t slots = SlotsOf(batch);
+    for (size_t slot = 0; slot < slots; ++slot) {
+        Texture* texture = slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr;
+        const std::optional<Form> form = FormOf(texture, firstOnly[slot] != 0);
+        if (!form) {
+            return std::nullopt;
+        }
+        forms[slot] = *form;
+    }
+    // The plain program is known by its slots and whether it masks, which the stencil tells.
+    size_t way = slots;
+    const auto mix = [&way](size_t part) { way = (way ^ part) * 0x9E37'79B9'7F4A'7C15ULL + (way >> 29); };
+    const Blend blend = batch.material ? batch.material->GetBlend() : Blend::Alpha;
+    // Every framebuffer but the window's holds its pixels and stencil alike.
+    for (const size_t part :
+         {size_t(blend), size_t(batch.state.stencil), size_t(batch.state.maskDepth == 0), size_t(framebuffer != 0)}) {
+        mix(part);
+    }
+    for (size_t slot = 0; slot < slots; ++slot) {
+        const Form& form = forms[slot];
+        mix(size_t(form.kind) | size_t(form.wideByPower) << 2 | size_t(form.highByPower) << 3 |
+            size_t(form.levels) << 4 | size_t(form.lastLevel) << 12 | size_t(form.filtersLevels) << 20);
+    }
+    return way;
 }
 
 bool Device::Holds(const Texture& texture) const {
@@ -1537,6 +1793,9 @@ void Device::ReleaseUndrawnPictures() {
     // A program holds the machine code that the driver made for each way in which it was drawn.
     const size_t linked = _programs.size();
     std::erase_if(_programs, [](const auto& entry) { return !entry.second.used && entry.second.program; });
+    if (_programs.size() != linked) {
+        _waysDrawn.clear();  // a program linked again has the driver make its code anew
+    }
     // The sea's corners take megabytes that the city's frames never fill again.
     for (Buffer* buffer : {&_vertexBuffer, &_slotBuffer, &_indexBuffer}) {
         Fit(*buffer);

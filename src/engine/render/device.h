@@ -84,6 +84,8 @@ public:
     /// rectangles that it is drawn again in count once, for they set up its state once and differ only in their
     /// scissor.
     int TakeCallCount() { return std::exchange(_calls, 0); }
+    /// Ways of drawing that were drawn ahead of a frame since the last call (see `DrawWaysAhead`).
+    int TakeWaysDrawnAhead() { return std::exchange(_waysDrawnAhead, 0); }
     /// Draw calls and clears since the last call, each that the driver is given.
     int TakeDrawCount() { return std::exchange(_draws, 0); }
     /// Rectangles since the last call that were copied from a kept drawing rather than drawn again.
@@ -203,6 +205,32 @@ private:
     void ReadFirstLevelOnly(Stored& stored, bool firstOnly);
     /// Whether the device holds `texture` without its levels from now on.
     [[nodiscard]] bool WithoutLevels(const Texture& texture) const;
+    /// What of a texture the driver's machine code for a draw depends on: how it holds the pixels, whether each side
+    /// is a power of two, the levels that it reads and its filter.
+    struct Form {
+        int kind = 0;  // 0 colour, 1 a grey picture, 2 coverage
+        bool wideByPower = false;
+        bool highByPower = false;
+        int levels = 1;  // held
+        int lastLevel = 0;
+        bool filtersLevels = false;
+        auto operator<=>(const Form&) const = default;
+    };
+    /// The form that `texture` will have in a draw of a batch that reads `firstOnly` of it; none when that is not
+    /// known before the draw (a picture neither held nor given room, or one held in sixteen bits).
+    [[nodiscard]] std::optional<Form> FormOf(Texture* texture, bool firstOnly) const;
+    /// The driver makes its machine code for a way of drawing (a program, the forms of its textures, blending and
+    /// stencil, the framebuffer) when it first draws that way: a few tenths of a millisecond a batch, and tens of
+    /// milliseconds when the driver has not kept the code of an earlier run. Each way of `passes` not drawn before is
+    /// drawn once ahead, among the calls run ahead while the main thread still makes the frame, with small textures
+    /// of the same forms and into an empty scissor, so that it touches no pixel and no texture that the frame writes.
+    void DrawWaysAhead(const Surface& screen, std::span<const Pass> passes);
+    /// Of a batch whose textures' forms are known, a hash of its way of drawing into `framebuffer`, its forms put
+    /// into `forms`. `firstOnly` is of its slots, as `FirstLevelReaders` gives them.
+    [[nodiscard]] std::optional<size_t> WayOf(const DrawList::Batch& batch, std::span<const char> firstOnly,
+                                              std::uint32_t framebuffer, std::span<Form> forms) const;
+    /// The name of the framebuffer that drawing on `surface` goes to, once it is made.
+    [[nodiscard]] std::optional<std::uint32_t> FramebufferOf(const Surface& surface) const;
     /// Has the pictures that `list` draws and the device does not hold decoded at once, on the decoder's workers.
     void DecodeAhead(const DrawList& list);
     [[nodiscard]] bool Holds(const Texture& texture) const;
@@ -283,6 +311,10 @@ private:
     /// Batches of two to eight pictures take the program of eight: a shader links two programs, for one picture and
     /// for several, where it would link four, and each holds the driver's machine code for every way it was drawn.
     bool _eightForSeveral = false;
+    std::unordered_set<size_t> _waysDrawn;    // hashes of the ways of drawing seen, see `DrawWaysAhead`
+    std::map<Form, std::uint32_t> _standIns;  // a small texture of each form, among the names made ahead
+    std::uint32_t _aheadVertexArray = 0;      // with three corners, for the draws ahead
+    int _waysDrawnAhead = 0;
 };
 
 }  // namespace engine

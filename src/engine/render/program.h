@@ -32,6 +32,8 @@ public:
     /// Records making it current, with its values. `bind` puts a further texture on a unit after a batch's own.
     void Use(const Mat4& toClip, bool flipped, const Material* material,
              const std::function<void(int unit, Texture*)>& bind) const;
+    /// The driver's name of it, for a call on the drawing thread.
+    [[nodiscard]] unsigned Name() const { return _program; }
     /// What it sees as `_Time` now, if it reads it.
     [[nodiscard]] std::optional<float> Time() const;
     /// What a shader of that `time_step` sees as `_Time` now, 0 for none.

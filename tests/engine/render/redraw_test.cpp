@@ -759,6 +759,31 @@ TEST_F(RedrawTest, PicturesThatAFrameDrawsFirstAreDecodedBeforeItAndLookTheSame)
     EXPECT_EQ(PictureDecoder::Taken().back(), "Reef.png");
 }
 
+TEST_F(RedrawTest, EachWayOfDrawingNewToTheDriverIsDrawnAheadOnceAndTouchesNoPixel) {
+    const auto picture = [](const std::string& file, IVec2 size, Color32 color) {
+        return base::Make<Sprite>(Texture::FromPng(test::PlainPng(size, color), file),
+                                  Sprite::Shape{.rect = {0, 0, float(size.x), float(size.y)}});
+    };
+    Square({0, 0}, {200, 60, 60, 255});
+    loop.Step();  // the screen's kept picture made
+    Image& sand = Panel(root, {40, 40, 200, 200});
+    sand.SetSprite(picture("Sand.png", {4, 4}, {230, 200, 140, 255}));
+    Panel(root, {100, 100, 300, 80}).SetSprite(picture("Glass.png", {6, 3}, {40, 120, 200, 100}));
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_GE(loop.LastDrawn().drawnAhead, 1) << "the first frame's";
+    EXPECT_EQ(Differences(), 0) << "the pictures read through their first level alone from the second frame on";
+
+    sand.GetRect().SetAnchoredPosition({60, 60});  // drawn again the same ways
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().drawnAhead, 0);
+
+    Image& shown = Panel(root, {300, 400, 100, 100});  // small: read through its first level alone
+    shown.SetSprite(picture("Reef.png", {64, 48}, {10, 90, 90, 255}));
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_GE(loop.LastDrawn().drawnAhead, 1) << "a picture of another form";
+    EXPECT_EQ(Differences(), 0) << "and the frame after";
+}
+
 TEST_F(RedrawTest, AnImageShownWithAPictureHasItDecodedFromThenOn) {
     const auto sprite = base::Make<Sprite>(Texture::FromPng(test::PlainPng({4, 4}, {230, 200, 140, 255}), "Sand.png"),
                                            Sprite::Shape{.rect = {0, 0, 4, 4}});
