@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -430,20 +431,37 @@ std::vector<IVec2> ColumnsCrossed(std::span<const Vec2> corners, std::span<const
                                   IVec2 last) {
     // A pixel is drawn when its centre lies within a triangle; a pixel's breadth more allows for rounding.
     constexpr float SLACK = 1;
-    std::vector<IVec2> columns;
-    for (int row = first.y; row <= last.y; ++row) {
-        const float low = float(row * Damage::CELL) - SLACK;
-        const float high = float((row + 1) * Damage::CELL) + SLACK;
-        float left = std::numeric_limits<float>::max();
-        float right = std::numeric_limits<float>::lowest();
-        const auto take = [&](float x) {
-            left = std::min(left, x);
-            right = std::max(right, x);
-        };
-        // Where the triangles' edges lie within the row, and where they cross its top and bottom.
-        for (size_t edge = 0; edge < triangles.size(); ++edge) {
-            const Vec2 a = corners[triangles[edge]];
-            const Vec2 b = corners[triangles[edge % 3 == 2 ? edge - 2 : edge + 1]];
+    constexpr float TO_CELLS = 1.0F / Damage::CELL;
+    const auto rowLow = [](int row) { return float(row * Damage::CELL) - SLACK; };
+    const auto rowHigh = [](int row) { return float((row + 1) * Damage::CELL) + SLACK; };
+    thread_local std::vector<Vec2> spans;  // of each row, leftmost and rightmost; kept for its room
+    spans.assign(static_cast<size_t>(last.y - first.y + 1),
+                 {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()});
+    // Edge by edge, over the rows whose band its ends reach: the pieces of a route hold dozens of triangles of a row
+    // or two each across a screen of rows. Where the edges lie within a row, and where they cross its top and bottom.
+    for (size_t edge = 0; edge < triangles.size(); ++edge) {
+        const Vec2 a = corners[triangles[edge]];
+        const Vec2 b = corners[triangles[edge % 3 == 2 ? edge - 2 : edge + 1]];
+        int from = first.y;
+        int to = last.y;
+        if (std::isfinite(a.y) && std::isfinite(b.y)) {
+            // The rows whose cell, with the slack on either side, meets the edge's span: from the row below the one
+            // that holds its lowest point less the slack (which that row reaches on the rows' boundary) to the row
+            // that holds its highest point plus the slack.
+            const auto row = [&](float y) {
+                return int(std::clamp(std::floor(y * TO_CELLS), float(first.y - 1), float(last.y + 1)));
+            };
+            from = std::max(from, row(std::min(a.y, b.y) - SLACK) - 1);
+            to = std::min(to, row(std::max(a.y, b.y) + SLACK));
+        }
+        for (int row = from; row <= to; ++row) {
+            const float low = rowLow(row);
+            const float high = rowHigh(row);
+            Vec2& span = spans[static_cast<size_t>(row - first.y)];
+            const auto take = [&](float x) {
+                span.x = std::min(span.x, x);
+                span.y = std::max(span.y, x);
+            };
             if (a.y >= low && a.y <= high) {
                 take(a.x);
             }
@@ -453,6 +471,12 @@ std::vector<IVec2> ColumnsCrossed(std::span<const Vec2> corners, std::span<const
                 }
             }
         }
+    }
+    std::vector<IVec2> columns;
+    columns.reserve(spans.size());
+    for (const Vec2 span : spans) {
+        const float left = span.x;
+        const float right = span.y;
         if (left > right) {
             columns.emplace_back(1, 0);  // none in this row
             continue;
