@@ -148,9 +148,10 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
     // The stretch of the route that the view's outline holds, in world units from the source.
     static Cutter cutter;
     cutter.outline.clear();
+    const engine::Mat4 toStrip = strip.WorldToLocal();  // worked out up the tree at each call
     for (const engine::Ray& corner : sight) {
         const engine::Vec3 local =
-            strip.ToLocal(corner.PointAt(corner.HitPlane(strip.Position(), engine::UP).value_or(0)));
+            engine::TransformPoint(toStrip, corner.PointAt(corner.HitPlane(strip.Position(), engine::UP).value_or(0)));
         cutter.outline.emplace_back(local.x, (local.y + 0.5F) * _length);
     }
     cutter.Keep(0, -_shownWidth / 2, _shownWidth / 2);
