@@ -1482,10 +1482,7 @@ size_t Device::SlotsOf(const DrawList::Batch& batch) const {
 }
 
 Program* Device::ProgramFor(const DrawList::Batch& batch) {
-    const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
-    if (shader && shader->PlainWithoutKeywords() && batch.material->Keywords().empty()) {
-        shader = nullptr;
-    }
+    const Shader* shader = DrawnPlain(batch) ? nullptr : batch.material->GetShader().Get();
     std::string macros = fmt::format("#define TEXTURES {}\n", SlotsOf(batch));
     macros += batch.state.stencil == DrawList::Stencil::Test ? "" : "#define MASK_SHAPE\n";
     if (shader) {
