@@ -26,6 +26,8 @@ constexpr size_t FILLED_PARTS = 4;
 
 /// At most so many, should nobody take them.
 constexpr size_t KEPT_CPU_TIMES = 4096;
+/// Records of work run ahead kept, with their blocks, for the next: a first opening runs about five before its frame.
+constexpr size_t SPARE_AHEAD = 4;
 
 double ThreadCpuSeconds() {
     timespec now{};
@@ -120,7 +122,13 @@ void DrawingThread::Work() {
     _context(ContextStep::Take);
     std::unique_lock lock(_mutex);
     while (true) {
-        _changed.wait(lock, [this] { return !_recordingAhead->Empty() || _handed || _stopping; });
+        const auto hasWork = [this] { return !_recordingAhead->Empty() || _handed || _stopping; };
+        if (!_runAhead.empty() && !hasWork()) {
+            lock.unlock();
+            LetGoOfRunAhead();
+            lock.lock();
+        }
+        _changed.wait(lock, hasWork);
         const bool ahead = !_recordingAhead->Empty();
         if (!ahead && !_handed) {
             break;
@@ -134,7 +142,15 @@ void DrawingThread::Work() {
         const double before = ThreadCpuSeconds();
         record->Run(_names);
         if (ahead) {
-            record->Clear();
+            // What it held, the pixels of the pictures copied in among it, is let go of once the thread has nothing
+            // else to run or has shown the frame after it: a frame handed over meanwhile waits only for its own calls.
+            _runAhead.push_back(std::move(_runningAhead));
+            if (_spareAhead.empty()) {
+                _runningAhead = std::make_unique<CallRecord>();
+            } else {
+                _runningAhead = std::move(_spareAhead.back());
+                _spareAhead.pop_back();
+            }
             lock.lock();
             _aheadUnderWay = false;
             _aheadCpuTime += ThreadCpuSeconds() - before;
@@ -149,6 +165,7 @@ void DrawingThread::Work() {
         _changed.notify_all();
         lock.unlock();
         record->Clear();
+        LetGoOfRunAhead();
         const double cpu = ThreadCpuSeconds() - before;
         lock.lock();
         _lettingGo = false;
@@ -160,7 +177,18 @@ void DrawingThread::Work() {
         _changed.notify_all();
     }
     lock.unlock();
+    LetGoOfRunAhead();
     _context(ContextStep::End);
+}
+
+void DrawingThread::LetGoOfRunAhead() {
+    for (std::unique_ptr<CallRecord>& record : _runAhead) {
+        record->Clear();
+        if (_spareAhead.size() < SPARE_AHEAD) {
+            _spareAhead.push_back(std::move(record));
+        }
+    }
+    _runAhead.clear();
 }
 
 void DrawingThread::WhenDrawn(std::function<void()> release) {

@@ -115,7 +115,8 @@ public:
     }
     /// Like `Record`, for work that the frame being made needs later and that needs nothing recorded before it: the
     /// drawing thread takes it up as soon as it is done with what it runs, before any record handed over, and so
-    /// while the frame is made. Its CPU time counts as that of the record run after it.
+    /// while the frame is made. Its CPU time counts as that of the record run after it. What it captures is let go
+    /// of once the thread has nothing else to run, or with what the frame after it held.
     template <class Call>
     void RecordAhead(Call&& call) {
         {
@@ -156,12 +157,17 @@ private:
     /// With `lock` held: until the thread is done with the record it was handed.
     void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
     void ReleaseDrawn();
+    /// On the drawing thread: lets go of what the work run ahead held.
+    void LetGoOfRunAhead();
 
     Context _context;
     std::unique_ptr<CallRecord> _recording = std::make_unique<CallRecord>();
     std::unique_ptr<CallRecord> _handedOver = std::make_unique<CallRecord>();
     std::unique_ptr<CallRecord> _recordingAhead = std::make_unique<CallRecord>();  // under the lock
     std::unique_ptr<CallRecord> _runningAhead = std::make_unique<CallRecord>();
+    // Of the drawing thread: work run ahead whose calls still hold what they captured, and records let go of since.
+    std::vector<std::unique_ptr<CallRecord>> _runAhead;
+    std::vector<std::unique_ptr<CallRecord>> _spareAhead;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> _releases;  // by the record that reads it
     std::uint32_t _nextName = 1;
     std::vector<std::uint32_t> _freeNames;

@@ -117,6 +117,40 @@ TEST(DrawingThread, AFrameIsDoneOnceDrawnWhileWhatItsCallsHeldIsLetGoOfAndRecord
     EXPECT_EQ(thread.TakeCpuTimes().size(), 2U);
 }
 
+TEST(DrawingThread, WhatWorkRunAheadHeldIsLetGoOfOnlyOnceTheFrameHandedOverMeanwhileIsDrawn) {
+    DrawingThread thread([](Step) {});
+    std::atomic<bool> frameDrawn = false;
+    // Held by a call run ahead, as a picture copied into its room is.
+    struct Held {
+        std::atomic<bool>* frameDrawn;
+        std::atomic<bool>* goneBeforeTheFrame;
+        ~Held() { *goneBeforeTheFrame = !*frameDrawn; }
+    };
+    std::atomic<bool> goneBeforeTheFrame = false;
+    std::latch go(1);
+    {
+        const auto held = std::make_shared<Held>(&frameDrawn, &goneBeforeTheFrame);
+        thread.RecordAhead([&go, held] { go.wait(); });
+    }
+    thread.Record([&] { frameDrawn = true; });
+    thread.Submit();  // handed over while the work ahead still runs
+    go.count_down();
+    thread.Finish();
+    EXPECT_TRUE(frameDrawn);
+    EXPECT_FALSE(goneBeforeTheFrame);
+
+    // Nor does it wait for a frame when there is none: the thread lets go of it once it has nothing else to run.
+    std::promise<void> gone;
+    {
+        struct Told {
+            std::promise<void>* gone;
+            ~Told() { gone->set_value(); }
+        };
+        thread.RecordAhead([told = std::make_shared<Told>(&gone)] {});
+    }
+    EXPECT_EQ(gone.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+}
+
 TEST(DrawingThread, AFreedNameIsGivenAgainAndACallThatThrowsIsLoggedWithoutStoppingTheRest) {
     DrawingThread thread([](Step) {});
     const std::uint32_t first = thread.NewName();
