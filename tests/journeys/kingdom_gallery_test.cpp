@@ -954,5 +954,23 @@ TEST_F(SeaInAWindowJourney, ACrowdedSeaOverItsOpaqueOceanShowsWhatItShowsOverThe
     }
 }
 
+TEST_F(SeaInAWindowJourney, ACrowdedSeaDrawnWhereItChangedIsTheSameBitsAsDrawnWholeInTheWindow) {
+    ASSERT_FALSE(display.Missing()) << *display.Missing();
+    Crowd(200, 120, true);
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(1s);
+    engine::Loop& loop = engine::Loop::Current();
+    // Against the window drawn whole: a picture drawn elsewhere, in another framebuffer, may differ by a level here
+    // and there, which says nothing of drawing in part.
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        player.Wait(70ms);
+        const engine::Bitmap shown = loop.ShownPicture();
+        loop.RedrawAll();
+        loop.Step(0);
+        EXPECT_EQ(test::Compare(shown, loop.ShownPicture()).pixels, 0);
+    }
+}
+
 }  // namespace
 }  // namespace tidecrown

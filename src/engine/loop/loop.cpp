@@ -458,8 +458,14 @@ Bitmap Loop::Screenshot() {
         throw std::logic_error("An undrawn loop takes no screenshots");
     }
     const base::Ref<Texture> target = Texture::Target(Screen::Size());
-    DrawInto(*target);
-    return _state->device->ReadBack(*target);
+    // Drawn as the screen's picture is where the device keeps that, so that the two are the same bits: drawn upside
+    // down, an edge askew or a picture's blend between its pixels falls on other pixels.
+    const Window* window = Window::Shown();
+    const bool upright = _state->keepPicture && !(window && window->KeepsBackBuffer());
+    RaiseAndLog(Events().OnLayout);
+    DrawWhole(*_state->device, Collect(_state->lists), {.target = &*target, .upright = upright});
+    AfterDrawing();
+    return _state->device->ReadBack(*target, upright);
 }
 
 void Loop::SaveScreenshot(const std::filesystem::path& png) {

@@ -117,7 +117,8 @@ public:
     [[nodiscard]] int ExitStatus() const;
     [[nodiscard]] LoopMode Mode() const;
 
-    /// The screen as it is now. These two throw when undrawn.
+    /// The screen as it is now, drawn whole: where the device keeps the screen's picture in a framebuffer of its own,
+    /// the same bits as that picture, which the frames draw only where it changed. These two throw when undrawn.
     [[nodiscard]] Bitmap Screenshot();
     void SaveScreenshot(const std::filesystem::path& png);
     /// Draws the screen as it is now into a `Texture::Target`. Does nothing when undrawn.

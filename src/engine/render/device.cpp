@@ -85,6 +85,15 @@ std::optional<Rect> AreaOf(const Surface& surface) {
     return surface.target ? Rect::FromCorners(Vec2(0), surface.target->Size()) : surface.area;
 }
 
+/// The driver reads a framebuffer bottom row first.
+void TurnUpsideDown(Bitmap& bitmap) {
+    const size_t width = static_cast<size_t>(bitmap.size.x);
+    for (int row = 0; row < bitmap.size.y / 2; ++row) {
+        std::swap_ranges(bitmap.pixels.begin() + row * width, bitmap.pixels.begin() + (row + 1) * width,
+                         bitmap.pixels.end() - (row + 1) * width);
+    }
+}
+
 /// The pixels that both would scissor to, for `within` is whole already.
 Rect RoundedIntersection(Rect area, Rect within) {
     const Rect rounded = Rect::FromCorners(glm::round(area.Min()), glm::round(area.Max()));
@@ -599,7 +608,7 @@ void Device::Show(std::function<void()> show) {
 void Device::Clear(const Surface& surface, Color color) {
     ReleaseUnowned();
     Select(surface);
-    ClearSelected(color, !surface.target);
+    ClearSelected(color, !surface.target || surface.upright);
 }
 
 void Device::ClearSelected(Color color, bool opaque) {
@@ -1160,11 +1169,7 @@ Bitmap Device::ReadScreen(Rect area) {
     for (Color32& pixel : bitmap.pixels) {
         pixel.a = 255;
     }
-    const size_t width = static_cast<size_t>(bitmap.size.x);
-    for (int row = 0; row < bitmap.size.y / 2; ++row) {
-        std::swap_ranges(bitmap.pixels.begin() + row * width, bitmap.pixels.begin() + (row + 1) * width,
-                         bitmap.pixels.end() - (row + 1) * width);
-    }
+    TurnUpsideDown(bitmap);
     return bitmap;
 }
 
@@ -1201,7 +1206,7 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
         readers = _firstLevelReaders.emplace(&list, FirstLevelReaders(list, scale)).first;
     }
     // A texture keeps its top row first, so drawing into one is upside down.
-    const bool flipped = surface.target != nullptr;
+    const bool flipped = surface.target != nullptr && !surface.upright;
     std::vector<const Texture*> ownValues;  // read by the shader's own code, wherever it asks
     const auto bind = [&](int unit, Texture* texture, bool firstOnly) {
         _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
@@ -1830,7 +1835,7 @@ void Device::Release(const Stored& stored) {
     }
 }
 
-Bitmap Device::ReadBack(Texture& target) {
+Bitmap Device::ReadBack(Texture& target, bool upright) {
     Select({&target});
     Bitmap bitmap{target.Size(), std::vector<Color32>(static_cast<size_t>(target.Width()) * target.Height())};
     _gl.Record([size = target.Size(), pixels = bitmap.pixels.data()] {
@@ -1839,6 +1844,9 @@ Bitmap Device::ReadBack(Texture& target) {
     _gl.Finish();
     for (Color32& pixel : bitmap.pixels) {
         pixel.a = 255;
+    }
+    if (upright) {
+        TurnUpsideDown(bitmap);
     }
     return bitmap;
 }

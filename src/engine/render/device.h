@@ -22,6 +22,8 @@ struct DecodedPicture;
 struct Surface {
     Texture* target = nullptr;   // null is the window
     std::optional<Rect> area{};  // of the window; none is all of it
+    /// A target drawn bottom row first and cleared opaque, as the screen's picture is.
+    bool upright = false;
 };
 
 /// A camera's drawing, or the overlay's, over the whole screen.
@@ -52,7 +54,8 @@ public:
     /// that draws makes room for it at once, on the drawing thread while the frame is made, so that handing it over
     /// only copies its pixels. Room that the next frame does not fill is let go again.
     static void MakeRoomSoon(Texture& texture);
-    [[nodiscard]] Bitmap ReadBack(Texture& target);
+    /// Top row first, of a target drawn `upright` or not.
+    [[nodiscard]] Bitmap ReadBack(Texture& target, bool upright = false);
 
     /// Keeps the screen's picture between frames in a framebuffer of its own, for a window whose own picture
     /// does not last: drawing on a surface without a target then goes there. Gives whether it was made anew,

@@ -165,6 +165,54 @@ TEST_F(RedrawTest, EachFrameRedrawnWhereItChangedLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_F(RedrawTest, QuadsAskewRedrawnWhereTheyChangedLookAsIfDrawnWhole) {
+    // A picture of pixels each of their own, drawn larger, so that the blend between them shows where it is read.
+    Bitmap tiles{{4, 4}, std::vector<Color32>(16)};
+    for (int pixel = 0; pixel < 16; ++pixel) {
+        tiles.pixels[pixel] = {static_cast<std::uint8_t>(15 * pixel), static_cast<std::uint8_t>(250 - 13 * pixel),
+                               static_cast<std::uint8_t>(pixel % 3 * 110), 255};
+    }
+    const auto tiled =
+        base::Make<Sprite>(Texture::FromBitmap(tiles), Sprite::Shape{.rect = {0, 0, 4, 4}, .pixelsPerUnit = 4});
+    // Each with a quad beneath the others whose edges and reads fall on pixels' middles at that turn.
+    const struct {
+        float turn;  // degrees
+        Vec2 at;
+        float size;
+    } cases[] = {{30, {0, 0}, 3}, {45, {0.005F, 0}, 0.64F}};
+    for (const auto& [turn, at, size] : cases) {
+        SCOPED_TRACE(testing::Message() << "turned " << turn << " degrees");
+        std::vector<base::Ref<SpriteRenderer>> quads;
+        for (int index = 0; index < 6; ++index) {
+            const float step = static_cast<float>(index);
+            quads.push_back(Square({-2.2F + 0.83F * step, 2.6F - 1.07F * step}, {}, index));
+            quads.back()->GetNode().SetLocalScale({0.4F + 0.37F * step, 1.3F - 0.15F * step, 1});
+        }
+        quads.push_back(Square(at, {}, -1));
+        quads.back()->GetNode().SetLocalScale(Vec3(size));
+        for (const base::Ref<SpriteRenderer>& quad : quads) {
+            quad->SetSprite(tiled);
+            quad->GetNode().SetRotation(base::FromEuler({0, 0, turn}));
+        }
+        quads[3]->SetColor({1, 1, 1, 0.5F});
+        EXPECT_EQ(Differences(), 0) << "the first frame";
+        const std::pair<std::string_view, std::function<void()>> frames[] = {
+            {"one moves", [&] { quads[1]->GetNode().SetPosition({-1.21F, 1.47F, 0}); }},
+            {"one turns further", [&] { quads[2]->GetNode().SetRotation(base::FromEuler({0, 0, turn + 7})); }},
+            {"one grows", [&] { quads[4]->GetNode().SetLocalScale({2.1F, 0.9F, 1}); }},
+            {"the half clear one moves over another", [&] { quads[3]->GetNode().SetPosition({0.6F, -0.9F, 0}); }},
+            {"one goes", [&] { quads[0]->GetNode().SetActive(false); }},
+        };
+        for (const auto& [what, change] : frames) {
+            change();
+            EXPECT_EQ(Differences(), 0) << "after " << what;
+        }
+        for (const base::Ref<SpriteRenderer>& quad : quads) {
+            quad->GetNode().Destroy();
+        }
+    }
+}
+
 TEST_F(RedrawTest, AStillSceneDrawsNothingAndAMovingSpriteOnlyAroundItself) {
     const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 0, 0, 255});
     Label(root, {10, 10, 300, 40}, "Harbour");
@@ -574,17 +622,42 @@ TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
     }
     const auto picture = Texture::FromPng(pixels.ToPng(), "Backdrop.png");
     const auto backdrop = base::Make<Sprite>(picture, Sprite::Shape{.rect = {2, 2, 4, 4}});
+    // A mask's shape with clear corners, which only the stencil cuts to; and, for the frame before it is opened, an
+    // overlay that leaves a mask open over the whole screen, so that the stencil holds a count that no mask of the
+    // next frame raised.
+    std::vector<Color32> corners(16, Color32{255, 255, 255, 255});
+    for (const int corner : {0, 3, 12, 15}) {
+        corners[corner] = {0, 0, 0, 0};
+    }
+    const auto cut = base::Make<Sprite>(Texture::FromBitmap({{4, 4}, corners}), Sprite::Shape{.rect = {0, 0, 4, 4}});
+    bool leaveOpen = false;
+    const std::array<Vertex, 4> whole{
+        {{.position = {0, 0, 0}}, {.position = {0, 800, 0}}, {.position = {600, 800, 0}}, {.position = {600, 0, 0}}}};
+    Loop::Events().OnDrawOverlay.Add([&](DrawList& list) {
+        if (leaveOpen) {
+            list.PushMask({.vertices = whole});
+        }
+    });
     const auto open = [&](Color tint, std::optional<Color> over, Rect area, base::Ref<Sprite> sprite = nullptr,
                           bool masked = false) {
+        if (masked) {
+            leaveOpen = true;
+            loop.RedrawAll();
+            loop.Step();
+            leaveOpen = false;
+        }
         Image& screen = Panel(root, {0, 0, 600, 800}, tint);
         screen.SetSprite(backdrop);
         if (over) {
-            RectTransform& window = masked ? Box(screen.GetRect(), {area.x + 30, area.y + 30, 200, 200}) : root;
+            RectTransform* parent = &screen.GetRect();
             if (masked) {
-                Add<Mask>(window);
+                Image& shape = Panel(screen.GetRect(), {area.x + 30, area.y + 30, 200, 200});
+                shape.SetSprite(cut);
+                Add<Mask>(shape.GetRect()).SetShowGraphic(false);
+                parent = &shape.GetRect();
                 area = {-30, -30, area.width, area.height};
             }
-            Panel(masked ? window : screen.GetRect(), area, *over).SetSprite(sprite);
+            Panel(*parent, area, *over).SetSprite(sprite);
         }
         EXPECT_EQ(Differences(), 0);
         const DrawStats drawn = loop.LastDrawn();
@@ -608,6 +681,7 @@ TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
         base::Ref<Sprite> sprite;
         int copied;  // pieces of the backdrop, copied from its kept picture
         bool masked = false;
+        Color tint = Color::WHITE;  // of the backdrop
     };
     const Color blue{0.2F, 0.3F, 0.4F, 1};
     const Case cases[] = {
@@ -619,10 +693,11 @@ TEST_F(RedrawTest, ABackdropIsLeftOutWhereALaterCallHidesMuchOfItAndOnlyThere) {
         {"a picture with a clear pixel", Color::WHITE, middle, framed, 1},
         {"drawn in the backdrop's call", Color::WHITE, middle, backdrop, 1},
         {"cut by a mask", blue, middle, nullptr, 1, true},
+        {"cut by a mask over a backdrop drawn", blue, middle, nullptr, 0, true, {1, 0.8F, 0.9F, 1}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        EXPECT_EQ(open(Color::WHITE, each.over, each.area, each.sprite, each.masked).copied, each.copied);
+        EXPECT_EQ(open(each.tint, each.over, each.area, each.sprite, each.masked).copied, each.copied);
     }
 }
 
