@@ -199,11 +199,25 @@ OnlineServicesAnswers ReadAnswers() {
     return ReadStandIn<OnlineServicesAnswers>();
 }
 
+/// The file keeps the latest events and states that the services were told, enough to look back over the last few
+/// sessions: it is read and written whole at every event, so a record of all that a player ever did would make every
+/// event cost more than the one before.
+constexpr size_t KEPT_OF_EACH = 100;
+
+template <class Item>
+void KeepLatest(std::vector<Item>& items) {
+    if (items.size() > KEPT_OF_EACH) {
+        items.erase(items.begin(), items.end() - static_cast<std::ptrdiff_t>(KEPT_OF_EACH));
+    }
+}
+
 template <class Change>
 void ChangeAnswers(Change change) {
     const std::scoped_lock lock(libraryMutex);
     auto answers = ReadStandIn<OnlineServicesAnswers>();
     change(answers);
+    KeepLatest(answers.delivered);
+    KeepLatest(answers.states);
     WriteStandIn(answers);
 }
 

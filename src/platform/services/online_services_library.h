@@ -134,10 +134,10 @@ struct OnlineServicesAnswers {
     static constexpr std::string_view FILE_NAME = "online-services";
 
     bool refuseSessions = false;
-    bool holdBackDelivery = false;  // events stay with the library, to be handed over as unsent
-    std::vector<DeliveredEvent> delivered;
-    std::vector<std::string> states;  // the application states reported, by name
-    int sessions = 0;                 // created
+    bool holdBackDelivery = false;          // events stay with the library, to be handed over as unsent
+    std::vector<DeliveredEvent> delivered;  // the latest, oldest first
+    std::vector<std::string> states;        // the latest application states reported, by name
+    int sessions = 0;                       // created
     std::string gameSku;
     std::string gameStartData;
     std::string buildId;

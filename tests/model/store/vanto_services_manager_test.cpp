@@ -3,6 +3,8 @@
 #include "base/clock.h"
 #include "model/network/online_constants.h"
 #include "model/network/preferences/player_prefs_manager.h"
+#include "model/store/services/base_track_event_data.h"
+#include "model/store/vantoservices/vanto_services.h"
 #include "platform/services/online_services_library.h"
 #include "platform/services/stand_in_file.h"
 #include "support/test_support.h"
@@ -18,6 +20,14 @@ constexpr const char* PLAYER = "u1";
 OnlineServicesAnswers Services() {
     return platform::ReadStandIn<OnlineServicesAnswers>();
 }
+
+/// A payload that says which of a run of events it is.
+struct Numbered final : BaseTrackEventData {
+    explicit Numbered(size_t number) : number(number) {}
+    [[nodiscard]] std::string_view ClassName() const override { return "tidecrown::Numbered"; }
+    [[nodiscard]] std::string ToJSON() const override { return fmt::format(R"({{"number":{}}})", number); }
+    size_t number;
+};
 
 /// Runs the session manager over the stand-in library, a frame at a time.
 class VantoServicesSession : public testing::Test {
@@ -97,6 +107,31 @@ TEST_F(VantoServicesSession, EventsHeldBackAreHandedOverAndSentOnceLater) {
     EXPECT_EQ(PlayerPrefsManager::GetString(VantoServicesManager::_PLAYER_PREF_UNSENT_EVENT_, ""), "[]");
     // Two of the first session and two of the second, each once, though the first two were handed over twice.
     EXPECT_THAT(Services().delivered, SizeIs(4));
+}
+
+TEST_F(VantoServicesSession, TheServicesKeepTheLatestOfWhatTheyWereToldHoweverLongThePlayerPlays) {
+    LogIn(PLAYER);
+    size_t told = 0;
+    const auto tell = [&](size_t count) {
+        for (const size_t end = told + count; told < end; ++told) {
+            ASSERT_TRUE(services.SendEvent("numbered", Numbered(told)));
+            VantoServices::PlatformHelper::changeState(told % 2 == 0 ? VantoServices::PlatformState::Background
+                                                                     : VantoServices::PlatformState::Foreground);
+        }
+    };
+    tell(120);
+    const OnlineServicesAnswers earlier = Services();
+    tell(60);
+    const OnlineServicesAnswers later = Services();
+
+    EXPECT_EQ(later.delivered.size(), earlier.delivered.size()) << "the record grew";
+    EXPECT_EQ(later.states.size(), earlier.states.size()) << "the states grew";
+    ASSERT_FALSE(later.delivered.empty());
+    for (size_t at = 0; at < later.delivered.size(); ++at) {
+        const size_t number = told - later.delivered.size() + at;
+        EXPECT_EQ(later.delivered[at].data, Numbered(number).ToJSON()) << "not the latest, in order";
+    }
+    EXPECT_EQ(later.states.back(), "Foreground");
 }
 
 TEST_F(VantoServicesSession, AFailedHandOverStillEndsTheWait) {
