@@ -12,6 +12,7 @@
 #include <malloc.h>
 #endif
 
+#include "base/encoding.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/render/material.h"
@@ -57,6 +58,22 @@ const void* Zeros(size_t bytes) {
         std::swap(zeros.size, larger.size);
     }
     return zeros.at;
+}
+
+/// Of a drawing into a target of `size`: its corners and its pictures' pixels.
+std::string DigestOfDrawing(IVec2 size, const DrawList& list, std::span<const Bitmap> pictures) {
+    std::string bytes;
+    const auto add = [&bytes](auto items) {
+        const std::span<const std::byte> raw = std::as_bytes(items);
+        bytes.append(reinterpret_cast<const char*>(raw.data()), raw.size());
+    };
+    add(std::span(&size, 1));
+    add(list.Vertices());
+    for (const Bitmap& picture : pictures) {
+        add(std::span(&picture.size, 1));
+        add(std::span(picture.pixels));
+    }
+    return base::Sha256Hex(bytes);
 }
 
 /// A channel as clearing writes it: the rasteriser rounds to the nearest byte, halves to even.
@@ -428,22 +445,13 @@ void Device::LearnWhetherEightDrawAsFew() {
     if (!Program::ReadsSlotByIndex(_gl)) {
         return;  // a chain of choices, which reads every slot at each pixel on some drivers
     }
-    // What an earlier start saw holds while the driver and the two programs' code are the same.
-    const std::array<std::string, 2> macros{"#define TEXTURES 2\n", "#define TEXTURES 8\n"};
-    const std::string key = _keptPrograms.empty() ? "" : Program::PlainDigest(_gl, macros);
-    const std::filesystem::path seen = _keptPrograms / "several_pictures.outcome";
-    const std::optional<std::string> kept = key.empty() ? std::nullopt : base::TryReadFile(seen);
-    if (kept == key + " 1" || kept == key + " 0") {
-        _eightForSeveral = kept->back() == '1';
-        return;
-    }
     // Stripes three pixels wide, of the two pictures by turns, so that the rasteriser's blocks of pixels hold both;
     // the pictures magnified, so that their filtering shows too.
     constexpr IVec2 SIZE{24, 8};
-    const base::Ref<Texture> target = Texture::Target(SIZE);
-    const std::array pictures{
-        Texture::FromBitmap({{2, 2}, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}}}),
-        Texture::FromBitmap({{2, 2}, {{0, 0, 0, 255}, {255, 255, 0, 255}, {0, 255, 255, 64}, {255, 0, 255, 255}}})};
+    const std::array<Bitmap, 2> bitmaps{
+        Bitmap{{2, 2}, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}}},
+        Bitmap{{2, 2}, {{0, 0, 0, 255}, {255, 255, 0, 255}, {0, 255, 255, 64}, {255, 0, 255, 255}}}};
+    const std::array pictures{Texture::FromBitmap(bitmaps[0]), Texture::FromBitmap(bitmaps[1])};
     DrawList list;
     const Vec2 scale = 2.0F / Vec2(SIZE);
     list.Begin(Mat4({scale.x, 0, 0, 0}, {0, scale.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}), SIZE);
@@ -457,6 +465,17 @@ void Device::LearnWhetherEightDrawAsFew() {
                                              {.position = {x + WIDE, 0, 0}, .uv = {1, 0}}}};
         list.Add({.vertices = corners, .texture = pictures.at(static_cast<size_t>(stripe % 2)).Get()});
     }
+    // What an earlier start saw holds while the driver, the two programs' code and this drawing are the same.
+    const std::array<std::string, 2> macros{"#define TEXTURES 2\n", "#define TEXTURES 8\n"};
+    const std::string key =
+        _keptPrograms.empty() ? "" : Program::PlainDigest(_gl, macros) + ' ' + DigestOfDrawing(SIZE, list, bitmaps);
+    const std::filesystem::path seen = _keptPrograms / "several_pictures.outcome";
+    const std::optional<std::string> kept = key.empty() ? std::nullopt : base::TryReadFile(seen);
+    if (kept == key + " 1" || kept == key + " 0") {
+        _eightForSeveral = kept->back() == '1';
+        return;
+    }
+    const base::Ref<Texture> target = Texture::Target(SIZE);
     const auto drawn = [&](bool eight) {
         _eightForSeveral = eight;
         Clear({target.Get()}, Color::CLEAR);

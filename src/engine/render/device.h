@@ -242,7 +242,8 @@ private:
     /// Draws a batch of two pictures with the program of eight and with that of two, once at the start, and draws
     /// batches of two to eight pictures with the program of eight from then on where the driver reads a batch's
     /// picture by its slot and the two give the same pixels. What it saw is kept beside the kept programs, and a
-    /// later start with the same driver and the same code of the two takes it from there without drawing.
+    /// later start with the same driver, the same code of the two and the same drawing takes it from there without
+    /// drawing.
     void LearnWhetherEightDrawAsFew();
     Program* ProgramFor(const DrawList::Batch& batch);
     Stored& Bind(Texture* texture);

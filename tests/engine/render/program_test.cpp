@@ -194,7 +194,7 @@ TEST(ProgramTest, BatchesOfSeveralPicturesKeepTheirOwnProgramsWhereTheProgramOfE
     EXPECT_EQ(DrawnThreePictures(compared), THREE_PICTURES);
 }
 
-TEST(ProgramTest, AStartTakesWhatAnEarlierOneSawOfTheProgramOfEightAndComparesAgainWhenTheDriverOrTheCodeDiffers) {
+TEST(ProgramTest, AStartTakesWhatAnEarlierOneSawOfTheProgramOfEightAndComparesAgainWhenTheDriverCodeOrCheckDiffers) {
     if (Drawn(RED_BY_INDEX, test::TempDir() / "asked") != RED_PIXEL) {
         GTEST_SKIP() << "the graphics driver chooses a batch's picture by a chain of comparisons";
     }
@@ -215,6 +215,13 @@ TEST(ProgramTest, AStartTakesWhatAnEarlierOneSawOfTheProgramOfEightAndComparesAg
 
     // Kept for another driver or other code, it is compared again, and kept anew.
     base::WriteFile(outcome, std::string(seen.size() - 2, '0') + " 0");
+    EXPECT_EQ(DrawnThreePictures(kept), THREE_PICTURES);
+    EXPECT_EQ(base::ReadFile(outcome), seen);
+
+    // Kept by a start whose comparison drew other stripes or pictures, likewise.
+    ASSERT_EQ(std::ranges::count(seen, ' '), 2) << "the driver's and the programs' digest, the drawing's, the outcome";
+    const size_t drawing = seen.find(' ') + 1;
+    base::WriteFile(outcome, seen.substr(0, drawing) + std::string(seen.size() - drawing - 2, '0') + " 0");
     EXPECT_EQ(DrawnThreePictures(kept), THREE_PICTURES);
     EXPECT_EQ(base::ReadFile(outcome), seen);
 }
