@@ -884,14 +884,16 @@ TEST_F(RouteJourney, AZoomBetweenTheSeasTicksPlacesAShipWhereItsTimerHasItThen) 
     EXPECT_LT(glm::distance(placed, expected), 0.1F * glm::distance(first, second));
 }
 
-TEST_F(RouteJourney, AFleetAboutToArriveBeginsItsDuelInTheFrameItComesWithinThreeSecondsBetweenTheTicks) {
-    const int tile = AddRaider(SeaNear(1, 1), "Skiron", 1)->TileIndex();
+/// A fleet bound for a raider, sent just after a tick of the sea, begins its duel in the frame in which its timer comes
+/// within 3 s of the end, whichever frame of the sea's ticks that is.
+void ExpectADuelAtThreeSecondsLeft(test::PeopledSea& sea, test::Player& player) {
+    const int tile = test::PeopledSea::AddRaider(test::PeopledSea::SeaNear(1, 1), "Skiron", 1)->TileIndex();
     KingdomCamera::Instance()->SetZoom(90);
     player.Wait(500ms);
     const std::int64_t before = SeaTick();
     player.WaitUntil([&] { return SeaTick() != before; }, "a tick");
-    // Its last 3 s begin half way through a tick of the sea, at 5 a second.
-    const base::Ref<TimerCalv> timer = AddVoyage(*Game().user->userData->village, tile, 4.1, 0, "Artemis");
+    // Its last 3 s begin half way through a tick of the sea, at 5 a second of the game's clock.
+    const base::Ref<TimerCalv> timer = sea.AddVoyage(*Game().user->userData->village, tile, 4.1, 0, "Artemis");
     const auto duels = [] { return engine::Node::FindInScenes("Kingdom")->GetAllInChildren<NPCMapAnimation>().size(); };
     for (int frame = 0; frame < 300 && timer->TimeLeft() > 2.9; ++frame) {
         player.Step();
@@ -903,6 +905,18 @@ TEST_F(RouteJourney, AFleetAboutToArriveBeginsItsDuelInTheFrameItComesWithinThre
         }
     }
     EXPECT_LE(timer->TimeLeft(), 2.9);
+}
+
+TEST_F(RouteJourney, AFleetAboutToArriveBeginsItsDuelInTheFrameItComesWithinThreeSecondsBetweenTheTicks) {
+    ExpectADuelAtThreeSecondsLeft(*this, player);
+}
+
+TEST_F(RouteJourney, AFleetBeginsItsDuelByItsTimerThoughTheGamesClockRunsSlowerThanTheTimers) {
+    // The timers follow the device's clock and the sea's ticks the game's, which the developer tools can slow: a tick
+    // then comes every 0.8 s of the timers'.
+    base::Clock::SetTimeScale(0.25F);
+    ExpectADuelAtThreeSecondsLeft(*this, player);
+    base::Clock::SetTimeScale(1);
 }
 
 TEST_F(KingdomGallery, TheSandboxAndTheLayoutsAgreeWithTheSavedMap) {
