@@ -89,6 +89,7 @@ void DrawList::Begin(const Mat4& toClip, IVec2 pixels) {
     _keptByHash.clear();
     _textureSlots.clear();
     _records.clear();
+    _fixedLooks.clear();
     for (Batch& batch : std::span(_batches.data(), std::exchange(_batchCount, 0))) {
         batch.textures.clear();
         batch.material = nullptr;
@@ -221,8 +222,21 @@ size_t DrawList::VertexLookOf(const Record& record) const {
 
 size_t DrawList::LookOf(const Record& record) const {
     const Batch& batch = _batches[record.batch];
-    const State& state = batch.state;
+    // A list that a camera keeps from frame to frame is asked again in each of them, while only its textures' pixels
+    // may have changed.
+    if (_fixedLooks.size() != _records.size()) {
+        _fixedLooks.assign(_records.size(), std::nullopt);
+    }
+    std::optional<size_t>& fixed = _fixedLooks[&record - _records.data()];
+    if (!fixed) {
+        fixed = FixedLookOf(record);
+    }
     const Texture* texture = batch.textures[_textureSlots[record.firstVertex]].Get();
+    return Mix(Mix(*fixed, texture ? texture->Version() : 0), record.material ? record.material->TexturesHash() : 0);
+}
+
+size_t DrawList::FixedLookOf(const Record& record) const {
+    const State& state = _batches[record.batch].state;
     // The vertices of a kept drawing are as they were, and so is their share.
     std::optional<size_t> vertexLook;
     std::optional<size_t>& known = record.kept == NOT_KEPT ? vertexLook : _kept[record.kept].vertexLook;
@@ -230,12 +244,10 @@ size_t DrawList::LookOf(const Record& record) const {
         known = VertexLookOf(record);
     }
     size_t look = *known;
-    const auto mix = [&look](size_t part) { look = Mix(look, part); };
-    for (const size_t part : {size_t(texture ? texture->Version() : 0), state.materialKey,
-                              record.material ? record.material->TexturesHash() : 0, std::hash<float>()(state.clip.x),
-                              std::hash<float>()(state.clip.y), std::hash<float>()(state.clip.width),
-                              std::hash<float>()(state.clip.height), size_t(state.maskDepth), size_t(state.stencil)}) {
-        mix(part);
+    for (const size_t part : {state.materialKey, std::hash<float>()(state.clip.x), std::hash<float>()(state.clip.y),
+                              std::hash<float>()(state.clip.width), std::hash<float>()(state.clip.height),
+                              size_t(state.maskDepth), size_t(state.stencil)}) {
+        look = Mix(look, part);
     }
     return look;
 }

@@ -148,6 +148,8 @@ private:
     /// The pixels of the target between two corners in -1..1.
     [[nodiscard]] Rect PixelsBetween(Vec2 min, Vec2 max) const;
     [[nodiscard]] size_t VertexLookOf(const Record& record) const;
+    /// All of `LookOf` but the textures, whose pixels change without the list.
+    [[nodiscard]] size_t FixedLookOf(const Record& record) const;
     void AddWith(const Drawing& drawing, Stencil stencil);
     Batch& BatchFor(const State& state, const Texture* texture, Rect area);
     void Remember(const Drawing& drawing, size_t firstVertex, const Batch& batch, size_t firstIndex, Rect area);
@@ -164,6 +166,7 @@ private:
     std::vector<std::uint8_t> _textureSlots;
     std::vector<Batch> _batches;  // kept between frames for their memory
     std::vector<Record> _records;
+    mutable std::vector<std::optional<size_t>> _fixedLooks;  // of the records, once asked for
     size_t _batchCount = 0;
     /// The target is divided into cells, each of which knows the last draw call that touches it.
     BatchCells _topBatchOfCell{{48, 80}};

@@ -234,6 +234,23 @@ TEST_F(RedrawTest, AStillSceneDrawsNothingAndAMovingSpriteOnlyAroundItself) {
     EXPECT_LT(RedrawnShare(), 0.1F);
 }
 
+TEST_F(RedrawTest, APictureWrittenAnewUnderACameraThatKeepsItsDrawingsIsDrawnAgainInTheNextFrame) {
+    // A composed picture, as a text's, changes its pixels and not the scene, so the camera keeps its list.
+    const base::Ref<Texture> page = Texture::Painted({2, 2});
+    const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 0, 0, 255});
+    square->SetSprite(base::Make<Sprite>(page, Sprite::Shape{.rect = {0, 0, 2, 2}, .pixelsPerUnit = 2}));
+    Square({-1.5F, 0}, {0, 0, 255, 255});
+    loop.Step();
+    for (const std::uint8_t shade : {255, 0, 120}) {
+        page->Write({0, 0}, {2, 2}, std::vector<std::uint8_t>(16, shade));
+        EXPECT_EQ(Differences(), 0) << "shade " << int(shade);
+        EXPECT_GT(RedrawnShare(), 0) << "shade " << int(shade);
+        EXPECT_LT(RedrawnShare(), 0.1F) << "shade " << int(shade);
+        loop.Step();
+        EXPECT_TRUE(loop.LastDrawn().redrawn.empty()) << "a frame with no change after shade " << int(shade);
+    }
+}
+
 TEST_F(RedrawTest, AMeshPlacedAsInTheFrameBeforeShowsEachChangeOfItsPlaceTintOrMaterial) {
     // A square of one world unit in sixteen corners, enough to be kept from one frame to the next, white, so that it
     // shows its tint. The screen is 100 pixels a unit around its middle.
