@@ -777,8 +777,7 @@ TEST_F(OceanJourney, FromWhereItsSwellIsGoneTheSeaDrawsWhatTheShaderWithItsSwell
 
 TEST_F(OceanJourney, AStepOfTheFarSeaRedrawsOnlyWhereItsCloudsDriftAndShowsAllThatChanged) {
     engine::Loop& loop = engine::Loop::Current();
-    engine::Node& clouds =
-        engine::Node::FindInScenes("Kingdom")->GetAllInChildren<CloudMeshGenerator>().at(0)->GetNode();
+    engine::Node& clouds = engine::Node::FindInScenes("Kingdom")->GetAllInChildren<CloudRenderer>().at(0)->GetNode();
     for (const float zoom : {1200.0F, 2600.0F}) {
         KingdomCamera::Instance()->SetZoom(zoom);
         for (const bool clouded : {true, false}) {

@@ -123,7 +123,8 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
                     .firstVertex = static_cast<std::uint32_t>(firstVertex)};
     }
     const Rect covered = kept ? AppendKept(drawing, tint, *kept) : AppendVertices(drawing, tint);
-    const Rect area = look.movesVertices ? Clip() : covered.Intersection(Clip());
+    const Rect area =
+        look.movesVertices ? drawing.placedWithin.value_or(Clip()).Intersection(Clip()) : covered.Intersection(Clip());
     if (area.IsEmpty() || drawing.vertices.empty()) {
         _vertices.resize(firstVertex);
         return;

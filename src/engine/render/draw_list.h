@@ -26,6 +26,9 @@ struct Drawing {
     /// What holds the vertices and indices, when they never change while it lives (a mesh): drawn with the same
     /// transform and tint as in the frame before, they are then taken as that frame placed them.
     const base::Object* unchanging = nullptr;
+    /// For a material whose shader places the corners: pixels of the target that hold all that they may reach, where
+    /// the caller knows them, so that redrawing a rectangle elsewhere leaves the drawing out. All of the clip without.
+    std::optional<Rect> placedWithin{};
 };
 
 /// What one camera, or the overlay, draws in a frame. Later drawings cover earlier ones; there is no

@@ -206,7 +206,7 @@ const Material::Summary& Material::GetSummary() const {
         _summary = {.stateKey = StateKey(),
                     .tint = Has(TINT) ? GetColor(TINT) : Color::WHITE,
                     .mainTexture = GetTexture(MAIN_TEXTURE).Get(),
-                    .movesVertices = _shader && !_shader->VertexCode().empty(),
+                    .movesVertices = _shader && !_shader->VertexCode().empty() && !_shader->Opaque(),
                     .needsOneTexture = _shader && _shader->FragmentCode().find(MAIN_TEXTURE) != std::string::npos};
     }
     return _summary;

@@ -103,7 +103,7 @@ public:
         size_t stateKey = 0;  // equal for materials that can share a draw call; 0 for plain drawing
         Color tint;
         Texture* mainTexture = nullptr;
-        bool movesVertices = false;
+        bool movesVertices = false;    // its shader places the corners elsewhere than they are given
         bool needsOneTexture = false;  // its shader reads `_MainTex` itself
     };
 

@@ -1,10 +1,12 @@
 #include "view/kingdom/sea_layers.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,8 +14,10 @@
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/program.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene_changes.h"
 #include "model/kingdom/tiles/island_data.h"
 #include "view/kingdom/kingdom_visual_data.h"
 
@@ -40,22 +44,95 @@ float ReachOf(const base::Ref<engine::Sprite>& sprite) {
 }
 
 constexpr float MAP_SIDE = 12800;
+/// How far the clouds drift along each axis of the map in a second of the shader's time: a round in 3600 s.
+constexpr float DRIFT = MAP_SIDE / 3600.0F;
+/// Seconds of the shader's time for which the clouds handed over hold: each is handed over with all that it sweeps
+/// meanwhile, and then they are chosen anew.
+constexpr float HELD = 1;
+/// World units from the map's edge within which the driver's rounding may wrap a cloud to its other edge.
+constexpr float NEAR_EDGE = 1;
+/// Pixels around a cloud's corners for the driver's rounding, as the rasteriser's own reach is added later.
+constexpr float SLACK = 1.5F;
 
-/// Takes a point of the world to the pixels of a list's target, from its bottom left.
-Vec2 ToPixels(const engine::DrawList& list, Vec3 world) {
-    return (Vec2(base::TransformPoint(list.ToClip(), world)) + 1.0F) * Vec2(list.TargetSize()) / 2.0F;
-}
-
-/// Marks the cells of `box` in pixels, a pixel's breadth wider each way for rounding.
+/// Marks the cells of `box` in pixels.
 void MarkBox(Vec2 min, Vec2 max, base::IVec2 cells, std::span<std::uint8_t> marked) {
-    constexpr float SLACK = 1.5F;
     constexpr auto CELL = static_cast<float>(engine::Damage::CELL);
-    const base::IVec2 first = glm::max(base::IVec2(glm::floor((min - SLACK) / CELL)), base::IVec2(0));
-    const base::IVec2 last = glm::min(base::IVec2(glm::floor((max + SLACK) / CELL)), cells - 1);
+    const base::IVec2 first = glm::max(base::IVec2(glm::floor(min / CELL)), base::IVec2(0));
+    const base::IVec2 last = glm::min(base::IVec2(glm::floor(max / CELL)), cells - 1);
     for (int row = first.y; row <= last.y && first.x <= last.x; ++row) {
         std::fill_n(marked.begin() + row * cells.x + first.x, last.x - first.x + 1, 1);
     }
 }
+
+/// Where the shader of Map/Clouds lays clouds in a list's target: each cloud at its place on the map, at the height of
+/// the clouds, with its corners along the camera's right and up. The cameras of the map are orthographic, so a
+/// corner's pixel is its place's pixel and its offset's, each in proportion.
+class CloudView {
+public:
+    explicit CloudView(const engine::DrawList& list) : _half(Vec2(list.TargetSize()) / 2.0F) {
+        const base::Mat4& toClip = list.ToClip();
+        const base::Mat4 rows = glm::transpose(toClip);
+        const auto along = [&](Vec3 way) { return Vec2(toClip * Vec4(way, 0)) * _half; };
+        _alongRight = along(glm::normalize(Vec3(rows[0])));
+        _alongUp = along(glm::normalize(Vec3(rows[1])));
+        _alongX = along({1, 0, 0});
+        _alongZ = along({0, 0, 1});
+        _origin = (Vec2(base::TransformPoint(toClip, Vec3(0, 60, 0))) + 1.0F) * _half;
+    }
+
+    [[nodiscard]] Vec2 Screen() const { return 2.0F * _half; }
+
+    /// The box of a cloud's corners, placed in the world, about its place on the map, in pixels.
+    [[nodiscard]] std::pair<Vec2, Vec2> Reach(std::span<const engine::Vertex> corners) const {
+        Vec2 min(std::numeric_limits<float>::max());
+        Vec2 max(std::numeric_limits<float>::lowest());
+        for (const engine::Vertex& corner : corners) {
+            const Vec2 pixel = corner.position.x * _alongRight + corner.position.y * _alongUp;
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        }
+        return {min, max};
+    }
+
+    /// Calls `each` with the boxes, in pixels, around where the shader lays a cloud from `time` until `span` seconds
+    /// later, `reach` about its place: one, and beside it the cloud wrapped to the map's other side along an axis where
+    /// it comes so near an edge that the driver may wrap it otherwise.
+    template <class Each>
+    void Boxes(Vec2 offset, std::pair<Vec2, Vec2> reach, float time, float span, Each each) const {
+        const Vec2 moved = offset + Vec2(-1, 1) * (time * MAP_SIDE / 3600.0F);
+        const Vec2 from = moved - MAP_SIDE * glm::floor(moved / MAP_SIDE);
+        const Vec2 until = from + Vec2(-1, 1) * (span * DRIFT);
+        const Vec2 least = glm::min(from, until);
+        const Vec2 most = glm::max(from, until);
+        const auto wraps = [&](int axis) {
+            return std::array{0.0F, least[axis] < NEAR_EDGE ? MAP_SIDE : 0.0F,
+                              most[axis] > MAP_SIDE - NEAR_EDGE ? -MAP_SIDE : 0.0F};
+        };
+        const std::array<float, 3> acrossX = wraps(0);
+        const std::array<float, 3> acrossZ = wraps(1);
+        for (size_t x = 0; x < acrossX.size(); ++x) {
+            for (size_t z = 0; z < acrossZ.size(); ++z) {
+                if ((x > 0 && acrossX[x] == 0) || (z > 0 && acrossZ[z] == 0)) {
+                    continue;
+                }
+                const Vec2 shift(acrossX[x], acrossZ[z]);
+                const Vec2 one = Place(from + shift);
+                const Vec2 other = Place(until + shift);
+                each(glm::min(one, other) + reach.first - SLACK, glm::max(one, other) + reach.second + SLACK);
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] Vec2 Place(Vec2 ground) const { return _origin + ground.x * _alongX + ground.y * _alongZ; }
+
+    Vec2 _half;
+    Vec2 _alongRight;
+    Vec2 _alongUp;
+    Vec2 _alongX;
+    Vec2 _alongZ;
+    Vec2 _origin;
+};
 
 /// Where the clouds may be drawn at either of two times: each cloud is a quad of four corners that the shader of
 /// Map/Clouds lays at the height of the clouds and drifts over the map.
@@ -63,28 +140,18 @@ class CloudSteps final : public engine::TimeChanges {
 public:
     void Mark(const engine::DrawList& list, const engine::DrawList::Record& record, float before, float now,
               base::IVec2 cells, std::span<std::uint8_t> marked) const override {
-        const base::Mat4 rows = glm::transpose(list.ToClip());
-        const Vec3 right = glm::normalize(Vec3(rows[0]));
-        const Vec3 up = glm::normalize(Vec3(rows[1]));
+        const CloudView view(list);
+        const Vec2 screen = view.Screen();
         const std::span<const engine::Vertex> corners = list.Vertices().subspan(record.firstVertex, record.vertexCount);
-        const Vec2 screen(list.TargetSize());
-        for (const float time : {before, now}) {
-            const Vec2 drift = Vec2(-1, 1) * (time * MAP_SIDE / 3600.0F);
-            for (size_t cloud = 0; cloud + 4 <= corners.size(); cloud += 4) {
-                Vec2 min(std::numeric_limits<float>::max());
-                Vec2 max(std::numeric_limits<float>::lowest());
-                for (const engine::Vertex& corner : corners.subspan(cloud, 4)) {
-                    const Vec2 moved = corner.uv2 + drift;
-                    const Vec2 ground = moved - MAP_SIDE * glm::floor(moved / MAP_SIDE);
-                    const Vec3 world =
-                        Vec3(ground.x, 60, ground.y) + right * corner.position.x + up * corner.position.y;
-                    const Vec2 pixel = ToPixels(list, world);
-                    min = glm::min(min, pixel);
-                    max = glm::max(max, pixel);
-                }
-                if (max.x >= 0 && max.y >= 0 && min.x <= screen.x && min.y <= screen.y) {
-                    MarkBox(min, max, cells, marked);
-                }
+        for (size_t cloud = 0; cloud + 4 <= corners.size(); cloud += 4) {
+            const std::span<const engine::Vertex> quad = corners.subspan(cloud, 4);
+            const std::pair<Vec2, Vec2> reach = view.Reach(quad);
+            for (const float time : {before, now}) {
+                view.Boxes(quad.front().uv2, reach, time, 0, [&](Vec2 min, Vec2 max) {
+                    if (max.x >= 0 && max.y >= 0 && min.x <= screen.x && min.y <= screen.y) {
+                        MarkBox(min, max, cells, marked);
+                    }
+                });
             }
         }
     }
@@ -133,35 +200,82 @@ void KingdomMapLowMesh::Draw(engine::DrawList& list) {
     drawAll(&IslandDetail::IslandSprite, _visualData->islandBaseMaterial.Get());
 }
 
-void CloudMeshGenerator::GenerateNewMesh() {
+void CloudRenderer::Scatter() {
     if (sprites.empty()) {
         return;
     }
-    std::vector<engine::Vertex> vertices;
-    std::vector<std::uint32_t> triangles;
+    _corners.clear();
     for (int cloud = 0; cloud < instancesCount; ++cloud) {
         const auto& sprite = sprites[static_cast<size_t>(base::Random::Range(0, static_cast<int>(sprites.size())))];
         const Vec2 offset = size * Vec2{base::Random::Range(-1.0F, 1.0F), base::Random::Range(-1.0F, 1.0F)};
         const float scale = base::Random::Range(minQuadSize, maxQuadSize);
         const Vec3 extent = sprite->LocalBounds().size;
-        for (const std::uint32_t corner : engine::QUAD_TRIANGLES) {
-            triangles.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
-        }
         for (engine::Vertex vertex : sprite->Quad()) {
             vertex.position = scale * Vec3(Vec2(vertex.position), std::max(extent.x, extent.y) / 100);
             vertex.uv2 = offset;
-            vertices.push_back(vertex);
+            _corners.push_back(vertex);
         }
     }
-    const auto renderer = GetNode().Get<engine::MeshRenderer>();
-    renderer->SetMesh(base::Make<engine::Mesh>(std::move(vertices), std::move(triangles)));
-    const base::Ref<engine::Material> material = renderer->OwnMaterial();
+    _placed.clear();
+    const base::Ref<engine::Material> material = OwnMaterial();
     material->SetTexture("_MainTex", sprites.front()->GetTexture());
     material->SetTimeChanges(std::make_shared<CloudSteps>());
+    InvalidateBounds();
 }
 
-void CloudMeshGenerator::DescribeFields(engine::Fields& fields) {
-    Behaviour::DescribeFields(fields);
+base::Bounds CloudRenderer::LocalBounds() const {
+    return base::Bounds::FromCorners(Vec3(0, 60, 0), Vec3(MAP_SIDE, 60, MAP_SIDE));
+}
+
+float CloudRenderer::ShaderTime() const {
+    const engine::Material* material = GetMaterial().Get();
+    return engine::Program::TimeInSteps(material && material->GetShader() ? material->GetShader()->TimeStep() : 0);
+}
+
+void CloudRenderer::EachFrame() {
+    // What was handed over holds only while the clouds lie where it said.
+    const float time = ShaderTime();
+    if (_heldFrom <= _heldUntil && (time < _heldFrom || time > _heldUntil)) {
+        _heldUntil = _heldFrom - 1;
+        engine::SceneChanges::Mark();
+    }
+}
+
+void CloudRenderer::Draw(engine::DrawList& list) {
+    const base::Mat4& transform = GetNode().LocalToWorld();
+    if (_placed.size() != _corners.size() || _placedBy != transform) {
+        _placed = _corners;
+        for (engine::Vertex& corner : _placed) {
+            corner.position = base::TransformPoint(transform, corner.position);
+        }
+        _placedBy = transform;
+    }
+    _heldFrom = ShaderTime();
+    _heldUntil = _heldFrom + HELD;
+    const CloudView view(list);
+    const base::Rect screen = base::Rect::FromCorners(Vec2(0), view.Screen());
+    for (size_t cloud = 0; cloud + 4 <= _corners.size(); cloud += 4) {
+        const std::span<const engine::Vertex> placed = std::span(_placed).subspan(cloud, 4);
+        Vec2 min(std::numeric_limits<float>::max());
+        Vec2 max(std::numeric_limits<float>::lowest());
+        view.Boxes(placed.front().uv2, view.Reach(placed), _heldFrom, HELD, [&](Vec2 boxMin, Vec2 boxMax) {
+            if (screen.Overlaps(base::Rect::FromCorners(boxMin, boxMax))) {
+                min = glm::min(min, boxMin);
+                max = glm::max(max, boxMax);
+            }
+        });
+        if (min.x <= max.x) {
+            list.Add({.vertices = std::span(_corners).subspan(cloud, 4),
+                      .transform = transform,
+                      .material = GetMaterial().Get(),
+                      .tint = GetColor(),
+                      .placedWithin = base::Rect::FromCorners(min, max)});
+        }
+    }
+}
+
+void CloudRenderer::DescribeFields(engine::Fields& fields) {
+    Renderer::DescribeFields(fields);
     fields.Add("instancesCount", instancesCount);
     fields.Add("size", size);
     fields.Add("minQuadSize", minQuadSize);

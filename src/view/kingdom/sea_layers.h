@@ -33,21 +33,40 @@ private:
     float _reach = 0;  // of the largest sprite, from its pivot
 };
 
-/// Makes the mesh of its node's renderer: clouds that all lie at the origin, for their shader to place.
+/// Clouds that drift over the map, which the shader of its material (Map/Clouds) lays at their height and moves on.
+/// It hands over only the clouds that lie in view, each as a drawing over where it lies, so that neither the driver
+/// nor a rectangle drawn again takes the hundreds elsewhere on the map.
 /// Fields: instancesCount, size, minQuadSize, maxQuadSize, sprites (of one texture).
-class CloudMeshGenerator final : public engine::Behaviour {
+class CloudRenderer final : public engine::Renderer {
 public:
-    void GenerateNewMesh();
+    CloudRenderer() : Renderer(true) {}
+
+    /// Scatters the clouds anew.
+    void Scatter();
+    /// Four corners a cloud, all at the origin but for their offsets on the map (`uv2`), as the shader takes them.
+    [[nodiscard]] const std::vector<engine::Vertex>& Corners() const { return _corners; }
+
+    [[nodiscard]] base::Bounds LocalBounds() const override;
+    void Draw(engine::DrawList& list) override;
     void DescribeFields(engine::Fields& fields) override;
 
 private:
-    void WhenStarted() override { GenerateNewMesh(); }
+    void WhenStarted() override { Scatter(); }
+    void EachFrame() override;
+    [[nodiscard]] float ShaderTime() const;
 
     int instancesCount = 1000;
     float size = 5000;  // half the side of the clouded square
     float minQuadSize = 10;
     float maxQuadSize = 50;
     std::vector<base::Ref<engine::Sprite>> sprites;
+
+    std::vector<engine::Vertex> _corners;
+    std::vector<engine::Vertex> _placed;  // the corners placed by `_placedBy`
+    base::Mat4 _placedBy{0};
+    // The shader's times over which the clouds handed over last lie where they were said to, in seconds.
+    float _heldFrom = 0;
+    float _heldUntil = -1;
 };
 
 /// Hands the ocean's depths and colours to the shaders, and chooses the ocean's variant that draws the land where

@@ -421,6 +421,51 @@ TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
     EXPECT_EQ(loop.LastDrawn().drawCalls, 2) << "the batch set up once for both";
 }
 
+/// A quad given at the origin, which its shader moves to where `at` says, in world units; handed over with the pixels
+/// that it then covers, or without.
+class PlacedQuad final : public Renderer {
+public:
+    [[nodiscard]] Bounds LocalBounds() const override { return {}; }
+    void Draw(DrawList& list) override {
+        list.Add({.vertices = corners, .material = GetMaterial().Get(), .tint = Color::WHITE, .placedWithin = within});
+    }
+
+    std::vector<Vertex> corners;
+    std::optional<Rect> within;
+};
+
+TEST_F(RedrawTest, ADrawingThatItsShaderPlacesIsDrawnAgainOnlyInTheRectanglesThatMeetWhereItIsSaidToLie) {
+    const base::Ref<SpriteRenderer> low = Square({-2, -3}, {255, 0, 0, 255});
+    const base::Ref<SpriteRenderer> high = Square({2, 3}, {0, 0, 255, 255});
+    low->GetNode().SetLocalScale(Vec3(0.1F));
+    high->GetNode().SetLocalScale(Vec3(0.1F));
+    // A tenth of a unit a side, over the low square: 100 pixels to a unit, the middle of the screen at 300, 400.
+    const base::Ref<PlacedQuad> quad = Node::Create("Placed")->Add<PlacedQuad>();
+    quad->SetOrder(1);
+    quad->SetMaterial(base::Make<Material>(
+        base::Make<Shader>("Placed",
+                           "vec4 Shade() { return vec4(0.9, 0.8, 0.1, 1.0); }\n#vertex\nuniform vec2 at;\n"
+                           "void Place(inout vec3 world, inout vec2 uv) { world.xy += at; }")));
+    quad->GetMaterial()->SetVector("at", {-2.03F, -3, 0, 0});
+    for (const Vec2 corner : {Vec2(-0.05F), Vec2(-0.05F, 0.05F), Vec2(0.05F), Vec2(0.05F, -0.05F)}) {
+        quad->corners.push_back({.position = {corner, 0}});
+    }
+    for (const std::optional<Rect> within : {std::optional(Rect{92, 95, 10, 10}), std::optional<Rect>()}) {
+        SCOPED_TRACE(within ? "where it lies" : "anywhere");
+        quad->within = within;
+        loop.Step();
+        loop.Step();
+        low->GetNode().SetPosition({-1.99F, -3, 0});
+        high->GetNode().SetPosition({2, 3.01F, 0});
+        EXPECT_EQ(Differences(), 0);
+        ASSERT_EQ(loop.LastDrawn().redrawn.size(), 2);
+        // The two rectangles cleared, the squares' batch drawn in each, and the quad's in the low one or in both.
+        EXPECT_EQ(loop.LastDrawn().draws, within ? 4 : 5);
+        low->GetNode().SetPosition({-2, -3, 0});
+        high->GetNode().SetPosition({2, 3, 0});
+    }
+}
+
 TEST_F(RedrawTest, ChangesAFewCellsApartKeepRectanglesOfTheirOwnAndThoseCloserShareOne) {
     // Two sprites ten pixels a side in one row, each moved by a pixel: joining them redraws the cells between.
     const struct {
@@ -1041,6 +1086,26 @@ TEST_F(RedrawTest, AQuadThatItsShaderPaintsOpaqueOverAllOfTheViewLeavesTheCamera
         }
         water->GetNode().Destroy();
     }
+}
+
+TEST_F(RedrawTest, AQuadThatItsShaderPaintsOpaqueIsDrawnAgainOnlyWhereItLiesThoughItsShaderHasCorners) {
+    const base::Ref<SpriteRenderer> boat = Square({2, 0}, {200, 60, 40, 255});
+    boat->GetNode().SetLocalScale(Vec3(0.2F));
+    // Over the left half of the view alone; its corners pass through a `Place` that leaves them where they are.
+    const base::Ref<MeshRenderer> water = Node::Create("Water")->Add<MeshRenderer>();
+    water->SetMesh(Resources::Load<Mesh>("Quad"));
+    water->SetMaterial(base::Make<Material>(
+        base::Make<Shader>("Sea",
+                           "#pragma opaque\nvec4 Shade() { return vec4(0.1, 0.5, 0.7, 1.0); }\n#vertex\n"
+                           "void Place(inout vec3 world, inout vec2 uv) {}")));
+    water->SetOrder(-1);
+    water->GetNode().SetPosition({-1.5F, 0, 0});
+    water->GetNode().SetLocalScale({3, 8, 1});
+    loop.Step();
+    loop.Step();
+    boat->GetNode().SetPosition({2.1F, 0, 0});
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(loop.LastDrawn().draws, 2) << "the boat's rectangle cleared and the boat drawn, and not the water";
 }
 
 TEST_F(RedrawTest, APictureThatNoFrameShowsForAWhileLeavesTheDeviceAndComesBackFromItsFile) {
