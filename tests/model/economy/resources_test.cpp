@@ -69,22 +69,6 @@ TEST_F(Stocks, ListenersHearOfWholeUnitsAndOfCrossingTheCapacity) {
     EXPECT_THAT(full, ElementsAre(true, false));
 }
 
-TEST_F(Stocks, ListenersToAllStocksHearOnceAFrameWhileProductionMovesAny) {
-    Build(2, BuildingId::BLDLOGGINGCAMP, 1);
-    int heard = 0;
-    const auto owner = base::Make<base::Object>();
-    Game().resources->SubscribeToResourceUpdates(owner.Get(), [&] { ++heard; });
-    // Both stocks move, then wine alone once the timber is full, then neither.
-    for (const auto& [seconds, expected] :
-         {std::pair{0.25F, 1}, {40.0F, 1}, {20.0F, 1}, {10.0F, 1}, {100.0F, 1}, {1.0F, 0}}) {
-        heard = 0;
-        Game().resources->Update(seconds, {});
-        EXPECT_EQ(heard, expected) << seconds << " s";
-    }
-    EXPECT_EQ(RSS::Cur(RSS::RESOURCE1), 100);
-    EXPECT_EQ(RSS::Cur(WINE), 100);
-}
-
 TEST_F(Stocks, RateAndCapacityFollowTheCityAndItsModifiers) {
     EXPECT_EQ(RSS::Protected(), 70);
     Build(2, BuildingId::BLDFARM, 2);

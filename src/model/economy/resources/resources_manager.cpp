@@ -48,15 +48,12 @@ void ResourcesManager::Init(const UserResourcesData& resources, const ShardCount
 }
 
 void ResourcesManager::Update(float frameSeconds, const ResourceAmounts& upkeep) {
-    bool moved = false;
     for (auto& [name, resource] : _resources) {
         const double produced = frameSeconds * resource.generator / RSS::SECONDS_IN_HOUR;
         // Troops eat only of what the city produces.
-        moved = (produced > 0 && resource.Produce(produced - upkeep.ValueOr(name))) || moved;
-    }
-    // Its listeners read every stock, so that one call a frame tells them of all.
-    if (moved) {
-        anyResourceEvent.Raise();
+        if (produced > 0 && resource.Produce(produced - upkeep.ValueOr(name))) {
+            anyResourceEvent.Raise();
+        }
     }
 }
 

@@ -87,7 +87,7 @@ public:
     auto SubscribeToAnyShardUpdates(auto... listener) { return shardUpdatedEvent.Add(listener...); }
     void UnSubscribeToAnyShardUpdates(auto... listener) { shardUpdatedEvent.Remove(listener...); }
 
-    /// Raised once in every frame in which production has moved any stock.
+    /// Raised in every frame, once for each stock that production has moved.
     base::Event<> anyResourceEvent;
     base::Event<> vaultResourcesUpdatedEvent;
     /// The shard id and its new total.
