@@ -35,6 +35,8 @@ constexpr const char* BUILDINGS = R"({
 "BLDFARM": {"code": "BLDFARM", "type": "RURAL", "produces": "Resource3", "levels": [
     {"power": 10, "build_time": 100, "extradata": {"PRODUCTIONPERHOUR": 3600, "CAPACITY": 100}},
     {"power": 20, "build_time": 200, "extradata": {"PRODUCTIONPERHOUR": 7200, "CAPACITY": 200}}]},
+"BLDLOGGINGCAMP": {"code": "BLDLOGGINGCAMP", "type": "RURAL", "produces": "Resource1", "levels": [
+    {"power": 10, "build_time": 100, "extradata": {"PRODUCTIONPERHOUR": 3600, "CAPACITY": 100}}]},
 "BLDHOSPITAL": {"code": "BLDHOSPITAL", "type": "URBAN", "levels": [
     {"power": 1, "extradata": {"HOSPITALCAPACITY": 100}}, {"power": 1, "extradata": {"HOSPITALCAPACITY": 150}}]}})";
 

@@ -17,6 +17,7 @@
 namespace tidecrown {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* WINE = RSS::RESOURCE3;
@@ -67,6 +68,26 @@ TEST_F(Stocks, ListenersHearOfWholeUnitsAndOfCrossingTheCapacity) {
     EXPECT_THAT(amounts, ElementsAre(10, 11.25, 100));
     Build(1, BuildingId::BLDFARM, 2);
     EXPECT_THAT(full, ElementsAre(true, false));
+}
+
+TEST_F(Stocks, ListenersToAllStocksHearOnceForEveryStockThatProductionMoves) {
+    Build(2, BuildingId::BLDLOGGINGCAMP, 1);
+    int heard = 0;
+    const auto owner = base::Make<base::Object>();
+    Game().resources->SubscribeToResourceUpdates(owner.Get(), [&] { ++heard; });
+    // Both stocks move, then one alone once the other is full, then neither.
+    std::vector<int> moved;
+    for (const float seconds : {0.25F, 40.0F, 20.0F, 10.0F, 100.0F, 1.0F}) {
+        const double timber = RSS::Cur(RSS::RESOURCE1);
+        const double wine = RSS::Cur(WINE);
+        heard = 0;
+        Game().resources->Update(seconds, {});
+        moved.push_back(static_cast<int>(RSS::Cur(RSS::RESOURCE1) != timber) +
+                        static_cast<int>(RSS::Cur(WINE) != wine));
+        EXPECT_EQ(heard, moved.back()) << seconds << " s";
+    }
+    EXPECT_THAT(moved, Contains(2));
+    EXPECT_EQ(moved.back(), 0);
 }
 
 TEST_F(Stocks, RateAndCapacityFollowTheCityAndItsModifiers) {
