@@ -111,8 +111,8 @@ def scene():
 
     sky = {"instancesCount": 600, "size": 6400, "minQuadSize": 0.8, "maxQuadSize": 2.2}
     clouds = {
-        "CloudRenderer": sky
-        | {"material": "Map/Materials/Clouds", "order": CLOUDS, "sprites": [f"Map/Clouds/cloud_{index}" for index in range(3)]},
+        "CloudRenderer": {"material": "Map/Materials/Clouds", "order": CLOUDS},
+        "CloudMeshGenerator": sky | {"sprites": [f"Map/Clouds/cloud_{index}" for index in range(3)]},
     }
     ocean = {"OceanMaterial": "Map/Materials/Ocean", "OceanLevelColor": "#27b4d0", "OceanMidColor": "#1b96c8", "OceanFloorColor": "#1678b8", "PlanarWorldUV_Scale": [0.004, 0.004]}
     container = {"active": False, "WorldViewGlobals": ocean, "children": {"Camera": camera(), "Clouds": clouds}}

@@ -21,6 +21,7 @@ namespace tidecrown {
 void AddKingdomBehaviours(engine::BehaviourTable& table) {
     table.Add<BookmarkVisualData>("BookmarkVisualData");
     table.Add<BookmarkVisualObject>("BookmarkVisualObject");
+    table.Add<CloudMeshGenerator>("CloudMeshGenerator");
     table.Add<CloudRenderer>("CloudRenderer");
     table.Add<EncampmentVisualData>("EncampmentVisualData");
     table.Add<GatherMapObject>("GatherMapObject");

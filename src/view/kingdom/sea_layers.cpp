@@ -200,27 +200,50 @@ void KingdomMapLowMesh::Draw(engine::DrawList& list) {
     drawAll(&IslandDetail::IslandSprite, _visualData->islandBaseMaterial.Get());
 }
 
-void CloudRenderer::Scatter() {
+void CloudMeshGenerator::GenerateNewMesh() {
     if (sprites.empty()) {
         return;
     }
-    _corners.clear();
+    std::vector<engine::Vertex> vertices;
+    std::vector<std::uint32_t> triangles;
     for (int cloud = 0; cloud < instancesCount; ++cloud) {
         const auto& sprite = sprites[static_cast<size_t>(base::Random::Range(0, static_cast<int>(sprites.size())))];
         const Vec2 offset = size * Vec2{base::Random::Range(-1.0F, 1.0F), base::Random::Range(-1.0F, 1.0F)};
         const float scale = base::Random::Range(minQuadSize, maxQuadSize);
         const Vec3 extent = sprite->LocalBounds().size;
+        for (const std::uint32_t corner : engine::QUAD_TRIANGLES) {
+            triangles.push_back(static_cast<std::uint32_t>(vertices.size()) + corner);
+        }
         for (engine::Vertex vertex : sprite->Quad()) {
             vertex.position = scale * Vec3(Vec2(vertex.position), std::max(extent.x, extent.y) / 100);
             vertex.uv2 = offset;
-            _corners.push_back(vertex);
+            vertices.push_back(vertex);
         }
     }
-    _placed.clear();
-    const base::Ref<engine::Material> material = OwnMaterial();
+    const auto renderer = GetNode().Get<CloudRenderer>();
+    renderer->SetMesh(base::Make<engine::Mesh>(std::move(vertices), std::move(triangles)));
+    const base::Ref<engine::Material> material = renderer->OwnMaterial();
     material->SetTexture("_MainTex", sprites.front()->GetTexture());
     material->SetTimeChanges(std::make_shared<CloudSteps>());
+}
+
+void CloudMeshGenerator::DescribeFields(engine::Fields& fields) {
+    Behaviour::DescribeFields(fields);
+    fields.Add("instancesCount", instancesCount);
+    fields.Add("size", size);
+    fields.Add("minQuadSize", minQuadSize);
+    fields.Add("maxQuadSize", maxQuadSize);
+    fields.Add("sprites", sprites);
+}
+
+void CloudRenderer::SetMesh(base::Ref<engine::Mesh> mesh) {
+    _mesh = std::move(mesh);
+    _placed.clear();
     InvalidateBounds();
+}
+
+std::span<const engine::Vertex> CloudRenderer::Corners() const {
+    return _mesh ? std::span<const engine::Vertex>(_mesh->Vertices()) : std::span<const engine::Vertex>();
 }
 
 base::Bounds CloudRenderer::LocalBounds() const {
@@ -243,8 +266,9 @@ void CloudRenderer::EachFrame() {
 
 void CloudRenderer::Draw(engine::DrawList& list) {
     const base::Mat4& transform = GetNode().LocalToWorld();
-    if (_placed.size() != _corners.size() || _placedBy != transform) {
-        _placed = _corners;
+    const std::span<const engine::Vertex> corners = Corners();
+    if (_placed.size() != corners.size() || _placedBy != transform) {
+        _placed.assign(corners.begin(), corners.end());
         for (engine::Vertex& corner : _placed) {
             corner.position = base::TransformPoint(transform, corner.position);
         }
@@ -254,7 +278,7 @@ void CloudRenderer::Draw(engine::DrawList& list) {
     _heldUntil = _heldFrom + HELD;
     const CloudView view(list);
     const base::Rect screen = base::Rect::FromCorners(Vec2(0), view.Screen());
-    for (size_t cloud = 0; cloud + 4 <= _corners.size(); cloud += 4) {
+    for (size_t cloud = 0; cloud + 4 <= corners.size(); cloud += 4) {
         const std::span<const engine::Vertex> placed = std::span(_placed).subspan(cloud, 4);
         Vec2 min(std::numeric_limits<float>::max());
         Vec2 max(std::numeric_limits<float>::lowest());
@@ -265,22 +289,13 @@ void CloudRenderer::Draw(engine::DrawList& list) {
             }
         });
         if (min.x <= max.x) {
-            list.Add({.vertices = std::span(_corners).subspan(cloud, 4),
+            list.Add({.vertices = corners.subspan(cloud, 4),
                       .transform = transform,
                       .material = GetMaterial().Get(),
                       .tint = GetColor(),
                       .placedWithin = base::Rect::FromCorners(min, max)});
         }
     }
-}
-
-void CloudRenderer::DescribeFields(engine::Fields& fields) {
-    Renderer::DescribeFields(fields);
-    fields.Add("instancesCount", instancesCount);
-    fields.Add("size", size);
-    fields.Add("minQuadSize", minQuadSize);
-    fields.Add("maxQuadSize", maxQuadSize);
-    fields.Add("sprites", sprites);
 }
 
 void WorldViewGlobals::EachFrame() {

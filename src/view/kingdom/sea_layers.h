@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -33,35 +34,42 @@ private:
     float _reach = 0;  // of the largest sprite, from its pivot
 };
 
-/// Clouds that drift over the map, which the shader of its material (Map/Clouds) lays at their height and moves on.
-/// It hands over only the clouds that lie in view, each as a drawing over where it lies, so that neither the driver
-/// nor a rectangle drawn again takes the hundreds elsewhere on the map.
+/// Makes the mesh of its node's `CloudRenderer`: clouds that all lie at the origin, for their shader to place.
 /// Fields: instancesCount, size, minQuadSize, maxQuadSize, sprites (of one texture).
-class CloudRenderer final : public engine::Renderer {
+class CloudMeshGenerator final : public engine::Behaviour {
 public:
-    CloudRenderer() : Renderer(true) {}
-
-    /// Scatters the clouds anew.
-    void Scatter();
-    /// Four corners a cloud, all at the origin but for their offsets on the map (`uv2`), as the shader takes them.
-    [[nodiscard]] const std::vector<engine::Vertex>& Corners() const { return _corners; }
-
-    [[nodiscard]] base::Bounds LocalBounds() const override;
-    void Draw(engine::DrawList& list) override;
+    void GenerateNewMesh();
     void DescribeFields(engine::Fields& fields) override;
 
 private:
-    void WhenStarted() override { Scatter(); }
-    void EachFrame() override;
-    [[nodiscard]] float ShaderTime() const;
+    void WhenStarted() override { GenerateNewMesh(); }
 
     int instancesCount = 1000;
     float size = 5000;  // half the side of the clouded square
     float minQuadSize = 10;
     float maxQuadSize = 50;
     std::vector<base::Ref<engine::Sprite>> sprites;
+};
 
-    std::vector<engine::Vertex> _corners;
+/// Draws a mesh of clouds that drift over the map, which the shader of its material (Map/Clouds) lays at their height
+/// and moves on, a quad of four corners each. It hands over only the clouds that lie in view, each as a drawing over
+/// where it lies, so that neither the driver nor a rectangle drawn again takes the hundreds elsewhere on the map.
+class CloudRenderer final : public engine::Renderer {
+public:
+    CloudRenderer() : Renderer(true) {}
+
+    void SetMesh(base::Ref<engine::Mesh> mesh);
+    /// Four corners a cloud, all at the origin but for their offsets on the map (`uv2`), as the shader takes them.
+    [[nodiscard]] std::span<const engine::Vertex> Corners() const;
+
+    [[nodiscard]] base::Bounds LocalBounds() const override;
+    void Draw(engine::DrawList& list) override;
+
+private:
+    void EachFrame() override;
+    [[nodiscard]] float ShaderTime() const;
+
+    base::Ref<engine::Mesh> _mesh;
     std::vector<engine::Vertex> _placed;  // the corners placed by `_placedBy`
     base::Mat4 _placedBy{0};
     // The shader's times over which the clouds handed over last lie where they were said to, in seconds.

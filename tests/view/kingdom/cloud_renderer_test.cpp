@@ -25,10 +25,12 @@ using engine::Vec3;
 class CloudRendererTest : public testing::Test {
 protected:
     CloudRendererTest() {
-        const base::json::Document fields(R"({"material": "Map/Materials/Clouds", "order": 10, "instancesCount": 600,
-            "size": 6400, "minQuadSize": 0.8, "maxQuadSize": 2.2,
-            "sprites": ["Map/Clouds/cloud_0", "Map/Clouds/cloud_1", "Map/Clouds/cloud_2"]})");
-        engine::Fields::Of(*clouds).Read(fields.Root(), {engine::Resources::Source()});
+        const base::json::Document drawn(R"({"material": "Map/Materials/Clouds", "order": 10})");
+        engine::Fields::Of(*clouds).Read(drawn.Root(), {engine::Resources::Source()});
+        const base::json::Document made(R"({"instancesCount": 600, "size": 6400, "minQuadSize": 0.8,
+            "maxQuadSize": 2.2, "sprites": ["Map/Clouds/cloud_0", "Map/Clouds/cloud_1", "Map/Clouds/cloud_2"]})");
+        engine::Fields::Of(*clouds->GetNode().Add<CloudMeshGenerator>())
+            .Read(made.Root(), {engine::Resources::Source()});
         loop.Step();  // which scatters them
         camera->GetNode().SetLocalEuler({30, -135, 0});
         camera->farPlane = 20000;
@@ -40,7 +42,8 @@ protected:
                 triangles.push_back(cloud + corner);
             }
         }
-        whole->SetMesh(base::Make<engine::Mesh>(clouds->Corners(), std::move(triangles)));
+        const std::span<const engine::Vertex> corners = clouds->Corners();
+        whole->SetMesh(base::Make<engine::Mesh>(std::vector(corners.begin(), corners.end()), std::move(triangles)));
         whole->SetMaterial(clouds->GetMaterial());
         whole->SetEnabled(false);
     }
