@@ -65,5 +65,22 @@ TEST(InlineVector, ErasingReleasesWhatItTakesOut) {
     EXPECT_THROW(static_cast<void>(values.at(0)), std::out_of_range);
 }
 
+// A copied row's longer lists lie beside its objects, and one that grows after the copy moves out whole.
+TEST(InlineVector, ElementsBeyondTheRoomLieInTheObjectMemory) {
+    Values outside = Filled(3);
+    EXPECT_FALSE(base::ObjectMemory::InBlock(outside.data()));
+    Values copied;
+    {
+        const base::ObjectBlockScope scope;
+        copied.reserve(3);
+        EXPECT_TRUE(base::ObjectMemory::InBlock(copied.data()));
+    }
+    for (int index = 0; index < 5; ++index) {
+        copied.push_back(std::make_shared<int>(index));
+    }
+    EXPECT_FALSE(base::ObjectMemory::InBlock(copied.data()));
+    EXPECT_THAT(Read(copied), ElementsAre(0, 1, 2, 3, 4));
+}
+
 }  // namespace
 }  // namespace engine

@@ -56,7 +56,7 @@ const Canvas& Canvas::Root() const {
     const Canvas* root = this;
     for (const Node* node = GetNode().RawParent(); node; node = node->RawParent()) {
         const RectTransform* rect = RectTransform::Find(*node);
-        root = rect && rect->parts.canvas ? rect->parts.canvas.Get() : root;
+        root = rect && rect->parts.Rare().canvas ? rect->parts.Rare().canvas.Get() : root;
     }
     return *root;
 }
@@ -99,7 +99,7 @@ void Canvas::DescribeFields(Fields& fields) {
 
 void Canvas::WhenAttached() {
     CanvasPart::WhenAttached();
-    GetRect().parts.canvas = this;
+    GetRect().parts.MakeRare().canvas = this;
 }
 
 void Canvas::WhenEnabled() {

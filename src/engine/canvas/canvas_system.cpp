@@ -31,7 +31,7 @@ std::vector<const Canvas*> Layers() {
 
 /// Whether a node below a layer's canvas is drawn in that layer's turn.
 bool BelongsToLayer(const Node& node, const RectTransform* rect) {
-    const Canvas* canvas = rect ? rect->parts.canvas.Get() : nullptr;
+    const Canvas* canvas = rect ? rect->parts.Rare().canvas.Get() : nullptr;
     return node.IsActive() && (!canvas || (canvas->IsEnabled() && !canvas->OverridesSorting()));
 }
 
@@ -43,7 +43,7 @@ public:
     void Walk(const Node& node, const std::optional<Rect>& area, bool masked = false) {
         const RectTransform* rect = RectTransform::Find(node);
         Graphic* graphic = rect ? IfEnabled(rect->parts.graphic) : nullptr;
-        const Mask* mask = rect ? IfEnabled(rect->parts.mask) : nullptr;
+        const Mask* mask = rect ? IfEnabled(rect->parts.Rare().mask) : nullptr;
         if (graphic && graphic->DrawnColor().a > 0 && (!mask || mask->ShowsGraphic()) &&
             (!area || rect->ToScreen(graphic->Reach()).Overlaps(*area))) {
             Visit(*graphic);
@@ -160,8 +160,8 @@ bool FiltersAccept(const Node& hit, const Node& layer, Vec2 point) {
 Node* TopmostHit(Node& node, const Node& layer, Vec2 point, bool masked) {
     const RectTransform* rect = RectTransform::Find(node);
     if (rect) {
-        const bool masks = IfEnabled(rect->parts.mask) != nullptr;
-        if ((rect->parts.canvas && !rect->parts.canvas->IsHitTesting()) ||
+        const bool masks = IfEnabled(rect->parts.Rare().mask) != nullptr;
+        if ((rect->parts.Rare().canvas && !rect->parts.Rare().canvas->IsHitTesting()) ||
             (masks && !rect->ContainsScreenPoint(point)) ||
             (masked && !rect->ToScreen(rect->Reach()).Contains(point))) {
             return nullptr;
@@ -184,7 +184,7 @@ Node* TopmostHit(Node& node, const Node& layer, Vec2 point, bool masked) {
 bool IsOnScreenCanvas(const Node& node) {
     for (const Node* above = node.RawParent(); above; above = above->RawParent()) {
         const RectTransform* rect = RectTransform::Find(*above);
-        if (const Canvas* canvas = rect ? rect->parts.canvas.Get() : nullptr) {
+        if (const Canvas* canvas = rect ? rect->parts.Rare().canvas.Get() : nullptr) {
             return canvas->Root().Space() == CanvasSpace::Screen;
         }
     }

@@ -23,20 +23,24 @@ void Graphic::SetMaterial(base::Ref<Material> material) {
 }
 
 Drawing Graphic::GetDrawing(float) {
+    if (!_mesh) {
+        _mesh = std::make_unique<CanvasMesh>();
+    }
     if (std::exchange(_meshStale, false)) {
-        _mesh.vertices.clear();
-        _mesh.indices.clear();
-        BuildMesh(_mesh);
+        _mesh->vertices.clear();
+        _mesh->indices.clear();
+        BuildMesh(*_mesh);
         for (const base::Ref<Behaviour>& behaviour : GetNode().BehavioursView()) {
             if (auto* modifier = dynamic_cast<IMeshModifier*>(behaviour.Get()); modifier && behaviour->IsLive()) {
-                modifier->ModifyMesh(_mesh);
+                modifier->ModifyMesh(*_mesh);
             }
         }
     }
     if (std::exchange(_materialStale, false)) {
         _drawnMaterial = MaterialForDrawing();
     }
-    return {_mesh.vertices, _mesh.indices, GetNode().LocalToWorld(), GetTexture(), _drawnMaterial.Get(), DrawnColor()};
+    return {_mesh->vertices, _mesh->indices,       GetNode().LocalToWorld(),
+            GetTexture(),    _drawnMaterial.Get(), DrawnColor()};
 }
 
 void Graphic::DescribeFields(Fields& fields) {
@@ -85,7 +89,7 @@ void Mask::DescribeFields(Fields& fields) {
 
 void Mask::WhenAttached() {
     CanvasPart::WhenAttached();
-    GetRect().parts.mask = this;
+    GetRect().parts.MakeRare().mask = this;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/canvas/layout/layout.h"
@@ -75,7 +76,7 @@ private:
     Color _tint;
     base::Ref<Material> _material;
     base::Ref<Material> _drawnMaterial;
-    CanvasMesh _mesh;
+    std::unique_ptr<CanvasMesh> _mesh;  // made when first drawn: most rows of a long list never are
     bool _catchesTouches = true;
     bool _meshStale = true;
     bool _materialStale = true;

@@ -170,7 +170,7 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::SetCustomVertices(std::optional<std::vector<Vertex>> vertices) {
-    _customVertices = std::move(vertices);
+    _customVertices = vertices ? std::make_unique<std::vector<Vertex>>(std::move(*vertices)) : nullptr;
     InvalidateContent();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "base/enum_names.h"
@@ -69,7 +70,7 @@ private:
     float _fillAmount = 1;
     bool _fillClockwise = true;
     bool _preserveAspect = false;
-    std::optional<std::vector<Vertex>> _customVertices;
+    std::unique_ptr<std::vector<Vertex>> _customVertices;  // apart, for few images have them
 };
 
 /// A whole texture, such as one that was drawn into. Fields: texture.

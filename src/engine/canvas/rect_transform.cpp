@@ -176,7 +176,7 @@ const Rect& RectTransform::Reach() const {
     }
     _reachStale = false;
     _reach = parts.graphic ? Union(LocalRect(), parts.graphic->Reach()) : LocalRect();
-    if (!IfEnabled(parts.mask)) {
+    if (!IfEnabled(parts.Rare().mask)) {
         for (const base::Ref<Node>& child : GetNode().ChildrenView()) {
             _reach = child->IsActive() ? Union(_reach, ReachInParent(*child)) : _reach;
         }
@@ -230,7 +230,7 @@ void RectTransform::WhenParentChanged() {
 void RectTransform::WhenChildrenChanged() {
     Layout::NoteChange();
     InvalidateReach();
-    if (parts.group) {
+    if (parts.Rare().group) {
         Layout::Mark(*this);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/event.h"
 #include "engine/scene/node.h"
@@ -90,14 +91,36 @@ public:
 
     base::Event<> OnSizeChanged;
 
-    /// The node's canvas parts by role, enabled or not, so that walks of the tree need not search.
-    struct Parts {
-        base::Weak<Graphic> graphic;
+    /// The roles that few nodes have.
+    struct RareParts {
+        /// Beside the part that made it, where a row is copied.
+        static void* operator new(std::size_t size) { return base::ObjectMemory::Take(size); }
+        static void operator delete(void* memory, std::size_t size) noexcept { base::ObjectMemory::Give(memory, size); }
+
         base::Weak<Mask> mask;
         base::Weak<Canvas> canvas;
         base::Weak<LayoutGroup> group;
         base::Weak<SizeFitter> fitter;
         base::Weak<LayoutElement> element;
+    };
+    /// The node's canvas parts by role, enabled or not, so that walks of the tree need not search. Most nodes have
+    /// a graphic and nothing else, so the other roles take room of their own only once one of them is filled.
+    class Parts {
+    public:
+        base::Weak<Graphic> graphic;
+
+        [[nodiscard]] const RareParts& Rare() const { return _rare ? *_rare : NONE; }
+        /// For the part that takes a rare role.
+        RareParts& MakeRare() {
+            if (!_rare) {
+                _rare = std::make_unique<RareParts>();
+            }
+            return *_rare;
+        }
+
+    private:
+        static inline const RareParts NONE;
+        std::unique_ptr<RareParts> _rare;
     };
     Parts parts;
 

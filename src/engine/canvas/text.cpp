@@ -98,7 +98,7 @@ Vec2 Text::Measure(std::string_view text, float maxWidth) const {
 
 const ShapedText& Text::Shaped() {
     if (!_shaped) {
-        _shaped.emplace(_text, _font, _style);
+        _shaped = std::make_unique<ShapedText>(_text, _font, _style);
     }
     return *_shaped;
 }
@@ -112,7 +112,7 @@ const TextLayout& Text::GetLayout() {
             box.fontSize =
                 static_cast<float>(BestFitSize(Shaped(), box, _minSize, _maxSize > 0 ? _maxSize : _fontSize));
         }
-        _layout.emplace(Shaped(), box);
+        _layout = std::make_unique<TextLayout>(Shaped(), box);
     }
     return *_layout;
 }

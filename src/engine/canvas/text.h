@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -92,8 +93,9 @@ private:
     Vec2 _shadowOffset{0, -2};
     std::optional<Vec2> _scroll;
 
-    std::optional<ShapedText> _shaped;
-    std::optional<TextLayout> _layout;
+    // Apart, and made only once the text is measured or seen: most texts of a long list never are.
+    std::unique_ptr<ShapedText> _shaped;
+    std::unique_ptr<TextLayout> _layout;
     Vec2 _layoutSize{0};
     float _meshScale = 0;
     base::Ref<Texture> _glyphPage;

@@ -106,7 +106,13 @@ void Behaviour::Destroy() {
 
 base::TaskHandle Behaviour::StartTask(base::Task task) {
     const bool canRun = !_ending && (!_node || _node->IsActiveInScene());
-    return canRun ? _ownTasks.Start(std::move(task)) : base::TaskHandle();
+    if (!canRun) {
+        return {};
+    }
+    if (!_ownTasks) {
+        _ownTasks = std::make_unique<base::TaskHolder>();
+    }
+    return _ownTasks->Start(std::move(task));
 }
 
 void Behaviour::DescribeFields(Fields& fields) {
@@ -135,7 +141,7 @@ void Behaviour::Refresh() {
         base::CatchAndLog([this] { WhenWoken(); });
     }
     if (!canRun()) {
-        _ownTasks.StopAll();
+        StopAllTasks();
     }
     if (const bool live = _enabled && canRun(); live != _live) {
         _live = live;

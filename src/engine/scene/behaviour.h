@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
 
     /// The task ends when the node is deactivated or the behaviour destroyed. On an inactive node it does not start.
     base::TaskHandle StartTask(base::Task task);
-    void StopAllTasks() { _ownTasks.StopAll(); }
+    void StopAllTasks() {
+        if (_ownTasks) {
+            _ownTasks->StopAll();
+        }
+    }
 
     /// Lists what files can set, copies take over and clips can drive or call (see `Fields`).
     /// An override calls its base class's first.
@@ -85,8 +90,8 @@ private:
     void Refresh();
     void End();
 
-    base::Ref<Node> _node;  // a ring, which destroying the node opens
-    base::TaskHolder _ownTasks;
+    base::Ref<Node> _node;                        // a ring, which destroying the node opens
+    std::unique_ptr<base::TaskHolder> _ownTasks;  // made with the first task: few behaviours start any
     Factory _factory = nullptr;
     std::uint8_t _wantedPhases = 0xFF;
     std::uint8_t _listedPhases = 0;

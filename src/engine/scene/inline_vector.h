@@ -8,14 +8,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/object_blocks.h"
+
 namespace engine {
 
-/// A vector that keeps its first `N` elements in itself, and its elements on the heap once there are more. A
-/// node's parts and children are mostly a few, and a list of a thousand rows would otherwise take a block for each
-/// list of each of their nodes.
+/// A vector that keeps its first `N` elements in itself, and its elements in the object memory once there are more:
+/// beside the objects where a row is copied, from the heap elsewhere. A node's parts and children are mostly a few,
+/// and a list of a thousand rows would otherwise take a block for each list of each of their nodes.
 template <class T, std::uint32_t N>
 class InlineVector {
     static_assert(N > 0);
+    static_assert(alignof(T) <= alignof(std::max_align_t));  // as the object memory gives
 
 public:
     using value_type = T;
@@ -85,7 +88,7 @@ private:
     [[nodiscard]] bool IsInline() const { return _data == reinterpret_cast<const T*>(_room); }
 
     void Grow(std::size_t capacity) {
-        T* moved = static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t(alignof(T))));
+        T* moved = static_cast<T*>(base::ObjectMemory::Take(capacity * sizeof(T)));
         std::uninitialized_move(begin(), end(), moved);
         std::destroy(begin(), end());
         FreeHeap();
@@ -95,7 +98,7 @@ private:
 
     void FreeHeap() {
         if (!IsInline()) {
-            ::operator delete(_data, std::align_val_t(alignof(T)));
+            base::ObjectMemory::Give(_data, _capacity * sizeof(T));
         }
     }
 

@@ -223,9 +223,9 @@ private:
     Node* _parent = nullptr;
     Placer* _placer = nullptr;
     std::string _name;
-    // Most nodes have two to four of each; a copy reserves what its original has.
-    InlineVector<base::Ref<Node>, 4> _children;
-    InlineVector<base::Ref<Behaviour>, 4> _behaviours;
+    // Most nodes have a rectangle and one other part, and no child or one; a copy reserves what its original has.
+    InlineVector<base::Ref<Node>, 1> _children;
+    InlineVector<base::Ref<Behaviour>, 2> _behaviours;
 };
 
 /// Clones the node of a behaviour, mostly a template's, and gives the copy's behaviour of that class.

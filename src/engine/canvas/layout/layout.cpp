@@ -39,7 +39,7 @@ bool IsRunning(const RectTransform& rect) {
 
 LayoutGroup* ParentGroup(const RectTransform& rect) {
     const RectTransform* parent = rect.Parent();
-    return parent ? IfEnabled(parent->parts.group) : nullptr;
+    return parent ? IfEnabled(parent->parts.Rare().group) : nullptr;
 }
 
 int DepthOf(const Node& node) {
@@ -57,7 +57,7 @@ void ForEachActiveChild(const RectTransform& rect, Axis axis, void (*step)(RectT
 }
 
 void Fit(RectTransform& rect, Axis axis) {
-    if (SizeFitter* fitter = IfEnabled(rect.parts.fitter)) {
+    if (SizeFitter* fitter = IfEnabled(rect.parts.Rare().fitter)) {
         fitter->Apply(axis);
     }
 }
@@ -69,7 +69,7 @@ void Layout::MeasureUpwards(RectTransform& rect, Axis axis) {
     if (IsSettled(rect)) {
         return;
     }
-    if (LayoutGroup* group = IfEnabled(rect.parts.group)) {
+    if (LayoutGroup* group = IfEnabled(rect.parts.Rare().group)) {
         ForEachActiveChild(rect, axis, MeasureUpwards);
         group->Measure(axis);
     }
@@ -81,7 +81,7 @@ void Layout::ArrangeDownwards(RectTransform& rect, Axis axis) {
         return;
     }
     Fit(rect, axis);
-    if (LayoutGroup* group = IfEnabled(rect.parts.group)) {
+    if (LayoutGroup* group = IfEnabled(rect.parts.Rare().group)) {
         group->Arrange(axis);
         ForEachActiveChild(rect, axis, ArrangeDownwards);
     }
@@ -106,10 +106,10 @@ void Layout::RebuildNow(RectTransform& rect) {
 }
 
 SizeRequest Layout::RequestOf(const RectTransform& rect, Axis axis) {
-    const LayoutElement* element = IfEnabled(rect.parts.element);
+    const LayoutElement* element = IfEnabled(rect.parts.Rare().element);
     const SizeRequest overrides = element ? element->Overrides(axis) : SizeRequest{-1, -1, -1};
     SizeRequest request;
-    if (const LayoutGroup* group = IfEnabled(rect.parts.group)) {
+    if (const LayoutGroup* group = IfEnabled(rect.parts.Rare().group)) {
         request = group->Request(axis);
     } else if (Graphic* graphic = IfEnabled(rect.parts.graphic); graphic && overrides.preferred < 0) {
         request.preferred = graphic->PreferredSize(axis);
@@ -127,7 +127,7 @@ void Layout::Mark(RectTransform& rect) {
     while (const LayoutGroup* group = ParentGroup(*root)) {
         root = &group->GetRect();
     }
-    const bool hasLayout = root->parts.group || root->parts.fitter;
+    const bool hasLayout = root->parts.Rare().group || root->parts.Rare().fitter;
     if (hasLayout && !root->_layoutQueued && root->GetNode().IsActiveInScene() && !IsRunning(*root)) {
         root->_layoutQueued = true;
         State().marked.emplace_back(root);
@@ -137,7 +137,7 @@ void Layout::Mark(RectTransform& rect) {
 void Layout::MarkContentChanged(RectTransform& rect) {
     NoteChange();
     const LayoutGroup* group = ParentGroup(rect);
-    if (rect.parts.fitter || (group && group->AsksChildren())) {
+    if (rect.parts.Rare().fitter || (group && group->AsksChildren())) {
         Mark(rect);
     }
 }
@@ -181,7 +181,7 @@ void LayoutElement::DescribeFields(Fields& fields) {
 
 void LayoutElement::WhenAttached() {
     CanvasPart::WhenAttached();
-    GetRect().parts.element = this;
+    GetRect().parts.MakeRare().element = this;
 }
 
 void LayoutElement::Change(float& field, float value) {
@@ -215,7 +215,7 @@ void SizeFitter::DescribeFields(Fields& fields) {
 
 void SizeFitter::WhenAttached() {
     CanvasPart::WhenAttached();
-    GetRect().parts.fitter = this;
+    GetRect().parts.MakeRare().fitter = this;
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ std::vector<base::Ref<RectTransform>> LayoutGroup::PlacedChildren() const {
     children.reserve(GetNode().ChildrenView().size());
     for (const base::Ref<Node>& node : GetNode().ChildrenView()) {
         RectTransform* child = node->IsActive() ? RectTransform::Find(*node) : nullptr;
-        const LayoutElement* element = child ? IfEnabled(child->parts.element) : nullptr;
+        const LayoutElement* element = child ? IfEnabled(child->parts.Rare().element) : nullptr;
         if (child && !(element && element->IgnoresLayout())) {
             children.emplace_back(child);
         }
@@ -50,7 +50,7 @@ float LayoutGroup::AlignedStart(Axis axis, float contentSize) const {
 
 void LayoutGroup::WhenAttached() {
     CanvasPart::WhenAttached();
-    GetRect().parts.group = this;
+    GetRect().parts.MakeRare().group = this;
 }
 
 void LinearLayoutGroup::Arrange(Axis axis) {

@@ -245,8 +245,8 @@ void BaseComponent::WhenCopied(const Behaviour& original, const engine::CloneMap
             _childrenById.push_back({entry.id, CopyOfChild(built, entry.child, clones)});
         }
     }
-    if (!built._customParameters.empty()) {
-        _customParameters = built._customParameters;
+    if (built.HasParameters()) {
+        _customParameters = std::make_unique<Parameters>(*built._customParameters);
     }
     JoinInteractables();
     if (built._awaitedSprite) {
@@ -362,7 +362,7 @@ void BaseComponent::ClearChildren() {
 }
 
 void BaseComponent::WhenDestroyed() {
-    _customParameters.clear();  // one of them may hold an ancestor
+    _customParameters.reset();  // one of them may hold an ancestor
 }
 
 int BaseComponent::MarkForRebuild() {
@@ -438,11 +438,12 @@ engine::Behaviour* BaseComponent::FindPart(PartMatch match, bool drawn) const {
 }
 
 const AnyValue& BaseComponent::CustomParameter(std::string_view name) const {
-    const auto found = _customParameters.find(name);
-    if (found == _customParameters.end()) {
-        throw std::out_of_range(fmt::format("{} has no parameter \"{}\"", ID(), name));
+    if (_customParameters) {
+        if (const auto found = _customParameters->find(name); found != _customParameters->end()) {
+            return found->second;
+        }
     }
-    return found->second;
+    throw std::out_of_range(fmt::format("{} has no parameter \"{}\"", ID(), name));
 }
 
 }  // namespace tidecrown

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -186,15 +187,18 @@ public:
 
     template <class T>
     BaseComponent* SetCustomParameter(std::string_view name, T parameter) {
-        _customParameters[std::string(name)] = AnyValue(std::move(parameter));
+        if (!_customParameters) {
+            _customParameters = std::make_unique<Parameters>();
+        }
+        (*_customParameters)[std::string(name)] = AnyValue(std::move(parameter));
         return this;
     }
     /// A handle for an object's class, else the value. Throws for a missing name or another type.
     template <class T>
     [[nodiscard]] auto GetCustomParameter(std::string_view name) const;
-    [[nodiscard]] bool HasParameters() const { return !_customParameters.empty(); }
+    [[nodiscard]] bool HasParameters() const { return _customParameters && !_customParameters->empty(); }
     [[nodiscard]] bool HasParameter(std::string_view parameterName) const {
-        return _customParameters.contains(parameterName);
+        return _customParameters && _customParameters->contains(parameterName);
     }
 
     /// True for the classes whose text and size are only known at run time.
@@ -285,7 +289,8 @@ private:
     using ChildrenById = std::vector<ChildById>;
     [[nodiscard]] ChildrenById::const_iterator FindById(std::string_view id) const;
     ChildrenById _childrenById;
-    std::map<std::string, AnyValue, std::less<>> _customParameters;
+    using Parameters = std::map<std::string, AnyValue, std::less<>>;
+    std::unique_ptr<Parameters> _customParameters;  // apart, for most elements have none
     base::Weak<BaseController> _controller;
     base::Weak<BaseComponent> _parentForRebuild;
     std::optional<int> _rebuildDepth;  // while queued

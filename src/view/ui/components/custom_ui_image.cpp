@@ -43,16 +43,15 @@ void CustomUIImage::DeactivateEffect(UIImageEffects mask) {
 
 void CustomUIImage::AddCustomEffecst(base::Action<engine::Material&> setup, base::Ref<engine::Material> material) {
     activeEffects |= CUSTOM;
-    customMaterialBuilder = std::move(setup);
-    materialReference = material;
+    customEffect = std::make_unique<CustomEffect>(CustomEffect{std::move(setup), material});
     SetMaterial(std::move(material));
     InvalidateMaterial();
 }
 
 base::Ref<engine::Material> CustomUIImage::MaterialForDrawing() {
-    if ((activeEffects & CUSTOM) != 0 && customMaterialBuilder) {
-        customMaterialBuilder(*materialReference);
-        return materialReference;
+    if ((activeEffects & CUSTOM) != 0 && customEffect && customEffect->builder) {
+        customEffect->builder(*customEffect->material);
+        return customEffect->material;
     }
     // Without effects the image stays on its own material, and so in its neighbours' draw call.
     if ((activeEffects & STANDARD) == 0) {

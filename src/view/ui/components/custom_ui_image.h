@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/canvas/image.h"
@@ -23,9 +24,13 @@ public:
     [[nodiscard]] base::Ref<engine::Material> MaterialForDrawing() override;
 
 private:
+    struct CustomEffect {
+        base::Action<engine::Material&> builder;
+        base::Ref<engine::Material> material;
+    };
+
     int activeEffects = 0;
-    base::Action<engine::Material&> customMaterialBuilder;
-    base::Ref<engine::Material> materialReference;
+    std::unique_ptr<CustomEffect> customEffect;  // apart, for few images have one
 };
 
 }  // namespace tidecrown
