@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "../canvas/canvas_fixture.h"
 #include "../engine_fixture.h"
 #include "base/clock.h"
@@ -31,6 +33,15 @@ protected:
         camera->size = 4;
         camera->background = {0.1F, 0.3F, 0.5F, 1};
         camera->GetNode().SetPosition({0, 0, -10});
+    }
+
+    /// Two squares ten pixels a side, far apart: a red one low on the left and a blue one high on the right.
+    std::pair<base::Ref<SpriteRenderer>, base::Ref<SpriteRenderer>> SmallSquaresFarApart() {
+        const base::Ref<SpriteRenderer> low = Square({-2, -3}, {255, 0, 0, 255});
+        const base::Ref<SpriteRenderer> high = Square({2, 3}, {0, 0, 255, 255});
+        low->GetNode().SetLocalScale(Vec3(0.1F));
+        high->GetNode().SetLocalScale(Vec3(0.1F));
+        return {low, high};
     }
 
     /// A square of one world unit.
@@ -401,11 +412,8 @@ vec4 Shade() {
 }
 
 TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInARectangleCloseAroundIt) {
-    const base::Ref<SpriteRenderer> low = Square({-2, -3}, {255, 0, 0, 255});
-    const base::Ref<SpriteRenderer> high = Square({2, 3}, {0, 0, 255, 255});
+    const auto [low, high] = SmallSquaresFarApart();
     Square({0, 0}, {0, 255, 0, 255});  // between them, in the same batch
-    low->GetNode().SetLocalScale(Vec3(0.1F));
-    high->GetNode().SetLocalScale(Vec3(0.1F));
     loop.Step();
     loop.Step();
     // Ten pixels a side, each moved by a pixel: the cells of 16 pixels that they meet are 32 a side.
@@ -435,10 +443,7 @@ public:
 };
 
 TEST_F(RedrawTest, ADrawingThatItsShaderPlacesIsDrawnAgainOnlyInTheRectanglesThatMeetWhereItIsSaidToLie) {
-    const base::Ref<SpriteRenderer> low = Square({-2, -3}, {255, 0, 0, 255});
-    const base::Ref<SpriteRenderer> high = Square({2, 3}, {0, 0, 255, 255});
-    low->GetNode().SetLocalScale(Vec3(0.1F));
-    high->GetNode().SetLocalScale(Vec3(0.1F));
+    const auto [low, high] = SmallSquaresFarApart();
     // A tenth of a unit a side, over the low square: 100 pixels to a unit, the middle of the screen at 300, 400.
     const base::Ref<PlacedQuad> quad = Node::Create("Placed")->Add<PlacedQuad>();
     quad->SetOrder(1);
