@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/picture_decoder.h"
+#include "engine/render/program.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/text/world_text.h"
@@ -717,6 +718,40 @@ TEST_F(RouteJourney, ARestingCameraShowsAFleetsRouteAsItsArrowsInSight) {
     }
     // Their shader reads the arrows' picture at its own size alone.
     EXPECT_TRUE(engine::Resources::Require<engine::Texture>("Map/Textures/march")->HeldWithoutLevels());
+}
+
+TEST_F(RouteJourney, ARestingRouteTakesNewPiecesAtEachStepOfItsArrowsAndAtOnceOnceItChangesBetweenThem) {
+    const base::Ref<VillageData> home = Game().user->userData->village;
+    AddMarch(*home, AddPort(SeaNear(6, 5), "Idomeneus", UserStatus::Enemy, 31)->TileIndex(), MarchType::ATTACK);
+    KingdomCamera::Instance()->SetZoom(170);
+    player.Wait(1s);
+    const base::Ref<MarchLineObject> route =
+        engine::Node::FindInScenes("Kingdom")->GetAllInChildren<MarchLineObject>().at(0);
+    const base::Ref<engine::MeshRenderer> strip = route->GetNode().GetAllInChildren<engine::MeshRenderer>().at(0);
+    ASSERT_TRUE(route->Pieced());
+    const double step = strip->GetMaterial()->GetShader()->TimeStep();
+    ASSERT_GT(step, 0);
+    int steps = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float time = engine::Program::TimeInSteps(step);
+        const base::Ref<engine::Mesh> shown = strip->GetMesh();
+        player.Step();
+        const bool stepped = engine::Program::TimeInSteps(step) != time;
+        EXPECT_EQ(strip->GetMesh() != shown, stepped) << "frame " << frame;
+        steps += stepped ? 1 : 0;
+        if (stepped && steps == 2) {
+            // Laid anew just after a step, it is pieced again in the next frame, long before the arrows step on.
+            const float steppedTo = engine::Program::TimeInSteps(step);
+            const engine::Vec3 middle = route->GetNode().Position();
+            route->UpdateTrajectory(middle - engine::Vec3(2, 0, 1), middle + engine::Vec3(2, 0, 1));
+            ASSERT_FALSE(route->Pieced());
+            player.Step();
+            ++frame;
+            ASSERT_EQ(engine::Program::TimeInSteps(step), steppedTo) << "the arrows stepped";
+            EXPECT_TRUE(route->Pieced());
+        }
+    }
+    EXPECT_GE(steps, 4);
 }
 
 /// The ocean reads its chart of the land only where the zoom shows the land, and each pixel is still what the shader

@@ -1,7 +1,10 @@
 #include "view/kingdom/march/march_objects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "base/clock.h"
 #include "engine/render/camera.h"
@@ -92,10 +95,30 @@ std::vector<MarchLineObject*>& LiveRoutes() {
     return routes;
 }
 
+/// How the last walk of the routes left them, while none has changed since: whether the camera rested, and the
+/// arrows' time in each step of time that their shaders take. Until the camera starts or stops, or the arrows step,
+/// another walk would leave every route as it is.
+struct Settled {
+    bool resting = false;
+    std::vector<std::pair<double, float>> times;  // the step in seconds, the arrows' time in it
+
+    [[nodiscard]] bool Holds(bool restingNow) const {
+        return resting == restingNow && (!resting || std::ranges::all_of(times, [](const auto& stepped) {
+                   return engine::Program::TimeInSteps(stepped.first) == stepped.second;
+               }));
+    }
+};
+
+std::optional<Settled>& SettledRoutes() {
+    static std::optional<Settled> settled;
+    return settled;
+}
+
 }  // namespace
 
 void MarchLineObject::WhenEnabled() {
     LiveRoutes().push_back(this);
+    SettledRoutes().reset();
 }
 
 void MarchLineObject::WhenDisabled() {
@@ -119,6 +142,14 @@ void MarchLineObject::FollowTheCamera(const engine::Camera& camera) {
         movedAt = base::Clock::Time();
     }
     const bool resting = base::Clock::Time() - movedAt >= REST;
+    // Most frames of a busy sea fall between two steps of the arrows, and a walk of every route would find each as
+    // it was.
+    std::optional<Settled>& settled = SettledRoutes();
+    if (settled && settled->Holds(resting)) {
+        return;
+    }
+    settled.reset();
+    Settled walked{.resting = resting};
     std::array<engine::Ray, 4> sight{};
     for (size_t corner = 0; corner < sight.size(); ++corner) {
         sight[corner] = camera.ViewportRay({corner == 1 || corner == 2 ? 1 : 0, corner >= 2 ? 1 : 0});
@@ -128,15 +159,27 @@ void MarchLineObject::FollowTheCamera(const engine::Camera& camera) {
             if (route->Pieced()) {
                 route->MakeStrip();
             }
-        } else if (route->_piecedAt != route->ArrowsTime()) {
+            continue;
+        }
+        const double step = route->ArrowsStep();
+        const float time = engine::Program::TimeInSteps(step);
+        if (route->_piecedAt != time) {
             route->MakePieces(sight);
         }
+        if (std::ranges::find(walked.times, step, &std::pair<double, float>::first) == walked.times.end()) {
+            walked.times.emplace_back(step, time);
+        }
     }
+    settled = std::move(walked);
+}
+
+double MarchLineObject::ArrowsStep() const {
+    const engine::Material& material = *meshRenderer.renderer->GetMaterial();
+    return material.GetShader() ? material.GetShader()->TimeStep() : 0;
 }
 
 float MarchLineObject::ArrowsTime() const {
-    const engine::Material& material = *meshRenderer.renderer->GetMaterial();
-    return engine::Program::TimeInSteps(material.GetShader() ? material.GetShader()->TimeStep() : 0);
+    return engine::Program::TimeInSteps(ArrowsStep());
 }
 
 void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
@@ -211,6 +254,7 @@ void MarchLineObject::MakePieces(std::span<const engine::Ray> sight) {
 
 void MarchLineObject::Init(base::Ref<MaterialBuilder> builder) {
     meshRenderer.Use(std::move(builder));
+    SettledRoutes().reset();
     _shownWidth = width;
     if (const base::Ref<KingdomCamera> camera = KingdomCamera::Instance()) {
         camera->UnregisterForZoomEvent(this, &MarchLineObject::OnCameraZoom);  // a view that the pool hands out again
@@ -234,8 +278,14 @@ void MarchLineObject::OnCameraZoom(float zoom) {
     }
 }
 
+void MarchLineObject::SetColor(UserStatus status) {
+    meshRenderer.Show(TINTED.Of(status));
+    SettledRoutes().reset();  // another look may step its arrows otherwise
+}
+
 void MarchLineObject::MakeStrip() {
     _piecedAt.reset();
+    SettledRoutes().reset();
     meshRenderer.renderer.Lock().As<engine::MeshRenderer>()->SetMesh(Strip(_shownWidth, _length));
 }
 
@@ -246,6 +296,7 @@ void MarchLineObject::SetType(const MarchData& march, bool fullLine) {
     meshRenderer.Show(waiting ? STILL : MOVING);
     meshRenderer.Show(rally ? RALLY_TEXTURE : MARCH_TEXTURE);
     _sails = !rally;
+    SettledRoutes().reset();
     if (rally && Pieced()) {
         MakeStrip();  // the rally's two chevrons fill their picture
     }

@@ -19,7 +19,7 @@ public:
 
     void Init(base::Ref<MaterialBuilder> builder);
     void UpdateTrajectory(engine::Vec3 source, engine::Vec3 destination);
-    void SetColor(UserStatus status) { meshRenderer.Show(TINTED.Of(status)); }
+    void SetColor(UserStatus status);
     void SetType(const MarchData& march, bool fullLine);
 
     /// The routes take their strips while the camera moves, and the pieces of their arrows at each step of the arrows
@@ -39,6 +39,8 @@ private:
     void MakePieces(std::span<const engine::Ray> sight);
     /// The time of the arrows' place, which moves in the steps of their shader.
     [[nodiscard]] float ArrowsTime() const;
+    /// Those steps, in seconds; 0 for a time that flows.
+    [[nodiscard]] double ArrowsStep() const;
 
     float width = 1;  // the most that the shader may fill
     float _shownWidth = 1;
