@@ -189,6 +189,29 @@ TEST_F(MapGrid, ShowsWhatComesIntoViewAndOnlyThat) {
     EXPECT_EQ(Heard(), (decltype(Heard()){{far, "hidden"}}));
 }
 
+TEST_F(MapGrid, WhatComesWhileTheCameraRestsShowsWithTheNextPass) {
+    LookAt({10, 10});
+    map->AddData(ElementOn(near));
+    EXPECT_TRUE(Heard().empty());
+    Cull();
+    EXPECT_EQ(Heard(), (decltype(Heard()){{near, "shown"}}));
+    Cull();
+    EXPECT_TRUE(Heard().empty());
+    MarchBaseData kwargs;
+    kwargs.source_tile_id = far;
+    kwargs.dest_tile_id = near + 1;
+    const auto march = base::Make<MarchData>(kwargs, "voyage", false, MarchType::ATTACK);
+    map->AddMarchData(march);
+    Cull();
+    EXPECT_EQ(Heard(), (decltype(Heard()){{far, "shown"}}));
+    map->RemoveMarch(march);
+    map->RemoveData(map->GetTileData(near));
+    EXPECT_EQ(Heard(), (decltype(Heard()){{far, "gone"}, {near, "gone"}}));
+    map->AddData(ElementOn(near));
+    Cull();
+    EXPECT_EQ(Heard(), (decltype(Heard()){{near, "shown"}}));
+}
+
 TEST_F(MapGrid, WithoutCullingEverythingIsShownAtOnce) {
     map->AddData(ElementOn(near));
     LookAt({-400, -400});

@@ -107,11 +107,18 @@ void KingdomMapController::UpdateIntersectingSectors() {
 }
 
 void KingdomMapController::UpdateIntersectingKingdomObjects() {
+    // A camera at rest over cells that stay as they are, as on a busy sea between its changes, finds the same cells.
+    const Culled culled{fustrumGridCells, MathUtils::SATRectangleRectangle(cameraRectangle, mapRectangle),
+                        _cellChanges};
+    if (_culled == culled) {
+        return;
+    }
+    _culled = culled;
     const MapCell north = fustrumGridCells[North];
     const MapCell south = fustrumGridCells[South];
     const MapCell east = fustrumGridCells[East];
     const MapCell west = fustrumGridCells[West];
-    if (MathUtils::SATRectangleRectangle(cameraRectangle, mapRectangle)) {
+    if (culled.overlaps) {
         // The view lies diagonally on the grid, as a diamond.
         const int lastRow = std::min(north.row + border, mapInfo.mapSize.row - 1);
         for (int row = std::max(south.row - border, 0); row <= lastRow; ++row) {
@@ -183,6 +190,7 @@ void KingdomMapController::Deactivate(CulledGridElement& cell, bool immediate) {
 }
 
 void KingdomMapController::EnableCulling() {
+    ++_cellChanges;
     cullingActive = true;
     for (const base::Ref<CulledGridElement>& cell : activeGridElements) {
         cell->willBeActive = false;
@@ -190,6 +198,7 @@ void KingdomMapController::EnableCulling() {
 }
 
 void KingdomMapController::DisableCulling() {
+    ++_cellChanges;
     if (!std::exchange(cullingActive, false)) {
         return;  // every cell that counts is active already
     }
@@ -202,6 +211,7 @@ void KingdomMapController::DisableCulling() {
 }
 
 void KingdomMapController::Enter(const base::Ref<CulledGridElement>& cell) {
+    ++_cellChanges;
     if (!cullingActive && !cell->active) {
         cell->active = true;
         activeGridElements.push_back(cell);
@@ -209,6 +219,7 @@ void KingdomMapController::Enter(const base::Ref<CulledGridElement>& cell) {
 }
 
 void KingdomMapController::LeaveWhenEmpty(const base::Ref<CulledGridElement>& cell) {
+    ++_cellChanges;
     if (cell->active && !cell->Visible()) {
         cell->active = false;
         std::erase(activeGridElements, cell);
@@ -216,6 +227,7 @@ void KingdomMapController::LeaveWhenEmpty(const base::Ref<CulledGridElement>& ce
 }
 
 void KingdomMapController::AddData(const base::Ref<TileData>& element) {
+    ++_cellChanges;
     const base::Ref<CulledGridElement> cell = GetGridElement(element->TileIndex());
     if (!cell) {
         return;
@@ -239,6 +251,7 @@ void KingdomMapController::AddOrReplaceData(const base::Ref<TileData>& element) 
 }
 
 void KingdomMapController::RemoveData(const base::Ref<TileData>& element) {
+    ++_cellChanges;
     if (GetTileData(element->TileIndex()) != element) {
         return;
     }
@@ -251,6 +264,7 @@ void KingdomMapController::RemoveData(const base::Ref<TileData>& element) {
 }
 
 void KingdomMapController::AddMarchData(const base::Ref<MarchData>& march) {
+    ++_cellChanges;
     const auto counter = base::Make<MultiTileObject>();
     for (size_t end = 0; end < march->TileCount(); ++end) {
         const base::Ref<CulledGridElement> cell = GetGridElement(march->Item(end));
@@ -266,6 +280,7 @@ void KingdomMapController::AddMarchData(const base::Ref<MarchData>& march) {
 }
 
 void KingdomMapController::RemoveMarch(const base::Ref<MarchData>& march) {
+    ++_cellChanges;
     for (size_t end = 0; end < march->TileCount(); ++end) {
         const base::Ref<CulledGridElement> cell = GetGridElement(march->Item(end));
         if (!cell || cell->marchesCount() == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,6 +131,17 @@ private:
     ByCorner<base::Vec3> frustumCorners{};
     ByCorner<base::Vec3> fustrumCornerGridIntersect{};  // on the map's plane
     ByCorner<MapCell> fustrumGridCells{};               // may lie outside the map
+    /// What the last pass over the elements culled for: the view's corner cells, whether it met the map at all, and
+    /// the cells' changes as they stood before it. A pass for the same would leave every cell as it is.
+    struct Culled {
+        ByCorner<MapCell> corners{};
+        bool overlaps = false;
+        std::uint64_t changes = 0;
+
+        bool operator==(const Culled&) const = default;
+    };
+    std::optional<Culled> _culled;
+    std::uint64_t _cellChanges = 0;  // elements or marches added or taken away, culling turned on or off
     Rectangle mapRectangle;
     Rectangle cameraRectangle;  // the view on the map's plane: east, south, north and west corner
 

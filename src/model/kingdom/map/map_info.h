@@ -8,6 +8,8 @@ namespace tidecrown {
 struct MapCell {
     int row = 0;
     int column = 0;
+
+    bool operator==(const MapCell&) const = default;
 };
 
 /// The geometry of a grid: columns run along x and rows along z. A tile's index is row * columns + column.
