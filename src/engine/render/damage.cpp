@@ -42,6 +42,9 @@ constexpr int BAND_ROWS = 4;
 /// Blocks of at most this many cells are cut down to their finer cells; a larger one would gain little of its area
 /// for the drawings over it that the finer cells take again.
 constexpr int MOST_REFINED_CELLS = 48;
+/// Rectangles that cover this share of the screen give way to all of it: the few pixels more cost less than drawing
+/// every batch again in each rectangle that it meets, as on a busy sea, whose every step changes nearly all of it.
+constexpr float MOST_SHARE_IN_RECTANGLES = 0.9F;
 
 /// The finer cells of a cell.
 constexpr size_t FINE_CELLS = size_t(Damage::CELL / Damage::FINE) * (Damage::CELL / Damage::FINE);
@@ -854,7 +857,15 @@ std::vector<Rect> Damage::End() {
         }
         Merge(blocks);
         rectangles = Finer(changed, blocks, screen);
-        FindKeptStarts(rectangles);
+        float area = 0;
+        for (const Rect& rectangle : rectangles) {
+            area += rectangle.width * rectangle.height;
+        }
+        if (area >= MOST_SHARE_IN_RECTANGLES * screen.width * screen.height) {
+            rectangles = {screen};
+        } else {
+            FindKeptStarts(rectangles);
+        }
     }
     std::swap(_before, _now);
     std::swap(_paintedBefore, _paintedNow);

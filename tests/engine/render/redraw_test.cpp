@@ -562,6 +562,34 @@ TEST_F(RedrawTest, ManyChangesAlongADiagonalAreDrawnAgainInBandsAroundThemAndNot
     EXPECT_LT(RedrawnShare(), 0.5F);
 }
 
+TEST_F(RedrawTest, ChangesOverNearlyAllOfTheScreenAreDrawnAgainAsAllOfIt) {
+    // Three bars across the screen, rows of cells apart, each moved by a pixel.
+    const struct {
+        float height;  // world units, of 100 pixels
+        size_t rectangles;
+    } cases[] = {{2.52F, 1}, {2.0F, 3}};  // 48 of the 50 rows of cells, and 42
+    for (const auto& [height, rectangles] : cases) {
+        std::vector<base::Ref<SpriteRenderer>> bars;
+        for (const float y : {-2.72F, 0.0F, 2.72F}) {
+            bars.push_back(Square({0, y}, {255, 200, 0, 255}));
+            bars.back()->GetNode().SetLocalScale({6, height, 1});
+        }
+        loop.Step();
+        loop.Step();
+        for (const base::Ref<SpriteRenderer>& bar : bars) {
+            bar->GetNode().SetPosition(bar->GetNode().Position() + Vec3(0.01F, 0, 0));
+        }
+        EXPECT_EQ(Differences(), 0) << height;
+        EXPECT_EQ(loop.LastDrawn().redrawn.size(), rectangles) << height;
+        if (rectangles == 1) {
+            EXPECT_EQ(RedrawnShare(), 1.0F) << "the screen, rows between the bars and all";
+        }
+        for (const base::Ref<SpriteRenderer>& bar : bars) {
+            bar->GetNode().Destroy();
+        }
+    }
+}
+
 TEST_F(RedrawTest, AMovingCameraRedrawsAllUntilTheFrameAfterItStops) {
     const base::Ref<SpriteRenderer> square = Square({0, 0}, {255, 0, 0, 255});
     Panel(root, {0, 0, 600, 60}, {0.2F, 0.2F, 0.2F, 1});
