@@ -857,14 +857,16 @@ std::vector<Rect> Damage::End() {
         }
         Merge(blocks);
         rectangles = Finer(changed, blocks, screen);
+        FindKeptStarts(rectangles);
         float area = 0;
         for (const Rect& rectangle : rectangles) {
             area += rectangle.width * rectangle.height;
         }
-        if (area >= MOST_SHARE_IN_RECTANGLES * screen.width * screen.height) {
+        // Unless a rectangle may begin over the kept picture, which drawing it whole would lose.
+        if (area >= MOST_SHARE_IN_RECTANGLES * screen.width * screen.height &&
+            std::ranges::none_of(_keptStarts, [](const std::optional<KeptStart>& kept) { return kept.has_value(); })) {
             rectangles = {screen};
-        } else {
-            FindKeptStarts(rectangles);
+            _keptStarts.clear();
         }
     }
     std::swap(_before, _now);

@@ -588,6 +588,18 @@ TEST_F(RedrawTest, ChangesOverNearlyAllOfTheScreenAreDrawnAgainAsAllOfIt) {
             bar->GetNode().Destroy();
         }
     }
+
+    // Rows over nearly all of a panel that hides the world, which the frame before drew as it is: they are drawn over
+    // the kept picture, which drawing all of the screen again would not be.
+    Image& panel = Panel(root, {0, 0, 600, 800}, {0.8F, 0.7F, 0.5F, 1});
+    loop.Step();
+    loop.Step();
+    for (int row = 0; row < 10; ++row) {
+        Panel(panel.GetRect(), {0, 80.0F * static_cast<float>(row), 600, 76}, {0.2F, 0.3F, 0.6F, 0.8F});
+    }
+    EXPECT_EQ(Differences(), 0);
+    EXPECT_EQ(RedrawnShare(), 1.0F);
+    EXPECT_EQ(loop.LastDrawn().drawCalls, 1) << "the rows alone";
 }
 
 TEST_F(RedrawTest, AMovingCameraRedrawsAllUntilTheFrameAfterItStops) {
