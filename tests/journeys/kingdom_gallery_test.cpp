@@ -648,8 +648,8 @@ TEST_F(RouteJourney, ARouteIsAsWideAsItsArrowsAndShowsWhatAWiderStripShowed) {
         }
         ASSERT_TRUE(difference) << "the screen without the wide strips never showed the same twice";
         // Where the arrows are, the texture is read a hair's breadth apart from the corners of the other strip: up to
-        // 19 in a channel at the far zoom, where an arrow's edge crosses a port's, read half a level sharper than a
-        // pixel's span, against the whole arrow a clipped strip would lose.
+        // 19 in a channel at the far zoom, where the port, read half a level sharper than a pixel's span, lies about
+        // the sea, against the whole arrow a clipped strip would lose.
         EXPECT_LE(difference->largest, 20);
         NudgeTheCamera(-0.01F);
     }
