@@ -25,6 +25,10 @@ REACH = 6
 # game draws a picture on the outline of this reach where it shows it at half its size or larger, which reads no
 # smaller level.
 NEAR_REACH = 3
+# The same for the largest level alone, whose filtering reads within one of its pixels: a little under one, and one to
+# spare. The game draws a picture on the outline of this reach where its shader reads it half a level sharper and shows
+# it at 0.74 of its size or larger, which reads no other level.
+FIRST_LEVEL_REACH = 2
 BAND_STEP = 2  # pixels between the rows where an outline's bands may meet
 PIECE_COST = 400  # pixels that a band more must save: each is two more triangles for the rasteriser to set up
 MOST_BAND = 64  # rows of a band, so that its lines follow the picture's edges where they bend

@@ -183,6 +183,9 @@ def describe(picture, place, opacity):
         near = atlas.outline(opacity, place, picture.pixels, atlas.NEAR_REACH)
         if near != described["outline"]:
             described["nearOutline"] = near
+        first = atlas.outline(opacity, place, picture.pixels, atlas.FIRST_LEVEL_REACH)
+        if first != near:
+            described["firstLevelOutline"] = first
     return described
 
 

@@ -1,6 +1,6 @@
 // A port, a ship or a flag: whatever is drawn in magenta takes the owner's colour.
 vec4 Shade() {
-    vec4 color = texture(_MainTex, v_uv, -0.5);  // half a level sharper, as every sprite is read
+    vec4 color = Picture();
     float key = min(color.r, color.b) - color.g;
     color.rgb = mix(color.rgb, v_color.rgb * key + color.g, smoothstep(0.05, 0.3, key));
 #ifdef _SHIELD_ON

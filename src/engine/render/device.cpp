@@ -339,21 +339,6 @@ int LevelsKept(IVec2 size, size_t levels) {
 /// reads the picture alone, a little below that for the rounding of the measure.
 constexpr float MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS = 1.4F;
 
-/// Whether a shader reads its pictures only through `Sample()`, at its drawings' own texture coordinates, so that a
-/// drawing's size on the screen tells which levels it reads.
-bool ReadsAtItsCoordinates(const Shader& shader) {
-    const std::string& code = shader.FragmentCode();
-    if (!shader.VertexCode().empty() || code.find("texture") != std::string::npos) {
-        return false;
-    }
-    for (size_t at = code.find("Sample("); at != std::string::npos; at = code.find("Sample(", at + 1)) {
-        if (code.compare(at, 8, "Sample()") != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The most texels of a picture of `size` that a pixel of a triangle, at `pixels` on the screen, spans in either of the
 /// screen's directions, as the graphics library measures it.
 float TexelsAPixel(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uvs, Vec2 size) {
@@ -1284,8 +1269,7 @@ std::vector<char> Device::FirstLevelReaders(const DrawList& list, Vec2 scale) {
     std::vector<char> readers(batches.size() * SLOTS, 0);
     for (size_t batch = 0; batch < batches.size(); ++batch) {
         const Shader* shader = batches[batch].material ? batches[batch].material->GetShader().Get() : nullptr;
-        if (shader &&
-            !_readsAtItsCoordinates.try_emplace(shader->Hash(), ReadsAtItsCoordinates(*shader)).first->second) {
+        if (shader && !shader->ReadsAtItsCoordinates()) {
             continue;
         }
         // Only a texture of several levels is worth measuring; one not held yet may have them.
@@ -1340,9 +1324,8 @@ void Device::LearnWhichWantLevels(const DrawList& list) {
             _shownLarge.insert(texture);  // read at its own size, whatever the drawing's
             continue;
         }
-        bool large =
-            !shader || _readsAtItsCoordinates.try_emplace(shader->Hash(), ReadsAtItsCoordinates(*shader)).first->second;
-        large = large && ShownAtItsSizeOrLarger(list, record, Vec2(texture->Size()), half);
+        const bool large = (!shader || shader->ReadsAtItsCoordinates()) &&
+                           ShownAtItsSizeOrLarger(list, record, Vec2(texture->Size()), half);
         if (large) {
             _shownLarge.insert(texture);
         } else {

@@ -305,7 +305,6 @@ private:
     std::unordered_map<const Texture*, Stored> _stored;
     std::unordered_set<const Texture*> _shownLarge;  // in this frame, see `LearnWhichWantLevels`
     std::unordered_map<const DrawList*, std::vector<char>> _firstLevelReaders;  // of the lists drawn now
-    std::unordered_map<size_t, bool> _readsAtItsCoordinates;                    // of each shader, by its hash
     /// A shader's program, which a scene that is left lets go of, as it does its pictures.
     struct Linked {
         std::unique_ptr<Program> program;  // none for a shader that failed, which is so not tried again

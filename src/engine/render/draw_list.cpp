@@ -131,8 +131,13 @@ void DrawList::AddWith(const Drawing& drawing, Stencil stencil) {
     }
     Texture* texture = look.mainTexture ? look.mainTexture : drawing.texture;
     const bool alone = look.needsOneTexture || area.width * area.height > LARGE_DRAWING;
-    const State state{alone,  alone ? texture : nullptr,       look.stateKey,
-                      Clip(), static_cast<int>(_masks.size()), stencil};
+    const State state{.alone = alone,
+                      .onlyTexture = alone ? texture : nullptr,
+                      .materialKey = look.stateKey,
+                      .clip = Clip(),
+                      .maskDepth = static_cast<int>(_masks.size()),
+                      .stencil = stencil,
+                      .firstLevelAlone = drawing.firstLevelAlone && texture};
     Batch& batch = BatchFor(state, texture, area);
     if (batch.indices.empty()) {
         batch.material = drawing.material;

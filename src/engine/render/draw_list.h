@@ -29,6 +29,9 @@ struct Drawing {
     /// For a material whose shader places the corners: pixels of the target that hold all that they may reach, where
     /// the caller knows them, so that redrawing a rectangle elsewhere leaves the drawing out. All of the clip without.
     std::optional<Rect> placedWithin{};
+    /// Whether every pixel of it reads the first level of its picture alone, as a sprite does that is shown large
+    /// enough: such drawings are drawn in calls of their own, which the device then tells to read no other level.
+    bool firstLevelAlone = false;
 };
 
 /// What one camera, or the overlay, draws in a frame. Later drawings cover earlier ones; there is no
@@ -49,6 +52,7 @@ public:
         Rect clip;  // pixels
         int maskDepth = 0;
         Stencil stencil = Stencil::Test;
+        bool firstLevelAlone = false;  // of its drawings, all of them
 
         bool operator==(const State&) const = default;
     };

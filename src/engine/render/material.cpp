@@ -19,6 +19,21 @@ size_t Mix(size_t hash, std::string_view bytes) {
     return (hash * 1'099'511'628'211ULL) ^ std::hash<std::string_view>()(bytes);
 }
 
+/// Whether `code` reads its pictures only as `Sample()` and `Picture()`, at the drawing's own texture coordinates.
+bool ReadsOnlyThroughSample(std::string_view code) {
+    if (code.find("texture") != std::string_view::npos) {
+        return false;
+    }
+    for (const std::string_view read : {"Sample(", "Picture("}) {
+        for (size_t at = code.find(read); at != std::string_view::npos; at = code.find(read, at + 1)) {
+            if (code.substr(at + read.size(), 1) != ")") {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 template <class T>
 size_t MixValues(size_t hash, std::span<const T> values) {
     return Mix(hash, {reinterpret_cast<const char*>(values.data()), values.size_bytes()});
@@ -90,6 +105,7 @@ Shader::Shader(std::string file, std::string_view source) : _file(std::move(file
     _opaque = opaque != std::string_view::npos &&
               (opaque + OPAQUE.size() == source.size() ||
                std::isspace(static_cast<unsigned char>(source[opaque + OPAQUE.size()])) != 0);
+    _readsAtItsCoordinates = _vertex.empty() && ReadsOnlyThroughSample(_fragment);
 }
 
 ShaderValues& ShaderValues::Global() {

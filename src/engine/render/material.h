@@ -14,7 +14,8 @@ namespace engine {
 class TimeChanges;
 
 /// GLSL ES 3 that defines `vec4 Shade()`, giving a colour with its alpha multiplied in. It can use
-/// `Sample()` or `Sample(uv)` (the texture times the vertex colour), `v_uv`, `v_uv2`, `v_color`, `v_world`,
+/// `Sample()` or `Sample(uv)` (the texture times the vertex colour), `Picture()` or `Picture(uv)` (the texture alone,
+/// read as `Sample` reads it), `v_uv`, `v_uv2`, `v_color`, `v_world`,
 /// `_MainTex` (which costs a draw call for each texture),
 /// `_Time` and uniforms of its own; a material's keywords are defined as macros. After a line
 /// "#vertex" may follow `void Place(inout vec3 world, inout vec2 uv)`, which can read `a_uv2`,
@@ -49,6 +50,9 @@ public:
     [[nodiscard]] bool PlainWithoutKeywords() const { return _plainWithoutKeywords; }
     /// Whether it paints every pixel of its triangles opaque, where their corners are given.
     [[nodiscard]] bool Opaque() const { return _opaque; }
+    /// Whether it reads its pictures only through `Sample()` and `Picture()`, half a level sharper than a pixel's span
+    /// asks, at its drawings' own texture coordinates: a drawing's size on the screen then tells which levels it reads.
+    [[nodiscard]] bool ReadsAtItsCoordinates() const { return _readsAtItsCoordinates; }
 
 private:
     std::string _file;
@@ -59,6 +63,7 @@ private:
     bool _withoutLevels = false;
     bool _plainWithoutKeywords = false;
     bool _opaque = false;
+    bool _readsAtItsCoordinates = false;
 };
 
 /// Named values for shaders. What was never set reads as zero.

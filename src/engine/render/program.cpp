@@ -66,14 +66,12 @@ in vec4 v_color;
 in vec3 v_world;
 out vec4 o_color;
 #if TEXTURES == 1
-vec4 Sample(vec2 uv) { return texture(_MainTex, uv, -0.5) * v_color; }
+vec4 Picture(vec2 uv) { return texture(_MainTex, uv, -0.5); }
 #elif defined(SLOT_BY_INDEX)
-vec4 Sample(vec2 uv) {
-    return texture(_Textures[v_slot > 0 && v_slot < TEXTURES ? v_slot : 0], uv, -0.5) * v_color;
-}
+vec4 Picture(vec2 uv) { return texture(_Textures[v_slot > 0 && v_slot < TEXTURES ? v_slot : 0], uv, -0.5); }
 #else
-#define SLOT(n) if (v_slot == n) return texture(_Textures[n], uv, -0.5) * v_color;
-vec4 Sample(vec2 uv) {
+#define SLOT(n) if (v_slot == n) return texture(_Textures[n], uv, -0.5);
+vec4 Picture(vec2 uv) {
     SLOT(1)
 #if TEXTURES > 2
     SLOT(2) SLOT(3)
@@ -81,9 +79,11 @@ vec4 Sample(vec2 uv) {
 #if TEXTURES > 4
     SLOT(4) SLOT(5) SLOT(6) SLOT(7)
 #endif
-    return texture(_MainTex, uv, -0.5) * v_color;
+    return texture(_MainTex, uv, -0.5);
 }
 #endif
+vec4 Picture() { return Picture(v_uv); }
+vec4 Sample(vec2 uv) { return Picture(uv) * v_color; }
 vec4 Sample() { return Sample(v_uv); }
 #line 1
 )";

@@ -182,11 +182,19 @@ void SpriteRenderer::Draw(DrawList& list) {
     transform[0] *= stretch.x;
     transform[1] *= stretch.y;
     const Sprite::Shape& shape = _sprite->GetShape();
-    const float scale =
-        shape.nearOutline.empty() ? 0 : LeastScaleOnScreen(transform, list) / (shape.scale * shape.pixelsPerUnit);
-    const Sprite::Pieces pieces = _sprite->PiecesAt(scale);
-    list.Add(
-        {pieces.corners, pieces.triangles, transform, _sprite->GetTexture().Get(), GetMaterial().Get(), GetColor()});
+    const float scale = shape.nearOutline.empty() && shape.firstLevelOutline.empty()
+                            ? 0
+                            : LeastScaleOnScreen(transform, list) / (shape.scale * shape.pixelsPerUnit);
+    const Shader* shader = GetMaterial() ? GetMaterial()->GetShader().Get() : nullptr;
+    const bool sharper = !shader || shader->ReadsAtItsCoordinates();
+    const Sprite::Pieces pieces = _sprite->PiecesAt(scale, sharper);
+    list.Add({.vertices = pieces.corners,
+              .indices = pieces.triangles,
+              .transform = transform,
+              .texture = _sprite->GetTexture().Get(),
+              .material = GetMaterial().Get(),
+              .tint = GetColor(),
+              .firstLevelAlone = sharper && scale >= Sprite::FIRST_LEVEL_SCALE});
 }
 
 void SpriteRenderer::DescribeFields(Fields& fields) {

@@ -14,8 +14,9 @@ struct SpriteEntry {
     std::optional<float> pixelsPerUnit;
     std::vector<std::vector<Vec2>> outline;
     std::vector<std::vector<Vec2>> nearOutline;
+    std::vector<std::vector<Vec2>> firstLevelOutline;
 };
-JSON_FIELDS(SpriteEntry, rect, pivot, border, scale, pixelsPerUnit, outline, nearOutline);
+JSON_FIELDS(SpriteEntry, rect, pivot, border, scale, pixelsPerUnit, outline, nearOutline, firstLevelOutline);
 
 struct AtlasFile {
     std::string texture;
@@ -47,6 +48,7 @@ Sprite::Sprite(base::Ref<Texture> texture, const Shape& shape) : _texture(std::m
     }
     _outline = FanOf(shape.outline, "outline");
     _nearOutline = FanOf(shape.nearOutline, "nearOutline");
+    _firstLevelOutline = FanOf(shape.firstLevelOutline, "firstLevelOutline");
 }
 
 Sprite::Outline Sprite::FanOf(const std::vector<std::vector<Vec2>>& pieces, std::string_view field) const {
@@ -72,8 +74,11 @@ Sprite::Outline Sprite::FanOf(const std::vector<std::vector<Vec2>>& pieces, std:
     return outline;
 }
 
-Sprite::Pieces Sprite::PiecesAt(float scale) const {
-    const Outline& outline = scale >= NEAR_SCALE && !_nearOutline.corners.empty() ? _nearOutline : _outline;
+Sprite::Pieces Sprite::PiecesAt(float scale, bool sharper) const {
+    const Outline& outline = sharper && scale >= FIRST_LEVEL_SCALE && !_firstLevelOutline.corners.empty()
+                                 ? _firstLevelOutline
+                             : scale >= NEAR_SCALE && !_nearOutline.corners.empty() ? _nearOutline
+                                                                                    : _outline;
     if (outline.corners.empty()) {
         return {_quad, {}};
     }
@@ -118,7 +123,8 @@ base::Ref<Atlas> Atlas::Read(AssetSource& source, const std::string& path) {
                             entry.scale.value_or(content.scale),
                             entry.pixelsPerUnit.value_or(content.pixelsPerUnit),
                             std::move(entry.outline),
-                            std::move(entry.nearOutline)};
+                            std::move(entry.nearOutline),
+                            std::move(entry.firstLevelOutline)};
         if (shape.rect.IsEmpty() || shape.rect.Intersection(WholeOf(*texture)) != shape.rect) {
             throw AssetError(file->name, fmt::format("sprites.{}.rect: it must lie within the picture", name));
         }

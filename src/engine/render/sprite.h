@@ -25,6 +25,9 @@ public:
         /// The same for a drawing at `NEAR_SCALE` or larger, which reads less far around its opaque pixels; none for
         /// `outline` at every scale.
         std::vector<std::vector<Vec2>> nearOutline;
+        /// The same for a drawing at `FIRST_LEVEL_SCALE` or larger by a shader that reads it half a level sharper,
+        /// which reads its first level alone; none for `nearOutline` there.
+        std::vector<std::vector<Vec2>> firstLevelOutline;
     };
 
     /// Screen pixels to a pixel of the picture, the least of any direction, from which `nearOutline` serves. Drawn at
@@ -32,6 +35,11 @@ public:
     /// lowers it), so that the filtering reads the two largest levels, whose reach around an opaque pixel is under 2
     /// of its pixels; the smallest reads under 5. A sixteenth of a level to spare for the driver's arithmetic.
     static constexpr float NEAR_SCALE = 0.522F;  // 2 to the -15/16
+    /// The same from which `firstLevelOutline` serves, for a shader that reads the picture as `Sample()` does: there a
+    /// pixel spans at most the square root of two of the picture's pixels, so that, half a level sharper, the
+    /// filtering reads the largest level alone, whose reach around an opaque pixel is under 1 of its pixels. A
+    /// sixteenth of a level to spare.
+    static constexpr float FIRST_LEVEL_SCALE = 0.738F;  // 2 to the -7/16
 
     /// Corners and their triangles; no triangles for the quad's four corners.
     struct Pieces {
@@ -59,9 +67,9 @@ public:
     /// The same as white corners, in the order of `QUAD_TRIANGLES`.
     [[nodiscard]] const std::array<Vertex, 4>& Quad() const { return _quad; }
     /// What to draw of it at `scale` screen pixels to a pixel of its picture, the least of any direction (0 where it
-    /// is not known): the pieces of the outline that serves there, or the quad when it has no outline. Within the
-    /// quad, they show what it shows.
-    [[nodiscard]] Pieces PiecesAt(float scale) const;
+    /// is not known), by a shader that reads it as `Sample()` does or not (`sharper`): the pieces of the outline that
+    /// serves there, or the quad when it has no outline. Within the quad, they show what it shows.
+    [[nodiscard]] Pieces PiecesAt(float scale, bool sharper) const;
 
 private:
     struct Outline {
@@ -77,6 +85,7 @@ private:
     std::array<Vertex, 4> _quad;
     Outline _outline;
     Outline _nearOutline;
+    Outline _firstLevelOutline;
 };
 
 /// The sprites of one ".atlas.json".

@@ -46,8 +46,10 @@ protected:
         return loop.Screenshot();
     }
 
-    engine::Loop loop{
-        {.mode = engine::LoopMode::OffScreen, .size = engine::IVec2(SIDE), .resources = {test::BuiltInResources()}}};
+    engine::Loop loop{{.mode = engine::LoopMode::OffScreen,
+                       .size = engine::IVec2(SIDE),
+                       .resources = {test::BuiltInResources()},
+                       .keepPicture = true}};  // drawn at each step, whose draw calls are counted
     base::Ref<engine::Camera> camera = engine::Node::Create("Camera")->Add<engine::Camera>();
     base::Ref<engine::SpriteRenderer> renderer = engine::Node::Create("Picture")->Add<engine::SpriteRenderer>();
     std::vector<base::Ref<engine::Sprite>> outlined;
@@ -55,14 +57,18 @@ protected:
 
 TEST_F(OutlinedPicture, ShowsEveryPixelThatItsWholeQuadShowsAtEveryScaleThatTheSeaDrawsItAt) {
     ASSERT_GT(outlined.size(), 80U) << "the ships, the ports and the spots";
-    // Larger than the picture, at its size, at the sea's own zoom, on either side of where the near outline begins to
-    // serve and of where the smallest level begins to be read, and down to where only that level is read.
+    // Larger than the picture, at its size, at the sea's own zoom, on either side of where the first level's and the
+    // near outline begin to serve and of where the smallest level begins to be read, and down to where only that level
+    // is read.
+    constexpr float FIRST = engine::Sprite::FIRST_LEVEL_SCALE;
     constexpr float NEAR = engine::Sprite::NEAR_SCALE;
-    constexpr float SCALES[] = {1.3F, 1, 0.75F, NEAR * 1.002F, NEAR * 0.998F, 0.5F, 0.45F, 0.3F, 0.17F};
+    constexpr float SCALES[] = {1.3F,          1,    0.75F, FIRST * 1.002F, FIRST * 0.998F, NEAR * 1.002F,
+                                NEAR * 0.998F, 0.5F, 0.45F, 0.3F,           0.17F};
     for (const base::Ref<engine::Sprite>& sprite : outlined) {
         engine::Sprite::Shape whole = sprite->GetShape();
         whole.outline.clear();
         whole.nearOutline.clear();
+        whole.firstLevelOutline.clear();
         const auto quad = base::Make<engine::Sprite>(sprite->GetTexture(), whole);
         for (const float scale : SCALES) {
             const bool flip = scale == 0.75F || scale == 0.45F;
@@ -78,45 +84,81 @@ TEST_F(OutlinedPicture, ShowsEveryPixelThatItsWholeQuadShowsAtEveryScaleThatTheS
     }
 }
 
-TEST_F(OutlinedPicture, IsDrawnOnItsNearOutlineOnlyWhereItIsShownAtTheScaleFromWhichThatServes) {
-    // An opaque picture whose near outline holds only its left half, so that what is drawn tells the outlines apart.
+TEST_F(OutlinedPicture, IsDrawnOnItsNearerOutlinesOnlyWhereItIsShownAtTheScalesFromWhichTheyServe) {
+    // An opaque picture whose near outline holds only its left half and whose first level's its left quarter, so that
+    // what is drawn tells the outlines apart.
     constexpr int SIDE_OF_PICTURE = 40;
     const engine::Bitmap white{engine::IVec2(SIDE_OF_PICTURE),
                                std::vector(SIDE_OF_PICTURE * SIDE_OF_PICTURE, engine::Color32{255, 255, 255, 255})};
+    const float quarter = SIDE_OF_PICTURE / 4.0F;
     const float half = SIDE_OF_PICTURE / 2.0F;
     const float side = SIDE_OF_PICTURE;
     const auto sprite = base::Make<engine::Sprite>(
         engine::Texture::FromBitmap(white),
         engine::Sprite::Shape{.rect = {0, 0, side, side},
                               .outline = {{{0, 0}, {side, 0}, {side, side}, {0, side}}},
-                              .nearOutline = {{{0, 0}, {half, 0}, {half, side}, {0, side}}}});
-    renderer->SetMaterial(nullptr);
+                              .nearOutline = {{{0, 0}, {half, 0}, {half, side}, {0, side}}},
+                              .firstLevelOutline = {{{0, 0}, {quarter, 0}, {quarter, side}, {0, side}}}});
+    // The plain shader reads as `Sample()` does; the markers' reads the picture at the pixels' own level of detail.
+    const base::Ref<engine::Material> plain = nullptr;
+    const auto unsharpened = engine::Resources::Load<engine::Material>("Map/Materials/SeaMarker");
+    ASSERT_TRUE(unsharpened);
+    ASSERT_FALSE(unsharpened->GetShader()->ReadsAtItsCoordinates());
+    constexpr float FIRST = engine::Sprite::FIRST_LEVEL_SCALE;
+    constexpr float NEAR = engine::Sprite::NEAR_SCALE;
     const struct {
         float scale;
         Vec2 stretch;  // of the picture's axes
         float turn;    // degrees
         bool flip;
-        bool near;
+        const base::Ref<engine::Material>& material;
+        float shown;  // share of the picture
     } CASES[] = {
-        {1.3F, {1, 1}, 0, false, true},
-        {0.75F, {1, 1}, 30, true, true},
-        {engine::Sprite::NEAR_SCALE * 1.01F, {1, 1}, 0, false, true},
-        {engine::Sprite::NEAR_SCALE * 0.99F, {1, 1}, 45, false, false},
-        {0.3F, {1, 1}, 0, true, false},
-        {1, {1, 0.5F}, 0, false, false},   // squeezed upright below the scale
-        {1, {0.5F, 1}, 60, false, false},  // and across, turned
-        {0.6F, {1.2F, 1}, 0, false, true},
+        {1.3F, {1, 1}, 0, false, plain, 0.25F},
+        {0.75F, {1, 1}, 30, true, plain, 0.25F},
+        {FIRST * 1.01F, {1, 1}, 0, false, plain, 0.25F},
+        {FIRST * 0.99F, {1, 1}, 0, false, plain, 0.5F},
+        {1.3F, {1, 1}, 0, false, unsharpened, 0.5F},
+        {NEAR * 1.01F, {1, 1}, 0, false, plain, 0.5F},
+        {NEAR * 0.99F, {1, 1}, 45, false, plain, 1},
+        {0.3F, {1, 1}, 0, true, plain, 1},
+        {1, {1, 0.5F}, 0, false, plain, 1},   // squeezed upright below the scale
+        {1, {0.5F, 1}, 60, false, plain, 1},  // and across, turned
+        {1, {1, 0.7F}, 0, false, plain, 0.5F},
+        {0.6F, {1.2F, 1}, 0, false, plain, 0.5F},
     };
-    for (const auto& [scale, stretch, turn, flip, near] : CASES) {
+    for (const auto& [scale, stretch, turn, flip, material, shown] : CASES) {
+        renderer->SetMaterial(material);
         renderer->SetSize(stretch * Vec2(side / 100));
         renderer->GetNode().SetRotation(glm::angleAxis(glm::radians(turn), Vec3(0, 0, 1)));
         const engine::Bitmap shot = Shot(sprite, scale, flip);
         renderer->GetNode().SetRotation({});
         const engine::Bitmap sea{shot.size, std::vector(shot.pixels.size(), shot.At(0, 0))};
         const float whole = scale * scale * stretch.x * stretch.y * side * side;
-        EXPECT_NEAR(float(test::Compare(shot, sea).pixels) / whole, near ? 0.5F : 1, 0.1F)
-            << scale << " turned " << turn;
+        EXPECT_NEAR(float(test::Compare(shot, sea).pixels) / whole, shown, 0.1F) << scale << " turned " << turn;
     }
+}
+
+TEST_F(OutlinedPicture, ShownLargeEnoughToReadItsFirstLevelAloneIsDrawnInACallApartFromItsPageShownSmaller) {
+    // Two ships of one page with the ships' material, as the sea's layers draw them; one of them shown at half the
+    // other's size, which reads a smaller level too.
+    ASSERT_FALSE(outlined.empty());
+    const base::Ref<engine::Sprite>& ship = outlined.front();
+    const engine::Sprite::Shape& shape = ship->GetShape();
+    const base::Ref<engine::SpriteRenderer> other = engine::Node::Create("Other")->Add<engine::SpriteRenderer>();
+    other->SetMaterial(renderer->GetMaterial());
+    other->SetColor({0.2F, 0.4F, 0.85F});
+    other->SetSprite(ship);
+    constexpr float SCALE = 0.8F;
+    other->GetNode().SetPosition({SIDE / 4.0F / (SCALE * shape.scale * shape.pixelsPerUnit), 0, 0});
+    const auto calls = [&](float otherScale) {
+        other->SetSize(ship->Size() / shape.pixelsPerUnit * (otherScale / SCALE));
+        static_cast<void>(Shot(ship, SCALE, false));
+        return loop.LastDrawn().drawCalls;
+    };
+    const int apart = calls(SCALE / 2);
+    EXPECT_EQ(calls(SCALE), apart - 1) << "both read their first level alone";
+    EXPECT_EQ(calls(engine::Sprite::FIRST_LEVEL_SCALE * 0.99F), apart);
 }
 
 TEST_F(OutlinedPicture, LeavesOutMuchOfTheBoxOfAShipSeenFromTheSide) {
