@@ -42,9 +42,47 @@ constexpr int BAND_ROWS = 4;
 /// Blocks of at most this many cells are cut down to their finer cells; a larger one would gain little of its area
 /// for the drawings over it that the finer cells take again.
 constexpr int MOST_REFINED_CELLS = 48;
-/// Rectangles that cover this share of the screen give way to all of it: the few pixels more cost less than drawing
-/// every batch again in each rectangle that it meets, as on a busy sea, whose every step changes nearly all of it.
+/// Rectangles that cover this share of the screen are joined wherever a join takes in fewer than `MOST_CELLS_JOINED`
+/// cells that nothing changed over: the few pixels more cost less than drawing every batch again in each rectangle
+/// that it meets, as on a busy sea, whose every step changes nearly all of it. What such a join would not take in is a
+/// block that an opaque bar or panel keeps as it was, whose pixels every drawing under it would shade again.
 constexpr float MOST_SHARE_IN_RECTANGLES = 0.9F;
+constexpr float MOST_CELLS_JOINED = 64;
+
+/// Joins `rectangles`, apart from one another, two at a time, those whose box takes in the fewest pixels that neither
+/// holds first, while that is fewer than `most` and the box meets no other.
+void JoinWhileTheyWasteLess(std::vector<Rect>& rectangles, float most) {
+    const auto area = [](const Rect& rectangle) { return rectangle.width * rectangle.height; };
+    const auto around = [](const Rect& a, const Rect& b) {
+        return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    };
+    while (rectangles.size() > 1) {
+        float least = most;
+        std::optional<std::pair<size_t, size_t>> join;
+        for (size_t a = 0; a < rectangles.size(); ++a) {
+            for (size_t b = a + 1; b < rectangles.size(); ++b) {
+                const Rect box = around(rectangles[a], rectangles[b]);
+                const float waste = area(box) - area(rectangles[a]) - area(rectangles[b]);
+                if (waste >= least) {
+                    continue;
+                }
+                bool meetsAnother = false;
+                for (size_t other = 0; other < rectangles.size() && !meetsAnother; ++other) {
+                    meetsAnother = other != a && other != b && box.Overlaps(rectangles[other]);
+                }
+                if (!meetsAnother) {
+                    least = waste;
+                    join = {a, b};
+                }
+            }
+        }
+        if (!join) {
+            return;
+        }
+        rectangles[join->first] = around(rectangles[join->first], rectangles[join->second]);
+        rectangles.erase(rectangles.begin() + static_cast<std::ptrdiff_t>(join->second));
+    }
+}
 
 /// The finer cells of a cell.
 constexpr size_t FINE_CELLS = size_t(Damage::CELL / Damage::FINE) * (Damage::CELL / Damage::FINE);
@@ -862,10 +900,10 @@ std::vector<Rect> Damage::End() {
         for (const Rect& rectangle : rectangles) {
             area += rectangle.width * rectangle.height;
         }
-        // Unless a rectangle may begin over the kept picture, which drawing it whole would lose.
+        // Unless a rectangle may begin over the kept picture, which a join would lose.
         if (area >= MOST_SHARE_IN_RECTANGLES * screen.width * screen.height &&
             std::ranges::none_of(_keptStarts, [](const std::optional<KeptStart>& kept) { return kept.has_value(); })) {
-            rectangles = {screen};
+            JoinWhileTheyWasteLess(rectangles, MOST_CELLS_JOINED * CELL * CELL);
             _keptStarts.clear();
         }
     }

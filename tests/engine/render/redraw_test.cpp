@@ -562,29 +562,36 @@ TEST_F(RedrawTest, ManyChangesAlongADiagonalAreDrawnAgainInBandsAroundThemAndNot
     EXPECT_LT(RedrawnShare(), 0.5F);
 }
 
-TEST_F(RedrawTest, ChangesOverNearlyAllOfTheScreenAreDrawnAgainAsAllOfIt) {
-    // Three bars across the screen, rows of cells apart, each moved by a pixel.
+TEST_F(RedrawTest, ChangesOverNearlyAllOfTheScreenAreDrawnAgainAsAllOfItButForABlockThatAnOpaqueBarKeeps) {
+    // Three bars across the screen, rows of cells apart, each moved by a pixel. Over the last case lies a bar of the
+    // interface, from half a row of cells above the foot of the screen to three and a half: it holds two rows whole
+    // and hides what moves under them, and the rows on either side of it are drawn again apart.
     const struct {
         float height;  // world units, of 100 pixels
+        bool underABar;
         size_t rectangles;
-    } cases[] = {{2.52F, 1}, {2.0F, 3}};  // 48 of the 50 rows of cells, and 42
-    for (const auto& [height, rectangles] : cases) {
+        float share;
+    } cases[] = {{2.52F, false, 1, 1.0F}, {2.0F, false, 3, 0.84F}, {2.52F, true, 2, 0.96F}};  // 48, 42, 48 rows
+    for (const auto& [height, underABar, rectangles, share] : cases) {
         std::vector<base::Ref<SpriteRenderer>> bars;
         for (const float y : {-2.72F, 0.0F, 2.72F}) {
             bars.push_back(Square({0, y}, {255, 200, 0, 255}));
             bars.back()->GetNode().SetLocalScale({6, height, 1});
         }
+        Image* bar = underABar ? &Panel(root, {0, 8, 600, 48}, {0.2F, 0.2F, 0.2F, 1}) : nullptr;
         loop.Step();
         loop.Step();
-        for (const base::Ref<SpriteRenderer>& bar : bars) {
-            bar->GetNode().SetPosition(bar->GetNode().Position() + Vec3(0.01F, 0, 0));
+        for (const base::Ref<SpriteRenderer>& moved : bars) {
+            moved->GetNode().SetPosition(moved->GetNode().Position() + Vec3(0.01F, 0, 0));
         }
         EXPECT_EQ(Differences(), 0) << height;
         EXPECT_EQ(loop.LastDrawn().redrawn.size(), rectangles) << height;
-        if (rectangles == 1) {
-            EXPECT_EQ(RedrawnShare(), 1.0F) << "the screen, rows between the bars and all";
+        EXPECT_NEAR(RedrawnShare(), share, 0.01F)
+            << height << ", the rows between the bars joined, and not those under the bar";
+        for (const base::Ref<SpriteRenderer>& moved : bars) {
+            moved->GetNode().Destroy();
         }
-        for (const base::Ref<SpriteRenderer>& bar : bars) {
+        if (bar) {
             bar->GetNode().Destroy();
         }
     }
