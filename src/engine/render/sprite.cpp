@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <limits>
+#include <span>
+
 #include "base/json.h"
 #include "engine/resources/resource_path.h"
 
@@ -27,6 +30,46 @@ struct AtlasFile {
 };
 JSON_FIELDS(AtlasFile, texture, scale, pixelsPerUnit, sixteenBits, sprites);
 
+/// The triangles of a convex piece whose cuts across it are the shortest in all. The rasteriser shades a block of
+/// pixels that an edge crosses once for each triangle that reaches into it, so that a cut costs the blocks along it
+/// twice; a fan's, all from one corner, run the length of a long band.
+std::vector<std::array<std::uint32_t, 3>> ShortestCuts(std::span<const Vec2> piece) {
+    const size_t count = piece.size();
+    // cost[from][to]: the least length of cuts within the corners from..to, the side from-to not counted.
+    std::vector<std::vector<float>> cost(count, std::vector<float>(count, 0));
+    std::vector<std::vector<size_t>> apex(count, std::vector<size_t>(count, 0));
+    const auto cut = [&](size_t from, size_t to) {
+        return to - from == 1 || (from == 0 && to == count - 1) ? 0.0F : glm::distance(piece[from], piece[to]);
+    };
+    for (size_t span = 2; span < count; ++span) {
+        for (size_t from = 0; from + span < count; ++from) {
+            const size_t to = from + span;
+            cost[from][to] = std::numeric_limits<float>::max();
+            for (size_t middle = from + 1; middle < to; ++middle) {
+                const float total = cost[from][middle] + cost[middle][to] + cut(from, middle) + cut(middle, to);
+                if (total < cost[from][to]) {
+                    cost[from][to] = total;
+                    apex[from][to] = middle;
+                }
+            }
+        }
+    }
+    std::vector<std::array<std::uint32_t, 3>> triangles;
+    std::vector<std::pair<size_t, size_t>> open{{0, count - 1}};
+    while (!open.empty()) {
+        const auto [from, to] = open.back();
+        open.pop_back();
+        if (to - from < 2) {
+            continue;
+        }
+        const size_t middle = apex[from][to];
+        triangles.push_back({std::uint32_t(from), std::uint32_t(middle), std::uint32_t(to)});
+        open.emplace_back(from, middle);
+        open.emplace_back(middle, to);
+    }
+    return triangles;
+}
+
 Rect WholeOf(const Texture& texture) {
     return Rect::FromCorners(Vec2(0), texture.Size());
 }
@@ -46,12 +89,12 @@ Sprite::Sprite(base::Ref<Texture> texture, const Shape& shape) : _texture(std::m
     for (size_t index = 0; index < CORNERS.size(); ++index) {
         _quad[index] = CornerAt(CORNERS[index]);
     }
-    _outline = FanOf(shape.outline, "outline");
-    _nearOutline = FanOf(shape.nearOutline, "nearOutline");
-    _firstLevelOutline = FanOf(shape.firstLevelOutline, "firstLevelOutline");
+    _outline = TrianglesOf(shape.outline, "outline");
+    _nearOutline = TrianglesOf(shape.nearOutline, "nearOutline");
+    _firstLevelOutline = TrianglesOf(shape.firstLevelOutline, "firstLevelOutline");
 }
 
-Sprite::Outline Sprite::FanOf(const std::vector<std::vector<Vec2>>& pieces, std::string_view field) const {
+Sprite::Outline Sprite::TrianglesOf(const std::vector<std::vector<Vec2>>& pieces, std::string_view field) const {
     const Vec2 pixels = _shape.rect.Size();
     Outline outline;
     for (const std::vector<Vec2>& piece : pieces) {
@@ -61,14 +104,13 @@ Sprite::Outline Sprite::FanOf(const std::vector<std::vector<Vec2>>& pieces, std:
             throw std::invalid_argument(
                 fmt::format("{}: each piece needs three corners or more within the rect", field));
         }
-        // A fan, as the piece is convex.
         const auto first = static_cast<std::uint32_t>(outline.corners.size());
-        for (size_t corner = 0; corner < piece.size(); ++corner) {
-            outline.corners.push_back(CornerAt({piece[corner].x / pixels.x, 1 - piece[corner].y / pixels.y}));
-            if (corner >= 2) {
-                outline.triangles.insert(outline.triangles.end(),
-                                         {first, first + std::uint32_t(corner) - 1, first + std::uint32_t(corner)});
-            }
+        for (const Vec2 corner : piece) {
+            outline.corners.push_back(CornerAt({corner.x / pixels.x, 1 - corner.y / pixels.y}));
+        }
+        for (const std::array<std::uint32_t, 3>& triangle : ShortestCuts(piece)) {
+            outline.triangles.insert(outline.triangles.end(),
+                                     {first + triangle[0], first + triangle[1], first + triangle[2]});
         }
     }
     return outline;

@@ -78,7 +78,7 @@ private:
     };
 
     [[nodiscard]] Vertex CornerAt(Vec2 point) const;
-    [[nodiscard]] Outline FanOf(const std::vector<std::vector<Vec2>>& pieces, std::string_view field) const;
+    [[nodiscard]] Outline TrianglesOf(const std::vector<std::vector<Vec2>>& pieces, std::string_view field) const;
 
     base::Ref<Texture> _texture;
     Shape _shape;
