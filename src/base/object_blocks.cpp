@@ -38,8 +38,14 @@ bool InRegion(const void* memory) {
     return start && byte >= start && byte < start + REGION;
 }
 
+// What the thread carving a block holds of its count: more than a block has pieces, so that pieces given back while
+// it carves never bring the count to the last one.
+constexpr std::int32_t CARVER = 1 << 30;
+
 struct Block {
-    std::atomic<std::int32_t> live;  // pieces not given back, and one for the thread that carves it
+    // Pieces not given back, and `CARVER` less the pieces carved while a thread carves it. The carver counts its
+    // pieces on its own and settles once as it leaves, rather than with a locked add for each.
+    std::atomic<std::int32_t> live;
 };
 
 void Poison(void* memory, std::size_t size) {
@@ -88,14 +94,25 @@ public:
         }
         if (block) {
             Unpoison(block, HEADER);
-            block->live.store(1, std::memory_order_relaxed);
+            block->live.store(CARVER, std::memory_order_relaxed);
             Poison(reinterpret_cast<char*>(block) + HEADER, BLOCK - HEADER);
         }
         return block;
     }
 
-    void Release(Block* block) {
-        if (block->live.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+    /// One piece given back.
+    void Release(Block* block) { Drop(block, 1); }
+
+    /// The carver leaving a block it carved so many pieces from.
+    void Leave(Block* block, std::int32_t carved) { Drop(block, CARVER - carved); }
+
+    static Block* BlockOf(const void* memory) {
+        return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(memory) & ~(BLOCK - 1));
+    }
+
+private:
+    void Drop(Block* block, std::int32_t count) {
+        if (block->live.fetch_sub(count, std::memory_order_acq_rel) != count) {
             return;
         }
         const std::scoped_lock lock(_mutex);
@@ -108,11 +125,6 @@ public:
         _cold.push_back(block);
     }
 
-    static Block* BlockOf(const void* memory) {
-        return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(memory) & ~(BLOCK - 1));
-    }
-
-private:
     Region() {
         void* mapped =
             mmap(nullptr, REGION + BLOCK, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -141,16 +153,17 @@ private:
 struct Carving {
     ~Carving() {
         if (current) {
-            Region::Get().Release(current);
+            Region::Get().Leave(current, carved);
         }
     }
 
     void* Take(std::size_t size) {
         if (!current || next + size > limit) {
             if (current) {
-                Region::Get().Release(std::exchange(current, nullptr));
+                Region::Get().Leave(std::exchange(current, nullptr), carved);
             }
             current = Region::Get().Acquire();
+            carved = 0;
             if (!current) {
                 return nullptr;
             }
@@ -159,13 +172,14 @@ struct Carving {
         }
         void* piece = next;
         next += size;
-        current->live.fetch_add(1, std::memory_order_relaxed);
+        ++carved;
         Unpoison(piece, size);
         return piece;
     }
 
     int depth = 0;
     Block* current = nullptr;
+    std::int32_t carved = 0;  // from `current`
     char* next = nullptr;
     char* limit = nullptr;
 };
