@@ -180,12 +180,22 @@ void BindAheadCorners(DriverNames& names, std::uint32_t vertexArray) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices.data(), GL_STATIC_DRAW);
 }
 
-/// On the drawing thread: draws once the way that `program`, the forms of the stand-ins, `blend` and `stencil` give
-/// into `framebuffer`, into an empty scissor, and leaves the driver's state as it found it, for the frame's calls go
-/// on from there.
-template <typename StandIns>
-void DrawWayAhead(DriverNames& names, GLuint program, Blend blend, DrawList::Stencil stencil, int maskDepth,
-                  GLuint framebuffer, StandIns standIns, std::uint32_t vertexArray) {
+/// How `Device::FillRectangles` draws: every channel written, or none, and the stencil everywhere, nothing blended.
+void ApplyFilling(bool colored) {
+    glDisable(GL_BLEND);
+    glColorMask(colored, colored, colored, colored);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+}
+
+/// On the drawing thread: draws once the way that `program`, the forms of the stand-ins and the blending and stencil
+/// that `apply` sets give into `framebuffer`, into an empty scissor, and leaves the driver's state as it found it, for
+/// the frame's calls go on from there.
+template <typename StandIns, typename Apply>
+void DrawWayAhead(DriverNames& names, GLuint program, const Apply& apply, GLuint framebuffer, StandIns standIns,
+                  std::uint32_t vertexArray) {
     GLint was[10]{};
     glGetIntegerv(GL_CURRENT_PROGRAM, &was[0]);
     glGetIntegerv(GL_ACTIVE_TEXTURE, &was[1]);
@@ -209,6 +219,7 @@ void DrawWayAhead(DriverNames& names, GLuint program, Blend blend, DrawList::Ste
     glGetBooleanv(GL_COLOR_WRITEMASK, colorWas);
     const GLboolean stencilOn = glIsEnabled(GL_STENCIL_TEST);
     const GLboolean scissorOn = glIsEnabled(GL_SCISSOR_TEST);
+    const GLboolean blendOn = glIsEnabled(GL_BLEND);
     GLint scissorWas[4]{};
     glGetIntegerv(GL_SCISSOR_BOX, scissorWas);
     std::array<GLint, DrawList::TEXTURES_IN_A_BATCH> boundWas{};
@@ -219,8 +230,7 @@ void DrawWayAhead(DriverNames& names, GLuint program, Blend blend, DrawList::Ste
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glUseProgram(program);
-    ApplyBlend(blend);
-    ApplyStencil(stencil, maskDepth);
+    apply();
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
     BindAheadCorners(names, vertexArray);
@@ -243,6 +253,7 @@ void DrawWayAhead(DriverNames& names, GLuint program, Blend blend, DrawList::Ste
     glColorMask(colorWas[0], colorWas[1], colorWas[2], colorWas[3]);
     stencilOn ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
     scissorOn ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    blendOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glScissor(scissorWas[0], scissorWas[1], scissorWas[2], scissorWas[3]);
 }
 
@@ -699,12 +710,7 @@ void Device::FillRectangles(std::span<const Rect> rectangles, std::optional<Colo
     Bind(texture);
     Scissor(area);
     _gl.Record([count = GLsizei(indices.size()), colored = color.has_value()] {
-        glDisable(GL_BLEND);
-        glColorMask(colored, colored, colored, colored);
-        glEnable(GL_STENCIL_TEST);
-        glStencilMask(0xFF);
-        glStencilFunc(GL_ALWAYS, 0, 0xFF);
-        glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+        ApplyFilling(colored);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         glColorMask(true, true, true, true);
         glEnable(GL_BLEND);
@@ -1432,11 +1438,59 @@ void Device::DrawWaysAhead(const Surface& screen, std::span<const Pass> passes) 
                 if (framebufferName && !names[framebufferName]) {
                     return;
                 }
-                DrawWayAhead(names, program, blend, stencil, maskDepth, names[framebufferName],
-                             std::span(standIns).first(slots), vertexArray);
+                DrawWayAhead(
+                    names, program,
+                    [&] {
+                        ApplyBlend(blend);
+                        ApplyStencil(stencil, maskDepth);
+                    },
+                    names[framebufferName], std::span(standIns).first(slots), vertexArray);
             });
             ++_waysDrawnAhead;
         }
+    }
+    // The rectangles filled without a batch of a drawing's come first with a screen's opening or closing, whose frame
+    // would wait for their code: they are drawn ahead once a frame has been shown.
+    if (!screen.target && !_fillsDrawnAhead && _looks > 1) {
+        DrawFillsAhead(framebufferName);
+    }
+}
+
+void Device::DrawFillsAhead(std::uint32_t framebuffer) {
+    const std::optional<Form> white = FormOf(_white.Get(), false);
+    if (!white) {
+        return;  // not held yet
+    }
+    _fillsDrawnAhead = true;
+    struct Fill {
+        Material* material;
+        Form form;
+        bool colored;
+    };
+    // The black of what no pass clears, the stencil's marks alone, and the copy from a kept cover, whose picture is
+    // held as a picture of the screen's size: one level, read by the pixel, its sides no powers of two.
+    for (const auto& [material, form, colored] :
+         {Fill{_fill.Get(), *white, true}, Fill{_fill.Get(), *white, false}, Fill{_copy.Get(), Form{}, true}}) {
+        DrawList::Batch batch;
+        batch.material = material;
+        const Program* program = nullptr;
+        base::CatchAndLog([&] { program = ProgramFor(batch); });
+        if (!program) {
+            continue;
+        }
+        const auto [standIn, isNew] = _standIns.try_emplace(form, 0);
+        standIn->second = isNew ? _gl.NewNameAhead() : standIn->second;
+        _aheadVertexArray = _aheadVertexArray ? _aheadVertexArray : _gl.NewNameAhead();
+        _gl.RecordAhead([program = program->Name(), colored, framebuffer, standIn = *standIn,
+                         vertexArray = _aheadVertexArray](DriverNames& names) {
+            if (framebuffer && !names[framebuffer]) {
+                return;
+            }
+            DrawWayAhead(
+                names, program, [&] { ApplyFilling(colored); }, names[framebuffer], std::span(&standIn, 1),
+                vertexArray);
+        });
+        ++_waysDrawnAhead;
     }
 }
 

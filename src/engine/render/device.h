@@ -228,6 +228,8 @@ private:
     /// drawn once ahead, among the calls run ahead while the main thread still makes the frame, with small textures
     /// of the same forms and into an empty scissor, so that it touches no pixel and no texture that the frame writes.
     void DrawWaysAhead(const Surface& screen, std::span<const Pass> passes);
+    /// The ways that `FillRectangles` draws, into the screen's `framebuffer`, once the white picture is held.
+    void DrawFillsAhead(std::uint32_t framebuffer);
     /// Of a batch whose textures' forms are known, a hash of its way of drawing into `framebuffer`, its forms put
     /// into `forms`. `firstOnly` is of its slots, as `FirstLevelReaders` gives them.
     [[nodiscard]] std::optional<size_t> WayOf(const DrawList::Batch& batch, std::span<const char> firstOnly,
@@ -318,6 +320,7 @@ private:
     std::map<Form, std::uint32_t> _standIns;  // a small texture of each form, among the names made ahead
     std::uint32_t _aheadVertexArray = 0;      // with three corners, for the draws ahead
     int _waysDrawnAhead = 0;
+    bool _fillsDrawnAhead = false;
 };
 
 }  // namespace engine
