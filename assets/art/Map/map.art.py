@@ -30,7 +30,7 @@ def pictures():
     for kind in islands.KINDS:
         land, surf = islands.island(kind)
         yield f"Map/Islands/{kind.name}", land
-        yield f"Map/Islands/{kind.name}_foam", surf
+        yield f"Map/Islands/{kind.name}_foam", outlined(surf)
     for tier in range(sites.PORT_TIERS):
         yield f"Map/Ports/port_{tier}", outlined(sketch_of(sites.port, tier).picture(DETAIL))
     for name, draw in sites.SPOTS.items():

@@ -192,7 +192,10 @@ void KingdomMapLowMesh::Draw(engine::DrawList& list) {
             const base::Ref<engine::Sprite>& sprite = _visualData->islandsData.at(island.kind).*part;
             if (sprite && std::abs(inView(island).x) <= limit.x) {
                 placement[3] = Vec4(island.position, 1);
-                list.Add({sprite->Quad(), {}, placement, sprite->GetTexture().Get(), material});
+                // On the outline of what may show of it at any scale, where its picture has one: the surf's soft
+                // edge leaves a fifth of its box clear, which the rasteriser then leaves alone.
+                const engine::Sprite::Pieces pieces = sprite->PiecesAt(0, false);
+                list.Add({pieces.corners, pieces.triangles, placement, sprite->GetTexture().Get(), material});
             }
         }
     };

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(OutlinedPicture, ShowsEveryPixelThatItsWholeQuadShowsAtEveryScaleThatTheSeaDrawsItAt) {
-    ASSERT_GT(outlined.size(), 80U) << "the ships, the ports and the spots";
+    ASSERT_GT(outlined.size(), 80U) << "the ships, the ports, the spots and the surf";
     // Larger than the picture, at its size, at the sea's own zoom, on either side of where the first level's and the
     // near outline begin to serve and of where the smallest level begins to be read, and down to where only that level
     // is read.
