@@ -136,14 +136,17 @@ void Behaviour::AfterFrame() {
 void Behaviour::Refresh() {
     const base::Ref<Behaviour> self = this;
     const auto canRun = [this] { return !_ending && _node && _node->IsActiveInScene(); };
-    if (!_woken && canRun()) {
+    bool running = canRun();
+    if (!_woken && running) {
         _woken = true;
         base::CatchAndLog([this] { WhenWoken(); });
+        running = canRun();  // the hook may have ended or moved it
     }
-    if (!canRun()) {
+    if (!running) {
         StopAllTasks();
+        running = canRun();
     }
-    if (const bool live = _enabled && canRun(); live != _live) {
+    if (const bool live = _enabled && running; live != _live) {
         _live = live;
         SceneChanges::Mark();
         if (live) {

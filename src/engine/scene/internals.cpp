@@ -214,7 +214,10 @@ void NodeAccess::Spread(Node& node, bool aboveIsActive, std::vector<base::Ref<Be
     node.Notify(&Behaviour::WhenParentChanged);
     const bool active = aboveIsActive && node._active && !node._ending;
     if (std::exchange(node._activeInScene, active) != active) {
-        affected.insert(affected.end(), node._behaviours.begin(), node._behaviours.end());
+        // One or two a node, into room reserved for all: a range's insert costs several times a plain append.
+        for (const base::Ref<Behaviour>& behaviour : node._behaviours) {
+            affected.push_back(behaviour);
+        }
     }
     for (size_t index = 0; index < node._children.size(); ++index) {
         Spread(*base::Ref(node._children[index]), active, affected);
