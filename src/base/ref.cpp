@@ -20,10 +20,14 @@ std::vector<Ref<Object>>& Deferred() {
 }  // namespace
 
 void detail::ReleaseStrong(Lifetime* life) noexcept {
-    if (--life->strong > 0 || !life->object) {
-        if (life->strong == 0) {
-            ReleaseWeak(life);
-        }
+    if (--life->strong == 0) {
+        ReleaseLastStrong(life);
+    }
+}
+
+void detail::ReleaseLastStrong(Lifetime* life) noexcept {
+    if (!life->object) {
+        ReleaseWeak(life);
         return;
     }
     life->destroyed = true;

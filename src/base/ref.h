@@ -26,6 +26,8 @@ struct Lifetime {
 };
 
 void ReleaseStrong(Lifetime* life) noexcept;
+/// What `ReleaseStrong` does once the count it took one from is at nought.
+void ReleaseLastStrong(Lifetime* life) noexcept;
 void ReleaseWeak(Lifetime* life) noexcept;
 [[noreturn]] void ThrowNullHandle(const char* where);
 
@@ -78,9 +80,10 @@ public:
     template <class U>
         requires std::convertible_to<U*, T*>
     Ref(const Ref<U>& other) : Ref(other._pointer, other._life) {}
+    // Most handles are not the last, and a call for each would cost more than the count itself.
     ~Ref() {
-        if (_life) {
-            detail::ReleaseStrong(_life);
+        if (_life && --_life->strong == 0) {
+            detail::ReleaseLastStrong(_life);
         }
     }
 
