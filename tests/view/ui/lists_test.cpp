@@ -128,6 +128,17 @@ TEST_F(Lists, RowsMadeAfterTheFirstAreTheSameAsItAndActTheSame) {
     EXPECT_EQ(list->GetRow(3), late);
 }
 
+// A copied row's elements keep their lists of children beside their objects, as they do their parts.
+TEST_F(Lists, ACopiedRowsListsOfChildrenLieBesideItsObjects) {
+    list->SetRowsCount(2);
+    const ComponentRef copied = list->GetRow(1);
+    ASSERT_FALSE(copied->Children().empty());
+    EXPECT_TRUE(base::ObjectMemory::InBlock(copied->Children().data()));
+    for (const ComponentRef& child : copied->Children()) {
+        EXPECT_TRUE(copied->TryGetChild(child->ID())) << child->ID();
+    }
+}
+
 /// Elements of the classes that a list's rows hold, made beside each other in one parent: one built from its symbol
 /// and one copied from a pattern built from the same symbol.
 TEST(CopiedElements, AreTheSameAsBuiltOnes) {

@@ -25,7 +25,7 @@ auto& Interactables() {
 
 /// Calls `visit` for each of `children` as they are now, though they change meanwhile. A few are held on the stack.
 template <class Visit>
-void ForEachOf(const std::vector<ComponentRef>& children, Visit visit) {
+void ForEachOf(const BaseComponent::ComponentList& children, Visit visit) {
     constexpr size_t FEW = 8;
     if (children.size() > FEW) {
         for (const ComponentRef& child : std::vector(children)) {

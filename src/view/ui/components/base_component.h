@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/object_allocator.h"
 #include "engine/scene/node.h"
 #include "model/game/any_value.h"
 #include "model/text/formatter.h"
@@ -62,9 +63,11 @@ public:
         return static_cast<bool>(Controller().As<T>());
     }
 
-    [[nodiscard]] const std::vector<ComponentRef>& Children() const { return _children; }
+    /// Carved with the element where a row is copied.
+    using ComponentList = std::vector<ComponentRef, base::ObjectAllocator<ComponentRef>>;
+    [[nodiscard]] const ComponentList& Children() const { return _children; }
     /// A copy, safe to walk while the children change.
-    [[nodiscard]] std::vector<ComponentRef> GetChildren() const { return _children; }
+    [[nodiscard]] std::vector<ComponentRef> GetChildren() const { return {_children.begin(), _children.end()}; }
     /// Of exactly that class.
     template <class T>
     [[nodiscard]] std::vector<base::Ref<T>> GetChildrenOfType() const;
@@ -280,13 +283,13 @@ private:
     PaxEventBase& AdoptEvent(PaxEventBase& event);
 
     base::Ref<PaxSymbol> _symbol;
-    std::vector<ComponentRef> _children;
+    ComponentList _children;
     /// The first child registered with each id, in the order of the ids: a row's copy takes it in one block.
     struct ChildById {
         std::string id;
         ComponentRef child;
     };
-    using ChildrenById = std::vector<ChildById>;
+    using ChildrenById = std::vector<ChildById, base::ObjectAllocator<ChildById>>;
     [[nodiscard]] ChildrenById::const_iterator FindById(std::string_view id) const;
     ChildrenById _childrenById;
     using Parameters = std::map<std::string, AnyValue, std::less<>>;

@@ -49,7 +49,7 @@ void ButtonComponent::WhenCopied(const Behaviour& original, const engine::CloneM
     BaseComponent::WhenCopied(original, clones);
     // The original's spinner is one of its children, whose copies are this one's, in the same order.
     const auto& built = static_cast<const ButtonComponent&>(original);
-    const std::vector<ComponentRef>& builtChildren = built.Children();
+    const BaseComponent::ComponentList& builtChildren = built.Children();
     const BaseComponent* builtSpinner = built._spinner.Get();
     const auto spinner = std::ranges::find(builtChildren, builtSpinner, &ComponentRef::Get);
     if (spinner != builtChildren.end()) {
