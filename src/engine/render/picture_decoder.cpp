@@ -229,7 +229,8 @@ void PictureDecoder::ForgetNeeded() {
             entry = next;
         }
     }
-    current->_changed.notify_all();
+    // Nothing is woken: with the needed pictures gone no worker may begin another, and what else a worker waits for
+    // stays as it was. A frame drawn ends here, thirty times a second.
 }
 
 void PictureDecoder::Drop(std::map<std::string, Result>::iterator finished) {
