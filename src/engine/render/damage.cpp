@@ -626,20 +626,6 @@ void Damage::FollowPasses() {
     }
 }
 
-void Damage::KeepWhatWasLearned() {
-    // What the drawings' hiding and times were worked out to be stays as it is, as if they had been worked out again.
-    for (auto& [look, hiding] : _hiding) {
-        hiding.frame = hiding.frame + 1 == _frame ? _frame : hiding.frame;
-    }
-    _hidingCellsUsed = _hidingCellsUsedBefore;
-    for (auto& [look, timed] : _timed) {
-        timed.frame = timed.frame + 1 == _frame ? _frame : timed.frame;
-    }
-    for (auto& [quad, crossing] : _crossed) {
-        crossing.frame = crossing.frame + 1 == _frame ? _frame : crossing.frame;
-    }
-}
-
 void Damage::StartPass(size_t key) {
     // A pass that clears draws over every cell; one that does not changes what its drawings give, and nothing else.
     const bool clears = _clearing[_passStarts.size()];
@@ -873,10 +859,11 @@ std::vector<Rect> Damage::End() {
     }
     const bool whole = std::exchange(_whole, false) || _before.size() != _now.size();
     if (!whole && _takenNow == _takenBefore) {
-        // Every cell is as it was.
+        // Every cell is as it was, and so is all that was learned of the drawings: the frame counts as the one before,
+        // which spares a walk of all of that in every frame that changes nothing.
         _passes.clear();
-        KeepWhatWasLearned();
-        ForgetWhatNoDrawingUsed();
+        --_frame;
+        _hidingCellsUsed = _hidingCellsUsedBefore;
         return {};
     }
     FollowPasses();

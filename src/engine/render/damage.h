@@ -110,8 +110,6 @@ private:
     };
     /// Follows the drawings of the passes that `Add` took.
     void FollowPasses();
-    /// Keeps what the frame before learned of its drawings for the next frame, when this one draws the same.
-    void KeepWhatWasLearned();
     /// Mixes a pass's `key` into every cell, and follows its clearing.
     void StartPass(size_t key);
     [[nodiscard]] Reach ReachOf(const DrawList::Record& record) const;
