@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/prefetch.h"
 #include "engine/loop/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -55,14 +56,6 @@ void SortNearlySorted(std::vector<Seen>& seen) {
 
 /// Renderers ahead of the one read, in a walk over many of them.
 constexpr size_t AHEAD = 4;
-
-template <class T>
-void Prefetch(const T& object) {
-    const auto* bytes = reinterpret_cast<const char*>(&object);
-    for (size_t line = 0; line < sizeof(T); line += 64) {
-        __builtin_prefetch(bytes + line);
-    }
-}
 
 /// How far beyond each edge of the view, in its halves, a renderer builds ahead what its first drawing needs: a
 /// pan brings it into sight a few frames later.
@@ -174,10 +167,10 @@ void Camera::Collect(DrawList& list, bool buildAhead) const {
     for (size_t index = 0; index < all.size(); ++index) {
         // The renderers and their nodes lie all over the heap, so each is asked for a few steps before it is read.
         if (index + 2 * AHEAD < all.size()) {
-            Prefetch<Renderer>(*all[index + 2 * AHEAD]);
+            base::Prefetch<Renderer>(*all[index + 2 * AHEAD]);
         }
         if (index + AHEAD < all.size()) {
-            Prefetch(all[index + AHEAD]->LiveNode());
+            base::Prefetch(all[index + AHEAD]->LiveNode());
         }
         Renderer* renderer = all[index];
         const Node& node = renderer->LiveNode();
@@ -201,7 +194,7 @@ void Camera::Collect(DrawList& list, bool buildAhead) const {
     list.Begin(toClip, PixelSize());
     for (size_t index = 0; index < seen.size(); ++index) {
         if (index + AHEAD < seen.size()) {
-            Prefetch<Renderer>(*seen[index + AHEAD].renderer);
+            base::Prefetch<Renderer>(*seen[index + AHEAD].renderer);
         }
         bool drawn = false;
         base::CatchAndLog([&] {

@@ -5,6 +5,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/prefetch.h"
 #include "base/text.h"
 #include "model/city/buildings_manager.h"
 #include "model/economy/heroes/heroes_manager.h"
@@ -122,8 +123,13 @@ void TimersManager::Update(double frameSeconds) {
     const double now = base::Clock::UtcNow();
     const auto wallSeconds = static_cast<float>(now - std::exchange(_lastUpdateTime, now));
 
-    // By position, because listeners add and remove timers.
+    // By position, because listeners add and remove timers. A fleet's timer is read once a frame and is out of the
+    // caches by then, so each is asked for a few timers ahead.
+    constexpr size_t AHEAD = 4;
     for (size_t position = 0; position < _timers.size();) {
+        if (const TimerCalv* ahead = position + AHEAD < _timers.size() ? _timers[position + AHEAD].Get() : nullptr) {
+            base::Prefetch(*ahead);
+        }
         const base::Ref<TimerCalv> timer = _timers[position];
         timer->UpdateTimer(wallSeconds);
         if (timer->IsComplete()) {
