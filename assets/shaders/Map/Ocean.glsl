@@ -3,22 +3,26 @@
 // Every pixel of it is opaque, so nothing need be drawn under it.
 #pragma opaque
 uniform sampler2D _Chart;  // one pixel a tile, white for land
+// The colour of the banks and deeps, which stay where they are, painted once for the whole sea (`SeaDepths`), and
+// how the world's x and z reach its pixels: scales, then offsets.
+uniform sampler2D _OceanDepths;
+uniform vec4 _OceanDepthsPlace;
 uniform float _MapZoom;
 uniform float ZoomLevelMask[5];  // where each layer of the zoom ends; the islands' sprites end with the fourth
-uniform float _OceanLevel, _OceanMid, _OceanFloor;
-uniform vec4 _OceanLevelColor, _OceanMidColor, _OceanFloorColor, _PlanarWorldUV_Scale;
-// What is the same all over the sea comes from its corners, worked out once a draw rather than at every pixel.
-flat in vec2 v_depths;  // one over each band of depth: the floor to the middle, the middle to the level
 #ifndef _STILL
+// What is the same all over the sea comes from its corners, worked out once a draw rather than at every pixel.
 flat in vec4 v_waves;  // the swell's and the crests' share of the colour as the camera nears, their times
 #endif
 
 const float MAP_SIDE = 12800.0;
 
+#ifndef _STILL
+// The swell and the crests need only look random, so a cell's chance is worked out in integers, in fewer steps than
+// in floats.
 float Chance(vec2 cell) {
-    vec3 mixed = fract(cell.xyx * 0.1031);
-    mixed += dot(mixed, mixed.yzx + 33.33);
-    return fract((mixed.x + mixed.y) * mixed.z);
+    highp uvec2 mixed = uvec2(ivec2(cell)) * uvec2(1597334673u, 3812015801u);
+    highp uint chance = (mixed.x ^ mixed.y) * 1597334673u;
+    return float(chance >> 8u) * (1.0 / 16777216.0);
 }
 
 float Noise(vec2 place) {
@@ -28,7 +32,6 @@ float Noise(vec2 place) {
                mix(Chance(cell + vec2(0, 1)), Chance(cell + 1.0), share.x), share.y);
 }
 
-#ifndef _STILL
 // One small wave in each cell of a staggered grid, each with a time of its own.
 float Crest(vec2 place) {
     const vec2 CELL = vec2(27.0, 13.0);
@@ -43,17 +46,12 @@ float Crest(vec2 place) {
 #endif
 
 vec4 Shade() {
-    vec2 place = vec2(v_world.z - v_world.x, (v_world.x + v_world.z) * 0.5) * 0.70711;
-    vec2 ground = v_world.xz * _PlanarWorldUV_Scale.xy;
-    float depth = mix(_OceanFloor, _OceanLevel, 0.7 * Noise(ground) + 0.3 * Noise(ground * 3.1));
-    // Each a smoothstep as the driver works one out, its division a product with one over the band.
-    float deep = clamp((depth - _OceanFloor) * v_depths.x, 0.0, 1.0);
-    float shallow = clamp((depth - _OceanMid) * v_depths.y, 0.0, 1.0);
-    vec3 color = mix(_OceanFloorColor.rgb, _OceanMidColor.rgb, deep * (deep * (3.0 - 2.0 * deep)));
-    color = mix(color, _OceanLevelColor.rgb, shallow * (shallow * (3.0 - 2.0 * shallow)));
+    // Its level of detail named, so that the driver works out no slope of the place between pixels.
+    vec3 color = textureLod(_OceanDepths, v_world.xz * _OceanDepthsPlace.xy + _OceanDepthsPlace.zw, 0.0).rgb;
 
 #ifndef _STILL
     // From 900 on neither shows, and the variant for those zooms reads no time: the sea's steps redraw none of it.
+    vec2 place = vec2(v_world.z - v_world.x, (v_world.x + v_world.z) * 0.5) * 0.70711;
     float swell = Noise(place * vec2(0.045, 0.16) + vec2(0.06, 0.12) * v_waves.w);
     color += v_waves.x * smoothstep(0.52, 0.6, swell);
     color = mix(color, vec3(1.0), v_waves.y * Crest(place));
@@ -71,14 +69,11 @@ vec4 Shade() {
 }
 #vertex
 uniform float _MapZoom;
-uniform float _OceanLevel, _OceanMid, _OceanFloor;
-flat out vec2 v_depths;
 #ifndef _STILL
 flat out vec4 v_waves;
 #endif
 
 void Place(inout vec3 world, inout vec2 uv) {
-    v_depths = vec2(1.0 / (_OceanMid - _OceanFloor), 1.0 / (_OceanLevel - _OceanMid));
 #ifndef _STILL
     float near = 1.0 - smoothstep(300.0, 900.0, _MapZoom);
     v_waves = vec4(near * 0.022, near * 0.5, _Time * 0.7, _Time);

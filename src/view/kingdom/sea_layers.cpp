@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -157,6 +160,48 @@ public:
     }
 };
 
+/// The chance of a lattice's cell as the open sea's shader works it out (Map/Ocean), for the cells from `first` on
+/// along both axes, worked out once.
+class Lattice {
+public:
+    Lattice(int first, int cells) : _first(first), _cells(cells), _chances(size_t(cells) * cells) {
+        for (int y = 0; y < cells; ++y) {
+            for (int x = 0; x < cells; ++x) {
+                _chances[size_t(y) * cells + x] = Chance(Vec2(float(first + x), float(first + y)));
+            }
+        }
+    }
+
+    /// Its value noise at `place`, as the shader's `Noise`.
+    [[nodiscard]] float Noise(Vec2 place) const {
+        const Vec2 cell = glm::floor(place);
+        const Vec2 fraction = place - cell;
+        const Vec2 share = fraction * fraction * (3.0F - 2.0F * fraction);
+        const int x = int(cell.x) - _first;
+        const int y = int(cell.y) - _first;
+        return glm::mix(glm::mix(At(x, y), At(x + 1, y), share.x), glm::mix(At(x, y + 1), At(x + 1, y + 1), share.x),
+                        share.y);
+    }
+
+private:
+    static float Chance(Vec2 cell) {
+        Vec3 mixed = glm::fract(Vec3(cell.x, cell.y, cell.x) * 0.1031F);
+        mixed += glm::dot(mixed, Vec3(mixed.y, mixed.z, mixed.x) + 33.33F);
+        return glm::fract((mixed.x + mixed.y) * mixed.z);
+    }
+
+    [[nodiscard]] float At(int x, int y) const { return _chances.at((size_t(y) * _cells) + x); }
+
+    int _first;
+    int _cells;
+    std::vector<float> _chances;
+};
+
+float Smoothstep(float value) {
+    const float share = std::clamp(value, 0.0F, 1.0F);
+    return share * share * (3.0F - 2.0F * share);
+}
+
 }  // namespace
 
 void KingdomMapLowMesh::GenerateData(const std::vector<base::Ref<IslandData>>& islands,
@@ -301,15 +346,49 @@ void CloudRenderer::Draw(engine::DrawList& list) {
     }
 }
 
+engine::Bitmap SeaDepths::Paint() const {
+    constexpr float TEXEL = SPAN / SIDE;
+    constexpr float FINE = 3.1F;  // the scale of the finer noise against the broader
+    // The cells that the two noises reach within the picture, with one to spare on each side.
+    const auto lattice = [&](float octave) {
+        const float least = std::min(FROM * scale.x, FROM * scale.y) * octave;
+        const float most = std::max((FROM + SPAN) * scale.x, (FROM + SPAN) * scale.y) * octave;
+        const int first = int(std::floor(least)) - 1;
+        return Lattice(first, int(std::ceil(most)) + 2 - first);
+    };
+    const Lattice broad = lattice(1);
+    const Lattice fine = lattice(FINE);
+    const auto rgb = [](base::Color color) { return Vec3(color.r, color.g, color.b); };
+    const auto channel = [](float value) { return std::uint8_t((std::clamp(value, 0.0F, 1.0F) * 255) + 0.5F); };
+    engine::Bitmap picture{{SIDE, SIDE}, std::vector<engine::Color32>(size_t(SIDE) * SIDE)};
+    for (int row = 0; row < SIDE; ++row) {
+        for (int column = 0; column < SIDE; ++column) {
+            const Vec2 world(FROM + (float(column) + 0.5F) * TEXEL, FROM + (float(row) + 0.5F) * TEXEL);
+            const Vec2 ground = world * scale;
+            const float depth =
+                glm::mix(depths[0], depths[2], 0.7F * broad.Noise(ground) + 0.3F * fine.Noise(ground * FINE));
+            Vec3 color = rgb(colors[0]);
+            for (size_t band = 1; band < depths.size(); ++band) {
+                const float share = Smoothstep((depth - depths[band - 1]) / (depths[band] - depths[band - 1]));
+                color = glm::mix(color, rgb(colors[band]), share);
+            }
+            picture.pixels[size_t(row) * SIDE + column] = {channel(color.r), channel(color.g), channel(color.b), 255};
+        }
+    }
+    return picture;
+}
+
 void WorldViewGlobals::EachFrame() {
+    const SeaDepths look{.depths = {OceanFloor, OceanMid, OceanLevel},
+                         .colors = {OceanFloorColor, OceanMidColor, OceanLevelColor},
+                         .scale = PlanarWorldUV_Scale};
+    if (!_depths || look != _painted) {
+        _depths = engine::Texture::FromBitmap(look.Paint());
+        _painted = look;
+    }
     engine::ShaderValues& values = engine::ShaderValues::Global();
-    values.SetFloat("_OceanLevel", OceanLevel);
-    values.SetFloat("_OceanMid", OceanMid);
-    values.SetFloat("_OceanFloor", OceanFloor);
-    values.SetColor("_OceanLevelColor", OceanLevelColor);
-    values.SetColor("_OceanMidColor", OceanMidColor);
-    values.SetColor("_OceanFloorColor", OceanFloorColor);
-    values.SetVector("_PlanarWorldUV_Scale", {PlanarWorldUV_Scale, 0, 0});
+    values.SetTexture("_OceanDepths", _depths);
+    values.SetVector("_OceanDepthsPlace", SeaDepths::Place());
 }
 
 void WorldViewGlobals::AfterFrame() {

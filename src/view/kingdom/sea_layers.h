@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace tidecrown {
 
@@ -77,8 +80,31 @@ private:
     float _heldUntil = -1;
 };
 
-/// Hands the ocean's depths and colours to the shaders, and chooses the ocean's variant that draws the land where
-/// the zoom shows it. Its fields are those values and the ocean's material.
+/// How the open sea colours its banks and deeps: the depths of its floor, middle and level, their colours, and the
+/// scale of its noises from the world's units.
+struct SeaDepths {
+    std::array<float, 3> depths{};  // the floor, the middle, the level
+    std::array<base::Color, 3> colors{};
+    base::Vec2 scale{1};
+
+    bool operator==(const SeaDepths&) const = default;
+
+    /// Pixels a side of `Paint`'s picture, and where it lies on both axes of the world, in units: over the sea's
+    /// 12,913 units about the middle of the map, with room for the filtering at its edges.
+    static constexpr int SIDE = 512;
+    static constexpr float FROM = -128;
+    static constexpr float SPAN = 13056;
+
+    /// The colour of the banks and deeps over the whole sea, which stay where they are: the open sea's shader
+    /// (Map/Ocean) reads it as "_OceanDepths" rather than working out two noises at every pixel. Each pixel holds
+    /// the colour at its middle; its top row is the least z, its first column the least x.
+    [[nodiscard]] engine::Bitmap Paint() const;
+    /// How the shader reaches the picture's pixels from the world's x and z: scales, then offsets.
+    [[nodiscard]] static base::Vec4 Place() { return {1 / SPAN, 1 / SPAN, -FROM / SPAN, -FROM / SPAN}; }
+};
+
+/// Paints the ocean's banks and deeps for its shader from their depths and colours, and chooses the ocean's variant
+/// that draws the land where the zoom shows it. Its fields are those values and the ocean's material.
 class WorldViewGlobals final : public engine::Behaviour {
 public:
     void DescribeFields(engine::Fields& fields) override;
@@ -96,6 +122,9 @@ private:
     base::Color OceanMidColor{0.5F, 0.5F, 0.5F};
     base::Color OceanFloorColor = base::Color::BLACK;
     base::Vec2 PlanarWorldUV_Scale{1};
+
+    SeaDepths _painted;  // what `_depths` shows
+    base::Ref<engine::Texture> _depths;
 };
 
 }  // namespace tidecrown
