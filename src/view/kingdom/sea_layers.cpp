@@ -160,14 +160,26 @@ public:
     }
 };
 
-/// The chance of a lattice's cell as the open sea's shader works it out (Map/Ocean), for the cells from `first` on
-/// along both axes, worked out once.
+/// The chance of a cell of the open sea's noise of its depths, as its shader worked it out (Map/Ocean).
+float DepthChance(Vec2 cell) {
+    Vec3 mixed = glm::fract(Vec3(cell.x, cell.y, cell.x) * 0.1031F);
+    mixed += glm::dot(mixed, Vec3(mixed.y, mixed.z, mixed.x) + 33.33F);
+    return glm::fract((mixed.x + mixed.y) * mixed.z);
+}
+
+/// That noise over the cells from `first` on along both axes, each cell's chance worked out once where they are few
+/// enough to keep, and where it is read otherwise.
 class Lattice {
 public:
-    Lattice(int first, int cells) : _first(first), _cells(cells), _chances(size_t(cells) * cells) {
+    Lattice(int first, int cells) : _first(first), _cells(cells) {
+        constexpr int MOST_KEPT = 2048;  // a side, 16 MB of chances
+        if (cells > MOST_KEPT) {
+            return;
+        }
+        _chances.resize(size_t(cells) * cells);
         for (int y = 0; y < cells; ++y) {
             for (int x = 0; x < cells; ++x) {
-                _chances[size_t(y) * cells + x] = Chance(Vec2(float(first + x), float(first + y)));
+                _chances[size_t(y) * cells + x] = DepthChance(Vec2(float(first + x), float(first + y)));
             }
         }
     }
@@ -184,13 +196,10 @@ public:
     }
 
 private:
-    static float Chance(Vec2 cell) {
-        Vec3 mixed = glm::fract(Vec3(cell.x, cell.y, cell.x) * 0.1031F);
-        mixed += glm::dot(mixed, Vec3(mixed.y, mixed.z, mixed.x) + 33.33F);
-        return glm::fract((mixed.x + mixed.y) * mixed.z);
+    [[nodiscard]] float At(int x, int y) const {
+        return _chances.empty() ? DepthChance(Vec2(float(_first + x), float(_first + y)))
+                                : _chances.at((size_t(y) * _cells) + x);
     }
-
-    [[nodiscard]] float At(int x, int y) const { return _chances.at((size_t(y) * _cells) + x); }
 
     int _first;
     int _cells;
@@ -369,7 +378,9 @@ engine::Bitmap SeaDepths::Paint() const {
                 glm::mix(depths[0], depths[2], 0.7F * broad.Noise(ground) + 0.3F * fine.Noise(ground * FINE));
             Vec3 color = rgb(colors[0]);
             for (size_t band = 1; band < depths.size(); ++band) {
-                const float share = Smoothstep((depth - depths[band - 1]) / (depths[band] - depths[band - 1]));
+                const float width = depths[band] - depths[band - 1];  // a band of no width is a step
+                const float share =
+                    width != 0 ? Smoothstep((depth - depths[band - 1]) / width) : (depth >= depths[band] ? 1.0F : 0.0F);
                 color = glm::mix(color, rgb(colors[band]), share);
             }
             picture.pixels[size_t(row) * SIDE + column] = {channel(color.r), channel(color.g), channel(color.b), 255};
@@ -387,6 +398,15 @@ void WorldViewGlobals::EachFrame() {
         _painted = look;
     }
     engine::ShaderValues& values = engine::ShaderValues::Global();
+    values.SetFloat("_OceanLevel", OceanLevel);
+    values.SetFloat("_OceanMid", OceanMid);
+    values.SetFloat("_OceanFloor", OceanFloor);
+    values.SetColor("_OceanLevelColor", OceanLevelColor);
+    values.SetColor("_OceanMidColor", OceanMidColor);
+    values.SetColor("_OceanFloorColor", OceanFloorColor);
+    values.SetVector("_PlanarWorldUV_Scale", {PlanarWorldUV_Scale, 0, 0});
+    // The open sea reads its banks and deeps from these values painted once, rather than working them out at every
+    // pixel.
     values.SetTexture("_OceanDepths", _depths);
     values.SetVector("_OceanDepthsPlace", SeaDepths::Place());
 }

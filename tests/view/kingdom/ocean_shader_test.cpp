@@ -184,5 +184,28 @@ TEST_F(OceanShader, ShowsItsBanksAndDeepsItsSwellAndItsCrests) {
     EXPECT_LT(crests, pixels / 100) << "crests";
 }
 
+// The sea's globals hand its values to every shader in each frame, beside the banks and deeps painted from them.
+TEST(WorldViewGlobals, HandsTheSeasDepthsColoursAndScaleToTheShadersInEachFrame) {
+    engine::Loop loop{{.mode = engine::LoopMode::OffScreen, .size = engine::IVec2(8, 8)}};
+    engine::ShaderValues& values = engine::ShaderValues::Global();
+    for (const char* name : {"_OceanLevel", "_OceanMid", "_OceanFloor"}) {
+        values.SetFloat(name, 99);
+    }
+    values.SetVector("_PlanarWorldUV_Scale", {9, 9, 9, 9});
+    values.SetTexture("_OceanDepths", nullptr);
+    engine::Node::Create("Globals")->Add<WorldViewGlobals>();
+    loop.Step();
+    EXPECT_EQ(values.GetFloat("_OceanLevel"), 0);
+    EXPECT_EQ(values.GetFloat("_OceanMid"), -5);
+    EXPECT_EQ(values.GetFloat("_OceanFloor"), -10);
+    EXPECT_EQ(values.GetColor("_OceanLevelColor"), base::Color::WHITE);
+    EXPECT_EQ(values.GetColor("_OceanFloorColor"), base::Color::BLACK);
+    EXPECT_EQ(values.GetVector("_PlanarWorldUV_Scale"), engine::Vec4(1, 1, 0, 0));
+    EXPECT_TRUE(values.GetTexture("_OceanDepths"));
+    values.SetFloat("_OceanMid", 99);
+    loop.Step();
+    EXPECT_EQ(values.GetFloat("_OceanMid"), -5) << "again in the next frame";
+}
+
 }  // namespace
 }  // namespace tidecrown
