@@ -149,33 +149,21 @@ private:
     std::vector<Block*> _cold;
 };
 
-/// The block that a thread carves from.
+/// The block that a thread carves from. Nothing to destroy, so that reaching it costs no check of whether the
+/// thread has made it yet: `CarvingEnd` leaves the block as the thread ends.
 struct Carving {
-    ~Carving() {
-        if (current) {
-            Region::Get().Leave(current, carved);
+    void* Take(std::size_t size) {
+        if (current && next + size <= limit) [[likely]] {
+            void* piece = next;
+            next += size;
+            ++carved;
+            Unpoison(piece, size);
+            return piece;
         }
+        return TakeFromNewBlock(size);
     }
 
-    void* Take(std::size_t size) {
-        if (!current || next + size > limit) {
-            if (current) {
-                Region::Get().Leave(std::exchange(current, nullptr), carved);
-            }
-            current = Region::Get().Acquire();
-            carved = 0;
-            if (!current) {
-                return nullptr;
-            }
-            next = reinterpret_cast<char*>(current) + HEADER;
-            limit = reinterpret_cast<char*>(current) + BLOCK;
-        }
-        void* piece = next;
-        next += size;
-        ++carved;
-        Unpoison(piece, size);
-        return piece;
-    }
+    void* TakeFromNewBlock(std::size_t size);
 
     int depth = 0;
     Block* current = nullptr;
@@ -185,6 +173,33 @@ struct Carving {
 };
 
 thread_local Carving carving;
+
+/// Made on a thread as it takes its first block.
+struct CarvingEnd {
+    ~CarvingEnd() {
+        if (carving.current) {
+            Region::Get().Leave(carving.current, carving.carved);
+        }
+    }
+    bool made = false;
+};
+
+thread_local CarvingEnd carvingEnd;
+
+void* Carving::TakeFromNewBlock(std::size_t size) {
+    carvingEnd.made = true;
+    if (current) {
+        Region::Get().Leave(std::exchange(current, nullptr), carved);
+    }
+    current = Region::Get().Acquire();
+    carved = 0;
+    if (!current) {
+        return nullptr;
+    }
+    next = reinterpret_cast<char*>(current) + HEADER;
+    limit = reinterpret_cast<char*>(current) + BLOCK;
+    return Take(size);  // a piece fits in any block
+}
 
 }  // namespace
 

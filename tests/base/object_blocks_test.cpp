@@ -91,5 +91,21 @@ TEST(ObjectBlocks, ABlockIsUsedAgainOnceAllCarvedFromItHasGoneWhicheverThreadGav
     EXPECT_TRUE(std::ranges::all_of(again, [](const Ref<Carved>& carved) { return carved->Holds(3); }));
 }
 
+TEST(ObjectBlocks, TheBlockThatAThreadCarvedLastIsUsedAgainOnceTheThreadHasEndedAndItsPiecesHaveGone) {
+    std::vector<Ref<Carved>> crowd;
+    std::thread([&] {
+        const ObjectBlockScope scope;
+        crowd = Crowd(1);
+    }).join();
+    const std::set<std::uintptr_t> first = BlocksOf(crowd);
+    crowd.clear();
+
+    const ObjectBlockScope scope;
+    std::vector<Ref<Carved>> again = Crowd(2);
+    std::ranges::move(Crowd(2), std::back_inserter(again));
+    const std::set<std::uintptr_t> blocks = BlocksOf(again);
+    EXPECT_TRUE(std::ranges::all_of(first, [&](std::uintptr_t block) { return blocks.contains(block); }));
+}
+
 }  // namespace
 }  // namespace base
