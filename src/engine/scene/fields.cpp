@@ -29,6 +29,14 @@ size_t CloneMap::Index::SlotOf(const base::Object* original) const {
     return slot;
 }
 
+void CloneMap::AddUnplaced(const base::Object* original, base::Object* copy) {
+    if (_index) {
+        ThrowOutOfOrder();
+    }
+    _pairs.emplace_back(original, copy);
+    _sorted = false;
+}
+
 void CloneMap::ThrowOutOfOrder() {
     throw std::logic_error("A copy of a tree differs from the tree's first copy");
 }
@@ -36,7 +44,7 @@ void CloneMap::ThrowOutOfOrder() {
 base::Object* CloneMap::Find(const base::Object* original) const {
     if (_index) {
         const std::uint32_t place = _index->PlaceOf(original);
-        return place < _copies.size() ? _copies[place] : nullptr;
+        return place < _added ? _copies[place] : nullptr;
     }
     if (!std::exchange(_sorted, true)) {
         std::ranges::sort(_pairs, {}, &Pair::first);

@@ -52,19 +52,16 @@ public:
 
     CloneMap() = default;
     /// For a copy of the tree that `index` lists, which adds its pairs in the index's order.
-    explicit CloneMap(const Index& index) : _index(&index) { _copies.reserve(index.Size()); }
+    explicit CloneMap(const Index& index) : _index(&index), _copies(index.Size()) {}
 
     /// Throws for a pair out of the index's order, which a tree that changed its shape since would give.
     void Add(const base::Object* original, base::Object* copy) {
-        if (_index) {
-            if (_copies.size() >= _index->Size() || _index->Original(_copies.size()) != original) [[unlikely]] {
-                ThrowOutOfOrder();
-            }
-            _copies.push_back(copy);
-        } else {
-            _pairs.emplace_back(original, copy);
-            _sorted = false;
+        // Every object of a row's copy comes here, so the pair in its place costs no call.
+        if (_index && _added < _copies.size() && _index->Original(_added) == original) [[likely]] {
+            _copies[_added++] = copy;
+            return;
         }
+        AddUnplaced(original, copy);
     }
     /// Null for an object outside the copied tree.
     [[nodiscard]] base::Object* Find(const base::Object* original) const;
@@ -74,20 +71,23 @@ public:
     }
     /// With an index: throws unless every original has its copy.
     void CheckComplete() const {
-        if (_index && _copies.size() != _index->Size()) [[unlikely]] {
+        if (_index && _added != _index->Size()) [[unlikely]] {
             ThrowOutOfOrder();
         }
     }
     /// With an index: the copies by the places of their originals.
-    [[nodiscard]] std::span<base::Object* const> Copies() const { return _copies; }
+    [[nodiscard]] std::span<base::Object* const> Copies() const { return std::span(_copies).first(_added); }
 
 private:
     using Pair = std::pair<const base::Object*, base::Object*>;
 
+    /// A pair without an index, or one out of the index's order.
+    void AddUnplaced(const base::Object* original, base::Object* copy);
     [[noreturn]] static void ThrowOutOfOrder();
 
     const Index* _index = nullptr;
-    std::vector<base::Object*> _copies;  // by place in the index
+    std::vector<base::Object*> _copies;  // by place in the index, room for all at once
+    size_t _added = 0;                   // of `_copies`
     // Without an index: filled once, then looked up in.
     mutable std::vector<Pair> _pairs;
     mutable bool _sorted = true;

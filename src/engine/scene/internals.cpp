@@ -157,37 +157,40 @@ bool NodeAccess::IsCloneable(const Node& original) {
 base::Ref<Node> NodeAccess::CloneShape(const Node& original, Node* parent, Cloning& cloning) {
     original.SettlePlacement();
     base::Ref<Node> copy = base::Make<Node>(original._name);
-    copy->_active = original._active;
-    copy->_layer = original._layer;
-    copy->_position = original._position;
-    copy->_rotation = original._rotation;
-    copy->_scale = original._scale;
+    // The new node and the original's parts are alive throughout, so they are reached without a handle's checks.
+    Node& made = *copy;
+    made._active = original._active;
+    made._layer = original._layer;
+    made._position = original._position;
+    made._rotation = original._rotation;
+    made._scale = original._scale;
     if (parent) {
-        copy->Link(parent);
+        made.Link(parent);
     } else {
         cloning.copy = copy;
     }
-    cloning.clones.Add(&original, copy.Get());
+    cloning.clones.Add(&original, &made);
     // Each list at once the size that it will have.
-    copy->_behaviours.reserve(original._behaviours.size());
-    copy->_children.reserve(original._children.size());
+    made._behaviours.reserve(original._behaviours.size());
+    made._children.reserve(original._children.size());
     for (const base::Ref<Behaviour>& behaviour : original._behaviours) {
-        if (behaviour->_factory) {
-            Behaviour& twin = *copy->_behaviours.emplace_back(behaviour->_factory());
-            twin._node = copy.Get();
-            twin._factory = behaviour->_factory;
-            twin._enabled = behaviour->_enabled;
-            if (behaviour.Get() == original._placer) {
-                copy->_placer = static_cast<Placer*>(&twin);
+        const Behaviour& part = *behaviour;
+        if (part._factory) {
+            Behaviour& twin = *made._behaviours.emplace_back(part._factory());
+            twin._node = &made;
+            twin._factory = part._factory;
+            twin._enabled = part._enabled;
+            if (&part == original._placer) {
+                made._placer = static_cast<Placer*>(&twin);
             }
-            cloning.clones.Add(behaviour.Get(), &twin);
+            cloning.clones.Add(&part, &twin);
             if (!cloning.plan) {
                 cloning.behaviours.emplace_back(behaviour.Get(), &twin);
             }
         }
     }
     for (const base::Ref<Node>& child : original._children) {
-        CloneShape(*child, copy.Get(), cloning);
+        CloneShape(*child, &made, cloning);
     }
     return copy;
 }
