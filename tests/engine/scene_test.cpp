@@ -1,5 +1,7 @@
+#include <array>
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 #include "base/clock.h"
 #include "base/wake.h"
@@ -70,6 +72,71 @@ public:
 private:
     void WhenWoken() override { rangeWhenWoken = range; }
     void WhenCopied(const Behaviour& original, const CloneMap&) override { copiedFrom = &original; }
+};
+
+/// Described fields of every size that a copy takes as bytes, each kept apart from the next by one that it leaves.
+class Gauge final : public Behaviour {
+public:
+    void DescribeFields(Fields& fields) override {
+        Behaviour::DescribeFields(fields);
+        fields.Add("lit", lit);
+        for (bool& flag : flags) {
+            fields.Add("flag", flag);
+        }
+        fields.Add("count", count);
+        fields.Add("offset", offset);
+        fields.Add("axis", axis);
+        fields.Add("tint", tint);
+        for (Vec3& end : ends) {
+            fields.Add("end", end);
+        }
+        for (Vec4& row : rows) {
+            fields.Add("row", row);
+        }
+        for (Vec4& column : columns) {
+            fields.Add("column", column);
+        }
+    }
+
+    /// Every described field from `seed` on, and every other one at `apart`.
+    void Fill(float seed, int apart) {
+        lit = true;
+        flags = {true, false, true};
+        count = static_cast<int>(seed);
+        offset = Vec2(seed + 1, seed + 2);
+        axis = Vec3(seed + 3, seed + 4, seed + 5);
+        tint = Vec4(seed + 6);
+        ends = {Vec3(seed + 7), Vec3(seed + 8)};
+        rows = {Vec4(seed + 9), Vec4(seed + 10)};
+        columns = {Vec4(seed + 11), Vec4(seed + 12), Vec4(seed + 13)};
+        litApart = apart != 0;
+        for (int* gap : {&gap0, &gap1, &gap2, &gap3, &gap4, &gap5, &gap6}) {
+            *gap = apart;
+        }
+    }
+
+    [[nodiscard]] auto Described() const {
+        return std::tuple(lit, flags, count, offset, axis, tint, ends, rows, columns);
+    }
+    [[nodiscard]] auto Apart() const { return std::tuple(litApart, gap0, gap1, gap2, gap3, gap4, gap5, gap6); }
+
+    bool lit = false;             // 1 byte
+    bool litApart = false;        // left alone
+    std::array<bool, 3> flags{};  // 3 bytes
+    int count = 0;                // 4
+    int gap0 = 0;
+    Vec2 offset{0};  // 8
+    int gap1 = 0;
+    Vec3 axis{0};  // 12
+    int gap2 = 0;
+    Vec4 tint{0};  // 16
+    int gap3 = 0;
+    std::array<Vec3, 2> ends{};  // 24
+    int gap4 = 0;
+    std::array<Vec4, 2> rows{};  // 32
+    int gap5 = 0;
+    std::array<Vec4, 3> columns{};  // 48
+    int gap6 = 0;
 };
 
 /// Made with an argument, so that a copy cannot make it again.
@@ -310,6 +377,18 @@ TEST_F(SceneTest, APatternNeverWakesAndEachCopyHasItsOwnPartsWithThePatternsFiel
 
     tower->GetNode().Add<Flag>(1);
     EXPECT_FALSE(pattern->IsCopyable());
+}
+
+TEST_F(SceneTest, APatternsCopyTakesItsDescribedFieldsOfEverySizeAndNoneOfTheOthers) {
+    const auto pattern = base::Make<NodePattern>();
+    const auto gauge = Node::Create("Gauge", pattern->Holder())->Add<Gauge>();
+    const auto board = Node::Create("Board");
+    for (const float seed : {1.0F, 20.0F}) {  // the second copy from the plan that the first made
+        gauge->Fill(seed, 9);
+        const auto copy = pattern->CopyInto(board)->Get<Gauge>();
+        EXPECT_EQ(copy->Described(), gauge->Described());
+        EXPECT_EQ(copy->Apart(), std::tuple(false, 0, 0, 0, 0, 0, 0, 0));
+    }
 }
 
 TEST_F(SceneTest, AMalformedTemplateNamesTheFileAndTheField) {

@@ -42,6 +42,32 @@ void RefreshIdle(ClonePlan& plan) {
     }
 }
 
+/// A described run of bytes, most of them a few words, copied in place: a call of `memcpy` costs more than such a
+/// copy. The two halves may overlap, which reads and writes the bytes between twice.
+void CopyRun(char* to, const char* from, std::uint32_t bytes) {
+    const auto halves = [&]<std::size_t HALF>() {
+        char head[HALF];
+        char tail[HALF];
+        std::memcpy(head, from, HALF);
+        std::memcpy(tail, from + bytes - HALF, HALF);
+        std::memcpy(to, head, HALF);
+        std::memcpy(to + bytes - HALF, tail, HALF);
+    };
+    if (bytes < 4) {  // a flag or two, half of the runs of a list's row
+        for (std::uint32_t index = 0; index < bytes; ++index) {
+            to[index] = from[index];
+        }
+    } else if (bytes > 32) {
+        std::memcpy(to, from, bytes);
+    } else if (bytes >= 16) {
+        halves.template operator()<16>();
+    } else if (bytes >= 8) {
+        halves.template operator()<8>();
+    } else {
+        halves.template operator()<4>();
+    }
+}
+
 ClonePlan::Part PlanPart(const Behaviour& original, std::uint32_t place) {
     ClonePlan::Part part{.place = place};
     const Fields fields = Fields::Of(const_cast<Behaviour&>(original));
@@ -114,7 +140,7 @@ void NodeAccess::CopyParts(const ClonePlan& plan, const CloneMap& clones) {
         const auto* from = reinterpret_cast<const char*>(originalOf(part));
         auto* to = reinterpret_cast<char*>(copyOf(part));
         for (const ClonePlan::Run& run : part.plain) {
-            std::memcpy(to + run.offset, from + run.offset, run.bytes);
+            CopyRun(to + run.offset, from + run.offset, run.bytes);
         }
         for (const Fields::Field& field : part.others) {
             field.type->copy(field.address, to + (static_cast<const char*>(field.address) - from), clones);
