@@ -8,8 +8,8 @@
 namespace engine {
 
 /// The last draw call that touches each cell of a target, as a draw list finds where a drawing may join. Cells lie
-/// under tiles of 8 x 8, and a drawing that covers a tile whole reads and raises that tile alone, so that a long
-/// route's or the sea's box costs its tiles rather than every cell under it.
+/// under tiles of 8 x 8, each of which keeps its calls as the cells that hold each, one bit a cell, so that a drawing
+/// reads and raises a few words for each tile under it rather than each cell.
 class BatchCells {
 public:
     explicit BatchCells(IVec2 cells);
@@ -23,26 +23,19 @@ public:
     void Raise(IVec2 first, IVec2 last, std::uint32_t call);
 
 private:
-    static constexpr int TILE = 8;  // cells along each side
+    static constexpr int TILE = 8;                      // cells along each side, a bit each in a word
+    static constexpr size_t MOST_LAYERS = TILE * TILE;  // a call a cell at most
 
-    struct Tile {
-        std::uint32_t highest = 0;  // of its cells
-        bool even = true;           // every cell holds `highest`, whatever `_calls` says of it
-    };
-    /// The cells of a tile that lie between `first` and `last`.
-    struct Part {
-        IVec2 first;
-        IVec2 last;
-        bool whole;
-    };
-
-    [[nodiscard]] Part PartOf(IVec2 tile, IVec2 first, IVec2 last) const;
-    void Fill(IVec2 first, IVec2 last, std::uint32_t call);
+    /// The bits of a tile's cells from `first` to `last`, clamped to the tile and the target.
+    [[nodiscard]] std::uint64_t CellsOf(IVec2 tile, IVec2 first, IVec2 last) const;
 
     IVec2 _cells;
     IVec2 _tiles;
-    std::vector<std::uint32_t> _calls;  // row by row
-    std::vector<Tile> _tileOf;          // row by row
+    /// Each tile's calls other than 0, lowest first, with the cells that hold each, a bit each row by row from the
+    /// tile's lowest; `MOST_LAYERS` of room for each tile, row by row.
+    std::vector<std::uint32_t> _calls;
+    std::vector<std::uint64_t> _callCells;
+    std::vector<std::uint8_t> _layerCount;
 };
 
 }  // namespace engine
