@@ -1,5 +1,6 @@
 #include "base/object_blocks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -28,6 +29,12 @@ constexpr std::size_t REGION = 128 * 1024 * 1024;
 // Blocks left empty that keep their pages for the next rows, as the heap would keep them (a page of a thousand rows
 // takes about 250); those beyond give theirs back.
 constexpr std::size_t KEPT = 512;
+// How far ahead of the carving a block's lines are asked for. A block taken again has mostly left the caches since its
+// objects went, and a list's row writes some 12 KB into one: asked for ahead, the lines arrive while the row is being
+// made, where each store to a new line would wait for it. A few lines are asked for at a time.
+constexpr std::size_t AHEAD = 2048;
+constexpr std::size_t LINE = 64;
+constexpr std::size_t FETCHED_AT_ONCE = 8 * LINE;
 
 // Set once the region is reserved, which the first scope that carves does; until then nothing is in a block.
 std::atomic<const char*> regionStart{nullptr};
@@ -157,6 +164,9 @@ struct Carving {
             void* piece = next;
             next += size;
             ++carved;
+            if (next + AHEAD > fetched) [[unlikely]] {
+                FetchAhead();
+            }
             Unpoison(piece, size);
             return piece;
         }
@@ -165,11 +175,19 @@ struct Carving {
 
     void* TakeFromNewBlock(std::size_t size);
 
+    void FetchAhead() {
+        const char* end = next + std::min<std::size_t>(AHEAD + FETCHED_AT_ONCE, limit - next);
+        for (; fetched < end; fetched += LINE) {
+            __builtin_prefetch(fetched, 1);
+        }
+    }
+
     int depth = 0;
     Block* current = nullptr;
     std::int32_t carved = 0;  // from `current`
     char* next = nullptr;
     char* limit = nullptr;
+    const char* fetched = nullptr;  // the lines of `current` below it have been asked for
 };
 
 thread_local Carving carving;
@@ -198,6 +216,7 @@ void* Carving::TakeFromNewBlock(std::size_t size) {
     }
     next = reinterpret_cast<char*>(current) + HEADER;
     limit = reinterpret_cast<char*>(current) + BLOCK;
+    fetched = next;
     return Take(size);  // a piece fits in any block
 }
 
