@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -108,6 +109,11 @@ Shader::Shader(std::string file, std::string_view source) : _file(std::move(file
     _readsAtItsCoordinates = _vertex.empty() && ReadsOnlyThroughSample(_fragment);
 }
 
+std::uint64_t ShaderValues::NextNumbersVersion() {
+    static std::atomic<std::uint64_t> versions = 0;  // materials may be read off the main thread
+    return versions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 ShaderValues& ShaderValues::Global() {
     return base::Global<ShaderValues>();
 }
@@ -124,6 +130,7 @@ void ShaderValues::SetFloats(std::string_view name, std::span<const float> value
         return;
     }
     _numbers[std::string(name)] = std::vector(values.begin(), values.end());
+    _numbersVersion = NextNumbersVersion();
     _changed = true;
     SceneChanges::Mark();
 }

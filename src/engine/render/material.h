@@ -86,6 +86,9 @@ public:
     [[nodiscard]] std::span<const float> GetFloats(std::string_view name) const;
     [[nodiscard]] base::Ref<Texture> GetTexture(std::string_view name) const;
 
+    /// Another number after each change of a number among them, never the same for two that may differ: a caller
+    /// that kept what it read of them can tell that it still holds.
+    [[nodiscard]] std::uint64_t NumbersVersion() const { return _numbersVersion; }
     /// Changes with any value, and with the pixels of any texture.
     [[nodiscard]] size_t ContentHash() const;
     /// Changes with the pixels of any texture.
@@ -95,6 +98,11 @@ protected:
     std::map<std::string, std::vector<float>, std::less<>> _numbers;
     std::map<std::string, base::Ref<Texture>, std::less<>> _textures;
     mutable bool _changed = true;
+
+private:
+    static std::uint64_t NextNumbersVersion();
+
+    std::uint64_t _numbersVersion = NextNumbersVersion();  // a copy shares it while it holds the same numbers
 };
 
 NAMED_ENUM(Blend, Alpha, Additive, Multiply);

@@ -53,7 +53,13 @@ void MarkerLift::AfterFrame() {
 void MarkerLift::Lift() {
     const engine::Renderer* renderer = GetNode().GetRaw<engine::Renderer>();
     const engine::Material* material = renderer ? renderer->GetMaterial().Get() : nullptr;
-    const float lift = material ? material->GetFloat("_OffsetY") : 0;
+    // A pan changes the scene in every frame while the marker's material stays as it was: its lift is read again
+    // only once the material's numbers are others.
+    const std::uint64_t numbers = material ? material->NumbersVersion() : 0;
+    if (std::exchange(_numbers, numbers) != numbers) {
+        _lift = material ? material->GetFloat("_OffsetY") : 0;
+    }
+    const float lift = _lift;
     if (const engine::Vec3 at = GetNode().LocalPosition(); at.y != lift) {
         GetNode().SetLocalPosition({at.x, lift, at.z});
     }

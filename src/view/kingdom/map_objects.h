@@ -96,6 +96,8 @@ private:
     void Lift();
 
     std::uint64_t _liftedAt = 0;  // the scene's changes, as they stood once it was lifted
+    std::uint64_t _numbers = 0;   // the version of the material's numbers that `_lift` was read from; 0 for none
+    float _lift = 0;
 };
 
 /// A raider's level and lock, a spot's level or an encampment's flag, on a node that `ScreenSized` keeps at one size.

@@ -120,5 +120,24 @@ TEST_F(MarkerPicture, AQuadOfThePictureLiftedByItsMaterialShowsWhatTheQuadTwoPic
     }
 }
 
+TEST_F(MarkerPicture, TheLiftFollowsTheNumbersOfTheMaterialShownWhereverTheyChange) {
+    Both(0.5F);
+    const base::Ref<engine::Material> shown = lifted->GetMaterial();
+    const base::Ref<engine::Material> copy = shown->Copy();
+    const auto liftNow = [&] {
+        loop.Step();
+        return lifted->GetNode().LocalPosition().y;
+    };
+    EXPECT_EQ(liftNow(), 0.5F);
+    shown->SetFloat("_OffsetY", 0.25F);  // in place, the renderer showing the same material
+    EXPECT_EQ(liftNow(), 0.25F);
+    lifted->SetMaterial(copy);  // a copy made before, with the numbers as they were then
+    EXPECT_EQ(liftNow(), 0.5F);
+    copy->SetFloat("_OffsetY", -0.25F);
+    EXPECT_EQ(liftNow(), -0.25F);
+    lifted->SetMaterial(nullptr);
+    EXPECT_EQ(liftNow(), 0.0F);
+}
+
 }  // namespace
 }  // namespace tidecrown
