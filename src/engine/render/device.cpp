@@ -350,6 +350,11 @@ int LevelsKept(IVec2 size, size_t levels) {
 /// reads the picture alone, a little below that for the rounding of the measure.
 constexpr float MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS = 1.4F;
 
+/// A pixel that spans at most two texels of a picture takes in at most those that the first level's filter reads
+/// around its centre, so that a drawing whose every pixel does so is read through that level alone, the interface's
+/// art drawn at half its size among them; a little above two for the rounding of the measure.
+constexpr float MOST_TEXELS_A_PIXEL_AT_THE_FIRST_LEVEL = 2.01F;
+
 /// The most texels of a picture of `size` that a pixel of a triangle, at `pixels` on the screen, spans in either of the
 /// screen's directions, as the graphics library measures it.
 float TexelsAPixel(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uvs, Vec2 size) {
@@ -362,10 +367,11 @@ float TexelsAPixel(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uvs
     return std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
 }
 
-/// Whether every triangle of `record`, its corners placed by `list` on a target whose half is `half`, shows its
-/// picture of `size` at most so many texels a pixel that the picture's first level alone reads it as all of them do.
-bool ShownAtItsSizeOrLarger(const DrawList& list, const DrawList::Record& record, Vec2 size, Vec2 half) {
+/// The most texels of its picture of `size` that a pixel of any triangle of `record` spans, its corners placed by
+/// `list` on a target whose half is `half`.
+float MostTexelsAPixel(const DrawList& list, const DrawList::Record& record, Vec2 size, Vec2 half) {
     const DrawList::Batch& batch = list.Batches()[record.batch];
+    float most = 0;
     for (size_t index = record.firstIndex; index + 3 <= record.firstIndex + record.indexCount; index += 3) {
         std::array<Vec2, 3> pixels;
         std::array<Vec2, 3> uvs;
@@ -374,11 +380,15 @@ bool ShownAtItsSizeOrLarger(const DrawList& list, const DrawList::Record& record
             pixels[corner] = (Vec2(TransformPoint(list.ToClip(), vertex.position)) + 1.0F) * half;
             uvs[corner] = vertex.uv;
         }
-        if (TexelsAPixel(pixels, uvs, size) > MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS) {
-            return false;
-        }
+        most = std::max(most, TexelsAPixel(pixels, uvs, size));
     }
-    return true;
+    return most;
+}
+
+/// Whether every triangle of `record` shows its picture at most so many texels a pixel that the picture's first
+/// level alone reads it as all of them do.
+bool ShownAtItsSizeOrLarger(const DrawList& list, const DrawList::Record& record, Vec2 size, Vec2 half) {
+    return MostTexelsAPixel(list, record, size, half) <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS;
 }
 
 /// For the bound texture: `levels` of a picture, grey ones in one channel that is read as all three and opaque.
@@ -646,17 +656,20 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     NoteShown(list);
     LearnWhichWantLevels(list);
     DecodeAhead(list);
-    _firstLevelReaders.clear();
+    _readings.clear();
     Select(surface);
     const Rect area = AreaOf(surface).value();
     _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
     Upload(list);
-    size_t firstIndex = 0;
-    for (size_t batch = 0; batch < list.Batches().size(); ++batch) {
-        const size_t count = list.Batches()[batch].indices.size();
-        const Piece whole{batch, firstIndex, count, std::nullopt};
-        base::CatchAndLog([&] { DrawBatch(list.Batches()[batch], surface, list, {&whole, 1}); });
-        firstIndex += count;
+    const std::vector<Piece> pieces = WholeBatches(list, ReadingsOf(list, area.Size() / Vec2(list.TargetSize())));
+    for (size_t first = 0; first < pieces.size();) {
+        size_t end = first + 1;
+        while (end < pieces.size() && pieces[end].batch == pieces[first].batch) {
+            ++end;
+        }
+        const std::span<const Piece> ofBatch = std::span(pieces).subspan(first, end - first);
+        base::CatchAndLog([&] { DrawBatch(list.Batches()[ofBatch.front().batch], surface, list, ofBatch); });
+        first = end;
     }
     if (std::exchange(_decodedSinceTrim, false)) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
@@ -732,7 +745,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         LearnWhichWantLevels(*pass.list);
         DecodeAhead(*pass.list);
     }
-    _firstLevelReaders.clear();
+    _readings.clear();
     DrawWaysAhead(screen, passes);
     Select(screen);
     const Rect area = AreaOf(screen).value();
@@ -868,6 +881,8 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
     // What each rectangle shows of each batch, and around it, at `batch * within.size() + rectangle`.
     const size_t pieceCount = batches.size() * within.size();
     _indicesOfPiece.resize(std::max(_indicesOfPiece.size(), pieceCount));
+    _runsOfPiece.resize(std::max(_runsOfPiece.size(), pieceCount));
+    const std::vector<Reading>& readings = ReadingsOf(list, area.Size() / Vec2(list.TargetSize()));
     std::vector<std::optional<Rect>> shown(pieceCount);
     const std::span<const DrawList::Record> records = list.Records();
     // A drawing that some rectangle shows is drawn there, and only there: where another hides all of a rectangle,
@@ -949,6 +964,14 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
             }
             const std::vector<std::uint32_t>& from = batches[record.batch].indices;
             std::vector<std::uint32_t>& to = _indicesOfPiece[piece];
+            std::vector<std::pair<size_t, Reading>>& runs = _runsOfPiece[piece];
+            const Reading reading = readings[at];
+            if (runs.empty() || (reading != Reading::Either && runs.back().second != Reading::Either &&
+                                 runs.back().second != reading)) {
+                runs.emplace_back(to.size(), reading);
+            } else if (runs.back().second == Reading::Either) {
+                runs.back().second = reading;
+            }
             for (size_t each = record.firstIndex; each < record.firstIndex + record.indexCount; ++each) {
                 to.push_back(from[each] - record.firstVertex + *base);
             }
@@ -957,14 +980,20 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
     std::vector<Piece> pieces;
     for (size_t piece = 0; piece < pieceCount; ++piece) {
         std::vector<std::uint32_t>& indices = _indicesOfPiece[piece];
+        std::vector<std::pair<size_t, Reading>>& runs = _runsOfPiece[piece];
         if (!indices.empty()) {
             // Whole pixels, as the rectangles are.
             const Rect part = Rect::FromCorners(glm::floor(shown[piece]->Min()), glm::ceil(shown[piece]->Max()));
-            pieces.push_back({piece / within.size(), _indices.size(), indices.size(),
-                              Rect{part.x + area.x, part.y + area.y, part.width, part.height}, piece % within.size()});
+            for (size_t run = 0; run < runs.size(); ++run) {
+                const size_t end = run + 1 < runs.size() ? runs[run + 1].first : indices.size();
+                pieces.push_back({piece / within.size(), _indices.size() + runs[run].first, end - runs[run].first,
+                                  Rect{part.x + area.x, part.y + area.y, part.width, part.height},
+                                  piece % within.size(), runs[run].second});
+            }
             _indices.insert(_indices.end(), indices.begin(), indices.end());
             indices.clear();
         }
+        runs.clear();
     }
     return pieces;
 }
@@ -1129,7 +1158,9 @@ void Device::KeepCover(const Covering& covering, std::span<const Pass> passes, c
     // Not cleared first: it is opaque wherever it is copied from.
     const std::uint32_t framebuffer = Bind(_keptCover.picture.Get()).framebuffer;
     _gl.Record([framebuffer](DriverNames& names) { glBindFramebuffer(GL_FRAMEBUFFER, names[framebuffer]); });
-    const Piece whole{record.batch, 0, record.indexCount, std::nullopt};
+    const Rect area = AreaOf(screen).value();
+    const Piece whole{record.batch, 0, record.indexCount,
+                      std::nullopt, 0, ReadingsOf(list, area.Size() / Vec2(list.TargetSize()))[covering.record]};
     base::CatchAndLog([&] { DrawBatch(batch, screen, list, {&whole, 1}); });
     Select(screen);
 }
@@ -1211,36 +1242,53 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     }
     const Rect area = AreaOf(surface).value();
     const Vec2 scale = area.Size() / Vec2(list.TargetSize());
-    auto readers = _firstLevelReaders.find(&list);
-    if (readers == _firstLevelReaders.end()) {
-        readers = _firstLevelReaders.emplace(&list, FirstLevelReaders(list, scale)).first;
-    }
     // A texture keeps its top row first, so drawing into one is upside down.
     const bool flipped = surface.target != nullptr && !surface.upright;
     std::vector<const Texture*> ownValues;  // read by the shader's own code, wherever it asks
-    const auto bind = [&](int unit, Texture* texture, bool firstOnly) {
+    const auto bind = [&](int unit, Texture* texture, bool firstOnly) -> Stored& {
         _gl.Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
         Stored& stored = Bind(texture == surface.target ? nullptr : texture);  // a target cannot show itself
         stored.ofMaterial = stored.ofMaterial || static_cast<size_t>(unit) >= DrawList::TEXTURES_IN_A_BATCH;
         ReadFirstLevelOnly(stored, firstOnly);
+        return stored;
     };
     program->Use(list.ToClip(), flipped, batch.material.Get(), [&](int unit, Texture* texture) {
         ownValues.push_back(texture);
         bind(unit, texture, false);
     });
-    const std::span<const char> firstOnly =
-        std::span(readers->second).subspan(pieces.front().batch * DrawList::TEXTURES_IN_A_BATCH);
-    for (size_t slot = 0; slot < SlotsOf(batch); ++slot) {
+    // The slots that the batch's drawings read, which each piece has read as its drawings do.
+    const size_t slots = SlotsOf(batch);
+    std::array<Stored*, DrawList::TEXTURES_IN_A_BATCH> read{};
+    Reading reading = pieces.front().reading;
+    for (size_t slot = 0; slot < slots; ++slot) {
         Texture* texture = slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr;
-        bind(static_cast<int>(slot), texture,
-             firstOnly[slot] && std::ranges::find(ownValues, texture) == ownValues.end());
+        Stored& stored = bind(static_cast<int>(slot), texture, reading != Reading::Levels);
+        read[slot] = std::ranges::find(ownValues, texture) == ownValues.end() ? &stored : nullptr;
     }
+    const auto readAs = [&](Reading as) {
+        for (size_t slot = 0; slot < slots; ++slot) {
+            if (read[slot] && read[slot]->firstLevelOnly != (as != Reading::Levels && read[slot]->levels > 1)) {
+                _gl.Record([unit = int(slot)] { glActiveTexture(GL_TEXTURE0 + unit); });
+                ReadFirstLevelOnly(*read[slot], as != Reading::Levels);
+            }
+        }
+    };
     if (DrawnPlain(batch)) {
-        std::array<Form, DrawList::TEXTURES_IN_A_BATCH> forms{};
         const std::optional<std::uint32_t> framebuffer = FramebufferOf(surface);
-        if (const std::optional<size_t> way =
-                framebuffer ? WayOf(batch, firstOnly, *framebuffer, forms) : std::nullopt) {
-            _waysDrawn.insert(*way);  // the driver makes its code in this draw
+        for (const Reading as : {Reading::FirstLevel, Reading::Levels}) {
+            if (!framebuffer || std::ranges::none_of(pieces, [as](const Piece& piece) {
+                    return (piece.reading == Reading::Levels) == (as == Reading::Levels);
+                })) {
+                continue;
+            }
+            std::array<char, DrawList::TEXTURES_IN_A_BATCH> firstOnly{};
+            for (size_t slot = 0; slot < slots; ++slot) {
+                firstOnly[slot] = read[slot] && as != Reading::Levels ? 1 : 0;
+            }
+            std::array<Form, DrawList::TEXTURES_IN_A_BATCH> forms{};
+            if (const std::optional<size_t> way = WayOf(batch, firstOnly, *framebuffer, forms)) {
+                _waysDrawn.insert(*way);  // the driver makes its code in this draw
+            }
         }
     }
 
@@ -1259,6 +1307,10 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
         if (piece.around && (cut.width <= 0 || cut.height <= 0)) {
             continue;
         }
+        if ((piece.reading == Reading::Levels) != (reading == Reading::Levels)) {
+            reading = piece.reading;
+            readAs(reading);
+        }
         Scissor(cut);
         _gl.Record([count = piece.count, firstIndex = piece.firstIndex] {
             glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
@@ -1269,37 +1321,67 @@ void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, con
     _calls += drawn ? 1 : 0;
 }
 
-std::vector<char> Device::FirstLevelReaders(const DrawList& list, Vec2 scale) {
-    constexpr size_t SLOTS = DrawList::TEXTURES_IN_A_BATCH;
-    const std::span<const DrawList::Batch> batches = list.Batches();
-    std::vector<char> readers(batches.size() * SLOTS, 0);
-    for (size_t batch = 0; batch < batches.size(); ++batch) {
-        const Shader* shader = batches[batch].material ? batches[batch].material->GetShader().Get() : nullptr;
+const std::vector<Device::Reading>& Device::ReadingsOf(const DrawList& list, Vec2 scale) {
+    const auto known = _readings.find(&list);
+    if (known != _readings.end()) {
+        return known->second;
+    }
+    std::vector<Reading>& readings = _readings[&list];
+    readings.assign(list.Records().size(), Reading::Either);
+    const Vec2 half = Vec2(list.TargetSize()) * 0.5F * scale;
+    for (size_t at = 0; at < readings.size(); ++at) {
+        const DrawList::Record& record = list.Records()[at];
+        const DrawList::Batch& batch = list.Batches()[record.batch];
+        const Shader* shader = batch.material ? batch.material->GetShader().Get() : nullptr;
         if (shader && !shader->ReadsAtItsCoordinates()) {
+            readings[at] = Reading::Levels;  // where it reads is its own
             continue;
         }
-        // Only a texture of several levels is worth measuring; one not held yet may have them.
-        for (size_t slot = 0; slot < batches[batch].textures.size() && slot < SLOTS; ++slot) {
-            const auto stored = _stored.find(batches[batch].textures[slot].Get());
-            readers[batch * SLOTS + slot] = stored == _stored.end() || stored->second.levels > 1 ? 1 : 0;
-        }
-    }
-    const Vec2 half = Vec2(list.TargetSize()) * 0.5F * scale;
-    for (const DrawList::Record& record : list.Records()) {
         if (record.vertexCount == 0) {
             continue;
         }
-        const DrawList::Batch& batch = list.Batches()[record.batch];
         // A slot past the batch's textures reads the first.
         size_t slot = list.TextureSlots()[record.firstVertex];
         slot = slot < batch.textures.size() ? slot : 0;
-        char& reader = readers[record.batch * SLOTS + slot];
-        if (!reader || !batch.textures[slot]) {
+        const Texture* texture = slot < batch.textures.size() ? batch.textures[slot].Get() : nullptr;
+        // Only a texture of several levels is worth measuring; one not held yet may have them, and one held
+        // without them is given them before it is drawn once a drawing shows it smaller.
+        const auto stored = _stored.find(texture);
+        if (!texture || (stored != _stored.end() && stored->second.levels <= 1 && !texture->_levelsWanted)) {
             continue;
         }
-        reader = ShownAtItsSizeOrLarger(list, record, Vec2(batch.textures[slot]->Size()), half) ? 1 : 0;
+        const float most = MostTexelsAPixel(list, record, Vec2(texture->Size()), half);
+        readings[at] = most <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS       ? Reading::Either
+                       : most <= MOST_TEXELS_A_PIXEL_AT_THE_FIRST_LEVEL ? Reading::FirstLevel
+                                                                        : Reading::Levels;
     }
-    return readers;
+    return readings;
+}
+
+std::vector<Device::Piece> Device::WholeBatches(const DrawList& list, std::span<const Reading> readings) const {
+    std::vector<size_t> firstOfBatch(list.Batches().size() + 1, 0);
+    for (size_t batch = 0; batch < list.Batches().size(); ++batch) {
+        firstOfBatch[batch + 1] = firstOfBatch[batch] + list.Batches()[batch].indices.size();
+    }
+    // Each batch's drawings lie among its indices in their order, one after another.
+    std::vector<std::vector<Piece>> ofBatch(list.Batches().size());
+    for (size_t at = 0; at < readings.size(); ++at) {
+        const DrawList::Record& record = list.Records()[at];
+        std::vector<Piece>& runs = ofBatch[record.batch];
+        const Reading reading = readings[at];
+        if (runs.empty() ||
+            (reading != Reading::Either && runs.back().reading != Reading::Either && runs.back().reading != reading)) {
+            runs.push_back({record.batch, firstOfBatch[record.batch] + record.firstIndex, 0, std::nullopt, 0, reading});
+        } else if (runs.back().reading == Reading::Either) {
+            runs.back().reading = reading;
+        }
+        runs.back().count = firstOfBatch[record.batch] + record.firstIndex + record.indexCount - runs.back().firstIndex;
+    }
+    std::vector<Piece> pieces;
+    for (const std::vector<Piece>& runs : ofBatch) {
+        pieces.insert(pieces.end(), runs.begin(), runs.end());
+    }
+    return pieces;
 }
 
 void Device::ReadFirstLevelOnly(Stored& stored, bool firstOnly) {
@@ -1400,53 +1482,62 @@ void Device::DrawWaysAhead(const Surface& screen, std::span<const Pass> passes) 
         if (std::ranges::none_of(batches, DrawnPlain)) {
             continue;
         }
-        auto readers = _firstLevelReaders.find(&list);
-        if (readers == _firstLevelReaders.end()) {
-            readers = _firstLevelReaders.emplace(&list, FirstLevelReaders(list, scale / Vec2(list.TargetSize()))).first;
+        // Whether some drawing of each batch reads its pictures through their first level alone, and whether some
+        // reads them through their levels.
+        std::vector<std::pair<bool, bool>> readsOfBatch(batches.size());
+        for (const Piece& piece : WholeBatches(list, ReadingsOf(list, scale / Vec2(list.TargetSize())))) {
+            (piece.reading == Reading::Levels ? readsOfBatch[piece.batch].second : readsOfBatch[piece.batch].first) =
+                true;
         }
         for (size_t index = 0; index < batches.size(); ++index) {
             const DrawList::Batch& batch = batches[index];
             if (!DrawnPlain(batch)) {
                 continue;
             }
-            const size_t slots = SlotsOf(batch);
-            std::array<Form, SLOTS> forms{};
-            const std::optional<size_t> way =
-                WayOf(batch, std::span(readers->second).subspan(index * SLOTS, SLOTS), framebufferName, forms);
-            if (!way) {
-                continue;
-            }
-            const Blend blend = batch.material ? batch.material->GetBlend() : Blend::Alpha;
-            if (!_waysDrawn.insert(*way).second) {
-                continue;
-            }
-            const Program* program = nullptr;
-            base::CatchAndLog([&] { program = ProgramFor(batch); });
-            if (!program) {
-                continue;
-            }
-            std::array<std::pair<Form, std::uint32_t>, SLOTS> standIns{};
-            for (size_t slot = 0; slot < slots; ++slot) {
-                const auto [standIn, isNew] = _standIns.try_emplace(forms[slot], 0);
-                standIn->second = isNew ? _gl.NewNameAhead() : standIn->second;
-                standIns[slot] = *standIn;
-            }
-            _aheadVertexArray = _aheadVertexArray ? _aheadVertexArray : _gl.NewNameAhead();
-            _gl.RecordAhead([program = program->Name(), blend, stencil = batch.state.stencil,
-                             maskDepth = batch.state.maskDepth, framebufferName, slots, standIns,
-                             vertexArray = _aheadVertexArray](DriverNames& names) {
-                if (framebufferName && !names[framebufferName]) {
-                    return;
+            for (const bool throughLevels : {false, true}) {
+                if (!(throughLevels ? readsOfBatch[index].second : readsOfBatch[index].first)) {
+                    continue;
                 }
-                DrawWayAhead(
-                    names, program,
-                    [&] {
-                        ApplyBlend(blend);
-                        ApplyStencil(stencil, maskDepth);
-                    },
-                    names[framebufferName], std::span(standIns).first(slots), vertexArray);
-            });
-            ++_waysDrawnAhead;
+                const size_t slots = SlotsOf(batch);
+                std::array<char, SLOTS> firstOnly{};
+                std::fill_n(firstOnly.begin(), slots, throughLevels ? 0 : 1);
+                std::array<Form, SLOTS> forms{};
+                const std::optional<size_t> way = WayOf(batch, firstOnly, framebufferName, forms);
+                if (!way) {
+                    continue;
+                }
+                const Blend blend = batch.material ? batch.material->GetBlend() : Blend::Alpha;
+                if (!_waysDrawn.insert(*way).second) {
+                    continue;
+                }
+                const Program* program = nullptr;
+                base::CatchAndLog([&] { program = ProgramFor(batch); });
+                if (!program) {
+                    continue;
+                }
+                std::array<std::pair<Form, std::uint32_t>, SLOTS> standIns{};
+                for (size_t slot = 0; slot < slots; ++slot) {
+                    const auto [standIn, isNew] = _standIns.try_emplace(forms[slot], 0);
+                    standIn->second = isNew ? _gl.NewNameAhead() : standIn->second;
+                    standIns[slot] = *standIn;
+                }
+                _aheadVertexArray = _aheadVertexArray ? _aheadVertexArray : _gl.NewNameAhead();
+                _gl.RecordAhead([program = program->Name(), blend, stencil = batch.state.stencil,
+                                 maskDepth = batch.state.maskDepth, framebufferName, slots, standIns,
+                                 vertexArray = _aheadVertexArray](DriverNames& names) {
+                    if (framebufferName && !names[framebufferName]) {
+                        return;
+                    }
+                    DrawWayAhead(
+                        names, program,
+                        [&] {
+                            ApplyBlend(blend);
+                            ApplyStencil(stencil, maskDepth);
+                        },
+                        names[framebufferName], std::span(standIns).first(slots), vertexArray);
+                });
+                ++_waysDrawnAhead;
+            }
         }
     }
     // The rectangles filled without a batch of a drawing's come first with a screen's opening or closing, whose frame

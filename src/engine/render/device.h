@@ -147,15 +147,23 @@ private:
     /// Likewise with what `material` shades, from `texture`, and without blending.
     void FillRectangles(std::span<const Rect> rectangles, std::optional<Color> color, Rect area, Material& material,
                         Texture* texture);
+    /// How a drawing reads the pictures of its call: alike either way, through the first level alone, or through
+    /// all the levels held.
+    enum class Reading : std::uint8_t { Either, FirstLevel, Levels };
     /// What of a batch a draw call draws: its indices in `_indices`, and the part of the window around them, to
-    /// which it is cut, besides the batch's clip; none for all of it.
+    /// which it is cut, besides the batch's clip; none for all of it. Its drawings, in their order, all read their
+    /// pictures alike.
     struct Piece {
         size_t batch;
         size_t firstIndex;
         size_t count;
         std::optional<Rect> around;
         size_t rectangle = 0;  // of those drawn again
+        Reading reading = Reading::Either;
     };
+    /// The pieces that draw all of `list`'s batches, whose indices lie one batch after another from the first: each
+    /// batch's drawings cut where one reads its pictures otherwise than those before it.
+    [[nodiscard]] std::vector<Piece> WholeBatches(const DrawList& list, std::span<const Reading> readings) const;
     /// Draws `pieces` of `batch`, a call each.
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
                    std::span<const Piece> pieces);
@@ -199,11 +207,11 @@ private:
     /// Marks the pictures that a drawing of `list` shows smaller than the size at which their levels are read, and
     /// gathers into `_shownLarge` those whose every drawing so far in this frame is known to show them larger.
     void LearnWhichWantLevels(const DrawList& list);
-    /// For each batch of `list` and each slot of its textures, whether every drawing of it reads a texture of
-    /// several levels at so few texels a pixel that only its first is read: at `batch * TEXTURES_IN_A_BATCH + slot`.
-    /// The software rasteriser reads a texture held to its first level for about three quarters of what working out
-    /// each pixel's level costs, and gives the same pixels. The scale is of the surface's pixels over the list's.
-    [[nodiscard]] std::vector<char> FirstLevelReaders(const DrawList& list, Vec2 scale);
+    /// For each record of `list`, how it reads the picture of its slot. The software rasteriser reads a texture held
+    /// to its first level for about three quarters of what working out each pixel's level costs: a drawing whose
+    /// pixels each span at most two of its picture's texels reads it so, which its first level's filter takes in
+    /// whole. The scale is of the surface's pixels over the list's. Kept for the frame, in `_readings`.
+    [[nodiscard]] const std::vector<Reading>& ReadingsOf(const DrawList& list, Vec2 scale);
     /// Has the bound texture read through its first level alone, or through all that it holds.
     void ReadFirstLevelOnly(Stored& stored, bool firstOnly);
     /// Whether the device holds `texture` without its levels from now on.
@@ -231,7 +239,7 @@ private:
     /// The ways that `FillRectangles` draws, into the screen's `framebuffer`, once the white picture is held.
     void DrawFillsAhead(std::uint32_t framebuffer);
     /// Of a batch whose textures' forms are known, a hash of its way of drawing into `framebuffer`, its forms put
-    /// into `forms`. `firstOnly` is of its slots, as `FirstLevelReaders` gives them.
+    /// into `forms`. `firstOnly` is of its slots.
     [[nodiscard]] std::optional<size_t> WayOf(const DrawList::Batch& batch, std::span<const char> firstOnly,
                                               std::uint32_t framebuffer, std::span<Form> forms) const;
     /// The name of the framebuffer that drawing on `surface` goes to, once it is made.
@@ -288,7 +296,9 @@ private:
     base::Ref<Texture> _kept;
     std::vector<std::uint32_t> _indices;
     std::vector<std::vector<std::uint32_t>> _indicesOfPiece;  // of a batch in a rectangle that is redrawn
-    std::vector<Vertex> _shownVertices;                       // of the drawings that they show
+    /// Of each of those, where each run of drawings that read alike begins among its indices, and how they read.
+    std::vector<std::vector<std::pair<size_t, Reading>>> _runsOfPiece;
+    std::vector<Vertex> _shownVertices;  // of the drawings that they show
     std::vector<std::uint8_t> _shownSlots;
     std::vector<std::pair<Vec2, Vec2>> _corners;  // of the rectangles, their least and their greatest
     std::vector<Covering> _covers;                // of the passes drawn again
@@ -305,8 +315,8 @@ private:
     std::uint64_t _looks = 0;  // frames whose drawings the device has looked at
     bool _lookedThisFrame = false;
     std::unordered_map<const Texture*, Stored> _stored;
-    std::unordered_set<const Texture*> _shownLarge;  // in this frame, see `LearnWhichWantLevels`
-    std::unordered_map<const DrawList*, std::vector<char>> _firstLevelReaders;  // of the lists drawn now
+    std::unordered_set<const Texture*> _shownLarge;                       // in this frame, see `LearnWhichWantLevels`
+    std::unordered_map<const DrawList*, std::vector<Reading>> _readings;  // of the lists drawn now
     /// A shader's program, which a scene that is left lets go of, as it does its pictures.
     struct Linked {
         std::unique_ptr<Program> program;  // none for a shader that failed, which is so not tried again

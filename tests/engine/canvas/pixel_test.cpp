@@ -1,3 +1,6 @@
+#include <cmath>
+#include <tuple>
+
 #include "base/files.h"
 #include "canvas_fixture.h"
 #include "engine/engine_fixture.h"
@@ -277,6 +280,45 @@ TEST_F(CanvasPixelTest, ACallThatShowsAPictureLargerReadsItsFirstLevelAloneAndTh
         EXPECT_EQ(Block(*picture, SMALL), Block(*picture, TWIN)) << "drawn smaller, through all of its levels";
         EXPECT_NEAR(Block(*picture, SMALL)[8 * 16 + 8].r, 191, 2);
     }
+}
+
+TEST_F(CanvasPixelTest, ADrawingThatSpansAtMostTwoTexelsAPixelReadsTheFirstLevelAloneWhateverElseItsCallShows) {
+    MountRings();
+    const base::Ref<Texture> texture = Resources::Require<Texture>("Rings");
+    constexpr Rect HALF{0, 0, 36, 36};  // 1.78 texels a pixel, where the levels would be read
+    Panel(root, HALF).SetSprite(base::Make<Sprite>(texture));
+    Image& small = Panel(root, {200, 0, 16, 16});  // in the same call, read through all the levels
+    small.SetSprite(base::Make<Sprite>(texture));
+    const Bitmap withSmaller = loop.Screenshot();
+    EXPECT_NEAR(Block(withSmaller, {200, 0, 16, 16})[8 * 16 + 8].r, 191, 2);
+    small.GetNode().SetActive(false);
+    const Bitmap alone = loop.Screenshot();
+    EXPECT_EQ(Block(withSmaller, HALF), Block(alone, HALF)) << "what else the call shows changes none of its pixels";
+
+    // The rings' first level filtered at each pixel's middle; the mean of its levels, mixed in, would be 191.
+    const auto white = [](int texel) { return texel % 4 != 1 && texel % 4 != 2; };
+    const auto firstLevel = [&](float u, float v) {
+        const auto corner = [](float at) {
+            const float texel = at * 64 / HALF.width - 0.5F;
+            return std::pair(static_cast<int>(std::floor(texel)), texel - std::floor(texel));
+        };
+        const auto [x, fx] = corner(u);
+        const auto [y, fy] = corner(v);
+        float sum = 0;
+        for (const auto& [dx, dy, weight] : {std::tuple(0, 0, (1 - fx) * (1 - fy)), std::tuple(1, 0, fx * (1 - fy)),
+                                             std::tuple(0, 1, (1 - fx) * fy), std::tuple(1, 1, fx * fy)}) {
+            sum += weight * (white(x + dx) || white(y + dy) ? 255.0F : 0.0F);
+        }
+        return sum;
+    };
+    int far = 0;
+    for (int y = 1; y + 1 < int(HALF.height); ++y) {
+        for (int x = 1; x + 1 < int(HALF.width); ++x) {
+            const float expected = firstLevel(float(x) + 0.5F, float(y) + 0.5F);
+            far += std::abs(float(alone.At(x, y).r) - expected) > 3 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(far, 0) << "of the pixels within its edge, those that the first level alone does not give";
 }
 
 TEST_F(CanvasPixelTest, APictureThatItsShaderReadsAtItsOwnSizeIsHeldWithoutLevelsAndDrawsWhatItsLargestLevelDraws) {

@@ -78,8 +78,9 @@ TEST_F(OutlinedPicture, ShowsEveryPixelThatItsWholeQuadShowsAtEveryScaleThatTheS
             ASSERT_GT(test::Compare(before, sea).pixels, 20)
                 << "nothing drawn of " << sprite->Name() << " at " << scale;
             // The pieces' triangles read the texture a hair's breadth apart from the quad's, which shows at most in
-            // a pixel of the edge of the picture; a piece that leaves out what the filtering reads shows the sea.
-            EXPECT_LE(test::Compare(before, now).largest, 3) << sprite->Name() << " at " << scale;
+            // a pixel of the edge of the picture, the more where the first level alone is read down to half the
+            // picture's size; a piece that leaves out what the filtering reads shows the sea.
+            EXPECT_LE(test::Compare(before, now).largest, 4) << sprite->Name() << " at " << scale;
         }
     }
 }
