@@ -966,11 +966,8 @@ std::vector<Device::Piece> Device::GatherShown(const DrawList& list, size_t pass
             std::vector<std::uint32_t>& to = _indicesOfPiece[piece];
             std::vector<std::pair<size_t, Reading>>& runs = _runsOfPiece[piece];
             const Reading reading = readings[at];
-            if (runs.empty() || (reading != Reading::Either && runs.back().second != Reading::Either &&
-                                 runs.back().second != reading)) {
+            if (runs.empty() || !JoinsRun(runs.back().second, reading)) {
                 runs.emplace_back(to.size(), reading);
-            } else if (runs.back().second == Reading::Either) {
-                runs.back().second = reading;
             }
             for (size_t each = record.firstIndex; each < record.firstIndex + record.indexCount; ++each) {
                 to.push_back(from[each] - record.firstVertex + *base);
@@ -1358,6 +1355,14 @@ const std::vector<Device::Reading>& Device::ReadingsOf(const DrawList& list, Vec
     return readings;
 }
 
+bool Device::JoinsRun(Reading& run, Reading next) {
+    if (run == Reading::Either) {
+        run = next;
+        return true;
+    }
+    return next == Reading::Either || next == run;
+}
+
 std::vector<Device::Piece> Device::WholeBatches(const DrawList& list, std::span<const Reading> readings) const {
     std::vector<size_t> firstOfBatch(list.Batches().size() + 1, 0);
     for (size_t batch = 0; batch < list.Batches().size(); ++batch) {
@@ -1369,11 +1374,8 @@ std::vector<Device::Piece> Device::WholeBatches(const DrawList& list, std::span<
         const DrawList::Record& record = list.Records()[at];
         std::vector<Piece>& runs = ofBatch[record.batch];
         const Reading reading = readings[at];
-        if (runs.empty() ||
-            (reading != Reading::Either && runs.back().reading != Reading::Either && runs.back().reading != reading)) {
+        if (runs.empty() || !JoinsRun(runs.back().reading, reading)) {
             runs.push_back({record.batch, firstOfBatch[record.batch] + record.firstIndex, 0, std::nullopt, 0, reading});
-        } else if (runs.back().reading == Reading::Either) {
-            runs.back().reading = reading;
         }
         runs.back().count = firstOfBatch[record.batch] + record.firstIndex + record.indexCount - runs.back().firstIndex;
     }

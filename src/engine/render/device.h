@@ -161,6 +161,9 @@ private:
         size_t rectangle = 0;  // of those drawn again
         Reading reading = Reading::Either;
     };
+    /// Whether a drawing that reads `next` may be drawn in one call with the run of drawings before it, which reads
+    /// as `run`; the run then reads as the first of its drawings that is not alike either way.
+    static bool JoinsRun(Reading& run, Reading next);
     /// The pieces that draw all of `list`'s batches, whose indices lie one batch after another from the first: each
     /// batch's drawings cut where one reads its pictures otherwise than those before it.
     [[nodiscard]] std::vector<Piece> WholeBatches(const DrawList& list, std::span<const Reading> readings) const;
