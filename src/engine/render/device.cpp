@@ -368,8 +368,8 @@ float TexelsAPixel(std::span<const Vec2, 3> pixels, std::span<const Vec2, 3> uvs
 }
 
 /// The most texels of its picture of `size` that a pixel of any triangle of `record` spans, its corners placed by
-/// `list` on a target whose half is `half`.
-float MostTexelsAPixel(const DrawList& list, const DrawList::Record& record, Vec2 size, Vec2 half) {
+/// `list` on a target whose half is `half`; the first past `enough` once one is.
+float MostTexelsAPixel(const DrawList& list, const DrawList::Record& record, Vec2 size, Vec2 half, float enough) {
     const DrawList::Batch& batch = list.Batches()[record.batch];
     float most = 0;
     for (size_t index = record.firstIndex; index + 3 <= record.firstIndex + record.indexCount; index += 3) {
@@ -381,6 +381,9 @@ float MostTexelsAPixel(const DrawList& list, const DrawList::Record& record, Vec
             uvs[corner] = vertex.uv;
         }
         most = std::max(most, TexelsAPixel(pixels, uvs, size));
+        if (most > enough) {
+            break;
+        }
     }
     return most;
 }
@@ -388,7 +391,8 @@ float MostTexelsAPixel(const DrawList& list, const DrawList::Record& record, Vec
 /// Whether every triangle of `record` shows its picture at most so many texels a pixel that the picture's first
 /// level alone reads it as all of them do.
 bool ShownAtItsSizeOrLarger(const DrawList& list, const DrawList::Record& record, Vec2 size, Vec2 half) {
-    return MostTexelsAPixel(list, record, size, half) <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS;
+    return MostTexelsAPixel(list, record, size, half, MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS) <=
+           MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS;
 }
 
 /// For the bound texture: `levels` of a picture, grey ones in one channel that is read as all three and opaque.
@@ -1347,7 +1351,8 @@ const std::vector<Device::Reading>& Device::ReadingsOf(const DrawList& list, Vec
         if (!texture || (stored != _stored.end() && stored->second.levels <= 1 && !texture->_levelsWanted)) {
             continue;
         }
-        const float most = MostTexelsAPixel(list, record, Vec2(texture->Size()), half);
+        const float most =
+            MostTexelsAPixel(list, record, Vec2(texture->Size()), half, MOST_TEXELS_A_PIXEL_AT_THE_FIRST_LEVEL);
         readings[at] = most <= MOST_TEXELS_A_PIXEL_WITHOUT_LEVELS       ? Reading::Either
                        : most <= MOST_TEXELS_A_PIXEL_AT_THE_FIRST_LEVEL ? Reading::FirstLevel
                                                                         : Reading::Levels;
