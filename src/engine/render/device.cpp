@@ -666,15 +666,7 @@ void Device::Draw(const Surface& surface, const DrawList& list) {
     _gl.Record([area] { glViewport(GLint(area.x), GLint(area.y), GLsizei(area.width), GLsizei(area.height)); });
     Upload(list);
     const std::vector<Piece> pieces = WholeBatches(list, ReadingsOf(list, area.Size() / Vec2(list.TargetSize())));
-    for (size_t first = 0; first < pieces.size();) {
-        size_t end = first + 1;
-        while (end < pieces.size() && pieces[end].batch == pieces[first].batch) {
-            ++end;
-        }
-        const std::span<const Piece> ofBatch = std::span(pieces).subspan(first, end - first);
-        base::CatchAndLog([&] { DrawBatch(list.Batches()[ofBatch.front().batch], surface, list, ofBatch); });
-        first = end;
-    }
+    DrawPieces(pieces, surface, list);
     if (std::exchange(_decodedSinceTrim, false)) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
     }
@@ -815,7 +807,6 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
     for (size_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
         const Pass& pass = passes[passIndex];
         const DrawList& list = *pass.list;
-        const std::span<const DrawList::Batch> batches = list.Batches();
         cleared.clear();
         for (size_t index = 0; index < within.size(); ++index) {
             const bool hidden = hiders[index] && hiddenBefore[index].first == passIndex;
@@ -838,15 +829,7 @@ void Device::Redraw(const Surface& screen, std::span<const Rect> within, std::sp
         Fill(_vertexBuffer, std::as_bytes(std::span(_shownVertices)));
         Fill(_slotBuffer, std::as_bytes(std::span(_shownSlots)));
         Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
-        for (size_t first = 0; first < pieces.size();) {
-            size_t end = first + 1;
-            while (end < pieces.size() && pieces[end].batch == pieces[first].batch) {
-                ++end;
-            }
-            const std::span<const Piece> ofBatch = std::span(pieces).subspan(first, end - first);
-            base::CatchAndLog([&] { DrawBatch(batches[ofBatch.front().batch], screen, list, ofBatch); });
-            first = end;
-        }
+        DrawPieces(pieces, screen, list);
     }
     if (std::exchange(_decodedSinceTrim, false)) {
         _gl.WhenDrawn(&Device::ReturnFreedMemory);  // after the pictures that it frees
@@ -1233,6 +1216,18 @@ void Device::Upload(const DrawList& list) {
     Fill(_vertexBuffer, std::as_bytes(list.Vertices()));
     Fill(_slotBuffer, std::as_bytes(list.TextureSlots()));
     Fill(_indexBuffer, std::as_bytes(std::span(_indices)));
+}
+
+void Device::DrawPieces(std::span<const Piece> pieces, const Surface& surface, const DrawList& list) {
+    for (size_t first = 0; first < pieces.size();) {
+        size_t end = first + 1;
+        while (end < pieces.size() && pieces[end].batch == pieces[first].batch) {
+            ++end;
+        }
+        const std::span<const Piece> ofBatch = pieces.subspan(first, end - first);
+        base::CatchAndLog([&] { DrawBatch(list.Batches()[ofBatch.front().batch], surface, list, ofBatch); });
+        first = end;
+    }
 }
 
 void Device::DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,

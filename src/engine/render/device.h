@@ -167,6 +167,8 @@ private:
     /// The pieces that draw all of `list`'s batches, whose indices lie one batch after another from the first: each
     /// batch's drawings cut where one reads its pictures otherwise than those before it.
     [[nodiscard]] std::vector<Piece> WholeBatches(const DrawList& list, std::span<const Reading> readings) const;
+    /// Draws `pieces`, which lie batch by batch, each batch's in one go.
+    void DrawPieces(std::span<const Piece> pieces, const Surface& surface, const DrawList& list);
     /// Draws `pieces` of `batch`, a call each.
     void DrawBatch(const DrawList::Batch& batch, const Surface& surface, const DrawList& list,
                    std::span<const Piece> pieces);
