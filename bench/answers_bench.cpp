@@ -1,12 +1,16 @@
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
+#include <pthread.h>
+#include <sched.h>
 #include <simdjson.h>
 
 #include "measure.h"
@@ -125,9 +129,42 @@ private:
     std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};  // last, so that it is joined first
 };
 
+/// Keeps the calling thread, and the threads that it starts, on one processor.
+void StayOn(int processor) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+}
+
+/// A machine's processors can run alike work at speeds up to twice apart, each at its own, so the two woken
+/// halves of `json.limit` share one: the pipeline's worker, started again from there, and the thread of the bare
+/// parse. The main thread, which hands them their texts and reads a text itself, stays on the one it is on.
+void SeatThreads(const std::function<void()>& startWoken) {
+    cpu_set_t allowed;
+    pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed);
+    const int main = sched_getcpu();
+    int shared = -1;
+    for (int processor = 0; processor < CPU_SETSIZE && shared < 0; ++processor) {
+        if (processor != main && CPU_ISSET(processor, &allowed)) {
+            shared = processor;
+        }
+    }
+    if (main < 0 || shared < 0) {
+        startWoken();  // one processor: nothing to tell apart
+        return;
+    }
+    RequestsDeserializingThreadManager::TryStopDeserialization();
+    StayOn(shared);
+    RequestsDeserializingThreadManager::TryStartDeserialization();
+    startWoken();
+    StayOn(main);
+}
+
 /// Reads the answer as the game does, into its records on its worker, against the bare parse of a general library
 /// and against simdjson's own DOM parse of the text padded as it wants it, taking turns. That parse runs on a thread
-/// woken for each text, as the worker is; beside it, the same parse on the main thread, which is busy throughout.
+/// woken for each text, as the worker is, on the worker's processor; beside it, the same parse on the main thread,
+/// which is busy throughout.
 TEST(Bench, Answers) {
     test::Sandbox sandbox;
     test::Player player(sandbox);  // for the settings, the records and the worker of a real run
@@ -139,7 +176,8 @@ TEST(Bench, Answers) {
     ASSERT_EQ(Security::Encryptor::Decrypt(scrambled), answer);
     const simdjson::padded_string padded(answer);
     simdjson::dom::parser bare;
-    WokenParse woken(padded);
+    std::optional<WokenParse> woken;
+    SeatThreads([&] { woken.emplace(padded); });
     const std::vector<double> medians = bench::InterleavedMedians(
         RUNS, {[&] { return ReadOnTheWorker(scrambled, tiles); },
                [&] {
@@ -154,7 +192,7 @@ TEST(Bench, Answers) {
                        ASSERT_EQ(bare.parse(padded).get(root), simdjson::SUCCESS);
                    });
                },
-               [&] { return woken(); }});
+               [&] { return (*woken)(); }});
     ASSERT_GT(tiles, 1000U);
     const double ours = medians[0];
     bench::Report("json.decode", medians[1] / ours, 3, "x", bench::Goal::AtLeast,
