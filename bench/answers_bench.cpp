@@ -137,9 +137,9 @@ void StayOn(int processor) {
     pthread_setaffinity_np(pthread_self(), sizeof one, &one);
 }
 
-/// A machine's processors can run alike work at speeds up to twice apart, each at its own, so the two woken
-/// halves of `json.limit` share one: the pipeline's worker, started again from there, and the thread of the bare
-/// parse. The main thread, which hands them their texts and reads a text itself, stays on the one it is on.
+/// A machine's processors can run alike work at speeds far apart, each at its own, so the two woken halves of
+/// `json.limit` share one: the pipeline's worker, started again from there, and the thread of the bare parse. The
+/// main thread, which hands them their texts and reads a text itself, stays on the one it is on.
 void SeatThreads(const std::function<void()>& startWoken) {
     cpu_set_t allowed;
     pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed);
