@@ -129,17 +129,9 @@ private:
     std::jthread _thread{[this](const std::stop_token& stop) { Serve(stop); }};  // last, so that it is joined first
 };
 
-/// Keeps the calling thread, and the threads that it starts, on one processor.
-void StayOn(int processor) {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(processor, &one);
-    pthread_setaffinity_np(pthread_self(), sizeof one, &one);
-}
-
-/// A machine's processors can run alike work at speeds far apart, each at its own, so the two woken halves of
-/// `json.limit` share one: the pipeline's worker, started again from there, and the thread of the bare parse. The
-/// main thread, which hands them their texts and reads a text itself, stays on the one it is on.
+/// The two woken halves of `json.limit` share one processor (`bench::StayOn`): the pipeline's worker, started again
+/// from there, and the thread of the bare parse. The main thread, which hands them their texts and reads a text
+/// itself, stays on the one it is on.
 void SeatThreads(const std::function<void()>& startWoken) {
     cpu_set_t allowed;
     pthread_getaffinity_np(pthread_self(), sizeof allowed, &allowed);
@@ -155,10 +147,10 @@ void SeatThreads(const std::function<void()>& startWoken) {
         return;
     }
     RequestsDeserializingThreadManager::TryStopDeserialization();
-    StayOn(shared);
+    bench::StayOn(shared);
     RequestsDeserializingThreadManager::TryStartDeserialization();
     startWoken();
-    StayOn(main);
+    bench::StayOn(main);
 }
 
 /// Reads the answer as the game does, into its records on its worker, against the bare parse of a general library

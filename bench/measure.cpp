@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -87,6 +89,13 @@ std::vector<double> InterleavedMedians(int runs, const std::vector<std::function
 double InterleavedRatio(int runs, const std::function<double()>& first, const std::function<double()>& second) {
     const std::vector<double> medians = InterleavedMedians(runs, {first, second});
     return medians[1] / medians[0];
+}
+
+void StayOn(int processor) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    pthread_setaffinity_np(pthread_self(), sizeof one, &one);
 }
 
 double ProcessCpuSeconds() {

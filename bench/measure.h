@@ -49,6 +49,10 @@ private:
 /// Of the calling thread alone.
 [[nodiscard]] double ThreadCpuSeconds();
 
+/// Keeps the calling thread, and the threads that it starts from then on, on one processor, as a machine's processors
+/// can run alike work at speeds far apart, each at its own.
+void StayOn(int processor);
+
 /// Of this process, in bytes.
 [[nodiscard]] double ResidentMemory();
 /// What the C library has handed out and not had back, in bytes: from its heaps and mapped on its own alike.
