@@ -1,8 +1,6 @@
 #include <cmath>
 #include <numbers>
 
-#include <sched.h>
-
 #include "app/flow/game_flow.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
@@ -180,17 +178,9 @@ TEST(Bench, Scenes) {
     bench::Report("frame.map", 1000 * bench::Percentile(map.mainThread, 0.99), 4, "ms", bench::Goal::AtMost,
                   Beside(map));
 
-    // Taking turns, so that what else the machine does falls on both alike, and on one processor, so that they
-    // compare the spots and not processors.
-    if (const int here = sched_getcpu(); here >= 0) {
-        bench::StayOn(here);
-    }
-    Frames plain;
+    // Taking turns, so that what else the machine does falls on both alike.
     Frames crowded;
     for (int round = 0; round < GROWTH_ROUNDS; ++round) {
-        Frames without;
-        scenes.Pan(without);
-        plain.Add(without);
         const std::vector<base::Ref<GatherData>> far = scenes.AddFarSpots(GROWTH * SPOTS);
         ASSERT_EQ(std::ssize(far), GROWTH * SPOTS) << "free tiles of sea out of view";
         player.Wait(2s);
@@ -199,9 +189,13 @@ TEST(Bench, Scenes) {
         crowded.Add(more);
         Scenes::Remove(far);
         player.Wait(2s);
+        if (round + 1 < GROWTH_ROUNDS) {
+            Frames again;
+            scenes.Pan(again);
+            map.Add(again);
+        }
     }
-    map.Add(plain);
-    bench::Report("frame.map.growth", bench::Median(crowded.mainThread) / bench::Median(plain.mainThread), 1.2, "x");
+    bench::Report("frame.map.growth", bench::Median(crowded.mainThread) / bench::Median(map.mainThread), 1.2, "x");
     bench::Report("draw.calls", std::max({city.mostDrawCalls, map.mostDrawCalls, crowded.mostDrawCalls}), 60, "",
                   bench::Goal::AtMost,
                   fmt::format("{} draws with the repeats in each rectangle; {} in a frame drawn whole",
